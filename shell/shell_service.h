@@ -186,6 +186,11 @@ void P_FatalStop(const std::string& reason);
 bool f_LanguageGerman();
 // The program speaks English (fixed captions that have no table text).
 bool f_LanguageEnglish();
+// The topic guide is offered to the user (its menu entries, its button and
+// F12): its topics are German only, so the guide is offered in German, and
+// in an edition with its own branding only for a project of one heat
+// generator.
+bool f_GuideEntryShown();
 namespace vx {
 // The main window's signal sounds and recorded speech (shell/window/main_window.h).
 void reset_main_window_sound();

@@ -296,7 +296,10 @@ void page_command_key(int key, std::uint8_t shift, int page)
         if (plain) P_AktiviereAktion(action_code::NetworkCompute, true);
         else if (ctrl) P_AktiviereAktion(action_code::NetworkCheck, true);
         break;
-    case kKeyF12: P_GotoPage(page_id::TopicGuide); break;
+    case kKeyF12:
+        // The key of the guide's button: nothing where the guide is not offered.
+        if (f_GuideEntryShown()) P_GotoPage(page_id::TopicGuide);
+        break;
     default: break;
     }
 }

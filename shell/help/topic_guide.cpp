@@ -422,6 +422,8 @@ void P_AddTopic(const std::string& part1, const std::string& part2, const std::s
 
 bool f_GuideOffered() { return f_LanguageGerman() && !f_OemEdition(); }
 
+bool f_GuideEntryShown() { return f_LanguageGerman() && (!f_OemEdition() || f_WerzCount() == 1); }
+
 bool f_DemosAvailable() { return false; }
 
 void P_FillGuideList()

@@ -360,7 +360,7 @@ bool simultan_available() { return f_SimultanAvailable(); }
 
 bool hidden(TMV*) { return false; }
 bool check_air_shown(TMV*) { return !f_EditionWosk(); }
-bool chimney_finder_shown(TMV*) { return f_LanguageGerman() && (!f_OemEdition() || f_WerzCount() == 1); }
+bool chimney_finder_shown(TMV*) { return f_GuideEntryShown(); }
 bool automat_shown(TMV*) { return f_AutomatVersionOk(); }
 bool info_shown(TMV*) { return f_InfoTextsAvailable(); }
 bool history_back_shown(TMV*) { return f_HistoryBack(false); }

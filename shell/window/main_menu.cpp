@@ -101,7 +101,7 @@ TMenuDef program_menu(int key)
     case 1017: return when(f_Feature10(), page(page_id::LimitSettings, text1(727)));
     case 1018: return when(f_Feature12(), page(page_id::CalculationSwitches, text1(408)));
     case 1019: return when(f_Feature13(), page(page_id::CalculationOptions, text1(786)));
-    case 1020: return when(f_LanguageGerman() && (!oem() || one_werz()), page(page_id::TopicGuide, text1(2675)));
+    case 1020: return when(f_GuideEntryShown(), page(page_id::TopicGuide, text1(2675)));
     case 1030: return separator();
     case 1060: return !f_LanguageGerman() || oem() ? page(page_id::About, text1(1963)) : head(text1(1963));
     case 1061: return when(f_LanguageGerman() && !oem(), page(page_id::About, text1(1963)));
@@ -310,7 +310,7 @@ TMenuDef help_menu(int key)
 {
     switch (key) {
     case 10000: return head(text1(1178));
-    case 10120: return when(f_LanguageGerman() && (!oem() || one_werz()), page(page_id::TopicGuide, text1(2675)));
+    case 10120: return when(f_GuideEntryShown(), page(page_id::TopicGuide, text1(2675)));
     case 10130: return when(f_LanguageGerman(), separator());
     case 10140:
         return when(f_LanguageGerman() && !oem(),

@@ -127,6 +127,26 @@ TEST_F(QtB98Pages, F12OpensTheGuideAndAChosenTopicActivatesItsRow)
     EXPECT_EQ(ProjectModified, modifiedBefore);
 }
 
+// The guide's topics are German only: in English F12 leaves the guide
+// closed instead of opening an empty list, as its button and menu entries
+// are left out there.
+TEST_F(QtB98Pages, F12InEnglishOpensNoEmptyGuide)
+{
+    UserCfg.Sprache.Code = 2;
+    ASSERT_TRUE(f_ReadTextkonstanten());
+    P_GotoPage(page_id::Heater);
+    process_messages();
+    TMV* category = row_of(*FormTable[fkDat0], &EDaten.WerzE[1].KategorieVorwahl);
+    ASSERT_NE(category, nullptr);
+    category->P_EnterRow();
+    process_messages();
+    vx::test::press_key(key_widget(*category), Qt::Key_F12);
+    process_messages();
+    EXPECT_FALSE(FormTable[fkGuide]->Visible());
+    EXPECT_EQ(f_CurrentPageNo(), page_id::Heater);
+    EXPECT_EQ(f_ActiveElement(), category) << "the row stays active";
+}
+
 TEST_F(QtB98Pages, ATypedMakerAndTheSearchButtonListItsApprovals)
 {
     ZulList = {"1;;;Aw_Zul;;;Z-7.1-3456;;;;Musterwerk;;;;;;Berlin",

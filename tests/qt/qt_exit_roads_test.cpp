@@ -12,6 +12,7 @@
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMetaObject>

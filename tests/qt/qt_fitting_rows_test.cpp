@@ -1,8 +1,12 @@
-// The fitting rows of the connecting-piece and chimney resistance pages on
-// real Qt widgets: for every fitting kind list of the rows the kind is picked
-// from its list, the angle (where the kind has one) and zeta are typed by
-// keys, and zeta is picked from its list of usual values by keys; the typed
-// digits all arrive and the value taken is the one typed or picked.
+// The fitting rows of every resistance page on real Qt widgets: the
+// connecting piece and the chimney, and the supply, exhaust and connection
+// ducts of a combustion-air network, with the passage row into a duct's next
+// section. For every fitting kind list of the rows the kind is picked from
+// its list, the angle (where the kind has one) and zeta are typed by keys,
+// and zeta is picked from its list of usual values by keys; the typed digits
+// all arrive and the value taken is the one typed or picked.
+#include "air/network_queries.h"
+#include "air/pages/network_pages.h"
 #include "chimney/pages/product_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
@@ -25,6 +29,7 @@
 #include "ui/page_table.h"
 #include "qt/qt_click.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_page_chain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,11 +47,21 @@ namespace {
 struct TFittingCase {
     const char* Name;
     int Page;   // the resistance page
-    int Item;   // the flue-system item whose rows it shows
-    int Row;    // fitting row 1..8
+    int Item;   // the flue-system item whose rows it shows; 0 for an air duct
+    int Duct;   // the air duct: 1 supply, 2 exhaust, 3 connection
+    int Section; // the duct's section shown
+    int Row;    // fitting row 1..9
+    int Count;  // the count of the row
     int Kind;   // the fitting kind picked from the row's list
     bool Angle; // the kind takes an angle
+    double UsualAngle; // an angle of the list of usual angles
 };
+
+TWidE& fitting_of(const TFittingCase& c)
+{
+    if (c.Item > 0) return EDaten.AKGeoE[c.Item].Wid[c.Row];
+    return EDaten.LvbE[1].LKanE(c.Duct, c.Section).Wid[c.Row];
+}
 
 void PrintTo(const TFittingCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -65,10 +80,18 @@ protected:
             g.L = num(8.0);
         });
         b.finish();
+        // Room 1 of the installation room's network takes its supply air
+        // through a duct and lets its air out through another; each duct
+        // and the connection duct run in two sections.
+        TLvbE& net = EDaten.LvbE[1];
+        net.RaumE[1].RZulArtE = sel(13);
+        net.RaumE[1].RAblArtE = sel(13);
+        for (int k = 1; k <= 3; ++k) net.LKSubAbs[k] = sel(2);
         ASSERT_TRUE(vx::test::open_program_data());
         vx::test::make_host_forms_on(backend);
         P_RegisterConnectorGeometryPages();
         P_RegisterChimneyProductPages();
+        P_RegisterAirNetworkPages();
         P_FillPageTable(true);
         UiVisible = true;
     }
@@ -108,11 +131,12 @@ protected:
 TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
 {
     const TFittingCase& c = GetParam();
-    CurrentAKItem = c.Item;
-    TWidE& w = EDaten.AKGeoE[c.Item].Wid[c.Row];
-    w.Anz = sel(2);
-    P_GotoPage(c.Page, false, true);
-    process_messages();
+    if (c.Item > 0) CurrentAKItem = c.Item;
+    else LKanSectionSel[c.Duct] = sel(c.Section);
+    TWidE& w = fitting_of(c);
+    w.Anz = sel(c.Count);
+    vx::test::open_down_the_chain(c.Page);
+    ASSERT_TRUE(f_PageHostForm(c.Page)->Visible());
 
     TMV* kind = click_row(c.Page, &w.Art);
     ASSERT_NE(kind, nullptr);
@@ -140,12 +164,9 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
 
         angle = click_row(c.Page, &w.Win);
         ASSERT_NE(angle, nullptr);
-        // A chimney working under negative pressure offers its usual
-        // angles up to 30 degrees.
-        const double usual = c.Page == page_id::ChimneyResistances ? 30 : 90;
-        ASSERT_TRUE(pick(*angle, usual)) << "the usual angles are offered";
+        ASSERT_TRUE(pick(*angle, c.UsualAngle)) << "the usual angles are offered";
         process_messages();
-        EXPECT_DOUBLE_EQ(w.Win.Value, usual);
+        EXPECT_DOUBLE_EQ(w.Win.Value, c.UsualAngle);
     }
 
     TMV* zeta = click_row(c.Page, &w.Zeta);
@@ -174,16 +195,34 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
 
 INSTANTIATE_TEST_SUITE_P(
     FittingKinds, QtFittingRows,
-    ::testing::Values(TFittingCase{"ConnectorBendMedium", page_id::ConnectorResistances, 34, 1, 2, true},
-                      TFittingCase{"ConnectorMitre", page_id::ConnectorResistances, 34, 2, 11, true},
-                      TFittingCase{"ConnectorSegmentedBend", page_id::ConnectorResistances, 34, 3, 24, true},
-                      TFittingCase{"ConnectorTPiece", page_id::ConnectorResistances, 34, 4, 49, true},
-                      TFittingCase{"ConnectorGrille", page_id::ConnectorResistances, 34, 4, 72, false},
-                      TFittingCase{"ConnectorOpenEnd", page_id::ConnectorResistances, 34, 5, 70, false},
-                      TFittingCase{"ConnectorGrilleEnd", page_id::ConnectorResistances, 34, 8, 82, false},
-                      TFittingCase{"ChimneyBendMedium", page_id::ChimneyResistances, 1, 1, 2, true},
-                      TFittingCase{"ChimneyConicalChange", page_id::ChimneyResistances, 1, 2, 56, false},
-                      TFittingCase{"ChimneyOpenEnd", page_id::ChimneyResistances, 1, 5, 80, false}),
+    // A chimney working under negative pressure offers its usual angles up
+    // to 30 degrees, every other path up to 90. Rows 1-4 offer every kind,
+    // rows 5-8 the ends, row 9 of a duct section the changes of section.
+    ::testing::Values(
+        TFittingCase{"ConnectorBendMedium", page_id::ConnectorResistances, 34, 0, 0, 1, 2, 2, true, 90},
+        TFittingCase{"ConnectorMitre", page_id::ConnectorResistances, 34, 0, 0, 2, 2, 11, true, 90},
+        TFittingCase{"ConnectorSegmentedBend", page_id::ConnectorResistances, 34, 0, 0, 3, 2, 24, true, 90},
+        TFittingCase{"ConnectorTPiece", page_id::ConnectorResistances, 34, 0, 0, 4, 2, 49, true, 90},
+        TFittingCase{"ConnectorGrille", page_id::ConnectorResistances, 34, 0, 0, 4, 2, 72, false, 0},
+        TFittingCase{"ConnectorOpenEnd", page_id::ConnectorResistances, 34, 0, 0, 5, 2, 70, false, 0},
+        TFittingCase{"ConnectorGrilleEnd", page_id::ConnectorResistances, 34, 0, 0, 8, 2, 82, false, 0},
+        TFittingCase{"ChimneyBendMedium", page_id::ChimneyResistances, 1, 0, 0, 1, 2, 2, true, 30},
+        TFittingCase{"ChimneyConicalChange", page_id::ChimneyResistances, 1, 0, 0, 2, 2, 56, false, 0},
+        TFittingCase{"ChimneyOpenEnd", page_id::ChimneyResistances, 1, 0, 0, 5, 2, 80, false, 0},
+        TFittingCase{"SupplyDuctBendTight", page_id::SupplyAirResistances, 0, 1, 1, 1, 1, 1, true, 90},
+        TFittingCase{"SupplyDuctBranch", page_id::SupplyAirResistances, 0, 1, 1, 2, 2, 47, true, 90},
+        TFittingCase{"SupplyDuctGrille", page_id::SupplyAirResistances, 0, 1, 1, 3, 1, 71, false, 0},
+        TFittingCase{"SupplyDuctSharpChange", page_id::SupplyAirResistances, 0, 1, 1, 4, 1, 50, false, 0},
+        TFittingCase{"SupplyDuctPassage", page_id::SupplyAirResistances, 0, 1, 1, 9, 1, 51, false, 0},
+        TFittingCase{"SupplyDuctLastSection", page_id::SupplyAirResistances, 0, 1, 2, 1, 1, 83, false, 0},
+        TFittingCase{"ExhaustDuctSegmentedBend", page_id::ExhaustAirResistances, 0, 2, 1, 1, 2, 27, true, 90},
+        TFittingCase{"ExhaustDuctPassage", page_id::ExhaustAirResistances, 0, 2, 1, 9, 1, 56, false, 0},
+        TFittingCase{"ConnectionDuctMitre", page_id::VentilationOpeningResistances, 0, 3, 1, 1, 2, 11, true, 90},
+        TFittingCase{"ConnectionDuctOpenEnd", page_id::VentilationOpeningResistances, 0, 3, 2, 4, 1, 80, false, 0},
+        TFittingCase{"ConnectionDuctPassage", page_id::VentilationOpeningResistances, 0, 3, 1, 9, 1, 59, false, 0},
+        TFittingCase{"NetworkSupplyDuctBendWide", page_id::NetworkSupplyAirResistances, 0, 1, 1, 2, 1, 3, true, 90},
+        TFittingCase{"NetworkExhaustDuctConicalChange", page_id::NetworkExhaustAirResistances, 0, 2, 2, 3, 1, 53, false,
+                     0}),
     [](const ::testing::TestParamInfo<TFittingCase>& i) { return std::string(i.param.Name); });
 
 } // namespace

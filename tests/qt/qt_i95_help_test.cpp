@@ -23,6 +23,7 @@
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_help_texts.h"
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
@@ -39,20 +40,11 @@ class QtHelpWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vx::test::ProjectBuilder b;
-        b.strand(1).finish();
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
+        vx::test::new_default_project();
         TWerzE& w = EDaten.WerzE[1];
         w.KategorieVorwahl = w.Kategorie = vx::test::sel(70);
         w.Brennstoff = vx::test::sel(20);
-        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-        UserCfg.Sprache.Code = 1;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_selection_lists());
-        ASSERT_TRUE(vx::load_message_catalogue());
-        for (int row = 1; row <= 12; ++row) ASSERT_TRUE(f_OpenDataFile(row)) << row;
+        ASSERT_EQ(vx::test::open_program_texts(1), 0);
         UserCfg.WerzHerListe.Code = 2;
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
@@ -63,22 +55,9 @@ protected:
         CurrentWerz = 1;
         ASSERT_NE(P_CreateHilfeForm(), nullptr);
     }
-    void TearDown() override
-    {
-        vx::reset_help_window_state();
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_datafiles_state();
-        UiVisible = false;
-        QCoreApplication::processEvents();
-    }
+    void TearDown() override { vx::test::close_help_and_forms(); }
     static THilfeForm& help() { return *vx::gHelpWindow.Form; }
-    static std::string shown_text()
-    {
-        std::string all;
-        for (const auto& line : help().HelpText.Lines()) all += line + "\n";
-        return all;
-    }
+    static std::string shown_text() { return vx::test::shown_help_text(); }
     static TMV* row(TValueRec rec)
     {
         TvxForm& f = *FormTable[fkDat0];

@@ -263,9 +263,14 @@ TEST_F(Navigation, F7OpensTheMasonryModuleOnlyForAMasonryHeaterWithTheModuleOffe
 
 TEST_F(Navigation, F12OpensTheGuideAndDeleteClearsAChoiceThatOffersNone)
 {
-    open(72);
-    f_NavigateKey(f_ActiveElement(), kKeyF12, 0, 0);
-    EXPECT_EQ(vx::gPageSwitch.Switches, 2u); // 72, then 179
+    // The guide's topics are German only: in English F12 opens nothing.
+    for (const auto& [language, switches] : {std::pair{1, 2u}, std::pair{2, 1u}}) {
+        UserCfg.Sprache.Code = language;
+        vx::gPageSwitch.Switches = 0;
+        open(72);
+        f_NavigateKey(f_ActiveElement(), kKeyF12, 0, 0);
+        EXPECT_EQ(vx::gPageSwitch.Switches, switches) << language; // 72, then 179 in German
+    }
     TAuswahl chosen = sel(5), none = sel(0);
     struct Case {
         TAuswahl* Value;
