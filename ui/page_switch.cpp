@@ -407,6 +407,9 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
     gPageSwitch.KeepRec = {};
     assignment_follow_up(page, element);
     P_ShowPageForm(page, valueRec, activate, 0);
+    // Showing the chain shows every name of its pages; those beside the
+    // windows now stacked over them go again.
+    vx::hide_names_beside_stacked_forms();
     gPageSwitch.TopPageShown = true;
     gPageSwitch.BuildingParent = gPageSwitch.ShowingParent = false;
     SelectedElement = -1;
