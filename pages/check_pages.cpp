@@ -49,7 +49,10 @@ void fit_location_column(TMV& row)
     for (const std::string& line : AwWorkList) {
         std::string place = field_of(line, kLocationField);
         std::erase(place, '\xAB');
-        widest = std::max(widest, vx::widgets::text_width(row.EditFont, place));
+        // In the font of any state a line may be drawn in (bold when
+        // chosen).
+        for (int state = -4; state <= 4; ++state)
+            widest = std::max(widest, vx::widgets::text_width(row.f_StateFont(state), place));
     }
     row.P_SetColumnX(1, row.f_ColumnX(0) + widest + kGap);
 }
