@@ -374,13 +374,16 @@ protected:
     // window is out of sight.
     void check_labels_beside_windows(const std::string& at)
     {
-        constexpr int kInSight = 24;
+        // Half a field shows, or all of a small one.
+        const auto in_sight = [](int left, int width, int meets) {
+            return meets - left >= std::min(width, std::max(24, width / 2));
+        };
         const TWindowFrame& frame = window_frame();
         for (int k = fkE2B; k < fkErg1; ++k) {
             const TvxForm* below = FormTable[k];
             if (!below || !below->Visible() || below->PageNo == 0) continue;
             const TColShape* band = below->ColShapes.Used >= 1 ? &below->ColShapes[1] : nullptr;
-            const int bandRight = below->Left() + (band && band->Visible() ? band->Left() + band->Width() : 0);
+            const int bandRight = below->Left() + (band ? band->Left() + band->Width() : 0);
             std::vector<Seen> seen;
             collect(*below, below->Left(), below->Top(), seen);
             // The first window of a higher kind a line of the page meets
@@ -417,11 +420,11 @@ protected:
                 if (const auto* name = dynamic_cast<const TMVName*>(&c)) {
                     const TMV& row = name->Row;
                     inSight = row.RowVisible && row.Shown && row.Width > 0 &&
-                              below->Left() + row.Left + std::min(row.Width, kInSight) <= meets;
+                              in_sight(below->Left() + row.Left, row.Width, meets);
                 } else {
                     for (const Seen& o : seen)
                         if (o.c != &c && o.c->Showing() && o.c->Kind != TControlKind::Shape && y >= o.box.t &&
-                            y < o.box.b && o.box.l >= text.r - 2 && o.box.l + std::min(o.box.r - o.box.l, kInSight) <= meets)
+                            y < o.box.b && o.box.l >= text.r - 2 && in_sight(o.box.l, o.box.r - o.box.l, meets))
                             inSight = true;
                 }
                 if (!inSight) finding(at, where + " beside" + window + ", which covers what it names");

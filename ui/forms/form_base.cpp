@@ -145,17 +145,25 @@ const TvxForm* first_form_on_line(const TvxForm& below, int x, int y, int& at)
     return first;
 }
 
+// A field starting at screen column `left` is in sight before a window at
+// `at` when half of it shows, or all of a small one (a check box): a stub
+// at the window's edge names nothing the user can read.
+bool field_in_sight(int left, int width, int at)
+{
+    constexpr int kSmall = 24;
+    return at - left >= std::min(width, std::max(kSmall, width / 2));
+}
+
 // Whether something of the page that a label on line y ending at x0 could
 // name (a field, a check box, a value, a picture) begins in sight right of
 // it, before the window that the line meets at `at`.
 bool content_in_sight(const TvxForm& below, const TControl& label, int y, int x0, int at)
 {
-    constexpr int kInSight = 24;
     for (const TControl* c : below.Children()) {
         if (c == &label || !c->Visible() || c->Kind == TControlKind::Shape || c->Kind == TControlKind::Form) continue;
         const int l = below.Left() + c->Left(), t = below.Top() + c->Top();
         if (y < t || y >= t + c->Height() || l < x0 - 2) continue;
-        if (l + std::min(c->Width(), kInSight) <= at) return true;
+        if (field_in_sight(l, c->Width(), at)) return true;
     }
     return false;
 }
@@ -183,8 +191,7 @@ std::pair<int, int> text_columns(const TvxForm& below, const TLabel& label)
 void vx::hide_names_beside_stacked_forms()
 {
     if (gForms.FormsCreating || gForms.ProgramEnding) return;
-    // How much of a field must show before the window for its name to stay.
-    constexpr int kFieldInSight = 24;
+
     for (int k = fkE2B; k < fkErg1; ++k) {
         TvxForm* below = FormTable[k];
         if (!below || !below->Visible() || below->PageNo == 0) continue;
@@ -199,7 +206,7 @@ void vx::hide_names_beside_stacked_forms()
                                                      below->Top() + name.Top() + name.Height() / 2, at);
             bool beside = over && stacked_kind(over->FormKind);
             if (beside && row.RowVisible && row.Shown && row.Width > 0 &&
-                below->Left() + row.Left - scrolledX + std::min(row.Width, kFieldInSight) <= at)
+                field_in_sight(below->Left() + row.Left - scrolledX, row.Width, at))
                 beside = false;
             name.SetVisible(!beside);
         }
@@ -207,7 +214,9 @@ void vx::hide_names_beside_stacked_forms()
         // beside the window with nothing of its line in sight, and any text
         // the window cuts, go for now; one wholly under the window is out of
         // sight anyway.
-        const int bandRight = below->ColShapes.Used >= 1 && below->ColShapes[1].Visible()
+        // The band's place, also while a background pattern stands in for
+        // it.
+        const int bandRight = below->ColShapes.Used >= 1
                                   ? below->Left() + below->ColShapes[1].Left() + below->ColShapes[1].Width()
                                   : below->Left();
         for (int i = 1; i <= below->Labels.Used; ++i) {
