@@ -471,6 +471,9 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     P_UpdateGrafForm();
     P_RefreshMainMenu();
     P_PlaceButtonMarker(marker_page());
+    // The windows the switch activated, closed or placed stand where they
+    // end up only now.
+    vx::hide_names_beside_stacked_forms();
 }
 
 void P_RefreshPage(bool commit, TValueRec valueRec)

@@ -367,8 +367,8 @@ protected:
     }
 
     // The labels of the pages beneath the stacked windows. None that the
-    // window cuts shows; none of the label column (the page's left band)
-    // shows beside a window that covers what it names: a row's name stays
+    // window cuts shows; none of the label column (the page's left band and
+    // the names of its rows) shows beside a window that covers what it names: a row's name stays
     // only while its field begins in sight before the window, a heading or
     // note only while something of its line does. A text wholly under a
     // window is out of sight.
@@ -383,7 +383,13 @@ protected:
             const TvxForm* below = FormTable[k];
             if (!below || !below->Visible() || below->PageNo == 0) continue;
             const TColShape* band = below->ColShapes.Used >= 1 ? &below->ColShapes[1] : nullptr;
-            const int bandRight = below->Left() + (band ? band->Left() + band->Width() : 0);
+            // The label column: the band and the names of the rows.
+            int bandRight = below->Left() + (band ? band->Left() + band->Width() : 0);
+            for (int i = 1; i <= below->Rows.Used; ++i) {
+                const TMV& r = below->Rows[i];
+                if (r.NameShown && !r.NameLabel.Caption().empty())
+                    bandRight = std::max(bandRight, below->Left() + r.NameLabel.Left() + r.NameLabel.Width());
+            }
             std::vector<Seen> seen;
             collect(*below, below->Left(), below->Top(), seen);
             // The first window of a higher kind a line of the page meets
@@ -405,7 +411,7 @@ protected:
                 if (c.Kind != TControlKind::Label || !c.Showing() || c.Caption().empty()) continue;
                 if (dynamic_cast<const TMVEinh*>(&c)) continue; // a unit follows its field
                 const Box text = shown_part(s);
-                const int y = (text.t + text.b) / 2;
+                const int y = (s.box.t + s.box.b) / 2;
                 int meets = 0;
                 const TvxForm* w = window_on_line(text.l, y, meets);
                 if (!w || w->FormKind < fkDat1 || meets <= text.l) continue;
@@ -423,7 +429,8 @@ protected:
                               in_sight(below->Left() + row.Left, row.Width, meets);
                 } else {
                     for (const Seen& o : seen)
-                        if (o.c != &c && o.c->Showing() && o.c->Kind != TControlKind::Shape && y >= o.box.t &&
+                        if (o.c != &c && o.c->Parent() == below && o.c->Showing() &&
+                            o.c->Kind != TControlKind::Shape && y >= o.box.t &&
                             y < o.box.b && o.box.l >= text.r - 2 && in_sight(o.box.l, o.box.r - o.box.l, meets))
                             inSight = true;
                 }

@@ -214,11 +214,17 @@ void vx::hide_names_beside_stacked_forms()
         // beside the window with nothing of its line in sight, and any text
         // the window cuts, go for now; one wholly under the window is out of
         // sight anyway.
-        // The band's place, also while a background pattern stands in for
-        // it.
-        const int bandRight = below->ColShapes.Used >= 1
-                                  ? below->Left() + below->ColShapes[1].Left() + below->ColShapes[1].Width()
-                                  : below->Left();
+        // The label column: the band (its place also while a background
+        // pattern stands in for it) and the names of the rows, which end
+        // where the fields begin on a page without a band.
+        int bandRight = below->ColShapes.Used >= 1
+                            ? below->Left() + below->ColShapes[1].Left() + below->ColShapes[1].Width()
+                            : below->Left();
+        for (int i = 1; i <= below->Rows.Used; ++i) {
+            const TLabel& name = below->Rows[i].NameLabel;
+            if (below->Rows[i].NameShown && !name.Caption().empty())
+                bandRight = std::max(bandRight, below->Left() + name.Left() + name.Width());
+        }
         for (int i = 1; i <= below->Labels.Used; ++i) {
             TTextLabel& label = below->Labels[i];
             if (!label.HiddenBesideWindow && !label.Visible()) continue; // hidden by its page
