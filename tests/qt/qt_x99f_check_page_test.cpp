@@ -57,12 +57,12 @@ protected:
         reset_application_state();
         QCoreApplication::processEvents();
     }
-    // Page 122 opened with the given switches and nothing found; its
-    // findings list.
-    TMV* open_check_page(int showWarnings)
+    // Page 122 opened with the given switches and nothing found, or with
+    // the errors of CheckList; its findings list.
+    TMV* open_check_page(int showWarnings, int errors = 0)
     {
-        CheckList.clear();
-        ErrorCount = 0;
+        if (errors == 0) CheckList.clear();
+        ErrorCount = errors;
         WarningCount = 0;
         CheckShowErrors.Code = 2;
         CheckShowWarnings.Code = showWarnings;
@@ -136,16 +136,7 @@ TEST_F(QtX99fCheckPage, ThePlaceOfEveryFindingReadsWhole)
         "310004;;00;Aw_Loe;;;Installation room;A supply opening is needed.;;;;0;0;-1;-1;0;;3;30008;T;",
         "310005;;00;Aw_Loe;;;W;Short.;;;;0;0;-1;-1;0;;3;30008;T;",
     };
-    ErrorCount = 5;
-    WarningCount = 0;
-    CheckShowErrors.Code = 2;
-    CheckShowWarnings.Code = 1;
-    P_GotoPage(page_id::Check);
-    process_messages();
-    TvxForm& check = *f_PageHostForm(page_id::Check);
-    TMV* list = nullptr;
-    for (int i = 1; i <= check.Rows.Used; ++i)
-        if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) list = &check.Rows[i];
+    TMV* list = open_check_page(1, 5);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Items.Count(), 5);
     // The room the list gives a place before the text: that of its drawing.
