@@ -4,6 +4,7 @@
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "pages/variant_calculation.h"
+#include "platform/widgets/application.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -38,6 +39,24 @@ std::string field_of(const std::string& line, int n)
     return line.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The finding's text starts after the widest place it names ("Feuerstaette",
+// "Connecting piece 2"), so that no place is cut; the texts are as long as
+// they are and run to the list's right edge.
+void fit_location_column(TMV& row)
+{
+    constexpr int kLocationField = 6, kGap = 8;
+    int widest = 0;
+    for (const std::string& line : AwWorkList) {
+        std::string place = field_of(line, kLocationField);
+        std::erase(place, '\xAB');
+        // In the font of any state a line may be drawn in (bold when
+        // chosen).
+        for (int state = -4; state <= 4; ++state)
+            widest = std::max(widest, vx::widgets::text_width(row.f_StateFont(state), place));
+    }
+    row.P_SetColumnX(1, row.f_ColumnX(0) + widest + kGap);
+}
+
 void fill_check_list()
 {
     P_FillCheckPageList();
@@ -53,7 +72,10 @@ void fill_check_list()
     // The list's row read its value before this fill: the line chosen here
     // is its current line. Left stale, Return or Tab on the list would take
     // the old value over as a choice of nothing and empty the findings.
-    if (TMV* row = f_FindElement(&CheckPageSelection)) row->Value = CheckPageSelection.Code;
+    if (TMV* row = f_FindElement(&CheckPageSelection)) {
+        row->Value = CheckPageSelection.Code;
+        fit_location_column(*row);
+    }
 }
 
 // The list published fields 10 to 19 of the chosen line: the entry whose

@@ -407,6 +407,9 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
     gPageSwitch.KeepRec = {};
     assignment_follow_up(page, element);
     P_ShowPageForm(page, valueRec, activate, 0);
+    // Showing the chain shows every name of its pages; those beside the
+    // windows now stacked over them go again.
+    vx::hide_names_beside_stacked_forms();
     gPageSwitch.TopPageShown = true;
     gPageSwitch.BuildingParent = gPageSwitch.ShowingParent = false;
     SelectedElement = -1;
@@ -472,6 +475,9 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     P_UpdateGrafForm();
     P_RefreshMainMenu();
     P_PlaceButtonMarker(marker_page());
+    // The windows the switch activated, closed or placed stand where they
+    // end up only now.
+    vx::hide_names_beside_stacked_forms();
 }
 
 void P_RefreshPage(bool commit, TValueRec valueRec)

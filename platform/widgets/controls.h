@@ -313,6 +313,8 @@ public:
     bool UserResize(int width, int height);
     // The close request: set allow to false to keep the form open.
     virtual void DoClose(bool& allow) { (void)allow; }
+    // Called after Close hid the form.
+    virtual void Closed() {}
     void Paint(TCanvas& canvas) override;
 
 private:

@@ -12,6 +12,9 @@
 //   measured with its own font, is wider than the widget;
 // - a widget outside its window, and a window outside the screen;
 // - the left band of a page running under a field;
+// - a label of a page beneath a stacked window (a sub-page, a result, check
+//   or print page) left in sight beside it while the window covers the
+//   field it names: it would read as a label of the window's own rows;
 // - a text that still holds markup of the text table ("|", "~", "((", "))",
 //   "$$"), a placeholder ("%s", "%%") or a text key ("S0384"), and the same
 //   over every entry of the main menu, every caption of the main window's
@@ -30,6 +33,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/window_moves.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/help/help_form.h"
 #include "shell/help/topic_guide.h"
@@ -362,6 +366,79 @@ protected:
         }
     }
 
+    // The labels of the pages beneath the stacked windows. None that the
+    // window cuts shows; none of the label column (the page's left band and
+    // the names of its rows) shows beside a window that covers what it names: a row's name stays
+    // only while its field begins in sight before the window, a heading or
+    // note only while something of its line does. A text wholly under a
+    // window is out of sight.
+    void check_labels_beside_windows(const std::string& at)
+    {
+        // Half a field shows, or all of a small one.
+        const auto in_sight = [](int left, int width, int meets) {
+            return meets - left >= std::min(width, std::max(24, width / 2));
+        };
+        const TWindowFrame& frame = window_frame();
+        for (int k = fkE2B; k < fkErg1; ++k) {
+            const TvxForm* below = FormTable[k];
+            if (!below || !below->Visible() || below->PageNo == 0) continue;
+            const TColShape* band = below->ColShapes.Used >= 1 ? &below->ColShapes[1] : nullptr;
+            // The label column: the band and the names of the rows.
+            int bandRight = below->Left() + (band ? band->Left() + band->Width() : 0);
+            for (int i = 1; i <= below->Rows.Used; ++i) {
+                const TMV& r = below->Rows[i];
+                if (r.NameShown && !r.NameLabel.Caption().empty())
+                    bandRight = std::max(bandRight, below->Left() + r.NameLabel.Left() + r.NameLabel.Width());
+            }
+            std::vector<Seen> seen;
+            collect(*below, below->Left(), below->Top(), seen);
+            // The first window of a higher kind a line of the page meets
+            // right of x, and where.
+            const auto window_on_line = [&](int x, int y, int& meets) {
+                const TvxForm* first = nullptr;
+                for (int j = k + 1; j <= fkErg1; ++j) {
+                    const TvxForm* f = FormTable[j];
+                    if (!f || !f->Visible()) continue;
+                    const int l = f->Left() - frame.Left, r = f->Left() + f->Width() + frame.Right;
+                    if (y < f->Top() - frame.Top || y >= f->Top() + f->Height() + frame.Bottom) continue;
+                    if (r <= x || l >= below->Left() + below->Width()) continue;
+                    if (!first || std::max(l, x) < meets) first = f, meets = std::max(l, x);
+                }
+                return first;
+            };
+            for (const Seen& s : seen) {
+                const TControl& c = *s.c;
+                if (c.Kind != TControlKind::Label || !c.Showing() || c.Caption().empty()) continue;
+                if (dynamic_cast<const TMVEinh*>(&c)) continue; // a unit follows its field
+                const Box text = shown_part(s);
+                const int y = (s.box.t + s.box.b) / 2;
+                int meets = 0;
+                const TvxForm* w = window_on_line(text.l, y, meets);
+                if (!w || w->FormKind < fkDat1 || meets <= text.l) continue;
+                const std::string where = "page " + std::to_string(below->PageNo) + " shows " + named(c);
+                const std::string window = " the window of page " + std::to_string(w->PageNo);
+                if (text.r > meets) {
+                    finding(at, where + " cut by" + window);
+                    continue;
+                }
+                if (text.l >= bandRight) continue;
+                bool inSight = false;
+                if (const auto* name = dynamic_cast<const TMVName*>(&c)) {
+                    const TMV& row = name->Row;
+                    inSight = row.RowVisible && row.Shown && row.Width > 0 &&
+                              in_sight(below->Left() + row.Left, row.Width, meets);
+                } else {
+                    for (const Seen& o : seen)
+                        if (o.c != &c && o.c->Parent() == below && o.c->Showing() &&
+                            o.c->Kind != TControlKind::Shape && y >= o.box.t &&
+                            y < o.box.b && o.box.l >= text.r - 2 && in_sight(o.box.l, o.box.r - o.box.l, meets))
+                            inSight = true;
+                }
+                if (!inSight) finding(at, where + " beside" + window + ", which covers what it names");
+            }
+        }
+    }
+
     // Every entry of the main menu, every caption of the main window's bars.
     void check_menu(const std::string& at, const std::vector<TMenuItem*>& items, const std::string& path)
     {
@@ -395,6 +472,7 @@ protected:
             const std::string at = base + " page " + std::to_string(p) + " \"" + utf8(shown->Caption()) + "\"";
             check_window(at, *shown, p);
             check_rows(at, *shown);
+            check_labels_beside_windows(at);
             // The bars of the main window follow the page.
             check_window(base + " main window", *HauptForm(), 0);
         }
@@ -493,12 +571,33 @@ TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
                     Box names{below->Left(), below->Top(), below->Left(), below->Top() + below->Height()};
                     for (int i = 1; i <= below->Rows.Used; ++i) {
                         const TMV& r = below->Rows[i];
-                        if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+                        // The names the page shows, also those hidden while
+                        // the window stands beside them.
+                        if (!r.RowVisible || !r.NameShown || r.NameLabel.Caption().empty()) continue;
                         names.r = std::max(names.r, below->Left() + r.NameLabel.Left() + r.NameLabel.Width());
                     }
                     if (names.r > names.l && box.meets(names))
                         finding(at, named(*w) + " covers the row names of page " + std::to_string(below->PageNo) +
                                         " up to " + std::to_string(names.r));
+                }
+                check_labels_beside_windows(at);
+                // A second call raises the window it opened and opens no
+                // other (the guide's command closes the guide instead).
+                if (c.name != std::string("topic guide")) {
+                    const auto shown = [] {
+                        int n = 0;
+                        for (const TForm* f : gApplication.Forms) n += f->Visible() ? 1 : 0;
+                        return n;
+                    };
+                    const int before = shown();
+                    activate_form(*HauptForm());
+                    c.open();
+                    process_messages();
+                    vx::gTexts.MeldRec.pending = false;
+                    if (c.window() != w || !w->Visible() || shown() != before)
+                        finding(at, "a second call opened another window");
+                    else if (gApplication.ActiveForm != w)
+                        finding(at, "a second call left the window beneath another");
                 }
                 if (c.name == std::string("help")) P_CloseHelpWindow();
             }

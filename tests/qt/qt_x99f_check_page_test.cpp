@@ -57,12 +57,12 @@ protected:
         reset_application_state();
         QCoreApplication::processEvents();
     }
-    // Page 122 opened with the given switches and nothing found; its
-    // findings list.
-    TMV* open_check_page(int showWarnings)
+    // Page 122 opened with the given switches and nothing found, or with
+    // the errors of CheckList; its findings list.
+    TMV* open_check_page(int showWarnings, int errors = 0)
     {
-        CheckList.clear();
-        ErrorCount = 0;
+        if (errors == 0) CheckList.clear();
+        ErrorCount = errors;
         WarningCount = 0;
         CheckShowErrors.Code = 2;
         CheckShowWarnings.Code = showWarnings;
@@ -122,6 +122,33 @@ TEST_F(QtX99fCheckPage, TheListKeepsItsLinesWhenTheRowIsLeftAndEnteredAgain)
         EXPECT_EQ(list->Items.Count(), 2) << "left, round " << round;
         ASSERT_NE(list->ListBox(), nullptr);
         EXPECT_EQ(list->ListBox()->Count(), 2) << "lines on the screen, round " << round;
+    }
+}
+
+// The place a finding names stands whole in its column, however long, in
+// German and English, and the finding's text starts after the widest one.
+TEST_F(QtX99fCheckPage, ThePlaceOfEveryFindingReadsWhole)
+{
+    CheckList = {
+        "310001;;00;Aw_Loe;;;Feuerst\xE4tte;Der Querschnitt ist zu klein.;;;;0;0;-1;-1;0;;3;30008;T;",
+        "310002;;00;Aw_Loe;;;Verbindungsst\xFCck 12;Die L\xE4nge fehlt.;;;;0;0;-1;-1;0;;3;30008;T;",
+        "310003;;00;Aw_Loe;;;Connecting piece 2;The length is missing.;;;;0;0;-1;-1;0;;3;30008;T;",
+        "310004;;00;Aw_Loe;;;Installation room;A supply opening is needed.;;;;0;0;-1;-1;0;;3;30008;T;",
+        "310005;;00;Aw_Loe;;;W;Short.;;;;0;0;-1;-1;0;;3;30008;T;",
+    };
+    TMV* list = open_check_page(1, 5);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 5);
+    // The room the list gives a place before the text: that of its drawing.
+    const int room = list->f_ColumnX(1) - list->f_ColumnX(0) - 4;
+    for (int i = 0; i < list->Items.Count(); ++i) {
+        const std::string& place = list->Items.f_Item(i).Column[0];
+        for (bool chosen : {false, true}) {
+            TColor colour = 0;
+            TFont font;
+            list->f_StateColours(chosen, list->Items.f_Item(i).Value, colour, font);
+            EXPECT_LE(text_width(font, place), room) << place << (chosen ? " (chosen)" : "");
+        }
     }
 }
 

@@ -184,6 +184,101 @@ TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
     EXPECT_EQ((TRect{dat1.Left(), dat1.Top(), dat1.Width(), dat1.Height()}), (TRect{1, 2, 3, 4}));
 }
 
+// A window stacked over a page hides the names of the rows whose fields it
+// covers: left in sight beside it, they would read as labels of its own
+// rows. Names above and below it, and those whose field begins in sight
+// before it, stay; all come back when the window closes or moves away.
+TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
+{
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.PageNo = page_id::Site;
+    dat0.SetBounds(100, 163, 600, 570);
+    dat0.Show();
+    struct Row {
+        const char* name;
+        int top;          // of the name, in the page
+        int fieldLeft;    // 0: a heading without a field
+        int fieldWidth;
+        bool besideShown; // while the window stands at 300, 250 .. 650
+    } rows[] = {
+        {"above the window", 40, 200, 300, true},
+        {"its field covered", 120, 200, 300, false},
+        {"a heading beside it", 160, 0, 0, false},
+        {"half of its field in sight", 200, 150, 80, true},
+        {"below the window", 520, 200, 300, true},
+        {"a stub of its field in sight", 240, 180, 300, false},
+    };
+    constexpr int kRows = 6;
+    for (const Row& r : rows) {
+        TMV& row = *dat0.Rows.take();
+        row.NameShown = 1;
+        row.NameLabel.SetCaption(r.name);
+        row.NameLabel.SetBounds(10, r.top, 130, 19);
+        row.NameLabel.Show();
+        row.RowVisible = r.fieldLeft > 0;
+        row.Shown = r.fieldLeft > 0;
+        row.Left = r.fieldLeft, row.Width = r.fieldWidth;
+    }
+    // The page's own labels: a heading of its label column, a note the
+    // window would cut, one wholly under the window, one above it.
+    TColShape& band = *dat0.ColShapes.take();
+    band.SetBounds(0, 0, 176, 600);
+    struct Text {
+        const char* caption;
+        int left, top;
+        bool besideShown;
+    } texts[] = {
+        {"Heading", 10, 300, false},
+        {"A note that runs under the window", 150, 340, false},
+        {"Under the window", 260, 380, true},
+        {"Above", 10, 20, true},
+    };
+    for (const Text& t : texts) {
+        TTextLabel& label = *dat0.Labels.take();
+        label.SetCaption(t.caption);
+        label.SetBounds(t.left, t.top, 300, 19);
+        label.Show();
+    }
+    const auto text_shown = [&](int i) { return dat0.Labels[i + 1].Visible(); };
+    const auto shown = [&](int i) { return dat0.Rows[i + 1].NameLabel.Visible(); };
+    TvxForm& dat1 = *FormTable[fkDat1];
+    dat1.PageNo = page_id::SiteList;
+    dat1.SetBounds(300, 250, 350, 400);
+    dat1.Show();
+    vx::hide_names_beside_stacked_forms();
+    for (int i = 0; i < kRows; ++i) EXPECT_EQ(shown(i), rows[i].besideShown) << rows[i].name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text_shown(i), texts[i].besideShown) << texts[i].caption;
+    // Moved away to the right of the page, the window leaves every field in
+    // sight.
+    dat1.SetBounds(720, 250, 350, 400);
+    dat1.WMMove();
+    for (int i = 0; i < kRows; ++i) EXPECT_TRUE(shown(i)) << rows[i].name << " (moved)";
+    dat1.SetBounds(300, 250, 350, 400);
+    dat1.WMMove();
+    EXPECT_FALSE(shown(1));
+    dat1.Close();
+    for (int i = 0; i < kRows; ++i) EXPECT_TRUE(shown(i)) << rows[i].name << " (closed)";
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(text_shown(i)) << texts[i].caption << " (closed)";
+    // The first input form beside the element-assignment form is no window
+    // over it: the two take turns as first-level pages.
+    TvxForm& e2b = *FormTable[fkE2B];
+    e2b.PageNo = page_id::HeaterAssignment;
+    e2b.SetBounds(100, 163, 600, 570);
+    e2b.Show();
+    TMV& letter = *e2b.Rows.take();
+    letter.NameShown = 1;
+    letter.NameLabel.SetCaption("A");
+    letter.NameLabel.SetBounds(10, 120, 60, 19);
+    dat0.SetBounds(184, 163, 600, 570);
+    dat1.Show();
+    vx::hide_names_beside_stacked_forms();
+    EXPECT_TRUE(letter.NameLabel.Visible());
+    EXPECT_FALSE(shown(1));
+}
+
 TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
 {
     MainStandIn main;

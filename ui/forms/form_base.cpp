@@ -106,17 +106,142 @@ void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
         int right = 0;
         for (int i = 1; i <= below->Rows.Used; ++i) {
             const TMV& r = below->Rows[i];
-            if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+            // The names the page shows, also those a window standing
+            // beside them hides for now.
+            if (!r.RowVisible || !r.NameShown || r.NameLabel.Caption().empty()) continue;
             right = std::max(right, r.NameLabel.Left() + r.NameLabel.Width());
         }
         if (right > 0) namesRight = std::max(namesRight, below->Left() + right);
     }
-    if (namesRight <= f.TargetLeft - frame.Left) return;
+    // A window beside the names keeps a gap to them, so that the longest
+    // does not run into its edge.
+    constexpr int kGap = 8;
+    if (namesRight == 0 || namesRight + kGap <= f.TargetLeft - frame.Left) return;
     const int screenRight = gForms.Metrics.ScreenWidth - frame.Right;
-    const int left = namesRight + frame.Left, room = screenRight - left;
+    const int left = namesRight + kGap + frame.Left, room = screenRight - left;
     f.TargetLeft = room >= w ? left : std::max(f.TargetLeft, screenRight - w);
 }
+
+bool stacked_kind(int kind) { return kind >= fkDat1 && kind <= fkErg1; }
+
+// The page form above `below` (a higher kind, up to the second result form)
+// that a line of `below` running right from screen point (x, y) meets
+// first, frame and title bar included; `at` is where it meets it. nullptr
+// when the line stays on `below` to its right edge.
+const TvxForm* first_form_on_line(const TvxForm& below, int x, int y, int& at)
+{
+    const TWindowFrame& frame = window_frame();
+    const int end = below.Left() + below.Width();
+    const TvxForm* first = nullptr;
+    for (int k = below.FormKind + 1; k <= fkErg1; ++k) {
+        const TvxForm* f = FormTable[k];
+        if (!f || !f->Visible()) continue;
+        const int l = f->Left() - frame.Left, r = f->Left() + f->Width() + frame.Right;
+        const int t = f->Top() - frame.Top, b = f->Top() + f->Height() + frame.Bottom;
+        if (y < t || y >= b || r <= x || l >= end) continue;
+        const int meets = std::max(l, x);
+        if (!first || meets < at) first = f, at = meets;
+    }
+    return first;
+}
+
+// A field starting at screen column `left` is in sight before a window at
+// `at` when half of it shows, or all of a small one (a check box): a stub
+// at the window's edge names nothing the user can read.
+bool field_in_sight(int left, int width, int at)
+{
+    constexpr int kSmall = 24;
+    return at - left >= std::min(width, std::max(kSmall, width / 2));
+}
+
+// Whether something of the page that a label on line y ending at x0 could
+// name (a field, a check box, a value, a picture) begins in sight right of
+// it, before the window that the line meets at `at`.
+bool content_in_sight(const TvxForm& below, const TControl& label, int y, int x0, int at)
+{
+    for (const TControl* c : below.Children()) {
+        if (c == &label || !c->Visible() || c->Kind == TControlKind::Shape || c->Kind == TControlKind::Form) continue;
+        const int l = below.Left() + c->Left(), t = below.Top() + c->Top();
+        if (y < t || y >= t + c->Height() || l < x0 - 2) continue;
+        if (field_in_sight(l, c->Width(), at)) return true;
+    }
+    return false;
+}
+
+// The screen columns a label's text takes, by its alignment.
+std::pair<int, int> text_columns(const TvxForm& below, const TLabel& label)
+{
+    int w = 0;
+    std::size_t from = 0;
+    const std::string& text = label.Caption();
+    while (from <= text.size()) {
+        std::size_t to = text.find('\n', from);
+        if (to == std::string::npos) to = text.size();
+        w = std::max(w, text_width(label.Font(), text.substr(from, to - from)));
+        from = to + 1;
+    }
+    w = std::min(w, label.Width());
+    int l = below.Left() + label.Left();
+    if (label.Alignment == TAlignment::Right) l += label.Width() - w;
+    else if (label.Alignment == TAlignment::Center) l += (label.Width() - w) / 2;
+    return {l, l + w};
+}
 } // namespace
+
+void vx::hide_names_beside_stacked_forms()
+{
+    if (gForms.FormsCreating || gForms.ProgramEnding) return;
+
+    for (int k = fkE2B; k < fkErg1; ++k) {
+        TvxForm* below = FormTable[k];
+        if (!below || !below->Visible() || below->PageNo == 0) continue;
+        const TScrollBar& h = below->ScrollBar(TScrollKind::Horizontal);
+        const int scrolledX = h.Visible ? h.Position : 0;
+        for (int i = 1; i <= below->Rows.Used; ++i) {
+            TMV& row = below->Rows[i];
+            if (!row.NameShown) continue;
+            TLabel& name = row.NameLabel;
+            int at = 0;
+            const TvxForm* over = first_form_on_line(*below, below->Left() + name.Left(),
+                                                     below->Top() + name.Top() + name.Height() / 2, at);
+            bool beside = over && stacked_kind(over->FormKind);
+            if (beside && row.RowVisible && row.Shown && row.Width > 0 &&
+                field_in_sight(below->Left() + row.Left - scrolledX, row.Width, at))
+                beside = false;
+            name.SetVisible(!beside);
+        }
+        // The page's own labels: a heading or note of the label column
+        // beside the window with nothing of its line in sight, and any text
+        // the window cuts, go for now; one wholly under the window is out of
+        // sight anyway.
+        // The label column: the band (its place also while a background
+        // pattern stands in for it) and the names of the rows, which end
+        // where the fields begin on a page without a band.
+        int bandRight = below->ColShapes.Used >= 1
+                            ? below->Left() + below->ColShapes[1].Left() + below->ColShapes[1].Width()
+                            : below->Left();
+        for (int i = 1; i <= below->Rows.Used; ++i) {
+            const TLabel& name = below->Rows[i].NameLabel;
+            if (below->Rows[i].NameShown && !name.Caption().empty())
+                bandRight = std::max(bandRight, below->Left() + name.Left() + name.Width());
+        }
+        for (int i = 1; i <= below->Labels.Used; ++i) {
+            TTextLabel& label = below->Labels[i];
+            if (!label.HiddenBesideWindow && !label.Visible()) continue; // hidden by its page
+            bool hide = false;
+            if (!label.Caption().empty()) {
+                const auto [l, r] = text_columns(*below, label);
+                const int y = below->Top() + label.Top() + label.Height() / 2;
+                int at = 0;
+                const TvxForm* over = first_form_on_line(*below, l, y, at);
+                if (over && stacked_kind(over->FormKind) && at > l)
+                    hide = r > at || (l < bandRight && !content_in_sight(*below, label, y, r, at));
+            }
+            label.SetVisible(!hide);
+            label.HiddenBesideWindow = hide ? 1 : 0;
+        }
+    }
+}
 
 TvxForm::TvxForm()
 {
@@ -170,6 +295,8 @@ void TvxForm::clear_pools()
         Grids.Used = 0;
     Rows.Refused = ColShapes.Refused = RowShapes.Refused = Frames.Refused = Labels.Refused = Panels.Refused =
         Buttons.Refused = Grids.Refused = 0;
+    // The next page places its labels itself.
+    for (int i = 1; i <= Labels.Size; ++i) Labels[i].HiddenBesideWindow = 0;
 }
 
 void TvxForm::Ausrichten()
@@ -310,6 +437,7 @@ void TvxForm::apply_targets(bool withSize)
         if (withSize) step([this] { SetWidth(TargetWidth); });
     }
     if (Width() != oldW || Height() != oldH) Resize();
+    vx::hide_names_beside_stacked_forms();
 }
 
 void TvxForm::Resize()
@@ -351,6 +479,8 @@ void TvxForm::P_ApplyScrollPos()
 void TvxForm::Scrolled(TScrollKind kind)
 {
     if (kind == TScrollKind::Vertical) ScrollPos = ScrollBar(kind).Position;
+    // The rows move past the windows stacked over the page.
+    vx::hide_names_beside_stacked_forms();
 }
 
 void TvxForm::Activate()
@@ -422,7 +552,10 @@ void TvxForm::WMMove()
         P_AktiviereAktion(action_code::ArrangeForms, false);
         ArrangeAllowed = false;
     }
+    vx::hide_names_beside_stacked_forms();
 }
+
+void TvxForm::Closed() { vx::hide_names_beside_stacked_forms(); }
 
 void TvxForm::reenable_drop_down()
 {

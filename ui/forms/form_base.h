@@ -121,6 +121,8 @@ public:
     bool MouseWheel(bool up, std::uint8_t shift) override;
     // A page form closed returns to its parent page.
     void DoClose(bool& allow) override;
+    // The pages beneath a closed page form show their row names again.
+    void Closed() override;
     // The size changed: bands and stretching frames follow the client area.
     virtual void Resize();
 
@@ -150,6 +152,16 @@ private:
 // The text shortened until it fits width pixels in the form's font, with
 // "..." when anything was cut.
 std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int width);
+
+namespace vx {
+// A page form stacked over the pages beneath it (a sub-page, or the result,
+// check and print pages a command opens) hides the fields of their rows
+// where it stands. The name of such a row, left in sight beside the window,
+// would read as a label of the window's own rows: it is hidden while the
+// window stands there and shown again when the window goes or moves away.
+// A row whose field begins in sight before the window keeps its name.
+void hide_names_beside_stacked_forms();
+} // namespace vx
 
 // The page number shown in a form, 0 for none.
 std::int32_t f_FormPageNo(const TvxForm* form);

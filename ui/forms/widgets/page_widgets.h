@@ -31,6 +31,9 @@ class TTextLabel : public vx::widgets::TLabel {
 public:
     explicit TTextLabel(vx::widgets::TControl* parent);
     std::int32_t LinkId = -1; // -1: tied to no row
+    // Hidden for now beside a window stacked over the page
+    // (hide_names_beside_stacked_forms), shown again when the window goes.
+    std::uint8_t HiddenBesideWindow = 0;
     // Sizes the label to its caption (every line of it).
     void P_AutoSize();
     void Click() override;
