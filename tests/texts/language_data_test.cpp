@@ -521,8 +521,9 @@ TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
 }
 
 // One quantity, one word: the draught a heat generator needs is named alike
-// on its page (1796), in the result line with a heat exchanger (2353) and
-// in the notices of the results (92210, 92212). The note a wall row's
+// on its page (1796), as the caption of its sign choice (2701), in the
+// result line with a heat exchanger (2353) and in the notices of the results
+// (92210, 92212). The note a wall row's
 // caption gets for a shell given by layers (2162) names the layers, as the
 // choice of list 8500 it stands for does, not a ventilation the wall has not.
 TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
@@ -540,6 +541,7 @@ TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
         ASSERT_TRUE(vx::load_message_catalogue());
         const std::string draught = f_Text1(st[1796]);
         ASSERT_FALSE(draught.empty());
+        EXPECT_EQ(f_Text1(st[2701]), draught);
         EXPECT_EQ(f_Text1(st[2353]).rfind(draught, 0), 0u) << f_Text1(st[2353]);
         for (int notice : {92210, 92212}) {
             const std::string text = f_MeldText(notice);

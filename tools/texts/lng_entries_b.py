@@ -155,7 +155,7 @@ T = {
 2685: ("Zeit in min", "Time in min"),
 2691: ("Doppelt", "Double"),
 2695: ("Widerstandsbeiwert", "Resistance coefficient"),
-2701: ("F\u00f6rderdruck", "Delivery pressure"),
+2701: ("F\u00f6rderdruck", "Draught"),
 2702: ("F\u00f6rderdruck", "Draught"),
 2734: ("Zulassung", "approval"),
 2762: ("Verbrennungsluftleitung|Verbrennungsluftleitungen", "Combustion-air duct|Combustion-air ducts"),
