@@ -5,6 +5,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "heaters/category_filter.h"
 #include "heaters/emission_stages.h"
 #include "heaters/pages/heater_callbacks.h"
@@ -69,9 +70,14 @@ std::string joined(const std::vector<std::string>& parts)
 }
 
 // A value the user or the catalogue gave, with its unit; nothing for none.
+// A heat generator without data holds 0 for its values and 273 K (0 degC)
+// for its flue-gas temperature; neither is a value to show.
 std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
-    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_WerzValueText(z, quantity);
+    constexpr double kNoTemperature = 273.0;
+    const bool none = f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ||
+                      (quantity == vx::qTemperature && f_RealLE(z.Value, kNoTemperature));
+    return none ? std::string() : f_WerzValueText(z, quantity);
 }
 
 // The maker and type of an accessory, or yes/no for one without them.
@@ -120,7 +126,7 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
                 {.LinkedPage = page_id::HeaterData,
-                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
+                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], vx::qTemperature)})});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
                 {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], 14)});

@@ -200,6 +200,40 @@ TEST_F(HeaterPage, WindowsByCategory)
     }
 }
 
+// The flue-gas window sums up the mass flow and the temperature the heat
+// generator has; a heat generator without data holds 0 and 273 K (0 degC),
+// which the window leaves out instead of showing "0 \xB0C".
+TEST_F(HeaterPage, FlueGasWindowLeavesOutValuesNotGiven)
+{
+    struct Case {
+        double Mass, Temperature; // kg/s, K
+        bool ShowsMass, ShowsTemperature;
+    };
+    for (const Case& c : {
+             Case{0.0, 273.0, false, false}, // as a new project leaves it
+             Case{0.0, 272.0, false, false},
+             Case{0.0, 353.0, false, true},
+             Case{0.0071, 273.0, true, false},
+             Case{0.0071, 353.0, true, true},
+         }) {
+        project([&c](TWerzE& w) {
+            w.mW[2] = TZahl{'R', 0, c.Mass, vx::qMassFlow, 3};
+            w.TW[2] = TZahl{'R', 0, c.Temperature, vx::qTemperature, 2};
+        });
+        TvxForm& f = open();
+        std::vector<std::string> texts;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F' && f.Rows[i].LinkedPage == 63) texts.push_back(f.Rows[i].Text);
+        ASSERT_EQ(texts.size(), 2u) << c.Temperature;
+        const std::string& text = texts[1];
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("\xB0" "C") != std::string::npos, c.ShowsTemperature) << c.Temperature;
+        EXPECT_EQ(text.find("g/s") != std::string::npos, c.ShowsMass) << c.Mass;
+        EXPECT_EQ(text.find(" / ") != std::string::npos, c.ShowsMass && c.ShowsTemperature);
+        EXPECT_EQ(text.empty(), !c.ShowsMass && !c.ShowsTemperature);
+    }
+}
+
 TEST_F(HeaterPage, SolidFuelWithoutEmissionValuesShowsAnEmptyEmissionWindow)
 {
     project([](TWerzE& w) {

@@ -525,3 +525,37 @@ TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
         }
     }
 }
+
+// One quantity, one word: the draught a heat generator needs is named alike
+// on its page (1796), as the caption of its sign choice (2701), in the
+// result line with a heat exchanger (2353) and in the notices of the results
+// (92210, 92212). The note a wall row's
+// caption gets for a shell given by layers (2162) names the layers, as the
+// choice of list 8500 it stands for does, not a ventilation the wall has not.
+TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
+{
+    compile_shipped();
+    struct Case {
+        int Language;
+        const char* Layers; // a word of the layered-wall note
+        const char* Ventilated;
+    };
+    for (const Case& c : {Case{1, "Schicht", "hinterl"}, Case{2, "layer", "ventilated"}}) {
+        SCOPED_TRACE(c.Language);
+        UserCfg.Sprache.Code = c.Language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        const std::string draught = f_Text1(st[1796]);
+        ASSERT_FALSE(draught.empty());
+        EXPECT_EQ(f_Text1(st[2701]), draught);
+        EXPECT_EQ(f_Text1(st[2353]).rfind(draught, 0), 0u) << f_Text1(st[2353]);
+        for (int notice : {92210, 92212}) {
+            const std::string text = f_MeldText(notice);
+            EXPECT_NE(text.find(c.Language == 1 ? draught : f_LowerFirst(draught)), std::string::npos)
+                << notice << ": " << text;
+        }
+        const std::string note = f_Text1(st[2162]);
+        EXPECT_NE(note.find(c.Layers), std::string::npos) << note;
+        EXPECT_EQ(note.find(c.Ventilated), std::string::npos) << note;
+    }
+}
