@@ -1,9 +1,11 @@
 #include "pages/check_list.h"
 
 #include "core/codes/codes.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "exchange/exchange_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
@@ -277,6 +279,8 @@ bool f_CheckFieldRange(TMV* row)
     auto limit_broken = [&](std::int32_t id, double bound) {
         P_SetMeldById(mkError, row->f_EditText(), id, {f_FmtValueUnit(row->Quantity, row->UnitIndex, bound)});
         row->f_SetValue(bound);
+        // The field shows what is stored, as the message says.
+        row->P_SetText(f_RealToStr(f_ToDisplayUnit(row->Quantity, row->UnitIndex, bound)));
         z.Value = bound;
         ok = false;
     };

@@ -54,6 +54,8 @@ struct TDiameterCase {
     double Stored;        // the flue's diameter afterwards, m
     bool Refused;         // a message refuses the text, which stays
     const char* HelpSays; // words of the row's help ("" for none asked)
+    const char* Limit = ""; // a broken limit the message names, with its unit
+    const char* Shown = ""; // the field's text afterwards ("" not asked)
 };
 
 void PrintTo(const TDiameterCase& c, std::ostream* os) { *os << c.Name; }
@@ -130,6 +132,16 @@ TEST_P(QtTypedDiameter, ZeroIsSizedAndSaysSoOtherTextIsRefused)
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->Text, c.Typed) << "the typed text stays to be put right";
     }
+    if (*c.Limit) {
+        std::string told = vx::gTexts.MeldRec.text;
+        for (const auto& m : vx::gTexts.MeldLog) told += "\n" + m.text;
+        EXPECT_NE(told.find(c.Limit), std::string::npos) << "the message names the limit: " << told;
+    }
+    if (*c.Shown) {
+        TMV* after = diameter(c);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->Text, c.Shown) << "the field shows what is stored";
+    }
     if (*c.HelpSays) {
         TMV* after = diameter(c);
         ASSERT_NE(after, nullptr);
@@ -152,7 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         TDiameterCase{"ChimneyZeroGerman", page_id::ChimneyProduct, 1, 1, "0", 0.08, false, "0 eingeben"},
         TDiameterCase{"ChimneyZeroEnglish", page_id::ChimneyProduct, 1, 2, "0", 0.08, false, "enter 0"},
         TDiameterCase{"ConnectorNoNumber", page_id::ConnectorProduct, 34, 1, "abc", 0.13, true, ""},
-        TDiameterCase{"ChimneyNoNumber", page_id::ChimneyProduct, 1, 2, "abc", 0.13, true, ""}),
+        TDiameterCase{"ChimneyNoNumber", page_id::ChimneyProduct, 1, 2, "abc", 0.13, true, ""},
+        // Beyond a limit the limit is set and named (m here); a minimum of 0
+        // is then sized from the outlet as a typed 0 is.
+        TDiameterCase{"ConnectorBelowMinimum", page_id::ConnectorProduct, 34, 1, "-5", 0.08, false, "", "M21020 0 ",
+                      "0,08"},
+        TDiameterCase{"ChimneyBelowMinimum", page_id::ChimneyProduct, 1, 2, "-5", 0.08, false, "", "M21020 0 ", "0.08"},
+        TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M21021 15 ",
+                      "15"},
+        TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M21021 10 ", "10"}),
     [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/window/main_window.h"
 #include "tests/support/project_builder.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
@@ -335,6 +336,75 @@ TEST_F(ValueCommit, LimitsGiveTheirMessageAndTheBound)
     P_CommitActiveElement(false);
     EXPECT_DOUBLE_EQ(z.Value, 10);
     EXPECT_NE(vx::gTexts.MeldRec.text.find("M21021"), std::string::npos);
+}
+
+// A number beyond a limit is set to that limit: the message names the limit
+// with its unit, the field shows the value stored (no other text than what
+// was kept), and what follows from the row follows from the limit. A limit
+// equal to the value before changes nothing, so the linked field stays.
+TZahl gLinked;
+void carry_to_linked()
+{
+    record_values();
+    gLinked.Value = FormTable[fkDat0]->Rows[1].ValueRec.zahl()->Value;
+}
+
+TEST_F(ValueCommit, ABrokenLimitIsStoredShownAndNamed)
+{
+    struct Case {
+        const char* Why;
+        double Old;        // stored, base unit
+        std::uint8_t Unit; // display unit of a length (3 = mm)
+        std::string Typed;
+        double Stored;
+        std::string Shown;
+        const char* Message; // nullptr: none
+        bool Carried;        // the commit ran and the linked field took the stored value
+    };
+    // Limits 0.001 m .. 2 m, as a diameter.
+    const Case cases[] = {
+        {"below the minimum", 0.2, 3, "-5", 0.001, "1", "M21020", true},
+        {"zero below the minimum", 0.2, 3, "0", 0.001, "1", "M21020", true},
+        {"above the maximum", 0.2, 3, "2500", 2, "2000", "M21021", true},
+        {"above the maximum in m", 0.2, 1, "3", 2, "2", "M21021", true},
+        {"below a minimum already stored", 0.001, 3, "-5", 0.001, "1", "M21020", false},
+        {"at the maximum already stored", 2, 3, "9999", 2, "2000", "M21021", false},
+        {"within the limits", 0.2, 3, "150", 0.15, "150", nullptr, true},
+        {"exactly the minimum", 0.2, 3, "1", 0.001, "1", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        vx::gTexts.MeldRec = {};
+        gCalls.clear();
+        TZahl z = number(c.Old, vx::qLength, c.Unit);
+        gLinked = number(0.5);
+        gRows[31] = {{'R', &z, carry_to_linked, {}, 0.001, 2}, {'R', &gLinked}};
+        TMV& row = open();
+        ProjectModified = false;
+        row.P_SetText(c.Typed);
+        P_CommitActiveElement(false);
+        EXPECT_DOUBLE_EQ(z.Value, c.Stored);
+        EXPECT_DOUBLE_EQ(row.Value, c.Stored);
+        EXPECT_EQ(row.Text, c.Shown) << "the field shows what is stored";
+        const std::string& msg = vx::gTexts.MeldRec.text;
+        if (c.Message) {
+            EXPECT_NE(msg.find(c.Message), std::string::npos) << msg;
+            EXPECT_NE(msg.find(f_FmtValueUnit(vx::qLength, c.Unit, c.Stored)), std::string::npos)
+                << "the message names the limit in the field's unit: " << msg;
+        } else {
+            EXPECT_EQ(msg, "");
+        }
+        EXPECT_EQ(LastCommitChanged, c.Carried);
+        EXPECT_EQ(ProjectModified, c.Carried);
+        if (c.Carried) {
+            ASSERT_EQ(gCalls.size(), 1u);
+            EXPECT_EQ(gCalls[0].substr(gCalls[0].find('>') + 1), c.Shown) << "the commit sees the stored value";
+            EXPECT_DOUBLE_EQ(gLinked.Value, c.Stored);
+        } else {
+            EXPECT_TRUE(gCalls.empty());
+            EXPECT_DOUBLE_EQ(gLinked.Value, 0.5) << "the linked field is left alone";
+        }
+    }
 }
 
 // ---- commit -----------------------------------------------------------------------

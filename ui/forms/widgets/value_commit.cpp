@@ -159,7 +159,12 @@ void P_TakeOverValue(TMV* row, bool& changed, TvxMultiEditItem* item)
         break;
     default: break;
     }
-    if (changed) f_CheckFieldRange(row);
+    if (changed && !f_CheckFieldRange(row) && row->Kind == 'R') {
+        // The value was set to the broken limit: that is what goes on, and a
+        // limit equal to the value before changes nothing.
+        NewValue = {row->Value, f_RealToInt(row->Value), row->Text};
+        changed = !f_RealEQ(OldValue.Value, NewValue.Value);
+    }
 }
 
 void P_MarkViewChoice(const void* record)
