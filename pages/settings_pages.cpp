@@ -355,7 +355,7 @@ void PA_SettingsOverview(TvxForm& form)
         }
         window(1785, 1300, 9, t);
     }
-    if (f_Feature10()) window(727, 1200, 10, text1(726) + " " + list_text(CommonData1.Grenzen, 1210));
+    if (f_Feature10()) window(727, 1200, 10, text1(726) + ": " + list_text(CommonData1.Grenzen, 1210));
     if (f_Feature12())
         window(408, 1500, 12,
                f_Text1(f_CapFlueVertical(3)) + ": " + text1(on(CommonData3.WdwGruppenWert[2]) ? 1137 : 2161));

@@ -200,7 +200,7 @@ void PA_SchoGeometry(TvxForm& form)
 
     const std::int32_t hxTop = y;
     const bool kindLabel = f_HueSApplies();
-    const std::string kind = "(" + f_VerKindTextShort(a) + ")";
+    const std::string kind = f_VerKindLabel(a);
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8700},
                .OnCommit = P_SchoHXChanged},

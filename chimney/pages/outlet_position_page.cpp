@@ -11,6 +11,7 @@
 #include "chimney/pages/surroundings_pages.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "platform/regional/regional.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
@@ -58,6 +59,17 @@ std::string question(int text, const std::string& literal)
     std::string q = f_Text1(st[text]);
     vx::replace_first(q, "%%", literal);
     return f_LowerFirst(q);
+}
+
+// A fixed distance in metres with two decimals ("2.30 m"), its decimal
+// separator the one every number of the window is written with.
+std::string two_decimals_metres(double metres)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", metres);
+    std::string r = buf;
+    vx::replace_first(r, ".", std::string(1, vx::decimal_separator()));
+    return r + " m";
 }
 
 std::string caption(int text, const std::string& suffix) { return f_Text1(st[text]) + suffix; }
@@ -115,7 +127,7 @@ void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, co
     if (f_MuendRuleBase())
         check_row(form, y, column, {&u.H_GE_40, caption(1198, " (h)"), question(1597, "40 cm"), 4802, "N.X1"}, m);
     if (f_MuendHeightOK())
-        check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, "2,30 m"), 4804, "N.X1"}, m);
+        check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, two_decimals_metres(2.3)), 4804, "N.X1"}, m);
     const std::int32_t pitchY = y;
     if (f_MuendDistanceOK())
         check_row(form, y, column, {&u.W_GT_40, caption(553, ""), question(1127, "40\xB0"), 4806, "N.10"}, m);

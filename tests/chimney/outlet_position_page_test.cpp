@@ -9,6 +9,7 @@
 #include "chimney/product_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/records/working_records.h"
+#include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "support/calc_project.h"
@@ -182,6 +183,30 @@ TEST_F(OutletPositionPage, AnswerModeAsksTheQuestionsInTurn)
     EXPECT_EQ(row(&u.M_First_VBR)->OnCommit, P_AskAirSupplyForVbr);
     EXPECT_EQ(row(&u.H_GE_40)->InfoIds[1], 4802);
     EXPECT_EQ(row(&u.S_GT_100)->InfoIds[1], 4812);
+}
+
+// The fixed distances of the questions are written as every number of the
+// window is, with the program's decimal separator.
+TEST_F(OutletPositionPage, TheQuestionsWriteTheirDistancesWithTheDecimalSeparator)
+{
+    const std::string kept = st[1597];
+    struct Case {
+        char Separator;
+        const char* Expected;
+    };
+    for (const Case& c : {Case{',', "mindestens 2,30 m"}, Case{'.', "mindestens 2.30 m"}}) {
+        project(kAnswers, 1, 1);
+        vx::set_decimal_separator(c.Separator);
+        st[1597] = "Mindestens %%";
+        M().H_GE_40.Code = 1;
+        open();
+        TMV* d = row(&M().D_GE_230);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->DisplayText, c.Expected);
+        EXPECT_EQ(row(&M().H_GE_40)->DisplayText, "mindestens 40 cm");
+    }
+    vx::set_decimal_separator(0);
+    st[1597] = kept;
 }
 
 TEST_F(OutletPositionPage, DimensionModeRowsAndRanges)

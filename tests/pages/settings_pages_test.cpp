@@ -120,6 +120,10 @@ TEST_F(SettingsPages, OverviewRowsByFeature)
         TvxForm& f = open(1);
         ASSERT_EQ(f.PageNo, 1);
         EXPECT_EQ(window_pages(f), c.Windows) << c.Edition;
+        // The summary of the limits names the setting, a colon, then its choice.
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F' && f.Rows[i].LinkedPage == 10)
+                EXPECT_EQ(f.Rows[i].DisplayText.rfind("T726: ", 0), 0u) << f.Rows[i].DisplayText;
         TMV* name = row(&OverviewUserName);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(OverviewUserName.Text, "T2464");

@@ -24,6 +24,10 @@ namespace {
 
 using vx::text1;
 std::string in_brackets(const std::string& s) { return f_EncloseText(s, "(", ")"); }
+
+// A list or table text that goes on inside a phrase: German nouns keep their
+// capital, the other languages write the first letter in lower case.
+std::string noun_in_phrase(const std::string& s) { return vx::text_language() == 1 ? s : f_LowerFirst(s); }
 bool valid_product(int a) { return a >= 0 && a <= 95; }
 
 // Decimal digit i (0 = units) of the category code mod 10000: d3 is the
@@ -212,14 +216,17 @@ std::string describe(const TWidE& w, const TAwlIds& ids, bool countTest, bool wi
     const std::int32_t n = w.Anz.Code;
     if ((countTest && n <= 0) || w.Art.Code < 0) return {};
     std::string r;
-    if (withCount && n > 1) r = f_IntToStrOr(n, "-") + " ";
+    const bool counted = withCount && n > 1;
+    if (counted) r = f_IntToStrOr(n, "-") + " ";
     if (freeText && w.Art.Code >= 1000000) {
         r += w.Art.Text;
     } else {
         TAwlIds list = ids;
         if (n >= 2)
             for (std::int32_t& id : list) ++id; // the plural list follows its singular list
-        r += f_AuswahlText(w.Art, list);
+        // After a count the kind reads on as one phrase ("2 bends, medium");
+        // German keeps its capital nouns.
+        r += counted ? noun_in_phrase(f_AuswahlText(w.Art, list)) : f_AuswahlText(w.Art, list);
     }
     if (f_IsSpecialFittingKind(w.Art.Code) && !f_RealEQ(w.Win.Value, 0)) r += " " + f_FmtValueRecUnit(w.Win);
     return r;
@@ -282,6 +289,12 @@ std::string f_ProductLine(int a, bool bold)
 
 std::string f_VerKindTextShort(int a) { return f_VerKindText(a, 2, false); }
 
+std::string f_VerKindLabel(int a)
+{
+    const std::string kind = f_VerKindTextShort(a);
+    return kind.find('(') == std::string::npos ? in_brackets(kind) : kind;
+}
+
 std::string f_ProductClassCaption()
 {
     const std::int32_t a = f_SManSetOfLetter(f_SchoSectionCount());
@@ -321,7 +334,8 @@ std::string f_OutletSelectionText()
 
 std::string f_OutletSelectionLine()
 {
-    return f_OutletSelectionText() + " " + text1(2695) + " = " + f_FmtValueRecUnit(EDaten.KonzepE.MuendWid.Zeta);
+    return f_OutletSelectionText() + ", " + noun_in_phrase(text1(2695)) + " = " +
+           f_FmtValueRecUnit(EDaten.KonzepE.MuendWid.Zeta);
 }
 
 std::string f_DesignationAllNorms(int a)

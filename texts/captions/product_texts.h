@@ -56,6 +56,10 @@ std::string f_PartListExt(const Arr<TWidE, 1, 9>& w, int m, std::int32_t listId,
 // ---- products ---------------------------------------------------------------------------
 std::string f_ProductLine(int a, bool bold);
 std::string f_VerKindTextShort(int a);
+// The short kind as the label beside a height or length: in brackets, unless
+// the kind brackets a part of its own ("outer shell (inner shell)"), which
+// stands as it is; empty for a product without a kind.
+std::string f_VerKindLabel(int a);
 std::string f_ProductClassCaption();
 std::string f_ProductTypeText(const TAuswahl& type, const std::vector<std::int32_t>& ids);
 std::string f_ProductTypeText8012(const TAuswahl& type);

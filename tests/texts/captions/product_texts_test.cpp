@@ -120,6 +120,20 @@ TEST_F(ProductTexts, ConnectionKindsByCategoryDigits)
     EXPECT_EQ(f_VerKindText(96, 1, false), "");
 }
 
+TEST_F(ProductTexts, KindLabelIsBracketedOnce)
+{
+    b.strand(1).heater(1, 20, 400, 10, 50, 60).finish();
+    struct Row {
+        int category;
+        const char* expected;
+    };
+    for (const Row& r : {Row{36001, "T317 (T1525)"}, Row{36101, "(T1525)"}, Row{32001, "(T1524)"},
+                         Row{30001, ""}}) {
+        EDaten.AKManE[1].Kategorie = sel(r.category);
+        EXPECT_EQ(f_VerKindLabel(1), r.expected) << r.category;
+    }
+}
+
 TEST_F(ProductTexts, FlueGasPipeWithoutSolidFuel)
 {
     b.strand(1).heater(1, 20, 400, 10, 30, 10).finish(); // oil
@@ -185,6 +199,43 @@ TEST(PartList, FirstTwoFittingsThenDots)
     w[2].Art = sel(1000001, "Sonderteil");
     EXPECT_EQ(f_PartDescription(w[2], 8630, true), "Sonderteil");
     EXPECT_EQ(f_PartDescription(w[4], 8630, true), "");
+}
+
+// Texts joined into one line read on as a phrase: after a count or a comma
+// the next list or table text starts in lower case, except in German where
+// nouns keep their capital.
+TEST(PartList, JoinedTextsReadAsOnePhrase)
+{
+    struct Case {
+        int Language;
+        const char *Bends, *Coefficient, *Fittings, *OutletTail;
+    };
+    for (const Case& c : {
+             Case{1, "Boegen, mittel", "Widerstandsbeiwert", "2 Boegen, mittel, Bogen 45",
+                  ", Widerstandsbeiwert = 0"},
+             Case{2, "Bends, medium", "Resistance coefficient", "2 bends, medium, Bogen 45",
+                  ", resistance coefficient = 0"},
+         }) {
+        const std::string keptCoefficient = st[2695];
+        SCOPED_TRACE(c.Language);
+        ProjectBuilder b;
+        UserCfg.Sprache.Code = c.Language;
+        AwlList = {"#;8630;Formstuecke", ";1;;00;;;;Bogen 90", ";2;;00;;;;Bogen 45", "#;8631;Formstuecke Mehrzahl",
+                   std::string(";1;;00;;;;") + c.Bends};
+        st[2695] = c.Coefficient;
+        Arr<TWidE, 1, 9> w{};
+        for (int i = 1; i <= 9; ++i) w[i].Anz = sel(0);
+        w[1].Art = sel(1);
+        w[1].Anz = sel(2);
+        w[2].Art = sel(2);
+        w[2].Anz = sel(1);
+        // The list of fittings joins its entries with ", " itself.
+        EXPECT_EQ(f_PartList(w, 9, 8630, true, -1, -1), c.Fittings);
+        EDaten.KonzepE.MuendWid.Zeta = num(0, 0);
+        EXPECT_EQ(f_OutletSelectionLine(), f_OutletSelectionText() + c.OutletTail);
+        st[2695] = keptCoefficient;
+        UserCfg.Sprache.Code = 1;
+    }
 }
 
 TEST(Approvals, NumberFormAndKind)
