@@ -326,7 +326,9 @@ void TForm::Close()
 {
     bool allow = true;
     DoClose(allow);
-    if (allow) Hide();
+    if (!allow) return;
+    Hide();
+    ActivationAnswerDue = false;
 }
 
 bool TForm::UserResize(int width, int height)
