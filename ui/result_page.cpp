@@ -87,6 +87,14 @@ std::int32_t fill_type_list(std::string& display)
     return entries;
 }
 
+// A section is named once it has its size; a new project's chimney without
+// a diameter would read "round 0 mm".
+bool section_sized(const TQuerschnittE& q)
+{
+    const double size = q.AlterXY.Code == 1 ? q.QX.Value : q.QA.Value;
+    return !f_IsUndefined(size) && size > 0;
+}
+
 std::string page_heading()
 {
     std::string hints;
@@ -100,7 +108,8 @@ std::string page_heading()
     }
     if (f_IsSingleWerz() && f_SchoSectionCount() == 1) {
         const std::int32_t set = std::max(1, f_SManSetOfLetter(1));
-        heading += " - " + st[2020] + " " + f_ProductSectionText(0, 1, set);
+        if (section_sized(EDaten.AKManE[set].QS[1]))
+            heading += " - " + st[2020] + " " + f_ProductSectionText(0, 1, set);
     }
     return heading;
 }

@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFontDatabase>
@@ -526,9 +528,15 @@ void TQtBackend::follow_ui_language()
         QCoreApplication::removeTranslator(impl_->translator.get());
         impl_->translator.reset();
     }
-    if (language.empty()) return;
+    // Qt's own dialogs write dates, sizes and numbers by the default locale.
+    if (language.empty()) {
+        QLocale::setDefault(QLocale::system());
+        return;
+    }
+    const QLocale locale(QString::fromLatin1(language.c_str()));
+    QLocale::setDefault(locale);
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(QString::fromLatin1(language.c_str())), "qtbase", "_",
+    if (translator->load(locale, "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         impl_->translator = std::move(translator);
@@ -877,6 +885,24 @@ public:
     }
 };
 
+// The file list writes sizes and dates by the system's locale; they are
+// written by the program's language instead, as the rest of the dialog is.
+class TFileListInLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kSizeColumn = 1, kDateColumn = 3;
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == kDateColumn) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+            if (!files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 void say_name_too_long(TFileDialogView& d)
 {
     auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
@@ -928,6 +954,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     follow_ui_language();
     TFileDialogView d(nullptr, qstr(dialog.Title), qstr(dialog.InitialDir));
     d.setObjectName("vx_file_dialog");
+    d.setProxyModel(new TFileListInLanguage(&d));
     if (dialog.DialogKind == TFileDialog::Kind::Folder) {
         d.setObjectName("vx_folder_dialog");
         d.setFileMode(QFileDialog::Directory);

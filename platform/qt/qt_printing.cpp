@@ -241,6 +241,13 @@ std::string print_font_family(const std::string& name)
 // when a job begins. It comes last in the list of printers.
 constexpr const char* kPdfFilePrinter = "PDF";
 
+// Where the PDF printer offers to write a printout: the home folder, the
+// printout's title as the name.
+QString default_pdf_file(const std::string& title)
+{
+    return QDir::home().filePath(qstr(title.empty() ? std::string("Ausdruck") : title) + QStringLiteral(".pdf"));
+}
+
 struct TQtPrinter::Impl {
     // Made with the first job for a real printer: making one loads the
     // system's print support (CUPS and the libraries behind it), which a
@@ -361,12 +368,11 @@ void TQtPrinter::BeginDoc()
         impl_->device();
         impl_->Pdf->setTitle(qstr(Title));
     } else {
-        if (impl_->PdfFileChosen) {
+        // The file is asked for unless the print dialog named it.
+        if (impl_->PdfFileChosen && impl_->printer().outputFileName().isEmpty()) {
             if (auto* qt = dynamic_cast<TQtBackend*>(widgets::backend())) qt->follow_ui_language();
-            QString file = QFileDialog::getSaveFileName(
-                nullptr, QString::fromLatin1(kPdfFilePrinter),
-                QDir::home().filePath(qstr(Title.empty() ? std::string("Ausdruck") : Title) + QStringLiteral(".pdf")),
-                QStringLiteral("PDF (*.pdf)"));
+            QString file = QFileDialog::getSaveFileName(nullptr, QString::fromLatin1(kPdfFilePrinter),
+                                                        default_pdf_file(Title), QStringLiteral("PDF (*.pdf)"));
             // No file named: the job does not begin.
             if (file.isEmpty()) return;
             if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
@@ -431,6 +437,13 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
                     : s.PrintRange == printing::TPrintRange::Selection ? QPrinter::Selection
                                                                        : QPrinter::AllPages);
     if (auto* qt = dynamic_cast<TQtBackend*>(widgets::backend())) qt->follow_ui_language();
+    // The PDF printer is the toolkit's printing into a file: the dialog
+    // shows it chosen, with the file it will write.
+    const bool pdfPrinter = impl_->OutputFile.isEmpty() && impl_->PdfFileChosen;
+    if (pdfPrinter) {
+        p.setDocName(qstr(Title));
+        p.setOutputFileName(default_pdf_file(Title));
+    }
     QPrintDialog dialog(&p);
     dialog.setMinMax(s.MinPage, s.MaxPage);
     QAbstractPrintDialog::PrintDialogOptions options;
@@ -438,8 +451,15 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
     if (s.Options & printing::poPageNums) options |= QAbstractPrintDialog::PrintPageRange;
     if (s.Options & printing::poSelection) options |= QAbstractPrintDialog::PrintSelection;
     options |= QAbstractPrintDialog::PrintCollateCopies;
+    if (pdfPrinter) options |= QAbstractPrintDialog::PrintToFile;
     dialog.setOptions(options);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted && pdfPrinter) p.setOutputFileName(QString());
+    if (accepted && impl_->OutputFile.isEmpty()) {
+        // The printer chosen in the dialog is the one printed on.
+        impl_->PdfFileChosen = p.outputFormat() == QPrinter::PdfFormat;
+        if (impl_->PdfFileChosen) impl_->Index = static_cast<int>(Printers().size()) - 1;
+    }
     if (accepted) {
         s.Collate = p.collateCopies();
         s.Copies = p.copyCount();

@@ -7,17 +7,24 @@
 #include "platform/widgets/application.h"
 
 #include <QApplication>
+#include <QAbstractProxyModel>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <unistd.h>
@@ -86,21 +93,45 @@ TEST_F(QtFileDialog, TheDialogSpeaksTheProgramLanguage)
     struct Case {
         const char* language;
         const char* cancel; // the cancel button's text
+        QLocale::Language locale;
     };
-    for (const Case c : {Case{"de", "Abbrechen"}, Case{"en", "Cancel"}, Case{"fr", "Annuler"}}) {
+    // A file in the folder the dialog opens, so that its list shows a date.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vx_dialog_locale_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string stamped_file = (folder / "Haus.vbq").string();
+    { std::ofstream(stamped_file) << "x"; }
+    const QDateTime stamp = QFileInfo(QString::fromStdString(stamped_file)).lastModified();
+    for (const Case c : {Case{"de", "Abbrechen", QLocale::German}, Case{"en", "Cancel", QLocale::English},
+                         Case{"fr", "Annuler", QLocale::French}}) {
         vx::set_ui_language(c.language);
         TFileDialog d;
         d.Title = "Projekt laden";
-        QString cancel;
+        d.InitialDir = folder.string();
+        QString cancel, date;
+        QLocale::Language locale = QLocale::AnyLanguage;
         when_shown([&](QFileDialog& q) {
             q.setOption(QFileDialog::DontUseNativeDialog);
+            locale = q.locale().language();
+            // The file list's dates are written the program's way too.
+            auto* files = q.findChild<QFileSystemModel*>();
+            auto* list = q.findChild<QTreeView*>("treeView");
+            if (files && list) {
+                QModelIndex file = files->index(QString::fromStdString(stamped_file));
+                if (auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model())) file = proxy->mapFromSource(file);
+                date = file.siblingAtColumn(3).data().toString();
+            }
             if (auto* box = q.findChild<QDialogButtonBox*>())
                 if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
             q.reject();
         });
         EXPECT_FALSE(vx::dialogs::execute(d));
         EXPECT_EQ(cancel.remove('&').toStdString(), c.cancel) << c.language;
+        EXPECT_EQ(locale, c.locale) << c.language;
+        EXPECT_EQ(date.toStdString(), QLocale(c.locale).toString(stamp, QLocale::ShortFormat).toStdString())
+            << c.language;
     }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(QtFileDialog, ACancelledDialogChoosesNothing)

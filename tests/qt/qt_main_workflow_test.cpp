@@ -311,15 +311,16 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
         if (print && print->OptionButton()) post_click(view(print->OptionButton()));
         else walk.Faults.push_back("162: no print button");
     });
-    // The print dialog (shown as the user's settings ask) prints with Return.
-    add("print_dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; },
-        [] { post_key(Qt::Key_Return, "\r"); });
-    add("pdf_file_dialog", file_dialog, [] {
-        post_key(Qt::Key_A, "", Qt::ControlModifier);
-        post_text("walk");
-        post_key(Qt::Key_Return, "\r");
-    });
+    // The print dialog (shown as the user's settings ask) shows the PDF
+    // printer with its file; the file is named there and printed with Return.
     const std::string pdf = home + "/walk.pdf";
+    add("print_dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+            if (!file || !file->isEnabled()) walk.Faults.push_back("print dialog: no file for the PDF printer");
+            else file->setText(QString::fromStdString(pdf));
+            post_key(Qt::Key_Return, "\r");
+        });
     add("printed", [&] { return idle() && !f_ProgressActive() && fs::exists(pdf) && fs::file_size(pdf) > 0; }, [&] {
         if (THauptButton* b = button_of_page(23)) post_click(view(b));
         else walk.Faults.push_back("no new-project button");

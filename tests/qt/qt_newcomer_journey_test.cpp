@@ -27,6 +27,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 #include <map>
@@ -554,14 +555,15 @@ void run_journey(XvfbJourney& self, int language)
         if (print && print->OptionButton()) post_click(view(print->OptionButton()));
         else j.fault("162: no print button");
     });
-    j.add("print_dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; },
-          [] { post_key(Qt::Key_Return, "\r"); });
-    j.add("pdf_file_dialog", file_dialog, [] {
-        post_key(Qt::Key_A, "", Qt::ControlModifier);
-        post_text("journey");
-        post_key(Qt::Key_Return, "\r");
-    });
+    // The print dialog shows the PDF printer with its file, named there.
     const std::string pdf = home + "/journey.pdf";
+    j.add("print_dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; },
+          [&j, &pdf] {
+              auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("filename");
+              if (!file || !file->isEnabled()) j.fault("print dialog: no file for the PDF printer");
+              else file->setText(QString::fromStdString(pdf));
+              post_key(Qt::Key_Return, "\r");
+          });
     j.add("printed", [&pdf] {
         return XvfbJourney::idle_now() && !f_ProgressActive() && fs::exists(pdf) && fs::file_size(pdf) > 0;
     }, {});

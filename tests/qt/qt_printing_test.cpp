@@ -13,6 +13,8 @@
 #include "texts/texts_state.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QTimer>
 
@@ -177,6 +179,53 @@ TEST_F(QtPrinting, TheDialogHandsBackTheUsersChoiceButNotThePageRangeToThePrinte
     EXPECT_EQ(s.PrintRange, vx::printing::TPrintRange::PageNums);
     EXPECT_EQ(s.FromPage, 2);
     EXPECT_EQ(s.ToPage, 3);
+}
+
+// The program's own PDF printer chosen: the print dialog shows it chosen
+// with the file it writes, and the printout goes into the file named there
+// without a second question; a real printer chosen in the dialog is the one
+// printed on.
+TEST_F(QtPrinting, TheDialogShowsThePdfPrinterChosenAndItsFileIsWritten)
+{
+    vx::qt::TQtPrinter own;
+    const std::vector<std::string> printers = own.Printers();
+    own.SetPrinterIndex(static_cast<int>(printers.size()) - 1);
+    own.Title = "Nachweis";
+    vx::printing::TPrintDialogSettings s;
+    QString shown, offered;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        if (auto* list = d->findChild<QComboBox*>("printers")) shown = list->currentText();
+        if (auto* file = d->findChild<QLineEdit*>("filename")) {
+            offered = file->text();
+            file->setText(QString::fromStdString(pdf));
+        }
+        d->accept();
+    });
+    ASSERT_TRUE(own.ExecuteDialog(s));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(offered.endsWith("Nachweis.pdf")) << offered.toStdString();
+    EXPECT_EQ(own.PrinterName(), printers.back());
+    // A second question would be a modal dialog; it is refused.
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            d->reject();
+        }
+    });
+    own.BeginDoc();
+    ASSERT_TRUE(own.Printing());
+    own.EndDoc();
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    // A dialog left by Cancel leaves no file behind for the next printout.
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    EXPECT_FALSE(own.ExecuteDialog(s));
 }
 
 TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)

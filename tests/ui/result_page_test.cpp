@@ -244,6 +244,14 @@ TEST_F(ResultPage, HeadingNamesTheSectionOfOneHeaterOnOneChimney)
     const std::string& a = vx::gResultPage.Heading;
     EXPECT_NE(a.find(" - " + st[2020] + " "), std::string::npos) << a;
     EXPECT_EQ(PageCaptionOverride, a);
+    // A chimney whose size is not entered yet is not named by "0 mm".
+    TQuerschnittE& section = EDaten.AKManE[std::max(1, f_SManSetOfLetter(1))].QS[1];
+    for (const bool byArea : {false, true}) {
+        section.AlterXY.Code = byArea ? 2 : 1;
+        (byArea ? section.QA : section.QX).Value = 0;
+        open();
+        EXPECT_EQ(vx::gResultPage.Heading.find(st[2020]), std::string::npos) << vx::gResultPage.Heading;
+    }
     computed(scenario_b);
     open();
     EXPECT_EQ(vx::gResultPage.Heading.find(st[2020]), std::string::npos) << vx::gResultPage.Heading;
