@@ -59,7 +59,7 @@ def main():
     shutil.rmtree(args.scratch, ignore_errors=True)
     os.makedirs(args.scratch)
     generator = os.path.join(args.root, "tools", "texts", "make_language_sources.py")
-    run = subprocess.run([sys.executable, generator, "--out", args.scratch])
+    run = subprocess.run([sys.executable, "-B", generator, "--out", args.scratch])
     if run.returncode != 0:
         print("make_language_sources.py failed (exit %d)" % run.returncode)
         return 1
