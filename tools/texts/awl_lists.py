@@ -200,36 +200,41 @@ RESISTANCE_GROUPS = [
 # Bends and segmented bends: tight, medium and wide radius, each with its
 # coefficient per 90 degrees; junction pictures go by the branch angle.
 RADII = [("eng", "tight"), ("mittel", "medium"), ("weit", "wide")]
+# The last columns of a fitting row: its angle in degrees (0 for a fitting
+# without one) and "*"; a fitting row brings its angle from them.
+ANGLE_90 = ["", "90", "*"]
+ANGLE_NONE = ["", "0", "*"]
 BENDS = [
-    (code, f"Bogen, {RADII[i][0]} (Zeta {k.replace('.', ',')})", f"bend, {RADII[i][1]} (zeta {k})", {"pic": "W_Bog90"})
+    (code, f"Bogen, {RADII[i][0]} (Zeta {k.replace('.', ',')})", f"bend, {RADII[i][1]} (zeta {k})", {"pic": "W_Bog90", "extra": ANGLE_90})
     for i, (code, k) in enumerate([(1, "0.5"), (2, "0.3"), (3, "0.2")])
-] + [(11, "Knick", "mitred bend", {"pic": "W_Knick90"})] + [
+] + [(11, "Knick", "mitred bend", {"pic": "W_Knick90", "extra": ANGLE_90})] + [
     (code, f"Segmentbogen, {n} Segmente, {RADII[i % 3][0]} (Zeta {k.replace('.', ',')})",
-     f"segmented bend, {n} segments, {RADII[i % 3][1]} (zeta {k})", {"pic": f"W_SegBog{n}"})
+     f"segmented bend, {n} segments, {RADII[i % 3][1]} (zeta {k})", {"pic": f"W_SegBog{n}", "extra": ANGLE_90})
     for i, (code, n, k) in enumerate([(21, 2, "0.4"), (22, 2, "0.3"), (23, 2, "0.3"), (24, 3, "0.25"), (25, 3, "0.18"),
                                       (26, 3, "0.17"), (27, 4, "0.17"), (28, 4, "0.13"), (29, 4, "0.12")])
 ]
-TEES = [(45 + i, f"Abzweig {w}\u00b0", f"branch {w}\u00b0", {"pic": f"W_T{w}"})
+TEES = [(45 + i, f"Abzweig {w}\u00b0", f"branch {w}\u00b0", {"pic": f"W_T{w}", "extra": ["", str(w), "*"]})
         for i, w in enumerate((30, 45, 60, 87, 90))]
 SECTION_CHANGES = [
-    (50, "Querschnitts\u00e4nderung, scharfkantig", "change of section, sharp-edged"),
-    (51, "Querschnitts\u00e4nderung, gerundet", "change of section, rounded"),
-    (53, "Querschnitts\u00e4nderung, kegelig 30\u00b0", "change of section, conical 30\u00b0"),
-    (56, "Querschnitts\u00e4nderung, kegelig 60\u00b0", "change of section, conical 60\u00b0"),
-    (59, "Querschnitts\u00e4nderung, kegelig 90\u00b0", "change of section, conical 90\u00b0"),
+    (50, "Querschnitts\u00e4nderung, scharfkantig", "change of section, sharp-edged", {"extra": ANGLE_NONE}),
+    (51, "Querschnitts\u00e4nderung, gerundet", "change of section, rounded", {"extra": ANGLE_NONE}),
+    (53, "Querschnitts\u00e4nderung, kegelig 30\u00b0", "change of section, conical 30\u00b0", {"extra": ANGLE_NONE}),
+    (56, "Querschnitts\u00e4nderung, kegelig 60\u00b0", "change of section, conical 60\u00b0", {"extra": ANGLE_NONE}),
+    (59, "Querschnitts\u00e4nderung, kegelig 90\u00b0", "change of section, conical 90\u00b0", {"extra": ANGLE_NONE}),
 ]
 ENDS = [
-    (70, "offenes Ende", "open end"),
-    (71, "Schutzgitter", "protective grille"),
-    (72, "Schutzgitter, engmaschig", "protective grille, fine mesh"),
-    (73, "Lamellengitter", "louvred grille"),
-    (80, "offenes Ende, Luftseite", "open end, air side"),
-    (81, "Schutzgitter, Luftseite", "protective grille, air side"),
-    (82, "Schutzgitter engmaschig, Luftseite", "protective grille fine mesh, air side"),
-    (83, "Lamellengitter, Luftseite", "louvred grille, air side"),
+    (70, "offenes Ende", "open end", {"extra": ANGLE_NONE}),
+    (71, "Schutzgitter", "protective grille", {"extra": ANGLE_NONE}),
+    (72, "Schutzgitter, engmaschig", "protective grille, fine mesh", {"extra": ANGLE_NONE}),
+    (73, "Lamellengitter", "louvred grille", {"extra": ANGLE_NONE}),
+    (80, "offenes Ende, Luftseite", "open end, air side", {"extra": ANGLE_NONE}),
+    (81, "Schutzgitter, Luftseite", "protective grille, air side", {"extra": ANGLE_NONE}),
+    (82, "Schutzgitter engmaschig, Luftseite", "protective grille fine mesh, air side", {"extra": ANGLE_NONE}),
+    (83, "Lamellengitter, Luftseite", "louvred grille, air side", {"extra": ANGLE_NONE}),
 ]
 FITTINGS = BENDS + TEES + SECTION_CHANGES + ENDS
-JUNCTIONS = [b for b in BENDS if b[0] in (1, 2, 3, 11)] + TEES
+# Junctions take no angle columns: their angle is the branch's own.
+JUNCTIONS = [(code, de, en, {"pic": opts["pic"]}) for code, de, en, opts in BENDS + TEES if code in (1, 2, 3, 11) or code >= 45]
 BREECHINGS = [
     (61, "Hosenst\u00fcck 90\u00b0", "breeching 90\u00b0"),
     (63, "Hosenst\u00fcck 45\u00b0", "breeching 45\u00b0"),
@@ -497,8 +502,8 @@ LISTS = [
     # window.
     (11110, "Zuluft des Raums", [
         (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
-        (1, "keine Zuluft\u00f6ffnung", "no supply opening", {"set": "123456789"}),
-        (2, "\u00d6ffnung ins Freie", "opening to the outside", {"set": "123456789"}),
+        (1, "keine Zuluft\u00f6ffnung", "no supply opening"),
+        (2, "\u00d6ffnung ins Freie", "opening to the outside"),
         (3, "Verbrennungsluftleitung", "combustion-air duct", {"set": "1"}),
         (13, "Verbrennungsluftleitung mit Abschnitten", "combustion-air duct in sections", {"set": "1"}),
         (4, "Zuluftventilator", "supply-air fan", {"set": "1"}),

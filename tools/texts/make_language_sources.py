@@ -65,9 +65,15 @@ def key_of(n):
     return "S%04d" % n
 
 
+# Where the files are written: the data folder of the tree, or with
+# "--out DIR" DIR/texts and DIR/lists (the wording in place is still read
+# from the tree), so that a test can compare the result with what is committed.
+WRITE_TO = {OUT: OUT, OUT_LISTS: OUT_LISTS}
+
+
 def write(name, lines, folder=OUT):
     data = ("\r\n".join(lines) + "\r\n").encode("cp1252")
-    with open(os.path.join(folder, name), "wb") as f:
+    with open(os.path.join(WRITE_TO[folder], name), "wb") as f:
         f.write(data)
 
 
@@ -212,4 +218,11 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        WRITE_TO[OUT] = os.path.join(sys.argv[2], "texts")
+        WRITE_TO[OUT_LISTS] = os.path.join(sys.argv[2], "lists")
+        for folder in WRITE_TO.values():
+            os.makedirs(folder, exist_ok=True)
+    elif len(sys.argv) != 1:
+        raise SystemExit("usage: make_language_sources.py [--out DIR]")
     main()
