@@ -256,7 +256,7 @@ for base, de, en in ((92367, "ohne Nebenluft", "without secondary air"), (92377,
 # explanation of each finding is the message id + 1.
 CHECK = {
 21020: ("3", "Der Wert ist kleiner als der zul\u00e4ssige Mindestwert %%. Der Mindestwert wurde eingesetzt.", "The value is below the admissible minimum %%. The minimum has been set."),
-21021: ("3", "Der Wert ist gr\u00f6\u00dfer als der zul\u00e4ssige H\u00f6chstwert %%.", "The value is above the admissible maximum %%."),
+21021: ("3", "Der Wert ist gr\u00f6\u00dfer als der zul\u00e4ssige H\u00f6chstwert %%. Der H\u00f6chstwert wurde eingesetzt.", "The value is above the admissible maximum %%. The maximum has been set."),
 30000: ("3", "Der Widerstandsbeiwert der M\u00fcndung fehlt.", "The resistance coefficient of the outlet is missing."),
 50200: ("3", "Der Schalld\u00e4mpfer sitzt im Verbindungsst\u00fcck, die Anlage hat aber kein Verbindungsst\u00fcck.", "The silencer sits in the connecting piece, but the installation has no connecting piece."),
 50300: ("3", "Die Nebenluftvorrichtung sitzt im Verbindungsst\u00fcck, die Anlage hat aber kein Verbindungsst\u00fcck.", "The draught stabiliser sits in the connecting piece, but the installation has no connecting piece."),
