@@ -328,7 +328,6 @@ void TForm::Close()
     DoClose(allow);
     if (!allow) return;
     Hide();
-    ActivationAnswerDue = false;
     Closed();
 }
 
