@@ -461,7 +461,7 @@ void run_journey(XvfbJourney& self, int language)
         j.Entered["outlet_above_ridge"] = r->ValueRec;
         click_box(*r);
     });
-    j.add("outlet_above_ridge_no", [] { return on_page(page_id::ChimneyFittings); }, [&j, ridge_box, click_box, answer_shown] {
+    j.add("outlet_above_ridge_no", [] { return on_page(page_id::ChimneyFittings); }, [ridge_box, click_box, answer_shown] {
         answer_shown("after one click", 1);
         if (TMV* r = ridge_box()) click_box(*r);
     });

@@ -131,7 +131,7 @@ TEST_F(QtX99fCheckPage, ThePlaceOfEveryFindingReadsWhole)
 {
     CheckList = {
         "310001;;00;Aw_Loe;;;Feuerst\xE4tte;Der Querschnitt ist zu klein.;;;;0;0;-1;-1;0;;3;30008;T;",
-        "310002;;00;Aw_Loe;;;Verbindungsst\xFCck 12;Die L\xE4nge fehlt.;;;;0;0;-1;-1;0;;3;30008;T;",
+        "310002;;00;Aw_Loe;;;Verbindungsst\xFC" "ck 12;Die L\xE4nge fehlt.;;;;0;0;-1;-1;0;;3;30008;T;",
         "310003;;00;Aw_Loe;;;Connecting piece 2;The length is missing.;;;;0;0;-1;-1;0;;3;30008;T;",
         "310004;;00;Aw_Loe;;;Installation room;A supply opening is needed.;;;;0;0;-1;-1;0;;3;30008;T;",
         "310005;;00;Aw_Loe;;;W;Short.;;;;0;0;-1;-1;0;;3;30008;T;",
