@@ -674,12 +674,25 @@ namespace {
 // fresher stamp back with it, so it is asked again a few times while
 // none of the program's windows has the keys (another window that took
 // them meanwhile keeps them).
-void request_activation(QPointer<QWidget> v, int tries)
+class ActivationRequest : public QObject
 {
-    if (!v || !v->isVisible() || QApplication::activeWindow()) return;
-    v->activateWindow();
-    if (tries > 1) QTimer::singleShot(20, v, [v, tries] { request_activation(v, tries - 1); });
-}
+public:
+    ActivationRequest(QWidget* view, int tries) : QObject(view), view_(view), tries_(tries) {}
+    void ask()
+    {
+        if (!view_ || !view_->isVisible() || QApplication::activeWindow() || tries_ <= 0) {
+            deleteLater();
+            return;
+        }
+        view_->activateWindow();
+        if (--tries_ > 0) QTimer::singleShot(20, this, &ActivationRequest::ask);
+        else deleteLater();
+    }
+
+private:
+    QPointer<QWidget> view_;
+    int tries_;
+};
 } // namespace
 
 void TQtBackend::activate(TControl& form)
@@ -688,7 +701,7 @@ void TQtBackend::activate(TControl& form)
         v->raise();
         v->activateWindow();
         if (QGuiApplication::platformName() == "xcb")
-            QTimer::singleShot(20, v, [v = QPointer<QWidget>(v)] { request_activation(v, 5); });
+            QTimer::singleShot(20, new ActivationRequest(v, 5), &ActivationRequest::ask);
     }
 }
 
