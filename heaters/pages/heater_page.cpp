@@ -2,6 +2,7 @@
 #include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -74,9 +75,8 @@ std::string joined(const std::vector<std::string>& parts)
 // for its flue-gas temperature; neither is a value to show.
 std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
-    constexpr double kNoTemperature = 273.0;
     const bool none = f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ||
-                      (quantity == vx::qTemperature && f_RealLE(z.Value, kNoTemperature));
+                      (quantity == vx::qTemperature && f_RealLE(z.Value, vx::kZeroCelsius));
     return none ? std::string() : f_WerzValueText(z, quantity);
 }
 
