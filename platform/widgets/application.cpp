@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace vx::widgets {
 
@@ -419,6 +420,11 @@ bool deliver_mouse_wheel(TControl& c, bool up, std::uint8_t shift)
 
 void deliver_activate(TForm& form)
 {
+    // The answer to the layer's own activation, also when the layer has
+    // activated another form since (a page switch that opens a form on the
+    // one it showed first): the form was activated then, and activating it
+    // again now would close the forms stacked on it.
+    if (std::exchange(form.ActivationAnswerDue, false) && form.Visible()) return;
     if (app().ActiveForm == &form && form.Visible()) return;
     deliver([&form] {
         app().ActiveForm = &form;
@@ -445,10 +451,15 @@ void deliver_scroll(TForm& form, TScrollKind kind, int position)
 
 void activate_form(TForm& form)
 {
+    // The window that is active already gets no answer from the window system.
+    const bool wasActive = app().ActiveForm == &form;
     app().ActiveForm = &form;
     form.Activate();
     sync_views();
-    if (app().Backend && form.Handle) app().Backend->activate(form);
+    if (app().Backend && form.Handle) {
+        form.ActivationAnswerDue = !wasActive;
+        app().Backend->activate(form);
+    }
 }
 
 } // namespace vx::widgets

@@ -328,6 +328,7 @@ void TForm::Close()
     DoClose(allow);
     if (!allow) return;
     Hide();
+    ActivationAnswerDue = false;
     Closed();
 }
 

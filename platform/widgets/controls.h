@@ -297,6 +297,9 @@ public:
     void Close();
     // Called when the form becomes the active window.
     virtual void Activate() {}
+    // The layer asked the window system to activate the form and its answer
+    // has not come yet: that answer is not a new activation.
+    bool ActivationAnswerDue = false;
     // Called after a scroll bar's position changed (by the user or in code).
     virtual void Scrolled(TScrollKind kind) { (void)kind; }
     // Whether the user may drag the window's frame to the size; the window

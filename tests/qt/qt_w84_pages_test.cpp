@@ -662,10 +662,7 @@ const std::vector<TFindingKind>& finding_kinds()
          }},
         // Connecting piece.
         {"ConnectingPieceNarrowerThanAnyDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
-        {"ConnectingPieceWithoutDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0); }, false,
-         nullptr,
-         "the check opens the sizing page on the way (a size that can be worked out); the window system's late "
-         "activation of the set page's form then closes the check page stacked on it, so Return reaches no line"},
+        {"ConnectingPieceWithoutDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0); }},
         {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
          [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
         {"ConnectingPieceLayerWithoutConductivity", 50830, 91, false,
@@ -704,10 +701,7 @@ const std::vector<TFindingKind>& finding_kinds()
         // A chimney without diameter whose size the heat generators give is
         // sized by the check; a diameter under 1 cm is not sized.
         {"ChimneyNarrowerThanAnyDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX = num(0.005); }},
-        {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX.Value = Undefiniert; }, false,
-         nullptr,
-         "the check opens the sizing page on the way (a size that can be worked out); the window system's late "
-         "activation of the set page's form then closes the check page stacked on it, so Return reaches no line"},
+        {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX.Value = Undefiniert; }},
         {"ChimneyPipeInShaftWithoutDistance", 50806, 109, false,
          [] {
              CommonData0.AlterSystemKlass[2] = sel(1);

@@ -366,6 +366,28 @@ TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)
     for (int k = fkDat0; k <= fkErg1; ++k) EXPECT_FALSE(FormTable[k]->Visible()) << "kind " << k;
 }
 
+TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
+{
+    P_CreateHostForms();
+    TvxForm& lower = *FormTable[fkDat1];
+    TvxForm& upper = *FormTable[fkDat3];
+    // One switch shows a page on the lower form, the next a page on a form
+    // stacked on it, before the window system answers either activation.
+    lower.ShowForm();
+    upper.ShowForm();
+    ASSERT_NE(lower.Handle, nullptr);
+    vx::widgets::deliver_activate(lower);
+    EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
+    EXPECT_EQ(CurrentForm, &upper);
+    vx::widgets::deliver_activate(upper);
+    EXPECT_TRUE(upper.Visible());
+    EXPECT_EQ(CurrentForm, &upper);
+    // The user activating the lower form afterwards closes the one on it.
+    vx::widgets::deliver_activate(lower);
+    EXPECT_FALSE(upper.Visible());
+    EXPECT_EQ(CurrentForm, &lower);
+}
+
 TEST_F(Forms, ActivationMovesAndClicksCloseTheCurrentPagesDropDown)
 {
     P_CreateHostForms();
