@@ -223,7 +223,9 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
         row.Left = r.fieldLeft, row.Width = r.fieldWidth;
     }
     // The page's own labels: a heading of its label column, a note the
-    // window would cut, one wholly under the window, one above it.
+    // window would cut, one wholly under the window, one above it, and two
+    // headings of one line over columns the window covers (the left one,
+    // placed first, has only the other in sight right of it).
     TColShape& band = *dat0.ColShapes.take();
     band.SetBounds(0, 0, 176, 600);
     struct Text {
@@ -235,7 +237,10 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
         {"A note that runs under the window", 150, 340, false},
         {"Under the window", 260, 380, true},
         {"Above", 10, 20, true},
+        {"Room", 10, 420, false},
+        {"Window", 40, 420, false},
     };
+    constexpr int kTexts = 6;
     for (const Text& t : texts) {
         TTextLabel& label = *dat0.Labels.take();
         label.SetCaption(t.caption);
@@ -250,7 +255,7 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
     dat1.Show();
     vx::hide_names_beside_stacked_forms();
     for (int i = 0; i < kRows; ++i) EXPECT_EQ(shown(i), rows[i].besideShown) << rows[i].name;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(text_shown(i), texts[i].besideShown) << texts[i].caption;
+    for (int i = 0; i < kTexts; ++i) EXPECT_EQ(text_shown(i), texts[i].besideShown) << texts[i].caption;
     // Moved away to the right of the page, the window leaves every field in
     // sight.
     dat1.SetBounds(720, 250, 350, 400);
@@ -261,7 +266,7 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
     EXPECT_FALSE(shown(1));
     dat1.Close();
     for (int i = 0; i < kRows; ++i) EXPECT_TRUE(shown(i)) << rows[i].name << " (closed)";
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(text_shown(i)) << texts[i].caption << " (closed)";
+    for (int i = 0; i < kTexts; ++i) EXPECT_TRUE(text_shown(i)) << texts[i].caption << " (closed)";
     // The first input form beside the element-assignment form is no window
     // over it: the two take turns as first-level pages.
     TvxForm& e2b = *FormTable[fkE2B];

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
+#include <vector>
 
 using namespace vx::widgets;
 using vx::gForms;
@@ -225,7 +226,14 @@ void vx::hide_names_beside_stacked_forms()
             if (below->Rows[i].NameShown && !name.Caption().empty())
                 bandRight = std::max(bandRight, below->Left() + name.Left() + name.Width());
         }
-        for (int i = 1; i <= below->Labels.Used; ++i) {
+        // Whether a label stays depends on what shows right of it, the
+        // labels there included: those are decided first, so that a heading
+        // never stays for one beside it that goes in the same pass.
+        std::vector<int> rightToLeft(static_cast<std::size_t>(below->Labels.Used));
+        for (int i = 1; i <= below->Labels.Used; ++i) rightToLeft[static_cast<std::size_t>(i - 1)] = i;
+        std::stable_sort(rightToLeft.begin(), rightToLeft.end(),
+                         [below](int a, int b) { return below->Labels[a].Left() > below->Labels[b].Left(); });
+        for (const int i : rightToLeft) {
             TTextLabel& label = below->Labels[i];
             if (!label.HiddenBesideWindow && !label.Visible()) continue; // hidden by its page
             bool hide = false;
