@@ -424,7 +424,15 @@ void deliver_activate(TForm& form)
     // activated another form since (a page switch that opens a form on the
     // one it showed first): the form was activated then, and activating it
     // again now would close the forms stacked on it.
-    if (std::exchange(form.ActivationAnswerDue, false) && form.Visible()) return;
+    if (const std::uint32_t due = std::exchange(form.ActivationAnswerDue, 0); due != 0) {
+        // The window system answers in the order it was asked: a request
+        // made before this one and still unanswered (its window was active
+        // already for the window system) gets no answer any more, and the
+        // user activating that form later is a new activation.
+        for (TForm* f : app().Forms)
+            if (f->ActivationAnswerDue != 0 && f->ActivationAnswerDue < due) f->ActivationAnswerDue = 0;
+        if (form.Visible()) return;
+    }
     if (app().ActiveForm == &form && form.Visible()) return;
     deliver([&form] {
         app().ActiveForm = &form;
@@ -457,7 +465,7 @@ void activate_form(TForm& form)
     form.Activate();
     sync_views();
     if (app().Backend && form.Handle) {
-        form.ActivationAnswerDue = !wasActive;
+        form.ActivationAnswerDue = wasActive ? 0 : ++app().ActivationRequests;
         app().Backend->activate(form);
     }
 }

@@ -54,6 +54,9 @@ struct TApplicationState {
     TBackend* Backend = nullptr;
     std::vector<TForm*> Forms;   // in creation order
     TForm* ActiveForm = nullptr; // the form the layer last activated
+    // The number of the layer's last request to the window system to
+    // activate a form (TForm::ActivationAnswerDue).
+    std::uint32_t ActivationRequests = 0;
     std::vector<TTimer> Timers;
     int NextTimerId = 1;
     // Runs when no message waits; returns true when its work is done (the

@@ -328,7 +328,7 @@ void TForm::Close()
     DoClose(allow);
     if (!allow) return;
     Hide();
-    ActivationAnswerDue = false;
+    ActivationAnswerDue = 0;
     Closed();
 }
 

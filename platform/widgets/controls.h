@@ -297,9 +297,10 @@ public:
     void Close();
     // Called when the form becomes the active window.
     virtual void Activate() {}
-    // The layer asked the window system to activate the form and its answer
-    // has not come yet: that answer is not a new activation.
-    bool ActivationAnswerDue = false;
+    // The number of the layer's request to the window system to activate
+    // the form whose answer has not come yet (0: none): that answer is not
+    // a new activation.
+    std::uint32_t ActivationAnswerDue = 0;
     // Called after a scroll bar's position changed (by the user or in code).
     virtual void Scrolled(TScrollKind kind) { (void)kind; }
     // Whether the user may drag the window's frame to the size; the window

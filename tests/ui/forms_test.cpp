@@ -393,6 +393,23 @@ TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
     EXPECT_EQ(CurrentForm, &lower);
 }
 
+// The lower form's window was active for the window system already: it
+// answers only the activation of the form stacked on it. The request left
+// unanswered must not swallow the user's activation of the lower form.
+TEST_F(Forms, AnActivationTheWindowSystemLeavesUnansweredLetsTheUserActivateTheFormLater)
+{
+    P_CreateHostForms();
+    TvxForm& lower = *FormTable[fkDat1];
+    TvxForm& upper = *FormTable[fkDat3];
+    lower.ShowForm();
+    upper.ShowForm();
+    vx::widgets::deliver_activate(upper);
+    ASSERT_TRUE(upper.Visible());
+    vx::widgets::deliver_activate(lower);
+    EXPECT_FALSE(upper.Visible());
+    EXPECT_EQ(CurrentForm, &lower);
+}
+
 TEST_F(Forms, ActivationMovesAndClicksCloseTheCurrentPagesDropDown)
 {
     P_CreateHostForms();
