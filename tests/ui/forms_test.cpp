@@ -371,43 +371,41 @@ TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)
     for (int k = fkDat0; k <= fkErg1; ++k) EXPECT_FALSE(FormTable[k]->Visible()) << "kind " << k;
 }
 
+// One switch shows a page on the lower form, the next a page on a form
+// stacked on it, before the window system answers either activation. It
+// answers in the order asked: both, or only the second when the lower
+// form's window was active for it already. No answer closes the form on the
+// lower one; the user activating the lower form afterwards does (a request
+// left unanswered must not swallow that).
 TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
 {
-    P_CreateHostForms();
-    TvxForm& lower = *FormTable[fkDat1];
-    TvxForm& upper = *FormTable[fkDat3];
-    // One switch shows a page on the lower form, the next a page on a form
-    // stacked on it, before the window system answers either activation.
-    lower.ShowForm();
-    upper.ShowForm();
-    ASSERT_NE(lower.Handle, nullptr);
-    vx::widgets::deliver_activate(lower);
-    EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
-    EXPECT_EQ(CurrentForm, &upper);
-    vx::widgets::deliver_activate(upper);
-    EXPECT_TRUE(upper.Visible());
-    EXPECT_EQ(CurrentForm, &upper);
-    // The user activating the lower form afterwards closes the one on it.
-    vx::widgets::deliver_activate(lower);
-    EXPECT_FALSE(upper.Visible());
-    EXPECT_EQ(CurrentForm, &lower);
-}
-
-// The lower form's window was active for the window system already: it
-// answers only the activation of the form stacked on it. The request left
-// unanswered must not swallow the user's activation of the lower form.
-TEST_F(Forms, AnActivationTheWindowSystemLeavesUnansweredLetsTheUserActivateTheFormLater)
-{
-    P_CreateHostForms();
-    TvxForm& lower = *FormTable[fkDat1];
-    TvxForm& upper = *FormTable[fkDat3];
-    lower.ShowForm();
-    upper.ShowForm();
-    vx::widgets::deliver_activate(upper);
-    ASSERT_TRUE(upper.Visible());
-    vx::widgets::deliver_activate(lower);
-    EXPECT_FALSE(upper.Visible());
-    EXPECT_EQ(CurrentForm, &lower);
+    const struct {
+        const char* answers;
+        bool lowerAnswered;
+    } cases[] = {{"both answered", true}, {"only the stacked form's answered", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        P_CreateHostForms();
+        TvxForm& lower = *FormTable[fkDat1];
+        TvxForm& upper = *FormTable[fkDat3];
+        lower.ShowForm();
+        upper.ShowForm();
+        ASSERT_NE(lower.Handle, nullptr);
+        if (c.lowerAnswered) {
+            vx::widgets::deliver_activate(lower);
+            EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
+            EXPECT_EQ(CurrentForm, &upper);
+        }
+        vx::widgets::deliver_activate(upper);
+        EXPECT_TRUE(upper.Visible());
+        EXPECT_EQ(CurrentForm, &upper);
+        vx::widgets::deliver_activate(lower);
+        EXPECT_FALSE(upper.Visible()) << "the user's activation of the lower form";
+        EXPECT_EQ(CurrentForm, &lower);
+        // Every form and the application afresh for the next case.
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(Forms, ActivationMovesAndClicksCloseTheCurrentPagesDropDown)
