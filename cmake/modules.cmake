@@ -6,12 +6,14 @@
 # found by globbing so that a new file needs no edit here. platform/qt is left
 # out: it is built with Qt by app/.
 #
-# Library sources are compiled in batches (cmake/batching.cmake) of sixteen
+# Library sources are compiled in batches (cmake/batching.cmake) of up to 32
 # files of one subsystem, filled across its subfolders: most of a library
-# file's compile time is spent on the headers it includes, and a batch of
-# sixteen takes about a third less than two of eight. 1 compiles each file
-# on its own, which a developer editing one file may prefer.
-set(VX_LIB_BATCH 16 CACHE STRING "Library sources per compiler run (1: one run per file)")
+# file's compile time is spent on the headers it includes and on the
+# inline and template functions that every batch compiles again, and
+# batches of 32 take about a quarter less CPU time than batches of sixteen
+# (clang, CI settings; 16 took about a third less than 8). 1 compiles each
+# file on its own, which a developer editing one file may prefer.
+set(VX_LIB_BATCH 32 CACHE STRING "Library sources per compiler run (1: one run per file)")
 include(${CMAKE_CURRENT_LIST_DIR}/batching.cmake)
 
 # The engine: the subsystems a program that computes without the window

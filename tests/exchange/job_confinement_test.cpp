@@ -572,7 +572,9 @@ TEST(JobConfinementTrace, FuzzedNamesTouchNothingOutsideTheFolders)
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
         ::dup2(quiet, 2);
-        ::execl("/usr/bin/strace", "strace", "-f", "-y", "-xx", "-o", log.c_str(), "-e",
+        // --seccomp-bpf: the run stops only at the calls traced, not at
+        // every one (the same trace in about a third less time).
+        ::execl("/usr/bin/strace", "strace", "--seccomp-bpf", "-f", "-y", "-xx", "-o", log.c_str(), "-e",
                 "trace=access,open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
                 "rmdir,link,linkat,symlink,symlinkat,truncate",
                 self.c_str(), "--gtest_filter=JobConfinementTest.FuzzedNamesStayInsideTheFolder", nullptr);

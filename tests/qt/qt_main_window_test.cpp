@@ -177,7 +177,7 @@ TEST_F(QtMainWindow, TheUnitSelectorsListOpensAsAPopupAndItsChoiceSwitchesTheRow
             if (w->objectName() == "vx_drop_down_list" && w->isVisible()) list = qobject_cast<QListWidget*>(w);
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text().toStdString());
-        emit list->itemClicked(list->item(1));
+        Q_EMIT list->itemClicked(list->item(1));
     });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
