@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -377,19 +379,38 @@ TEST_F(AutomationRunTest, LoopPassTakesEveryJobThatHeldStill)
     const std::string common = root + "/Common Automat";
     const std::string job = common + "/vbx_autoimp";
     const std::string answer = common + "/vbx_autoexp";
-    for (const char* n : {"1", "2", "3"}) write_whole(job + n + ".txt", "[Project]\nOfficial=" + std::string(n) + "\n");
     // The producer of job 2 goes on writing for as long as the pass looks,
-    // however late the pass starts on a busy machine.
-    std::atomic<bool> passDone{false};
-    std::thread writer([&] {
-        while (!passDone) {
-            std::ofstream(job + "2.txt", std::ios::binary | std::ios::app) << "Street=x\n";
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // however late the pass starts on a busy machine. A producer the machine
+    // left without a turn for the whole settle time did hold still, and the
+    // pass rightly took its job: that pass proves nothing, and the jobs are
+    // dropped anew.
+    constexpr auto kSettle = std::chrono::milliseconds(100);
+    int first = -1;
+    bool writing = false;
+    for (int attempt = 0; attempt < 20 && !writing; ++attempt) {
+        for (const char* n : {"1", "2", "3"}) {
+            fs::remove(answer + n + ".txt");
+            write_whole(job + n + ".txt", "[Project]\nOfficial=" + std::string(n) + "\n");
         }
-    });
-    const int first = f_AutomatLoopPass(common);
-    passDone = true;
-    writer.join();
+        gAutomation.LoopLook.clear();
+        std::atomic<bool> passDone{false};
+        std::chrono::steady_clock::duration longestGap{};
+        std::thread writer([&] {
+            auto last = std::chrono::steady_clock::now();
+            while (!passDone) {
+                std::ofstream(job + "2.txt", std::ios::binary | std::ios::app) << "Street=x\n";
+                const auto now = std::chrono::steady_clock::now();
+                longestGap = std::max(longestGap, now - last);
+                last = now;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        first = f_AutomatLoopPass(common);
+        passDone = true;
+        writer.join();
+        writing = longestGap < kSettle / 2;
+    }
+    ASSERT_TRUE(writing) << "the machine never let the producer write through a whole pass";
     EXPECT_EQ(first, 2);
     EXPECT_TRUE(fs::exists(answer + "1.txt"));
     EXPECT_FALSE(fs::exists(answer + "2.txt"));
