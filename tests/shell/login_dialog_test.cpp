@@ -295,7 +295,9 @@ TEST_F(LoginDialog, EveryRefusalShowsOneStatusTextAndAMissingNameIsAskedFor)
         EXPECT_EQ(f.ModalResult, 0) << "the dialog stays open";
         EXPECT_EQ(f.StStatus.Caption(), *c.status);
         EXPECT_EQ(UserName, "") << "a refused name is nobody's login";
-        if (c.status == &missing) EXPECT_EQ(f.ActiveControl, &f.CbUser) << "the name is typed next";
+        if (c.status == &missing) {
+            EXPECT_EQ(f.ActiveControl, &f.CbUser) << "the name is typed next";
+        }
     }
     EditionCode = 0;
 }
