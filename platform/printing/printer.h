@@ -49,6 +49,9 @@ public:
     // The job's title as the system lists it, and the number of copies.
     std::string Title;
     int Copies = 1;
+    // The name a printer into files offers for the next document, without
+    // folder and extension; empty: the title.
+    std::string FileName;
 
     // Names of the installed printers in the system's order.
     virtual std::vector<std::string> Printers() = 0;

@@ -17,7 +17,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <cctype>
@@ -242,11 +245,36 @@ std::string print_font_family(const std::string& name)
 constexpr const char* kPdfFilePrinter = "PDF";
 
 // Where the PDF printer offers to write a printout: the home folder, the
-// printout's title as the name.
-QString default_pdf_file(const std::string& title)
+// name the program offers (else the printout's title).
+QString default_pdf_file(const printing::TPrinter& printer)
 {
-    return QDir::home().filePath(qstr(title.empty() ? std::string("Ausdruck") : title) + QStringLiteral(".pdf"));
+    const std::string& name = printer.FileName.empty() ? printer.Title : printer.FileName;
+    return QDir::home().filePath(qstr(name.empty() ? std::string("Ausdruck") : name) + QStringLiteral(".pdf"));
 }
+
+// The print dialog asks before its PDF file writes over one that is there,
+// in the words of the toolkit's own file dialog (in the program's language
+// once the toolkit follows it); No keeps the dialog open for another name.
+class TPrintDialogAskingOverwrite : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void done(int result) override
+    {
+        QPrinter* p = printer();
+        if (result == QDialog::Accepted && p && p->outputFormat() == QPrinter::PdfFormat) {
+            const QFileInfo file(p->outputFileName());
+            if (!p->outputFileName().isEmpty() && file.exists()) {
+                const QString question =
+                    QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                        .arg(file.fileName());
+                if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::No) != QMessageBox::Yes)
+                    return;
+            }
+        }
+        QPrintDialog::done(result);
+    }
+};
 
 struct TQtPrinter::Impl {
     // Made with the first job for a real printer: making one loads the
@@ -372,7 +400,7 @@ void TQtPrinter::BeginDoc()
         if (impl_->PdfFileChosen && impl_->printer().outputFileName().isEmpty()) {
             if (auto* qt = dynamic_cast<TQtBackend*>(widgets::backend())) qt->follow_ui_language();
             QString file = QFileDialog::getSaveFileName(nullptr, QString::fromLatin1(kPdfFilePrinter),
-                                                        default_pdf_file(Title), QStringLiteral("PDF (*.pdf)"));
+                                                        default_pdf_file(*this), QStringLiteral("PDF (*.pdf)"));
             // No file named: the job does not begin.
             if (file.isEmpty()) return;
             if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
@@ -442,9 +470,9 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
     const bool pdfPrinter = impl_->OutputFile.isEmpty() && impl_->PdfFileChosen;
     if (pdfPrinter) {
         p.setDocName(qstr(Title));
-        p.setOutputFileName(default_pdf_file(Title));
+        p.setOutputFileName(default_pdf_file(*this));
     }
-    QPrintDialog dialog(&p);
+    TPrintDialogAskingOverwrite dialog(&p);
     dialog.setMinMax(s.MinPage, s.MaxPage);
     QAbstractPrintDialog::PrintDialogOptions options;
     if (s.Options & printing::poPrintToFile) options |= QAbstractPrintDialog::PrintToFile;

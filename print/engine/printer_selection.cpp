@@ -2,6 +2,7 @@
 
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/printing/printer.h"
@@ -100,6 +101,17 @@ bool f_PrinterExists(bool showMessages)
     return result;
 }
 
+std::string f_PrintFileName()
+{
+    std::string name = f_StripMarkup(vx::trim_blanks(ProjectTitle.Text));
+    // The name is one file's: no folder, no hidden file, no control character.
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) c = '_';
+    name = f_CleanFileName(name, false);
+    name.erase(0, name.find_first_not_of(". "));
+    return name.empty() ? f_Text1(st[2606]) : name;
+}
+
 bool f_PrinterDialogExecute()
 {
     P_Log("f_PrinterDialogExecute Start");
@@ -122,6 +134,7 @@ bool f_PrinterDialogExecute()
         vx::printing::TPrintDialog& dialog = main ? main->PrintDialog : local;
         dialog.Settings = PrintDlgSettings;
         dialog.Settings.Options = vx::printing::poPageNums;
+        Printer().FileName = f_PrintFileName();
         result = option_on(UserCfg.DispPrintDialog) ? dialog.Execute() : true;
         if (result) {
             Printer().Copies = dialog.Settings.Copies;

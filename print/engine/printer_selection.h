@@ -6,6 +6,7 @@
 #include "print/print_service.h"
 
 #include <cstdint>
+#include <string>
 
 // The current print layout.
 TDrucker& f_PrintLayout();
@@ -20,6 +21,9 @@ bool f_OtherAttachmentSelected();
 std::int32_t f_PrinterAktualisieren();
 // The current layout's printer is installed (layout 0 needs none).
 bool f_PrinterExists(bool showMessages);
+// The name a printout into a file is offered: the project's name, made fit
+// for a file name, else the language's word for printout.
+std::string f_PrintFileName();
 // Shows the print dialog when the user asked for it; true when confirmed or
 // not shown. A layout whose printer is gone falls back to the default one.
 bool f_PrinterDialogExecute();

@@ -102,9 +102,20 @@ std::string welcome(std::int64_t id, bool squeeze)
 
 // --- click handlers --------------------------------------------------------
 
+// The project's first page opens with its first field's text selected, so
+// that a typed name replaces the default. Its host form keeps its edit
+// between pages and remembers which control had the keys when it was last
+// shown: that is given up first, or taking the same edit again would select
+// nothing.
+void goto_project_start_page()
+{
+    if (TvxForm* host = f_PageHostForm(f_StartPage())) host->ActiveControl = nullptr;
+    P_GotoPage(f_StartPage(), false, false, f_StartPageArg());
+}
+
 void goto_start_page()
 {
-    P_GotoPage(f_StartPage(), false, false, f_StartPageArg());
+    goto_project_start_page();
     P_SetMainCaption(f_UserProductLine());
     WorkBegun = true;
 }
@@ -126,7 +137,7 @@ void new_project_from_menu() // page 23
     P_UpdateHauptButtons(1); // the save button of the unchanged project
     P_UpdateHauptButtons(3);
     P_SetMainCaption(f_UserProductLine());
-    P_GotoPage(f_StartPage(), false, false, f_StartPageArg());
+    goto_project_start_page();
     WorkBegun = true;
 }
 

@@ -330,9 +330,11 @@ void TLoginPWForm::BtOkClick()
     UserName = CbUser.Text();
     UserNo = vx::login_name_position(UserName) + 1;
     PasswordInput.Text = EdPW.Text();
-    // A name that is blank, or holds a control character or a field
-    // separator of the list, is nobody's: it is refused like a wrong name.
-    const std::int32_t answer = vx::user_name_allowed(UserName) ? f_CheckLogin() : -1;
+    // A name that shows nothing was not given: the status line asks for it.
+    // One that holds a control character or a field separator of the list is
+    // nobody's: it is refused like a wrong name.
+    const bool missing = !vx::user_name_shows(UserName);
+    const std::int32_t answer = !missing && vx::user_name_allowed(UserName) ? f_CheckLogin() : -1;
     // The typed password is not kept beyond its check.
     vx::wipe_text(PasswordInput.Text);
     EdPW.OnChange = nullptr;
@@ -343,7 +345,8 @@ void TLoginPWForm::BtOkClick()
         UserName.clear(); // a refused name is nobody's login
         // One text for every refusal: the status line never tells which
         // half was wrong, nor whether a password is the administrator's.
-        StStatus.SetCaption(StatusBothWrong);
+        StStatus.SetCaption(missing ? StatusNameMissing : StatusBothWrong);
+        if (missing) CbUser.SetFocus();
         return;
     }
     const std::int32_t language = UserCfg.Sprache.Code;

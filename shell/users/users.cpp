@@ -234,16 +234,19 @@ void wipe_text(std::string& text)
     text.clear();
 }
 
-bool user_name_allowed(const std::string& name)
+bool user_name_shows(const std::string& name)
 {
-    // At least one character that shows: a name of no-break spaces, soft
-    // hyphens or code points the code page leaves undefined reads as blank.
-    const bool visible = std::any_of(name.begin(), name.end(), [](char c) {
+    // Code points the code page leaves undefined read as blank too.
+    return std::any_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u > ' ' && u != 0x7F && u != 0xA0 && u != 0xAD && u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 &&
                u != 0x9D;
     });
-    if (!visible) return false;
+}
+
+bool user_name_allowed(const std::string& name)
+{
+    if (!user_name_shows(name)) return false;
     if (name.find_first_of(";/\\") != std::string::npos || name.find("..") != std::string::npos) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);

@@ -75,6 +75,9 @@ void wipe_text(std::string& text);
 // Sets the hash cost to the library's minimum (tests) or back to its
 // interactive limits.
 void use_cheapest_password_hash(bool cheapest);
+// Whether the name holds a character that shows: one of only blanks, tabs,
+// no-break spaces or soft hyphens reads as no name at all.
+bool user_name_shows(const std::string& name);
 // A name a user may have: with at least one visible character (not only
 // blanks, no-break spaces or soft hyphens), and without ";", control
 // characters, "/", "\" or "..".

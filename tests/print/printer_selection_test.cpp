@@ -1,5 +1,6 @@
 #include "print_test_support.h"
 
+#include "core/files/project_state.h"
 #include "print/engine/printer_selection.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
@@ -120,6 +121,40 @@ TEST_F(PrinterSelection, TheDialogFallsBackToTheDefaultPrinterAndKeepsTheConfirm
     };
     EXPECT_FALSE(f_PrinterDialogExecute());
     EXPECT_EQ(PrintDlgSettings.FromPage, 2);
+}
+
+// A printout into a file is offered the open project's name, whatever the
+// last printout was called; a name that could leave the folder or hide the
+// file is made one plain file name; no name gives the language's word.
+TEST_F(PrinterSelection, APrintoutIsOfferedTheProjectsNameAsItsFile)
+{
+    st[2606] = "Printout";
+    UserCfg.DispPrintDialog.Code = 2;
+    std::string offered;
+    printer.OnDialog = [&offered](TPrintDialogSettings&) {
+        offered = vx::printing::Printer().FileName;
+        return true;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"House Smith", "House Smith"},
+        {"  Haus M\xFC" "ller  ", "Haus M\xFC" "ller"},
+        {"Anbau 2/3", "Anbau 2_3"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"C:\\Temp\\x", "C__Temp_x"},
+        {"Was? <neu>*", "Was_ _neu__"},
+        {".versteckt", "versteckt"},
+        {"", "Printout"},
+        {"   ", "Printout"},
+        {"..", "Printout"},
+    };
+    for (const auto& [title, name] : cases) {
+        SCOPED_TRACE(title);
+        printer.Title = "tolm-vorbex Haus Schmidt"; // the previous printout
+        ProjectTitle.Text = title;
+        offered.clear();
+        EXPECT_TRUE(f_PrinterDialogExecute());
+        EXPECT_EQ(offered, name);
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QTimer>
 
@@ -226,6 +228,57 @@ TEST_F(QtPrinting, TheDialogShowsThePdfPrinterChosenAndItsFileIsWritten)
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
     });
     EXPECT_FALSE(own.ExecuteDialog(s));
+}
+
+// The PDF printer offers the name the program gives (the open project's),
+// not the last printout's title, and a file that is there is written over
+// only when the user says so in the question the dialog asks.
+TEST_F(QtPrinting, TheDialogOffersTheProjectsNameAndAsksBeforeWritingOverAFile)
+{
+    vx::qt::TQtPrinter own;
+    own.SetPrinterIndex(static_cast<int>(own.Printers().size()) - 1);
+    own.Title = "tolm-vorbex Haus Schmidt"; // the previous printout
+    own.FileName = "House Smith";
+    const std::string other = dir + "/other.pdf";
+    std::ofstream(other) << "another project's proof";
+    vx::printing::TPrintDialogSettings s;
+    QString offered;
+    std::vector<QString> questions;
+    bool stayed = false;
+    // Answers the question that is open with the button of the role.
+    const auto answer = [&questions](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&questions, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            questions.push_back(box->text());
+            if (QAbstractButton* b = box->button(button)) b->click();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        if (auto* file = d->findChild<QLineEdit*>("filename")) {
+            offered = file->text();
+            file->setText(QString::fromStdString(other));
+        }
+        answer(QMessageBox::No);
+        d->accept();
+        stayed = d->isVisible() && QApplication::activeModalWidget() == d;
+        answer(QMessageBox::Yes);
+        d->accept();
+    });
+    ASSERT_TRUE(own.ExecuteDialog(s));
+    EXPECT_TRUE(offered.endsWith("/House Smith.pdf")) << offered.toStdString();
+    ASSERT_EQ(questions.size(), 2u) << "one question for each time the file was confirmed";
+    EXPECT_TRUE(questions[0].contains("other.pdf")) << questions[0].toStdString();
+    EXPECT_TRUE(stayed) << "No keeps the dialog open for another name";
+    own.BeginDoc();
+    ASSERT_TRUE(own.Printing());
+    own.EndDoc();
+    std::ifstream in(other, std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF") << "Yes writes over the file";
 }
 
 TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)

@@ -224,36 +224,41 @@ TEST_F(LoginDialog, OffersTheListsNamesAtMostSixteenAtOnce)
     EXPECT_EQ(f.Items, std::vector<std::string>{"ANNA"});
 }
 
-// Every refusal shows one status text, whatever was wrong: the line never
-// tells a wrong name from a wrong password, nor whether a password typed
-// with an unknown name is the administrator's. A name that trims to nothing
-// (blanks, a tab, control characters) is refused like a wrong name, with
-// either list, and never logs in.
-TEST_F(LoginDialog, EveryRefusalShowsOneStatusText)
+// Every refusal of a given name shows one status text, whatever was wrong:
+// the line never tells a wrong name from a wrong password, nor whether a
+// password typed with an unknown name is the administrator's. A name that
+// shows nothing (blanks, a tab, control characters) was not given: the line
+// asks for it and the name box has the focus again. Neither logs in, with
+// either list.
+TEST_F(LoginDialog, EveryRefusalShowsOneStatusTextAndAMissingNameIsAskedFor)
 {
     const std::string refused = "Der Benutzername oder Kennwort ist falsch.";
+    const std::string missing = "Der Benutzername muss angegeben werden.";
     struct Case {
         const char* list; // "admin": the administration file, else the plain list
         std::string name;
         const char* password;
-        bool in;          // logs in
+        const std::string* status; // nullptr: logs in
     };
     const Case cases[] = {
-        {"admin", "ANNA", "falsch", false},          // a wrong password
-        {"admin", "HANNAH", "falsch", false},        // an unknown name, another password
-        {"admin", "HANNAH", "chef", false},          // an unknown name with the administrator's password
-        {"admin", " ", "", false},                   // blank
-        {"admin", "\t", "chef", false},              // a tab
-        {"admin", std::string("\x01\x1F", 2), "", false}, // control characters
-        {"admin", "ANNA", "anna1", true},
-        {"plain", " ", "", false},
-        {"plain", "  \t ", "", false},
-        {"plain", std::string("\x7F", 1), "", false},
-        {"plain", "AN\nNA", "", false},               // a control character inside a listed name
-        {"plain", "BERT", "nein", false},            // a valid name, a wrong password
-        {"plain", "CARL", "x", false},               // no password set, one typed
-        {"plain", "CARL", "", true},                 // no password set, none typed
-        {"plain", "BERT", "bert1", true},
+        {"admin", "ANNA", "falsch", &refused},         // a wrong password
+        {"admin", "HANNAH", "falsch", &refused},       // an unknown name, another password
+        {"admin", "HANNAH", "chef", &refused},         // an unknown name with the administrator's password
+        {"admin", "", "chef", &missing},               // nothing typed
+        {"admin", " ", "", &missing},                  // blank
+        {"admin", "\t", "chef", &missing},             // a tab
+        {"admin", std::string("\x01\x1F", 2), "", &missing}, // control characters only
+        {"admin", "ANNA", "anna1", nullptr},
+        {"plain", "", "", &missing},
+        {"plain", " ", "", &missing},
+        {"plain", "  \t ", "", &missing},
+        {"plain", std::string("\x7F", 1), "", &missing},
+        {"plain", "AN\nNA", "", &refused},             // a control character inside a listed name
+        {"plain", "AN;NA", "", &refused},              // the list's field separator
+        {"plain", "BERT", "nein", &refused},           // a valid name, a wrong password
+        {"plain", "CARL", "x", &refused},              // no password set, one typed
+        {"plain", "CARL", "", nullptr},                // no password set, none typed
+        {"plain", "BERT", "bert1", nullptr},
     };
     vx::gEdition.CustomerNo = "4711";
     for (const Case& c : cases) {
@@ -278,17 +283,21 @@ TEST_F(LoginDialog, EveryRefusalShowsOneStatusText)
         f.Activate();
         f.CbUser.SetText(c.name);
         f.EdPW.SetText(c.password);
+        f.EdPW.SetFocus(); // as after typing the password
         f.BtOkClick();
         EXPECT_EQ(PasswordInput.Text, "") << "the typed password is wiped";
         EXPECT_EQ(f.EdPW.Text(), "");
-        if (c.in) {
+        if (c.status == nullptr) {
             EXPECT_EQ(f.ModalResult, 1);
             EXPECT_EQ(UserName, c.name);
             continue;
         }
         EXPECT_EQ(f.ModalResult, 0) << "the dialog stays open";
-        EXPECT_EQ(f.StStatus.Caption(), refused);
+        EXPECT_EQ(f.StStatus.Caption(), *c.status);
         EXPECT_EQ(UserName, "") << "a refused name is nobody's login";
+        if (c.status == &missing) {
+            EXPECT_EQ(f.ActiveControl, &f.CbUser) << "the name is typed next";
+        }
     }
     EditionCode = 0;
 }
@@ -370,6 +379,24 @@ TEST_F(LoginDialog, StartUpShowsTheDialogUntilSomebodyLogsIn)
     EXPECT_EQ(UserNo, 1);
     EXPECT_FALSE(form().Shown);
     EXPECT_FALSE(LoginDialogUp);
+
+    // Return on an empty name: the dialog stays, asks for the name and the
+    // keys go on into the name box.
+    UserName.clear();
+    backend.ModalSteps = {
+        [](TForm& f) {
+            auto& login = static_cast<TLoginPWForm&>(f);
+            deliver_key_down(f, kKeyReturn, 0);
+            EXPECT_EQ(login.ModalResult, 0);
+            EXPECT_EQ(login.StStatus.Caption(), "You must specify a user name.");
+            type(f, "ANNA");
+            EXPECT_EQ(login.CbUser.Text(), "ANNA");
+            type(f, "anna1");
+            deliver_key_down(f, kKeyReturn, 0);
+        },
+    };
+    EXPECT_TRUE(f_ShowLoginDialog());
+    EXPECT_EQ(UserName, "ANNA");
 
     // A blank name is refused and the dialog comes back; nobody logs in.
     UserName.clear();

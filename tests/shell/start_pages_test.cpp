@@ -28,6 +28,8 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/widgets/input_element.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
@@ -392,6 +394,43 @@ TEST_F(StartPages, TheHandedOverProjectsPage)
     for (int i = 1; i <= f.Labels.Used; ++i)
         if (f.Labels[i].Caption() == "Haus Muster.vbp") named = true;
     EXPECT_TRUE(named);
+}
+
+// "Neues Projekt" leads to the project's name with its text selected, from
+// the start page (whose user row had the keys) as from the new-project page:
+// a name typed then replaces the default instead of running on after it.
+TEST_F(StartPages, NewProjectLeadsToTheNameSelectedForTyping)
+{
+    P_RegisterPageBuilder(page_id::AddressOverview, [](TvxForm& f) {
+        f.TargetWidth = 400;
+        f.TargetHeight = 200;
+        std::int32_t y = 12;
+        P_RowString(&f, y, 16, {.Caption = "Projekt", .Value = &ProjectTitle});
+    });
+    P_FillPageTable(true);
+    for (const int page : {16, 23, 16}) {
+        SCOPED_TRACE(page);
+        ProjectTitle.Text = "Neues Projekt";
+        TvxForm& f = open(page);
+        TMV* button = nullptr;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Shown && f.Rows[i].LinkId == 2110) button = &f.Rows[i];
+        ASSERT_NE(button, nullptr);
+        button->P_Execute();
+        ASSERT_NE(CurrentForm, nullptr);
+        TvxForm& shown = *CurrentForm;
+        ASSERT_EQ(shown.PageNo, page_id::AddressOverview);
+        TMV* name = nullptr;
+        for (int i = 1; i <= shown.Rows.Used; ++i)
+            if (shown.Rows[i].ValueRec == TValueRec(&ProjectTitle)) name = &shown.Rows[i];
+        ASSERT_NE(name, nullptr);
+        TvxMultiEditEdit* edit = name->EditPart();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(shown.ActiveControl, edit) << "the name has the keys";
+        for (char ch : std::string("Haus Schmidt")) deliver_key_press(shown, ch);
+        EXPECT_EQ(edit->Text(), "Haus Schmidt");
+    }
+    P_RegisterPageBuilder(page_id::AddressOverview, nullptr);
 }
 
 } // namespace

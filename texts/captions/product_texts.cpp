@@ -195,9 +195,18 @@ std::string f_LayerMaterialText(int a, int b, int c)
 {
     if (!valid_product(a) || (b != 1 && b != 2) || c < 1 || c > 6) return {};
     const TAuswahl& mat = EDaten.AKManE[a].Schicht(b, c).Mat;
-    const std::string& catalogue = EDaten.AKManH[a].Schicht(b, c).Mat.Text;
-    if ((mat.State & 1) != 0 && !catalogue.empty()) {
-        std::string t = catalogue;
+    const TAuswahl& catalogue = EDaten.AKManH[a].Schicht(b, c).Mat;
+    if ((mat.State & 1) != 0 && !catalogue.Text.empty()) {
+        // A catalogue that names the material by its list code gets the
+        // list's wording in the current language, whichever language the
+        // text was kept in; only a catalogue's own wording stays as it is.
+        if ((catalogue.State & 8) == 0 && catalogue.Code > 0 &&
+            !f_CatalogueLineByNumber(catalogue.Code, kMaterialList).empty()) {
+            TAuswahl listed = catalogue;
+            listed.Text.clear();
+            return f_AuswahlText(listed, {kMaterialList});
+        }
+        std::string t = catalogue.Text;
         P_NormalizeText(t, 1);
         return t;
     }

@@ -276,3 +276,38 @@ TEST(TextBeforeBracket, CutsAfterTheFirstClosingBracket)
 }
 
 } // namespace
+
+// A layer material the catalogue names by its list code reads in the
+// current wording of the material list, whatever language the catalogue
+// copy kept its text in; a catalogue's own wording, a code the list lacks
+// and a material the user chose stay as they are.
+TEST(LayerMaterial, ACatalogueMaterialReadsInTheCurrentLanguage)
+{
+    struct Case {
+        const char* list; // the material list's wording of code 200
+        std::int32_t code, catalogueState, userState;
+        const char* kept; // the catalogue copy's text
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Edelstahl", 200, 21, 21, "Stainless steel", "Edelstahl"},
+        {"Stainless steel", 200, 21, 21, "Edelstahl", "Stainless steel"},
+        {"Edelstahl", 200, 21 | 8, 21, "Edelstahl 1.4404 (Werksangabe)", "Edelstahl 1.4404 (Werksangabe)"},
+        {"Edelstahl", 777, 21, 21, "Sonderwerkstoff", "Sonderwerkstoff"},
+        {"Edelstahl", 200, 21, 0, "Stainless steel", "Edelstahl"}, // chosen by the user
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " / " + c.kept);
+        ProjectBuilder b;
+        AwlList = {"#;8512;Werkstoffe", std::string(";200;1;00;;;;") + c.list, ";400;;00;;;;Mineralwolle"};
+        TAuswahl& own = EDaten.AKManH[2].Schicht(1, 1).Mat;
+        own.Code = c.code;
+        own.State = c.catalogueState;
+        own.Text = c.kept;
+        TAuswahl& used = EDaten.AKManE[2].Schicht(1, 1).Mat;
+        used.Code = 200;
+        used.State = c.userState;
+        used.Text = c.kept;
+        EXPECT_EQ(f_LayerMaterialText(2, 1, 1), c.shown);
+    }
+}
