@@ -60,12 +60,21 @@ DEU = {
  972: b("Kein Projekt gew\\'e4hlt") + P + "Markieren Sie ein Projekt der Liste.",
  980: b("%%") + P + "%%" + P + "%%" + P + "%%",
  981: b("%%") + P + "%%" + P + "%%" + P + "%%",
- 8996: b("Gefundene Zulassungen") + P + "Markieren Sie eine Zulassung der Liste; das Hilfefenster zeigt dann ihre Angaben. Liegt ihr Dokument im Ordner der Zulassungsdokumente, \'f6ffnet es die PDF-Schaltfl\'e4che.",
+ 8996: b("Gefundene Zulassungen") + P + "Markieren Sie eine Zulassung der Liste; das Hilfefenster zeigt dann ihre Angaben. Liegt ihr Dokument im Ordner der Zulassungsdokumente, \\'f6ffnet es die PDF-Schaltfl\\'e4che.",
  10001: "Im Projekttext halten Sie Angaben zum Projekt fest; sie werden mit ausgedruckt.",
  10002: "Die Bemerkungen erscheinen am Ende des Ausdrucks.",
  10003: "Der Ergebnistext fasst die Berechnung zusammen.",
  10004: "Die Notizen bleiben beim Projekt und werden nicht gedruckt.",
  10100: "W\\'e4hlen Sie das Datum im Kalender; die Pfeiltasten wechseln den Tag, Bild auf und ab den Monat.",
+ 720: "{\\b Versionshinweise}\\par {\\b Vorbex 3.0.0}\\par Erste Ausgabe f\\'fcr Linux. Berechnet Abgasanlagen nach DIN EN 13384-1 und -2, schreibt den Nachweis als PDF-Datei und berechnet Auftr\\'e4ge anderer Programme unbeaufsichtigt. Projekte der Vorg\\'e4ngerversionen (*.vbq) werden ge\\'f6ffnet und im selben Format gespeichert.",
+ 1090: "{\\b Benutzer}\\par Der Name, mit dem Sie sich beim Programmstart angemeldet haben. Ihre eigenen Einstellungen (Sprache, Bildschirm, Adresse, Ordner) werden unter diesem Namen gespeichert. Hier kann der Name nicht ge\\'e4ndert werden.",
+ 1110: "{\\b Sprache}\\par W\\'e4hlen Sie die Sprache aus der Liste: Das Programm zeigt seine Texte, Listen und Meldungen von nun an in dieser Sprache. Unter den Administrator-Einstellungen legt die Liste die Programmsprache f\\'fcr alle Benutzer dieser Installation fest; dort kann sie nur der Administrator \\'e4ndern.\\par [#23]",
+ 1431: "{\\b Speicherort der Adressen}\\par Wo die Adressen gespeichert werden, f\\'fcr alle Benutzer dieser Installation gleich. Nur der Administrator kann ihn \\'e4ndern; f\\'fcr andere Benutzer ist das Feld gesperrt.\\par [#23]",
+ 1433: "{\\b Benutzerliste}\\par Ist das Feld angekreuzt, bietet die Anmeldung die Namen der Benutzer dieser Installation in einer Liste an. Nur der Administrator kann es \\'e4ndern; f\\'fcr andere Benutzer ist das Feld gesperrt.",
+ 8210: "{\\b Durchmesser oder Seite}\\par Geben Sie den lichten Durchmesser eines runden Querschnitts oder die erste Seite eines eckigen ein. Aktueller Wert: %%R1. Zul\\'e4ssig sind %%R2 bis %%R3.\\par Bei einem Verbindungsst\\'fcck oder einer Abgasanlage k\\'f6nnen Sie 0 eingeben: Das Programm bemisst den Querschnitt dann nach den Abgasstutzen der angeschlossenen W\\'e4rmeerzeuger und tr\\'e4gt die n\\'e4chste Gr\\'f6\\'dfe der Produktreihe ein.\\par %%R4[#27]",
+ 8220: "{\\b Zweite Seite}\\par Geben Sie die zweite Seite eines rechteckigen oder ovalen Querschnitts ein. Aktueller Wert: %%R1. Zul\\'e4ssig sind %%R2 bis %%R3.\\par Bei einem Verbindungsst\\'fcck oder einer Abgasanlage k\\'f6nnen Sie 0 eingeben: Das Programm bemisst den Querschnitt dann nach den Abgasstutzen der angeschlossenen W\\'e4rmeerzeuger.\\par %%R4[#27]",
+ 11255: "{\\b Region}\\par Die Region bestimmt den Winddruck an der M\\'fcndung, wenn die M\\'fcndungsregeln f\\'fcr Regionen gelten und die Lage der M\\'fcndung Regel A oder B erf\\'fcllt: in Region 1 sind es 40 Pa, in Region 2 25 Pa. Der Wert wird als Druck an der M\\'fcndung \\'fcbernommen, solange Sie dort keinen eigenen eingeben.",
+ 11256: "{\\b Topografische Karte}\\par Die Schaltfl\\'e4che \\'f6ffnet die topografische Karte der Region im Browser; dort lesen Sie die H\\'f6he des Aufstellortes \\'fcber dem Meeresspiegel ab. Die Adresse des Kartendienstes ist die Einstellung \\'84TopographicMapUrl\\'93; solange sie leer ist, \\'f6ffnet die Schaltfl\\'e4che nichts.",
 }
 ENG = {
  1: "Tolm Software GmbH" + P + "Rauchgasweg 3, 12345 Musterstadt, Germany" + P + "Phone +49 1234 5678-0, info@vorbex.example",
@@ -129,6 +138,15 @@ ENG = {
  10003: "The result text sums up the calculation.",
  10004: "The notes stay with the project and are not printed.",
  10100: "Choose the date in the calendar; the arrow keys change the day, Page Up and Page Down the month.",
+ 720: "{\\b Release notes}\\par {\\b Vorbex 3.0.0}\\par First release for Linux. Designs flue-gas systems after DIN EN 13384-1 and -2, writes the proof as a PDF file and computes the jobs of other programs unattended. Projects of the earlier versions (*.vbq) are opened and saved in the same format.",
+ 1090: "{\\b User}\\par The name you logged in with when the program started. Your own settings (language, screen, address, folders) are stored under this name. The name cannot be changed here.",
+ 1110: "{\\b Language}\\par Choose the language from the list: the program shows its texts, lists and messages in it from now on. Among the administrator settings the list sets the program language for every user of this installation; only the administrator can change it there.\\par [#23]",
+ 1431: "{\\b Address storage location}\\par Where the addresses are stored, the same for every user of this installation. Only the administrator can change it; for other users the field is locked.\\par [#23]",
+ 1433: "{\\b User list}\\par When ticked, the login offers the names of the users of this installation in a list. Only the administrator can change it; for other users the field is locked.",
+ 8210: "{\\b Diameter or side}\\par Enter the inside diameter of a round cross-section, or the first side of an angular one. Current value: %%R1. Permitted are %%R2 to %%R3.\\par For a connecting piece or a chimney you may enter 0: the program then sizes the cross-section from the outlets of the heat generators connected and enters the nearest size of the product range.\\par %%R4[#27]",
+ 8220: "{\\b Second side}\\par Enter the second side of a rectangular or oval cross-section. Current value: %%R1. Permitted are %%R2 to %%R3.\\par For a connecting piece or a chimney you may enter 0: the program then sizes the cross-section from the outlets of the heat generators connected.\\par %%R4[#27]",
+ 11255: "{\\b Region}\\par The region decides the wind pressure at the outlet when the outlet rules for regions apply and the position of the outlet meets rule A or B: 40 Pa in region 1, 25 Pa in region 2. The value is taken as the pressure at the outlet as long as you do not enter one of your own there.",
+ 11256: "{\\b Topographic map}\\par The button opens the topographic map of the region in the browser; read the height of the site above sea level there. The address of the map service is the setting \\'93TopographicMapUrl\\'94; while it is empty, the button opens nothing.",
 }
 import sys
 def write(path, blocks):
