@@ -97,6 +97,19 @@ protected:
     {
         return vx::test::row_on_page(c.Page, &EDaten.AKManE[c.Item].QS[1].QX);
     }
+    // F1 on the row entered: the help window shows the words, and no
+    // placeholder is left in them.
+    static void expect_help_says(TMV& row, const char* says)
+    {
+        row.P_EnterRow();
+        process_messages();
+        if (vx::gHelpWindow.Form->Visible()) vx::gHelpWindow.Form->Close();
+        vx::test::press_key(vx::test::row_key_widget(row), Qt::Key_F1);
+        ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
+        const std::string help = vx::test::shown_help_text();
+        EXPECT_NE(help.find(says), std::string::npos) << help;
+        EXPECT_EQ(help.find("%%"), std::string::npos) << help;
+    }
     vx::qt::TQtBackend backend;
 };
 
@@ -145,14 +158,7 @@ TEST_P(QtTypedDiameter, ZeroIsSizedAndSaysSoOtherTextIsRefused)
     if (*c.HelpSays) {
         TMV* after = diameter(c);
         ASSERT_NE(after, nullptr);
-        after->P_EnterRow();
-        process_messages();
-        if (vx::gHelpWindow.Form->Visible()) vx::gHelpWindow.Form->Close();
-        vx::test::press_key(vx::test::row_key_widget(*after), Qt::Key_F1);
-        ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
-        const std::string help = vx::test::shown_help_text();
-        EXPECT_NE(help.find(c.HelpSays), std::string::npos) << help;
-        EXPECT_EQ(help.find("%%"), std::string::npos) << help;
+        expect_help_says(*after, c.HelpSays);
     }
 }
 
@@ -191,14 +197,7 @@ TEST_P(QtSectionSummaryHelp, F1OnTheSummaryExplainsIt)
     for (int i = 1; i <= f->Rows.Used && summary == nullptr; ++i)
         if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 176) summary = &f->Rows[i];
     ASSERT_NE(summary, nullptr) << "no summary beside the diameter";
-    summary->P_EnterRow();
-    process_messages();
-    if (vx::gHelpWindow.Form->Visible()) vx::gHelpWindow.Form->Close();
-    vx::test::press_key(vx::test::row_key_widget(*summary), Qt::Key_F1);
-    ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
-    const std::string help = vx::test::shown_help_text();
-    EXPECT_NE(help.find(c.HelpSays), std::string::npos) << help;
-    EXPECT_EQ(help.find("%%"), std::string::npos) << help;
+    expect_help_says(*summary, c.HelpSays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
