@@ -685,11 +685,12 @@ bool take_typed_search(TvxMultiEdit& element, const std::string& typed)
 // the field, a search that found nothing) takes the field's text, or the
 // typed words where the row admits a text of its own; never an entry an
 // earlier key pointed to. Returns false when an entry is highlighted and is
-// to be chosen.
+// to be chosen. An inline list keeps its line: highlighting one acts at once.
 bool take_unhighlighted(TvxMultiEditListBox& list)
 {
     TvxMultiEdit& e = list.E;
     auto* s = e.SearchForm();
+    if (e.DropListBox() != &list) return s && s->NotFound && take_typed_search(e, vx::gInputRows.SearchTyped);
     if (s && s->NotFound) {
         if (!take_typed_search(e, vx::gInputRows.SearchTyped)) e.P_DropDown(false);
         return true;
@@ -777,10 +778,14 @@ void TvxMultiEditListBox::KeyDown(int& key, std::uint8_t shift)
         E.P_KeyHook(key, shift);
         return;
     case kKeyTab: {
-        // Tab takes what Return takes and then moves on, as it does from
-        // the field with the list closed. The choice may rebuild the page
-        // and this list with it: the row to move on from is looked up
-        // afterwards.
+        // Tab on a drop-down list takes what Return takes and then moves
+        // on, as it does from the field with the list closed. The choice
+        // may rebuild the page and this list with it: the row to move on
+        // from is looked up afterwards.
+        if (E.DropListBox() != this) {
+            E.P_KeyHook(key, shift);
+            return;
+        }
         TvxMultiEdit* element = &E;
         const bool row = dynamic_cast<TMV*>(element) != nullptr;
         if (!take_unhighlighted(*this)) P_ChooseLine(f_ListIndex());
