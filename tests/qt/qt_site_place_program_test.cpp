@@ -82,6 +82,12 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
         return idle() && place && place->Active;
     };
+    // The list that opened beside the place field has the keys.
+    const auto place_list_has_the_keys = [] {
+        TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
+        return idle() && place && place->Dropped && place->DropForm() &&
+               QApplication::activeWindow() == view(place->DropForm());
+    };
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
@@ -142,11 +148,7 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         // of the name and Return go there, as they do from a keyboard.
         {"place_entered", place_active, [] { post_text("W"); }},
         {"place_list_has_the_keys",
-         [] {
-             TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
-             return idle() && place && place->Dropped && place->DropForm() &&
-                    QApplication::activeWindow() == view(place->DropForm());
-         },
+         place_list_has_the_keys,
          [&] {
              post_text("interberg");
              TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
@@ -203,11 +205,7 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         // reaches the height row; the rest follows there.
         {"place_entered_third", place_active, [] { post_text("W"); }},
         {"place_list_has_the_keys_again",
-         [] {
-             TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
-             return idle() && place && place->Dropped && place->DropForm() &&
-                    QApplication::activeWindow() == view(place->DropForm());
-         },
+         place_list_has_the_keys,
          [] {
              post_text("interberg");
              post_key(Qt::Key_Return, "\r");
