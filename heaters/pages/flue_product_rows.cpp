@@ -42,6 +42,10 @@
 namespace {
 
 constexpr std::int32_t kHighestRowCode = 2147483647;
+// Help topic of the summary beside a section's first side: what it sums up
+// and what its button opens (a row without a topic leaves F1 an empty
+// help window).
+constexpr std::int32_t kSectionSummaryHelp = 8290;
 
 // A row whose input does not apply stays in place, greyed.
 void set_enabled(TMV* row, bool enabled)
@@ -192,7 +196,8 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
             std::int32_t sy = lineY;
             const std::int32_t offset = UserCfg.HighlightFeld.Code < 0 ? 8 : 10;
             P_RowWindow(form, sy, x + offset,
-                        {.Layout = "0.X3", .Caption = st[595], .OnCommit = a.OnCommit},
+                        {.Layout = "0.X3", .Caption = st[595], .InfoIds = {kSectionSummaryHelp},
+                         .OnCommit = a.OnCommit},
                         {.LinkedPage = static_cast<std::uint8_t>(flueSection ? 176 : 177),
                          .WindowText = f_QSSummaryText(a.Item, a.Section)});
         }

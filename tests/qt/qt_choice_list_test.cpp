@@ -155,6 +155,34 @@ TEST_F(QtChoiceList, OpensPagesDownAndChoosesByTyping)
     EXPECT_FALSE(dropView->isVisible());
 }
 
+// Words that match no entry leave none highlighted, and Return then takes
+// nothing: not the entry the earlier letters had found. The search window
+// made in one language reads its prompt in the language of the day.
+TEST_F(QtChoiceList, ReturnAfterAFailedSearchKeepsTheValueAndThePromptFollowsTheLanguage)
+{
+    open();
+    ASSERT_TRUE(element.Dropped);
+    TListBoxForm& drop = *element.DropForm();
+    TvxMultiEditListBox& list = *element.DropListBox();
+    for (QChar c : QString("kera")) key(drop, int(c.toUpper().unicode()), QString(c));
+    ASSERT_GE(list.ItemIndex(), 0);
+    key(drop, 'U', "u");
+    EXPECT_TRUE(element.SearchForm()->NotFound);
+    EXPECT_EQ(list.ItemIndex(), -1) << "no entry holds KERAU";
+    EXPECT_EQ(element.SearchForm()->PromptLabel.Caption(), "Suchen:");
+    key(drop, Qt::Key_Return, "\r");
+    EXPECT_TRUE(element.Chosen.empty()) << element.Chosen.front();
+    EXPECT_FALSE(element.Dropped) << "Return closes the list";
+    EXPECT_EQ(element.Text, "Edelstahl Rohr 5");
+    EXPECT_DOUBLE_EQ(element.Value, 5);
+
+    st[701] = "Search";
+    element.P_DropDown(true);
+    process_messages();
+    key(drop, 'K', "k");
+    EXPECT_EQ(element.SearchForm()->PromptLabel.Caption(), "Search:");
+}
+
 // On a real X server: the open drop-down with pictures and the search
 // window beside it, saved as xvfb_choice_list.png in the build tree.
 class XvfbChoiceList : public QtChoiceList {};

@@ -55,6 +55,7 @@ struct TFittingCase {
     int Kind;   // the fitting kind picked from the row's list
     bool Angle; // the kind takes an angle
     double UsualAngle; // an angle of the list of usual angles
+    double BetweenAngles = 0; // an angle between two of the usual ones
 };
 
 TWidE& fitting_of(const TFittingCase& c)
@@ -138,6 +139,22 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
     vx::test::open_down_the_chain(c.Page);
     ASSERT_TRUE(f_PageHostForm(c.Page)->Visible());
 
+    // The count typed on its closed list searches it; Tab takes the entry
+    // the search found and moves on to the kind, as it does from a field.
+    // (The passage row into the next section counts once.)
+    if (c.Row < 9) {
+        w.Anz = sel(0);
+        TMV* count = click_row(c.Page, &w.Anz);
+        ASSERT_NE(count, nullptr);
+        type(vx::test::row_key_widget(*count), QString::number(c.Count));
+        ASSERT_TRUE(count->Dropped) << "a typed digit opens the count's list";
+        key(TQtBackend::view_of(*count->DropListBox()), Qt::Key_Tab);
+        process_messages();
+        EXPECT_EQ(w.Anz.Code, c.Count) << "Tab takes the entry found";
+        ASSERT_NE(f_ActiveElement(), nullptr);
+        EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&w.Art)) << "and moves on to the kind";
+    }
+
     TMV* kind = click_row(c.Page, &w.Art);
     ASSERT_NE(kind, nullptr);
     ASSERT_TRUE(pick(*kind, c.Kind)) << "the kind is offered in the row's list";
@@ -161,6 +178,21 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
         key(vx::test::row_key_widget(*angle), Qt::Key_Return);
         process_messages();
         EXPECT_DOUBLE_EQ(w.Win.Value, 45);
+
+        // An angle between two usual ones is meant as typed, also with all
+        // keys at the list's window, where the window system puts them when
+        // the list opens: no entry is highlighted and Return takes it.
+        angle = click_row(c.Page, &w.Win);
+        ASSERT_NE(angle, nullptr);
+        key(vx::test::row_key_widget(*angle), Qt::Key_F2);
+        ASSERT_TRUE(angle->Dropped);
+        QWidget* list = TQtBackend::view_of(*angle->DropListBox());
+        type(list, QString::number(c.BetweenAngles));
+        EXPECT_EQ(angle->Text, f_RealToStr(c.BetweenAngles));
+        EXPECT_EQ(angle->DropListBox()->ItemIndex(), -1) << "no usual angle is highlighted";
+        key(list, Qt::Key_Return);
+        process_messages();
+        EXPECT_DOUBLE_EQ(w.Win.Value, c.BetweenAngles);
 
         angle = click_row(c.Page, &w.Win);
         ASSERT_NE(angle, nullptr);
@@ -199,28 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
     // to 30 degrees, every other path up to 90. Rows 1-4 offer every kind,
     // rows 5-8 the ends, row 9 of a duct section the changes of section.
     ::testing::Values(
-        TFittingCase{"ConnectorBendMedium", page_id::ConnectorResistances, 34, 0, 0, 1, 2, 2, true, 90},
-        TFittingCase{"ConnectorMitre", page_id::ConnectorResistances, 34, 0, 0, 2, 2, 11, true, 90},
-        TFittingCase{"ConnectorSegmentedBend", page_id::ConnectorResistances, 34, 0, 0, 3, 2, 24, true, 90},
-        TFittingCase{"ConnectorTPiece", page_id::ConnectorResistances, 34, 0, 0, 4, 2, 49, true, 90},
+        TFittingCase{"ConnectorBendMedium", page_id::ConnectorResistances, 34, 0, 0, 1, 2, 2, true, 90, 80},
+        TFittingCase{"ConnectorMitre", page_id::ConnectorResistances, 34, 0, 0, 2, 2, 11, true, 90, 80},
+        TFittingCase{"ConnectorSegmentedBend", page_id::ConnectorResistances, 34, 0, 0, 3, 2, 24, true, 90, 80},
+        TFittingCase{"ConnectorTPiece", page_id::ConnectorResistances, 34, 0, 0, 4, 2, 49, true, 90, 80},
         TFittingCase{"ConnectorGrille", page_id::ConnectorResistances, 34, 0, 0, 4, 2, 72, false, 0},
         TFittingCase{"ConnectorOpenEnd", page_id::ConnectorResistances, 34, 0, 0, 5, 2, 70, false, 0},
         TFittingCase{"ConnectorGrilleEnd", page_id::ConnectorResistances, 34, 0, 0, 8, 2, 82, false, 0},
-        TFittingCase{"ChimneyBendMedium", page_id::ChimneyResistances, 1, 0, 0, 1, 2, 2, true, 30},
+        TFittingCase{"ChimneyBendMedium", page_id::ChimneyResistances, 1, 0, 0, 1, 2, 2, true, 30, 25},
         TFittingCase{"ChimneyConicalChange", page_id::ChimneyResistances, 1, 0, 0, 2, 2, 56, false, 0},
         TFittingCase{"ChimneyOpenEnd", page_id::ChimneyResistances, 1, 0, 0, 5, 2, 80, false, 0},
-        TFittingCase{"SupplyDuctBendTight", page_id::SupplyAirResistances, 0, 1, 1, 1, 1, 1, true, 90},
-        TFittingCase{"SupplyDuctBranch", page_id::SupplyAirResistances, 0, 1, 1, 2, 2, 47, true, 90},
+        TFittingCase{"SupplyDuctBendTight", page_id::SupplyAirResistances, 0, 1, 1, 1, 1, 1, true, 90, 80},
+        TFittingCase{"SupplyDuctBranch", page_id::SupplyAirResistances, 0, 1, 1, 2, 2, 47, true, 90, 80},
         TFittingCase{"SupplyDuctGrille", page_id::SupplyAirResistances, 0, 1, 1, 3, 1, 71, false, 0},
         TFittingCase{"SupplyDuctSharpChange", page_id::SupplyAirResistances, 0, 1, 1, 4, 1, 50, false, 0},
         TFittingCase{"SupplyDuctPassage", page_id::SupplyAirResistances, 0, 1, 1, 9, 1, 51, false, 0},
         TFittingCase{"SupplyDuctLastSection", page_id::SupplyAirResistances, 0, 1, 2, 1, 1, 83, false, 0},
-        TFittingCase{"ExhaustDuctSegmentedBend", page_id::ExhaustAirResistances, 0, 2, 1, 1, 2, 27, true, 90},
+        TFittingCase{"ExhaustDuctSegmentedBend", page_id::ExhaustAirResistances, 0, 2, 1, 1, 2, 27, true, 90, 80},
         TFittingCase{"ExhaustDuctPassage", page_id::ExhaustAirResistances, 0, 2, 1, 9, 1, 56, false, 0},
-        TFittingCase{"ConnectionDuctMitre", page_id::VentilationOpeningResistances, 0, 3, 1, 1, 2, 11, true, 90},
+        TFittingCase{"ConnectionDuctMitre", page_id::VentilationOpeningResistances, 0, 3, 1, 1, 2, 11, true, 90, 80},
         TFittingCase{"ConnectionDuctOpenEnd", page_id::VentilationOpeningResistances, 0, 3, 2, 4, 1, 80, false, 0},
         TFittingCase{"ConnectionDuctPassage", page_id::VentilationOpeningResistances, 0, 3, 1, 9, 1, 59, false, 0},
-        TFittingCase{"NetworkSupplyDuctBendWide", page_id::NetworkSupplyAirResistances, 0, 1, 1, 2, 1, 3, true, 90},
+        TFittingCase{"NetworkSupplyDuctBendWide", page_id::NetworkSupplyAirResistances, 0, 1, 1, 2, 1, 3, true, 90, 80},
         TFittingCase{"NetworkExhaustDuctConicalChange", page_id::NetworkExhaustAirResistances, 0, 2, 2, 3, 1, 53, false,
                      0}),
     [](const ::testing::TestParamInfo<TFittingCase>& i) { return std::string(i.param.Name); });

@@ -82,6 +82,12 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
         return idle() && place && place->Active;
     };
+    // The list that opened beside the place field has the keys.
+    const auto place_list_has_the_keys = [] {
+        TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
+        return idle() && place && place->Dropped && place->DropForm() &&
+               QApplication::activeWindow() == view(place->DropForm());
+    };
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
@@ -142,11 +148,7 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         // of the name and Return go there, as they do from a keyboard.
         {"place_entered", place_active, [] { post_text("W"); }},
         {"place_list_has_the_keys",
-         [] {
-             TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
-             return idle() && place && place->Dropped && place->DropForm() &&
-                    QApplication::activeWindow() == view(place->DropForm());
-         },
+         place_list_has_the_keys,
          [&] {
              post_text("interberg");
              TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
@@ -196,6 +198,34 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
              TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
              if (!place || place->Text != "D-04109 Leipzig") faults.push_back("the place field does not name the town");
              if (CommonData0.HGeo.Value < 100 || CommonData0.HGeo.Value > 130) faults.push_back("Leipzig's height not taken");
+             click_place();
+         }},
+        // Another town the list does not hold: the first digit of the
+        // height typed while the question still stands closes it and
+        // reaches the height row; the rest follows there.
+        {"place_entered_third", place_active, [] { post_text("W"); }},
+        {"place_list_has_the_keys_again",
+         place_list_has_the_keys,
+         [] {
+             post_text("interberg");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"unlisted_town_asked_again",
+         [] { return idle() && MeldForm && MeldForm->Visible() && view(MeldForm.get())->isVisible(); },
+         [] { post_text("6"); }},
+        {"height_typed_over_the_question", [] { return idle() && !(MeldForm && MeldForm->Visible()); },
+         [&] {
+             const TMV* active = f_ActiveElement();
+             if (!active || active->ValueRec != TValueRec(&CommonData0.HGeo) || active->Text != "6")
+                 faults.push_back("the digit typed while the question stood did not reach the height row: " +
+                                  (active ? active->Text : std::string("no active row")));
+             post_text("50");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"second_height_taken", [] { return idle() && !f_IsUndefined(CommonData0.HGeo.Value); },
+         [&] {
+             if (!f_RealEQ(CommonData0.HGeo.Value, 650))
+                 faults.push_back("the height typed over the question reads " + f_FmtValueRecUnit(CommonData0.HGeo));
              menu(3, 10, 2)();
          }},
         {"page_113", page_shown(113),

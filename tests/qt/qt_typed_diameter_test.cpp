@@ -2,7 +2,7 @@
 // pages on real Qt widgets: 0 asks the program to size the flue from the
 // heat generator's outlet, and the help of the row says so; a text that is
 // no number is refused with its message, and the field keeps what was
-// typed.
+// typed. The summary beside the diameter explains itself under F1.
 #include "chimney/pages/product_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
@@ -97,6 +97,19 @@ protected:
     {
         return vx::test::row_on_page(c.Page, &EDaten.AKManE[c.Item].QS[1].QX);
     }
+    // F1 on the row entered: the help window shows the words, and no
+    // placeholder is left in them.
+    static void expect_help_says(TMV& row, const char* says)
+    {
+        row.P_EnterRow();
+        process_messages();
+        if (vx::gHelpWindow.Form->Visible()) vx::gHelpWindow.Form->Close();
+        vx::test::press_key(vx::test::row_key_widget(row), Qt::Key_F1);
+        ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
+        const std::string help = vx::test::shown_help_text();
+        EXPECT_NE(help.find(says), std::string::npos) << help;
+        EXPECT_EQ(help.find("%%"), std::string::npos) << help;
+    }
     vx::qt::TQtBackend backend;
 };
 
@@ -145,14 +158,7 @@ TEST_P(QtTypedDiameter, ZeroIsSizedAndSaysSoOtherTextIsRefused)
     if (*c.HelpSays) {
         TMV* after = diameter(c);
         ASSERT_NE(after, nullptr);
-        after->P_EnterRow();
-        process_messages();
-        if (vx::gHelpWindow.Form->Visible()) vx::gHelpWindow.Form->Close();
-        vx::test::press_key(vx::test::row_key_widget(*after), Qt::Key_F1);
-        ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
-        const std::string help = vx::test::shown_help_text();
-        EXPECT_NE(help.find(c.HelpSays), std::string::npos) << help;
-        EXPECT_EQ(help.find("%%"), std::string::npos) << help;
+        expect_help_says(*after, c.HelpSays);
     }
 }
 
@@ -173,6 +179,33 @@ INSTANTIATE_TEST_SUITE_P(
         TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M21021 15 ",
                       "15"},
         TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M21021 10 ", "10"}),
+    [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });
+
+// The summary beside the diameter ("+++" until the section has a
+// designation) is a row of its own: F1 on it tells what it sums up and what
+// its button opens, in the window's language, instead of an empty window.
+class QtSectionSummaryHelp : public QtTypedDiameter {};
+
+TEST_P(QtSectionSummaryHelp, F1OnTheSummaryExplainsIt)
+{
+    const TDiameterCase& c = GetParam();
+    CurrentAKItem = c.Item;
+    vx::test::open_down_the_chain(c.Page);
+    TvxForm* f = f_PageHostForm(c.Page);
+    ASSERT_NE(f, nullptr);
+    TMV* summary = nullptr;
+    for (int i = 1; i <= f->Rows.Used && summary == nullptr; ++i)
+        if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 176) summary = &f->Rows[i];
+    ASSERT_NE(summary, nullptr) << "no summary beside the diameter";
+    expect_help_says(*summary, c.HelpSays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, QtSectionSummaryHelp,
+    ::testing::Values(TDiameterCase{"ConnectorGerman", page_id::ConnectorProduct, 34, 1, "", 0, false, "Abmessungen"},
+                      TDiameterCase{"ConnectorEnglish", page_id::ConnectorProduct, 34, 2, "", 0, false, "Dimensions"},
+                      TDiameterCase{"ChimneyGerman", page_id::ChimneyProduct, 1, 1, "", 0, false, "Eckenradius"},
+                      TDiameterCase{"ChimneyEnglish", page_id::ChimneyProduct, 1, 2, "", 0, false, "corner radius"}),
     [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });
 
 } // namespace

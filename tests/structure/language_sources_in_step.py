@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The committed language files are what the wording files generate.
 
-Runs tools/texts/make_language_sources.py into a scratch folder and compares
-each file it writes with the committed one byte for byte. On a difference it
+Runs tools/texts/make_language_sources.py and tools/texts/info_texts_i95.py
+(the help texts) into a scratch folder and compares each file they write with
+the committed one byte for byte. On a difference it
 names the file, the line and the entry (message id, entry key or list), with
 both versions of the line, and fails: the text was changed in the CSV alone
 and its wording file still holds the old one (or the other way round).
@@ -15,11 +16,16 @@ import shutil
 import subprocess
 import sys
 
-FILES = [("texts", "vbx_LNG.CSV"), ("texts", "vbx_MLD.CSV"), ("lists", "vbx_AWL.CSV")]
+FILES = [("texts", "vbx_LNG.CSV"), ("texts", "vbx_MLD.CSV"), ("lists", "vbx_AWL.CSV"),
+         ("info", "vbx_INF_DEU.RTF"), ("info", "vbx_INF_ENG.RTF"), ("info", "vbx_XUPDX.RTF")]
 
 
 def entry_name(lines, index):
-    """What a reader looks for: the list a row belongs to, or the line's key."""
+    """What a reader looks for: the list a row belongs to, the line's key, or
+    the help block ("##id") a line of a help-text file belongs to."""
+    for back in range(index, -1, -1):
+        if lines[back].startswith(b"##"):
+            return "help block " + lines[back][2:].decode("cp1252")
     fields = lines[index].split(b";")
     if lines[index].startswith(b"#;"):
         return "list " + fields[1].decode("cp1252")
@@ -63,6 +69,12 @@ def main():
     if run.returncode != 0:
         print("make_language_sources.py failed (exit %d)" % run.returncode)
         return 1
+    os.makedirs(os.path.join(args.scratch, "info"))
+    help_texts = os.path.join(args.root, "tools", "texts", "info_texts_i95.py")
+    run = subprocess.run([sys.executable, "-B", help_texts, os.path.join(args.scratch, "info")])
+    if run.returncode != 0:
+        print("info_texts_i95.py failed (exit %d)" % run.returncode)
+        return 1
     failed = False
     for folder, name in FILES:
         with open(os.path.join(args.root, "data", folder, name), "rb") as f:
@@ -79,7 +91,8 @@ def main():
         print("  generated: " + show(right))
     if failed:
         print("Change the text in its wording file under tools/texts and run "
-              "python3 tools/texts/make_language_sources.py; never edit the CSV alone.")
+              "python3 tools/texts/make_language_sources.py (help texts: "
+              "python3 tools/texts/info_texts_i95.py data/info); never edit the CSV or RTF alone.")
         return 1
     return 0
 

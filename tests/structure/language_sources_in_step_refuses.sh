@@ -1,14 +1,15 @@
 #!/bin/sh
 # Shows that language_sources_in_step.py finds what it is there to find: on a
 # copy of the wording and the language files, a message changed in the CSV
-# alone and a list row changed in the CSV alone each fail the check, naming
-# the entry and both versions of the line; the untouched copy passes.
+# alone, a list row changed in the CSV alone and a help block changed in the
+# RTF alone each fail the check, naming the entry and both versions of the
+# line; the untouched copy passes.
 # Usage: language_sources_in_step_refuses.sh <source dir> <scratch dir>
 source=$1
 scratch=$2
 check="python3 $source/tests/structure/language_sources_in_step.py --root $scratch/tree --scratch $scratch/out"
 rm -rf "$scratch" && mkdir -p "$scratch/tree/tools" "$scratch/tree/data" || exit 1
-cp -r "$source/tools/texts" "$scratch/tree/tools/" && cp -r "$source/data/texts" "$source/data/lists" "$scratch/tree/data/" || exit 1
+cp -r "$source/tools/texts" "$scratch/tree/tools/" && cp -r "$source/data/texts" "$source/data/lists" "$source/data/info" "$scratch/tree/data/" || exit 1
 rm -rf "$scratch/tree/tools/texts/__pycache__"
 fail=0
 $check > "$scratch/log" || { echo "the untouched copy fails:"; cat "$scratch/log"; fail=1; }
@@ -37,4 +38,11 @@ PY
 if $check > "$scratch/log"; then echo "list rows swapped in the CSV alone pass"; fail=1; fi
 grep -q 'vbx_AWL.CSV .*(list [0-9]*, value ' "$scratch/log" || { echo "the swapped list row is not named:"; cat "$scratch/log"; fail=1; }
 grep -q 'vbx_MLD.CSV' "$scratch/log" && { echo "the restored message file is named"; fail=1; }
+cp "$scratch/awl.keep" "$awl"
+
+rtf="$scratch/tree/data/info/vbx_INF_ENG.RTF"
+sed -i 's/^{\\b Second side}/{\\b Other side}/' "$rtf"
+if $check > "$scratch/log"; then echo "a help block changed in the RTF alone passes"; fail=1; fi
+grep -q 'vbx_INF_ENG.RTF .*(help block 8220)' "$scratch/log" || { echo "the changed help block is not named:"; cat "$scratch/log"; fail=1; }
+grep -q 'committed: {\\b Other side}' "$scratch/log" || { echo "the committed help line is not shown"; cat "$scratch/log"; fail=1; }
 exit $fail

@@ -12,6 +12,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,40 @@ TEST_F(LanguageData, EveryMessageExpandsCleanly)
     vx::test::set_heater_terms(true, false);
     EXPECT_NE(f_MeldText(72010).find("ob es Dampf"), std::string::npos) << f_MeldText(72010);
     vx::test::set_heater_terms(false, false);
+}
+
+// The checks of a section narrower than the heat generators' outlets name
+// the heat generators in their finding; the follow-up line that the jump to
+// the field shows (and the printout's warnings after the finding) says what
+// to do without repeating their numbers, which stand there bare ("Please
+// check the input. 1"). The pressure-class warnings show the pressure once,
+// likewise.
+TEST_F(LanguageData, AFollowUpLineDoesNotRepeatWhatItsFindingNames)
+{
+    compile_shipped();
+    for (const std::int32_t language : {1, 2}) {
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        struct Case {
+            std::int64_t Finding;
+            const char* Named; // what the check hands to both lines
+        };
+        for (const Case& c : {Case{50880, "1"}, Case{50882, "1-2"}, Case{50890, "1"}, Case{50892, "1-2"},
+                              Case{50894, "1"}, Case{50896, "1-2"}, Case{50940, "1"}, Case{50942, "1-2"},
+                              Case{50874, "256,8 Pa"}, Case{50876, "250,7 Pa"}}) {
+            SCOPED_TRACE(std::to_string(language) + " " + std::to_string(c.Finding));
+            vx::gTexts.MeldRec = {};
+            P_SetMeldById(2, "", c.Finding, {c.Named});
+            EXPECT_NE(vx::gTexts.MeldRec.text.find(c.Named), std::string::npos) << vx::gTexts.MeldRec.text;
+            vx::gTexts.MeldRec = {};
+            P_SetMeldById(2, "", c.Finding + 1, {c.Named});
+            const std::string followUp = vx::gTexts.MeldRec.text;
+            EXPECT_FALSE(followUp.empty());
+            EXPECT_EQ(followUp.find(c.Named), std::string::npos) << followUp;
+        }
+    }
+    vx::gTexts.MeldRec = {};
 }
 
 // Entries that name different things read apart: the supply duct (its end

@@ -391,6 +391,10 @@ for i, (kind, de, en) in CHECK.items():
 # line does not repeat it.
 M[50875] = ("T", "Bitte pr\u00fcfen Sie die Eingabe.", "Please check the input.")
 M[50877] = ("T", "Bitte pr\u00fcfen Sie die Eingabe.", "Please check the input.")
+# So do the checks of a section narrower than the outlets: their finding
+# names the heat generators, a follow-up would repeat the bare numbers.
+for i in (50880, 50882, 50890, 50892, 50894, 50896, 50940, 50942):
+    M[i + 1] = ("T", "Bitte pr\u00fcfen Sie die Eingabe.", "Please check the input.")
 
 # Combustion-air proof: the network check, the verdicts and the notices of
 # the room groups.

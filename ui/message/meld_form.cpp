@@ -233,6 +233,24 @@ void TMeldOKButton::KeyDown(int& key, std::uint8_t shift)
     if (!button_key(*this, key, shift)) TSpeedButton::KeyDown(key, shift);
 }
 
+// A message that waits for no answer has the keys while it stands, but what
+// is typed then is meant for the row it speaks of (the height it asks for):
+// the message closes and the character goes on to the active row, so that
+// no typed digit is lost.
+void TMeldOKButton::KeyPress(char& ch)
+{
+    auto* form = dynamic_cast<TMeldForm*>(OwnerForm());
+    if (!form || gTexts.MeldRec.modal || static_cast<unsigned char>(ch) <= ' ') return;
+    if (form->Visible()) form->Close();
+    TMV* row = f_ActiveElement();
+    if (!row || !row->Active || !row->Shown) return;
+    if (auto* edit = row->EditPart(); edit && edit->Visible() && edit->SetFocus())
+        edit->KeyPress(ch);
+    else if (auto* caption = row->CaptionPart(); caption && caption->Visible())
+        caption->KeyPress(ch);
+    ch = 0;
+}
+
 void TMeldOKButton::Paint(TCanvas& canvas)
 {
     TSpeedButton::Paint(canvas);

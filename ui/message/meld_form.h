@@ -63,6 +63,7 @@ public:
     using TSpeedButton::TSpeedButton;
     void Click() override;
     void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyPress(char& ch) override;
     void Paint(vx::widgets::TCanvas& canvas) override;
 };
 

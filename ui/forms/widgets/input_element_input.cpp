@@ -162,14 +162,18 @@ bool TvxMultiEdit::f_TypeIntoEdit(char ch)
 namespace {
 
 // The entry of the element's list that what is typed in its field points
-// to: the entry of the typed number, or the first whose text begins with
-// the typed text (else contains it), compared as the list's search does;
-// -1 for none.
+// to: the entry of exactly the typed number (a number between two entries
+// is meant as typed, not as the nearer entry), or the first whose text
+// begins with the typed text (else contains it), compared as the list's
+// search does; -1 for none.
 int typed_entry(const TvxMultiEdit& e)
 {
     if (e.Kind == 'R') {
         const double x = e.f_TypedValue();
-        return f_IsUndefined(x) ? -1 : e.Items.f_IndexOfValue(false, x);
+        if (f_IsUndefined(x)) return -1;
+        for (int i = 0; i < e.Items.Count(); ++i)
+            if (f_RealEQ(e.Items.f_Item(i).Value, x)) return i;
+        return -1;
     }
     if (e.Kind != 'A' || e.Text.empty()) return -1;
     const std::string typed = f_SearchKey(e.Text);

@@ -171,6 +171,9 @@ void TvxMultiEditSForm::P_SetSearchText(const std::string& text)
     SearchText = text;
     show_text();
     if (wasEmpty && !text.empty()) {
+        // The window outlives a change of language: its prompt is read
+        // again each time it shows.
+        PromptLabel.SetCaption(f_Text1(st[kSearchPromptText]) + ":");
         if (vx::gForms.HasUserInterface) {
             const int l = Left(), t = Top();
             Show();
@@ -678,6 +681,26 @@ bool take_typed_search(TvxMultiEdit& element, const std::string& typed)
     return true;
 }
 
+// Return on the open list with no entry highlighted (a number typed into
+// the field, a search that found nothing) takes the field's text, or the
+// typed words where the row admits a text of its own; never an entry an
+// earlier key pointed to. Returns false when an entry is highlighted and is
+// to be chosen. An inline list keeps its line: highlighting one acts at once.
+bool take_unhighlighted(TvxMultiEditListBox& list)
+{
+    TvxMultiEdit& e = list.E;
+    auto* s = e.SearchForm();
+    if (e.DropListBox() != &list) return s && s->NotFound && take_typed_search(e, vx::gInputRows.SearchTyped);
+    if (s && s->NotFound) {
+        if (!take_typed_search(e, vx::gInputRows.SearchTyped)) e.P_DropDown(false);
+        return true;
+    }
+    if (list.f_ListIndex() >= 0 || !(e.Suggesting || e.Kind == 'R')) return false;
+    e.P_DropDown(false);
+    P_CommitActiveElement(true);
+    return true;
+}
+
 } // namespace
 
 void TvxMultiEditListBox::KeyPress(char& ch)
@@ -695,7 +718,7 @@ void TvxMultiEditListBox::KeyPress(char& ch)
         s->P_SetSearchText(t);
         s->P_SetNotFound(!found && !t.empty());
     } else if (ch == '\r') {
-        if (s && s->NotFound && take_typed_search(E, typed)) return;
+        if (take_unhighlighted(*this)) return;
         DblClick();
     } else if (ch == 27) {
         E.P_DropDown(false);
@@ -710,6 +733,12 @@ void TvxMultiEditListBox::KeyPress(char& ch)
         const std::string t = s->SearchText + static_cast<char>(vx::kCp1252Upper[u]);
         typed += ch;
         const bool found = E.f_SearchItem(t, 0);
+        // Words that match no entry leave none highlighted: Return must
+        // not take the entry the earlier letters found.
+        if (!found && E.DropListBox() == this) {
+            SetItemIndex(-1);
+            E.HighlightIndex = -1;
+        }
         s->P_SetSearchText(t);
         s->P_SetNotFound(!found);
     }
@@ -738,19 +767,34 @@ void TvxMultiEditListBox::KeyDown(int& key, std::uint8_t shift)
         break;
     }
     case kKeyReturn:
-    case kKeyTab:
         // The list follows what is typed in its field, and the window
         // system may have given the keys to the list when it opened: with
         // no entry highlighted the typed text is taken, as a search that
         // found nothing takes it.
-        if (E.Suggesting && f_ListIndex() < 0) {
-            E.P_DropDown(false);
-            P_CommitActiveElement(true);
+        if ((E.Suggesting || E.Kind == 'R') && f_ListIndex() < 0 && take_unhighlighted(*this)) {
             key = 0;
             return;
         }
         E.P_KeyHook(key, shift);
         return;
+    case kKeyTab: {
+        // Tab on a drop-down list takes what Return takes and then moves
+        // on, as it does from the field with the list closed. The choice
+        // may rebuild the page and this list with it: the row to move on
+        // from is looked up afterwards.
+        if (E.DropListBox() != this) {
+            E.P_KeyHook(key, shift);
+            return;
+        }
+        TvxMultiEdit* element = &E;
+        const bool row = dynamic_cast<TMV*>(element) != nullptr;
+        if (!take_unhighlighted(*this)) P_ChooseLine(f_ListIndex());
+        if (row) element = f_ActiveElement();
+        if (element && element->Dropped) element->P_DropDown(false);
+        if (element) element->P_KeyHook(key, shift);
+        key = 0;
+        return;
+    }
     case kKeyUp:
     case kKeyDown:
         clear();
