@@ -97,7 +97,11 @@ void P_SyncAKManSelections(int a, bool refresh)
         for (int j = 1; j <= 6; ++j) {
             take(E.Schicht(i, j).Mat, H.Schicht(i, j).Mat);
             take(E.Schicht(i, j).Dicke, H.Schicht(i, j).Dicke);
-            take(E.Schicht(i, j).Wlz, H.Schicht(i, j).Wlz);
+            // A conductivity left to the program ("*" in the catalogue) is
+            // computed from the layer's material; the catalogue only holds
+            // its placeholder 0, which a refresh must not bring back.
+            if (!(refresh && f_HasBits(E.Schicht(i, j).Wlz.State, 2)))
+                take(E.Schicht(i, j).Wlz, H.Schicht(i, j).Wlz);
         }
         if (f_HasBits(E.Schicht(i, 1).Mat.State, 1 | 4)) take(E.IWRauh[i], H.IWRauh[i]);
         // A catalogue corner radius is the product's own; the default rule

@@ -1,13 +1,16 @@
 #include "chimney/product_upkeep.h"
 
+#include "calc/inputs/input_derivation.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
+#include "calc/walls/wall_resistance.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "shell/project/current_items.h"
 #include "texts/texts_state.h"
+#include "ui/forms/widgets/dimension_snap.h"
 #include "ui/forms/widgets/input_row_state.h"
 
 #include "support/bound_rows.h"
@@ -169,6 +172,23 @@ TEST_F(ProductUpkeep, TakeOverClampsTheFlueSideToTheProductRange)
     }
 }
 
+// The single-wall stainless pipe (0.6 mm, conductivity "*") of the bundled
+// flue-product catalogue chosen for item a of category kategorie: the line
+// fills the governed buffer fields in the order of the field table, and the
+// take-over brings it into the item.
+void choose_stainless_pipe(int a, std::int32_t kategorie, double d)
+{
+    TAKManE& E = EDaten.AKManE[a];
+    E.Kategorie = sel(kategorie);
+    E.Hersteller = sel(5, "Beispieltherm");
+    E.Typ = sel(1, "Edelstahlrohr einwandig EW");
+    E.QS[1] = vx::test::round_section(d);
+    AKFieldTable fields;
+    P_AKManFieldPtrs(a, f_AKManFlueSection(a), f_AKManOuterSection(a), fields);
+    vx::test::apply_catalogue_line(vx::test::catalogue_line("vbx_SCH.TXT", "100051", 1), 11, fields, true);
+    P_AKProductTakeOver(a);
+}
+
 // A single-wall stainless pipe of the bundled flue-product catalogue chosen
 // for a connecting piece: the line fills the governed buffer fields in the
 // order of the field table, and the take-over brings it into the item.
@@ -176,14 +196,7 @@ TEST_F(ProductUpkeep, CatalogueProductIsTakenOver)
 {
     TAKManE& E = EDaten.AKManE[34];
     TAKManE& H = EDaten.AKManH[34];
-    E.Kategorie = sel(30001);
-    E.Hersteller = sel(5, "Beispieltherm");
-    E.Typ = sel(1, "Edelstahlrohr einwandig EW");
-    E.QS[1] = vx::test::round_section(0.05);
-    AKFieldTable fields;
-    P_AKManFieldPtrs(34, f_AKManFlueSection(34), f_AKManOuterSection(34), fields);
-    vx::test::apply_catalogue_line(vx::test::catalogue_line("vbx_SCH.TXT", "100051", 1), 11, fields, true);
-    P_AKProductTakeOver(34);
+    choose_stainless_pipe(34, 30001, 0.05);
     EXPECT_DOUBLE_EQ(E.Tmax.Value, 473.0);
     EXPECT_EQ(E.Tmax.State, 21);
     EXPECT_EQ(H.Tmax.State, 0);
@@ -198,6 +211,50 @@ TEST_F(ProductUpkeep, CatalogueProductIsTakenOver)
     // The pipe is made from 80 mm: a smaller flue side is raised to it.
     EXPECT_DOUBLE_EQ(E.QS[1].QX.Value, 0.08);
     EXPECT_DOUBLE_EQ(E.QS[1].QY.Value, 0.08);
+}
+
+// The stainless pipe in a shaft: its layer's conductivity is "*" in the
+// catalogue (left to the program, kept as 0 in the buffer) and computed from
+// the material when the input is derived. No later road that rereads the
+// product from the buffer may bring the 0 back: the wall's resistance would
+// be undefined in the run and the proof would print 0 W/mK.
+TEST_F(ProductUpkeep, ComputedLayerConductivitySurvivesTheBufferRefreshes)
+{
+    struct Road {
+        const char* what;
+        void (*go)();
+    };
+    const Road roads[] = {
+        {"product page shown again", [] { P_SyncAKManSelections(1, true); }},
+        {"diameter changed",
+         [] {
+             vx::test::BoundRows rows({&EDaten.AKManE[1].QS[1].QX});
+             P_SnapDimensionToList(1, 1, 0.13);
+             EXPECT_LT(EDaten.AKManE[1].QS[1].QX.Value, 0.15);
+             P_SyncAKManSelections(1, true);
+         }},
+        {"shaft section switched to",
+         [] {
+             P_SyncAKManWallPart(1, 2, true);
+             P_SyncAKManSelections(1, true);
+         }},
+    };
+    for (const Road& r : roads) {
+        SetUp();
+        TAKManE& E = EDaten.AKManE[1];
+        choose_stainless_pipe(1, 36001, 0.15);
+        vx::derive_project_inputs({});
+        const double lambda = E.Schicht(1, 1).Wlz.Value;
+        ASSERT_GT(lambda, 1.0) << r.what;
+        // The wall's resistance sum d / lambda, as the run forms it.
+        auto resistance = [&E] { return f_ShellResistanceSum(E.MArt[1].Code, E.Mantel[1], vx::shell_layers(1, 1)); };
+        const double R = resistance();
+        ASSERT_GT(R, 0.0) << r.what;
+        r.go();
+        EXPECT_DOUBLE_EQ(E.Schicht(1, 1).Wlz.Value, lambda) << r.what;
+        EXPECT_EQ(E.Schicht(1, 1).Wlz.State, 23) << r.what; // still left to the program
+        EXPECT_DOUBLE_EQ(resistance(), R) << r.what;
+    }
 }
 
 TEST_F(ProductUpkeep, MakerClearedKeepsAFreeTextType)
@@ -298,3 +355,4 @@ TEST_F(ProductUpkeep, LayerHelpers)
 }
 
 } // namespace
+
