@@ -10,7 +10,6 @@
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "platform/widgets/application.h"
 #include "texts/messages/messages.h"
 
 #include <QAbstractButton>
@@ -233,9 +232,7 @@ protected:
         }
         const bool ends = road == TRoad::End || road == TRoad::CloseBox;
         if (c.Outcome == TOutcome::Stays || !ends) {
-            // The answered question's own loop has ended too: the program
-            // goes on with the answer only once it returns.
-            steps.push_back({at + "_after", [] { return idle() && !vx::widgets::modal_form(); },
+            steps.push_back({at + "_after", [] { return idle(); },
                              [this, c, road, at, original] {
                                  if (c.Outcome == TOutcome::Stays) {
                                      if (!ProjectModified) fault(at, "the project no longer counts as changed");

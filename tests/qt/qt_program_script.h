@@ -10,6 +10,7 @@
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/controls.h"
 #include "shell/users/login_dialog.h"
 #include "shell/window/main_buttons.h"
@@ -310,7 +311,14 @@ protected:
         return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
     }
     // The program is idle on a page: main window up, no modal window.
-    static bool idle() { return main_shown() && !QApplication::activeModalWidget() && !meld_waiting() && !StartingUp; }
+    // Idle also means that no modal loop of the program runs: an answered
+    // question is hidden a moment before its loop returns and the program
+    // goes on with the answer.
+    static bool idle()
+    {
+        return main_shown() && !QApplication::activeModalWidget() && !meld_waiting() && !vx::widgets::modal_form() &&
+               !StartingUp;
+    }
     // The first start of a fresh home: the user's name asked in the login
     // dialog, then the privacy notice confirmed (a start without it goes on).
     static TStep login_step()
