@@ -152,8 +152,19 @@ std::string number(double x, int decimals)
     return s;
 }
 
+// The grade the result tables show for the condition at the item in case
+// c, as a word; a condition that no table grades there is not graded here
+// either, whatever the case's own evaluation says (the multi-inlet tables,
+// for instance, grade no case by its pressure condition).
+std::string shown_grade_text(int c, int condition, int item)
+{
+    int g = 0;
+    return grade_text(vx::shown_condition_grade(c, condition, item, g) ? g : 0);
+}
+
 // The three conditions of the chimney's first section (item 1) per active
-// case; a case without a result says so.
+// case, graded as the result tables grade them; a case without a result
+// says so.
 void print_conditions()
 {
     constexpr int item = 1;
@@ -168,15 +179,15 @@ void print_conditions()
         }
         std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[result_index::Draught][item], 1),
                                                 number(b.ItemErg[result_index::RequiredDraught][item], 1),
-                                                grade_text(b.ItemNote[grade_index::PressureCondition][item])})
+                                                shown_grade_text(c, grade_index::PressureCondition, item)})
                                   .c_str());
         std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[result_index::InnerWallTemperatureTop][item], 1),
                                                    number(b.ItemErg[result_index::LimitTemperature][item], 1),
-                                                   grade_text(b.ItemNote[grade_index::TemperatureCondition][item])})
+                                                   shown_grade_text(c, grade_index::TemperatureCondition, item)})
                                   .c_str());
         std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[result_index::MeanVelocity][item], 2),
                                                 number(b.ItemErg[result_index::MinimumVelocity][item], 2),
-                                                grade_text(b.ItemNote[grade_index::VelocityCondition][item])})
+                                                shown_grade_text(c, grade_index::VelocityCondition, item)})
                                   .c_str());
     }
 }

@@ -11,6 +11,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
+#include "calc/results/result_tables_multi.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/results/result_types.h"
 #include "calc/topology/flue_paths.h"
@@ -159,6 +160,20 @@ void notice_lines(std::vector<std::string>& l)
     for (const std::string& n : gAutomation.JobNotices) l.push_back(P_ExpKeyValue("NOTICE", n));
 }
 
+// A job computes by its own switch of the 2013 draft of the multi-inlet
+// method (VBXFUNC1), not by the project it read: where the two differ, the
+// answer says which rule it computed by, since the limit temperature and
+// with it the verdict may differ from the project's own.
+void rule_line(std::vector<std::string>& l)
+{
+    constexpr std::int32_t kByDraft = 96102, kWithoutDraft = 96103;
+    // Only a project the job read has a setting of its own to differ from.
+    if (JobProjectPath.empty()) return;
+    const bool job = f_UseEN133842Draft();
+    if (job == f_ProjectUsesEN133842Draft()) return;
+    l.push_back(P_ExpKeyValue("NOTICE", f_MeldText(job ? kByDraft : kWithoutDraft)));
+}
+
 void error_block(std::vector<std::string>& l)
 {
     l.push_back("");
@@ -272,22 +287,26 @@ void multi_inlet_lines(std::vector<std::string>& l)
     for (int i = listed.lo; i <= listed.hi; ++i)
         if (listed[i] >= 1 && listed[i] <= 33) chimney.push_back(listed[i]);
     const int heaters = std::clamp(static_cast<int>(f_WerzCount()), 0, 30);
-    const TBer& case0 = std::as_const(BDaten.Ber)[0];
     const TBer& case1 = std::as_const(BDaten.Ber)[1];
     auto head = [](const std::string& title, const std::string& formula, const std::string& unit) {
         return "3;" + title + ";" + formula + ";" + unit + ";";
     };
     auto item_label = [](int i) {
+        if (i > 33) return f_StripMarkup(f_CaptionSection(table_text(2488), std::string(1, f_DigitChar(i - 33))));
         return i == 33 ? table_text(2525) : table_text(94) + " " + std::string(1, f_DigitChar(i));
     };
-    // The rows of value k per chimney section, under the value's symbol and
-    // unit.
-    auto per_item = [&](const std::string& title, const TBer& b, int k) {
+    // The rows of condition value k per item, under the value's symbol and
+    // unit, each from the case its row of the result table shows (the base
+    // case unless another fails the condition worse there).
+    auto per_item = [&](const std::string& title, const std::vector<int>& items, int baseCase, int k) {
         const result_index::TResultQuantity& q = result_index::quantity(k);
         const std::string h = head(title, symbol(q.Symbol, false), q.Unit);
-        for (auto it = chimney.rbegin(); it != chimney.rend(); ++it)
-            l.push_back(h + item_label(*it) + ";" + num2(b.ItemErg[k][*it]) + ";");
+        for (const int i : items) {
+            const int c = f_ItemConditionCase(i, q.Grade, baseCase);
+            l.push_back(h + item_label(i) + ";" + num2(std::as_const(BDaten.Ber)[c].ItemErg[k][i]) + ";");
+        }
     };
+    const std::vector<int> chimneyDown(chimney.rbegin(), chimney.rend());
     for (char c : active) {
         const int t = f_DigitValue(c);
         switch (t) {
@@ -307,18 +326,22 @@ void multi_inlet_lines(std::vector<std::string>& l)
                               : t == result_type::MassFlowOneAloneMinimalLoad ? 1807
                                                                               : 189;
             const std::string h = head(table_text(660) + letter + table_text(title), symbol(13060, true), "g/s");
+            // Each heat generator's flow in the case its row of the table shows.
             for (int w = heaters; w >= 1; --w)
                 l.push_back(h + table_text(2644) + " " + std::to_string(w) + ";" +
-                            num2(case1.MWerzTat[w] * 1000) + ";");
+                            num2(std::as_const(BDaten.Ber)[vx::mass_flow_case(t, w)].MWerzTat[w] * 1000) + ";");
             break;
         }
         case result_type::TemperatureCondition:
-            per_item(table_text(2370), case0, result_index::value_of_grade(kTemperatureNote));
+            per_item(table_text(2370), chimneyDown, 0, result_index::value_of_grade(kTemperatureNote));
             break;
         case result_type::InletNegativePressure:
-            per_item(table_text(2470), case1, result_index::value_of_grade(kNegativeNote));
+            // The rows of the table: the inlets.
+            per_item(table_text(2470), vx::inlet_pressure_items(), 1, result_index::value_of_grade(kNegativeNote));
             break;
-        case result_type::VelocityCondition: per_item(table_text(40), case1, result_index::VelocityCondition); break;
+        case result_type::VelocityCondition:
+            per_item(table_text(40), chimneyDown, 1, result_index::VelocityCondition);
+            break;
         case result_type::Slenderness:
             l.push_back(head(table_text(2167), symbol(19060, false), " ") + f_StripMarkup(f_Text(f_CapFlueVertical(2))) +
                         ";" + num2(case1.EvalSDiff) + ";");
@@ -462,6 +485,7 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
     if (!AutomatCheckList.empty()) {
         error_block(l);
     } else if (!checkOnly) {
+        rule_line(l);
         const bool single = f_IsEFBCalc();
         add_grade(l, "ERG", AutomatGrades[kErg]);
         if (AutomatGrades[kErg] != 0) {
@@ -558,6 +582,7 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
     // in the block of the key layout, so that a refused job says why.
     if (!AutomatCheckList.empty()) error_block(l);
     if (!AutomatCheckList.empty() || checkOnly) return true;
+    rule_line(l);
     auto grade = [&](const char* k, int g) { l.push_back(std::string("1;") + k + ";" + grade_text(AutomatGrades[g])); };
     grade("ERG", kErg);
     if (AutomatGrades[kErg] == 0) return true;

@@ -95,12 +95,11 @@ void collect_multi()
         if (ResultGrades[massFlowTypes[i]] < 0) AutomatGrades[kErgP] = -1;
     }
     const bool positive = f_PositivePressureOperation();
+    // The negative pressure against the installation room is graded where
+    // the table of result type 6 grades it, at the inlets: a section above
+    // the last inlet takes in no flue gas and is no row of the table.
     AutomatGrades[kErgPU] = 0;
-    if (!positive) {
-        AutomatGrades[kErgPU] = 1;
-        for (int a = 1; a <= 95; ++a)
-            if (chimney_side_flue_item(a) && shown_grade(kNegativeNote, a, part) < 0) AutomatGrades[kErgPU] = -1;
-    }
+    if (!positive) AutomatGrades[kErgPU] = ResultGrades[result_type::InletNegativePressure] < 0 ? -1 : 1;
     AutomatGrades[kErgPV] = 0;
     AutomatGrades[kErgPS] = 0;
     if (positive) {
@@ -180,15 +179,14 @@ void P_CollectAutomatResult()
 namespace {
 constexpr std::int32_t kMsgResultsNotValid = 10200, kMsgNoValidValue = 95615, kMsgSectionWord = 95616;
 
-// Where and what the case without a result lacks, in the program's
-// language: the section and the symbol of a quantity that is not a number
-// ("Abschnitt 3: T_m"), or the section and the caption of a graded
-// condition without a value ("Abschnitt 34: Temperaturbedingung").
-std::string invalid_value_text()
+// Where and what case c lacks, in the program's language: the section and
+// the symbol of a quantity that is not a number ("Abschnitt 3: T_m"), or the
+// section and the caption of a graded condition without a value
+// ("Abschnitt 34: Temperaturbedingung").
+std::string invalid_value_text(int c)
 {
-    const int c = vx::gRun.InvalidCase;
     const std::string section = f_JobMessage(kMsgSectionWord, {});
-    const std::string& what = vx::gRun.InvalidWhat;
+    const std::string what = c == vx::gRun.InvalidCase ? vx::gRun.InvalidWhat : vx::case_first_non_finite(c);
     if (vx::gRun.NotFinite[c]) {
         constexpr std::string_view kSection = "section ";
         return what.rfind(kSection, 0) == 0 ? section + " " + what.substr(kSection.size()) : what;
@@ -198,25 +196,33 @@ std::string invalid_value_text()
     const int caption = result_index::quantity(u.Value).Caption;
     return section + " " + std::to_string(u.Item) + ": " + f_StripMarkup(f_Text(st[caption]));
 }
+
+// Why case c has no result: a pressure balance that does not close names
+// its heat generators and the difference left.
+std::string case_reason(int c)
+{
+    if (vx::gRun.Unbalanced[c]) return vx::unbalanced_case_text(c);
+    return f_JobMessage(kMsgNoValidValue, {std::to_string(c), invalid_value_text(c)});
+}
 } // namespace
 
 void P_AutomatNoValidResult()
 {
     P_ResetAutomatResult();
-    std::string text = f_MeldText(kMsgResultsNotValid);
-    // The case and what it lacks, worded in the program's language.
-    std::string reason;
-    if (vx::gRun.InvalidCase >= 0 && vx::gRun.Unbalanced[vx::gRun.InvalidCase]) {
-        // A case whose pressure balance does not close names its heat
-        // generators and the difference left.
-        reason = vx::unbalanced_case_text(vx::gRun.InvalidCase);
-    } else if (vx::gRun.InvalidCase >= 0) {
-        reason = f_JobMessage(kMsgNoValidValue, {std::to_string(vx::gRun.InvalidCase), invalid_value_text()});
+    // Every case without a result has a line of its own, so that a caller
+    // learns all that the run could not compute, not only the first.
+    std::vector<int> cases = vx::cases_not_computed();
+    if (cases.empty() && vx::gRun.InvalidCase >= 0) cases.push_back(vx::gRun.InvalidCase);
+    std::vector<std::string> reasons;
+    for (const int c : cases) reasons.push_back(case_reason(c));
+    if (reasons.empty()) reasons.emplace_back();
+    for (const std::string& reason : reasons) {
+        std::string text = f_MeldText(kMsgResultsNotValid);
+        // The reason fills the message's places, or follows it as the
+        // parameters of a finding do.
+        if (text.find("%%") != std::string::npos) text = f_JobMessage(kMsgResultsNotValid, {reason});
+        else if (!reason.empty()) text += ";" + reason;
+        // "!" marks an error of the engine: the answer writes it as it stands.
+        AutomatCheckList.push_back("!" + text);
     }
-    // The reason fills the message's places, or follows it as the
-    // parameters of a finding do.
-    if (text.find("%%") != std::string::npos) text = f_JobMessage(kMsgResultsNotValid, {reason});
-    else if (!reason.empty()) text += ";" + reason;
-    // "!" marks an error of the engine: the answer writes it as it stands.
-    AutomatCheckList.push_back("!" + text);
 }

@@ -48,6 +48,10 @@ bool f_NormIndustrialSeries2() { return f_IsEFBCalc() ? f_NormEFB221() : f_NormM
 bool f_UseEN133842Draft()
 {
     if (vx::gEngineContext.automatRunning()) return vx::gEngineContext.jobDraft2013();
+    return f_ProjectUsesEN133842Draft();
+}
+bool f_ProjectUsesEN133842Draft()
+{
     return (mfb(1) == 212 || efb(1) == 211) && CommonData2.UseEN133842Entwurf2013.Code == 2;
 }
 

@@ -30,6 +30,9 @@ bool f_NotNormSeries1();
 bool f_NormIndustrialSeries2();
 // The preliminary 2013 version of the multi-inlet method is used.
 bool f_UseEN133842Draft();
+// The project's own setting of that switch, whoever computes it (a job
+// brings its own, VBXFUNC1).
+bool f_ProjectUsesEN133842Draft();
 
 // Installation norm.
 bool f_AnlagenNormOnAlt();

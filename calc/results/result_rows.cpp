@@ -3,7 +3,10 @@
 #include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
@@ -14,6 +17,7 @@
 #include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 
 #include <algorithm>
@@ -39,6 +43,26 @@ void clear_result_tables(std::uint64_t keep)
         }
         ResultGrades[t] = 0;
     }
+    gResultTables.ShownGrades.clear();
+}
+
+void note_shown_grade(int c, int condition, int item, int grade)
+{
+    auto& shown = gResultTables.ShownGrades;
+    // The overview and the table of a type show the same cell: kept once.
+    for (const TShownGrade& g : shown)
+        if (g.Case == c && g.Condition == condition && g.Item == item) return;
+    shown.push_back({c, condition, item, grade});
+}
+
+bool shown_condition_grade(int c, int condition, int item, int& grade)
+{
+    for (const TShownGrade& g : gResultTables.ShownGrades)
+        if (g.Case == c && g.Condition == condition && g.Item == item) {
+            grade = g.Grade;
+            return true;
+        }
+    return false;
 }
 
 const std::string& TModeHintsOnce::get()
@@ -219,10 +243,55 @@ std::string& next_result_line(TResultList& list, std::size_t& n)
     return s;
 }
 
+bool case_not_computed(int c)
+{
+    return c >= 0 && c <= 123 && (gRun.Unbalanced[c] != 0 || gRun.NotFinite[c] != 0);
+}
+
+std::vector<int> cases_not_computed()
+{
+    std::vector<int> cases;
+    for (int c = 0; c <= 123; ++c)
+        if (f_CaseActive(c) && case_not_computed(c)) cases.push_back(c);
+    return cases;
+}
+
+bool type_shows_case_not_computed(int t)
+{
+    for (const int c : cases_not_computed()) {
+        if (!f_IsEFBCalc() && t == result_type::Overview) return true;
+        const std::vector<int> types = result_types_of_case(c);
+        if (std::find(types.begin(), types.end(), t) != types.end()) return true;
+    }
+    return false;
+}
+
+std::string not_computed_words()
+{
+    constexpr std::int64_t kWords = 95649; // "not computed"
+    return f_MeldText(kWords);
+}
+
 void result_status_lines(int type, bool withReference, std::size_t& n, TModeHintsOnce& hints)
 {
     vx::TResultList& list = ResultLists[type][0];
     next_result_line(list, n) += "*DL1"sv;
+    // A table that shows a case without a result proves nothing of it: its
+    // verdict says so and names the cases, whatever the computed cells say.
+    if (type_shows_case_not_computed(type)) {
+        std::string cases;
+        for (const int c : cases_not_computed()) {
+            const std::vector<int> types = result_types_of_case(c);
+            if (f_IsEFBCalc() || type != result_type::Overview)
+                if (std::find(types.begin(), types.end(), type) == types.end()) continue;
+            cases += (cases.empty() ? "" : ", ") + std::to_string(c);
+        }
+        std::string& verdict = next_result_line(list, n);
+        verdict += "*DT;;#-1;"sv;
+        verdict += f_MeldTextFilled(kNotComputedVerdict, {f_ModeSelectionText(), cases});
+        if (withReference) next_result_line(list, n) += "$T_" + std::to_string(kNotComputedVerdict);
+        return;
+    }
     const int grade = ResultGrades[type];
     if (grade == 0) return;
     const bool empty = hints.get().empty();

@@ -18,6 +18,14 @@
 
 namespace vx {
 using TResultList = std::vector<std::string>;
+// A grade shown in a result table: condition g (the grade index of
+// TBer::ItemNote) at flue item a in case c.
+struct TShownGrade {
+    std::int32_t Case = 0;
+    std::int32_t Condition = 0;
+    std::int32_t Item = 0;
+    std::int32_t Grade = 0;
+};
 struct TResultTablesState {
     Arr<Arr<TResultList, 0, 1>, 0, 40> Lists{};
     Arr<std::int32_t, 0, 40> Grades{};
@@ -34,6 +42,9 @@ struct TResultTablesState {
     std::string TemperatureFilter;
     // YYYYMMDD taken for today by the result notices; 0 reads the clock.
     std::int32_t DateOverride = 0;
+    // Every condition grade of a flue item that the tables show, with the
+    // case it comes from (see shown_condition_grade).
+    std::vector<TShownGrade> ShownGrades;
 };
 inline TResultTablesState gResultTables;
 inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
@@ -43,6 +54,27 @@ std::int32_t result_tables_today();
 // of a type whose bit (1 << t) is set in keep keep their lines for the
 // writer that writes over them (their grade goes all the same).
 void clear_result_tables(std::uint64_t keep = 0);
+// The tables record each condition grade of a flue item they show, so that
+// every other reader (the terminal's cases, the job answer) grades a case
+// where the tables grade it and nowhere else.
+void note_shown_grade(int c, int condition, int item, int grade);
+// The grade the tables show for the condition at the item in case c; false
+// (grade untouched) when no table grades it there.
+bool shown_condition_grade(int c, int condition, int item, int& grade);
+// Case c is shown by a result table but has no result: its pressure
+// balance did not close, or one of its quantities is not a number. A table
+// shows such a case as not computed, never with numbers.
+bool case_not_computed(int c);
+// The active cases of the last run without a result, ascending.
+std::vector<int> cases_not_computed();
+// Some case that the table of result type t shows has no result; the
+// overview of a multi-inlet run shows every case.
+bool type_shows_case_not_computed(int t);
+// The message of the verdict line of a table that shows a case without a
+// result: the conditions could not be computed.
+inline constexpr std::int64_t kNotComputedVerdict = 96101;
+// The words of a cell of a case without a result ("not computed").
+std::string not_computed_words();
 // The mode hints of the run as notices: the first entry is the mode text,
 // the others are "id" or "id,value"; entries without a positive id are skipped.
 struct TModeHint {

@@ -111,17 +111,28 @@ private:
         P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[result_type::Overview], "W" + heaters_, 1);
         line(row);
     }
+    // A case without a result fails every cell it would fill: the grid
+    // shows no condition as met that was never computed.
+    static constexpr int kNotComputedGrade = -1;
     static std::vector<int> case_heater_grades(int c)
     {
         std::vector<int> g(30, 0);
-        for (int k = 1; k <= 30; ++k) g[k - 1] = BDaten.Ber[c].MWerzNote[k];
+        const bool notComputed = vx::case_not_computed(c);
+        for (int k = 1; k <= 30; ++k) g[k - 1] = notComputed ? kNotComputedGrade : BDaten.Ber[c].MWerzNote[k];
         return g;
     }
     static std::vector<int> inlet_grades(bool operating, int slot)
     {
         std::vector<int> g(30, 0);
-        for (int k = 1; k <= 30; ++k)
-            g[k - 1] = operating ? BDaten.BetrNote(k, slot) : BDaten.RueckstromNote(k, slot);
+        for (int k = 1; k <= 30; ++k) {
+            // The operating pressure of slot 2 comes from case 1, the
+            // backflow of slot s from case 4k + 2 + s.
+            const int c = operating ? 3 - slot : 4 * k + 2 + slot;
+            if (vx::case_not_computed(c))
+                g[k - 1] = kNotComputedGrade;
+            else
+                g[k - 1] = operating ? BDaten.BetrNote(k, slot) : BDaten.RueckstromNote(k, slot);
+        }
         return g;
     }
     // Types 3, 4 and 15: the row of the case with the smallest value.
@@ -192,8 +203,11 @@ private:
     static std::vector<int> item_grades(int c, int k)
     {
         std::vector<int> g(96, 0);
-        for (int a = 0; a <= 95; ++a)
-            g[static_cast<std::size_t>(a)] = BDaten.Ber[f_ItemConditionCase(a, k, c)].ItemNote[k][a];
+        for (int a = 0; a <= 95; ++a) {
+            const int shown = f_ItemConditionCase(a, k, c);
+            g[static_cast<std::size_t>(a)] =
+                vx::case_not_computed(shown) ? kNotComputedGrade : BDaten.Ber[shown].ItemNote[k][a];
+        }
         return g;
     }
 
@@ -237,7 +251,8 @@ private:
         if (f_ResultTypeActive(result_type::VelocityCondition))
             section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S" + sections_, 0);
         if (f_ResultTypeActive(result_type::Slenderness))
-            section_row(text(2167), {BDaten.Ber[1].EvalSNote}, "", "S1", 1);
+            section_row(text(2167), {vx::case_not_computed(1) ? kNotComputedGrade : BDaten.Ber[1].EvalSNote}, "",
+                        "S1", 1);
         if (f_ResultTypeActive(result_type::OutletVelocity)) {
             int message = -1;
             const int c = f_MultiCaseWithMinValue(message);
@@ -246,7 +261,9 @@ private:
             } else {
                 const int top = f_TopSchoSection();
                 std::vector<int> g(96, 0);
-                if (top >= 0 && top <= 95) g[static_cast<std::size_t>(top)] = BDaten.Ber[c].EvalWAbNote;
+                if (top >= 0 && top <= 95)
+                    g[static_cast<std::size_t>(top)] =
+                        vx::case_not_computed(c) ? kNotComputedGrade : BDaten.Ber[c].EvalWAbNote;
                 section_row(text(110), g, letter(top), "S" + sections_, 0);
             }
         }
@@ -275,6 +292,18 @@ int f_ItemConditionCase(int item, int gradeIndex, int baseCase)
         result = c;
     }
     return result;
+}
+
+std::vector<int> vx::inlet_pressure_items()
+{
+    std::vector<int> items;
+    if (gEngineContext.supplyAirCondition()) {
+        for (int i = 95; i >= 1; --i)
+            if (f_ItemIsFlue(i)) items.push_back(i);
+    } else {
+        for (int s = std::min(f_StrandCount(), 30); s >= 1; --s) items.push_back(s);
+    }
+    return items;
 }
 
 int f_CaseWithMinValue(int a) { return min_diff_case(a == 2 ? 0 : 1); }

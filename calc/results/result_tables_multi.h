@@ -5,6 +5,7 @@
 // the notices of the run, and the finders of the case that a table computed
 // per heat generator shows.
 #include <string>
+#include <vector>
 
 // Called once after the last case of a multiple-occupancy run.
 void P_WriteResultTablesMulti();
@@ -32,3 +33,17 @@ int f_MultiCaseWithMinValue(int& message);
 // (grade index gradeIndex of ItemNote) more badly; then the first such case.
 // A condition that fails in any computed case thus never reads as met.
 int f_ItemConditionCase(int item, int gradeIndex, int baseCase);
+
+namespace vx {
+// The flue items of the rows of the negative-pressure table (result type 6),
+// in the table's order, the highest item first: with the supply-air
+// condition every flue item, else per strand the chimney section that
+// begins at its inlet (numbered like the strand). The sections above the
+// last inlet take in no flue gas: EN 13384-2 asks the negative pressure
+// against the installation room at the inlets only, so those sections are
+// no row of the table, of the overview or of the job answer.
+std::vector<int> inlet_pressure_items();
+// The case whose flue-gas mass flows the table of mass-flow type t (1, 2, 3,
+// 4 or 15) shows for heat generator k: 1, 2, 4k, 4k + 1, 4k + 3.
+int mass_flow_case(int t, int k);
+} // namespace vx

@@ -67,18 +67,7 @@ constexpr int kMassFlowTypes[] = {result_type::MassFlowAll, result_type::MassFlo
                                   result_type::MassFlowOneAlone, result_type::MassFlowOneAloneMinimalLoad,
                                   result_type::MassFlowOneBackflow};
 
-// The case whose mass flows the table of mass-flow type t shows for heat
-// generator k.
-int mass_flow_case(int t, int k)
-{
-    switch (t) {
-    case result_type::MassFlowAll: return 1;
-    case result_type::MassFlowAllMinimalLoad: return 2;
-    case result_type::MassFlowOneAlone: return 4 * k;
-    case result_type::MassFlowOneAloneMinimalLoad: return 4 * k + 1;
-    default: return 4 * k + 3;
-    }
-}
+using vx::mass_flow_case;
 
 class TypeWriter {
 public:
@@ -132,6 +121,18 @@ private:
         line(key + ";" + row);
     }
     void line(const std::string& s) { ResultLists[type_][0].push_back(s); }
+    // The row of a case without a result: the words where the values stand
+    // and the failing mark, so that no number of a state the installation
+    // never reaches is read as a result.
+    void not_computed_row(const std::string& label, bool show, const std::string& key, const std::string& third = {})
+    {
+        std::string row;
+        P_ResultTextRow(label, show, {vx::not_computed_words(), "", third}, row, grade(), -1);
+        if (key.empty())
+            line(row);
+        else
+            keyed_row(key, row);
+    }
     int& grade() { return ResultGrades[type_]; }
 
     void mass_flow(int t)
@@ -172,6 +173,11 @@ private:
                                                             ";" + sym(13040) + ";" + sym(13060));
             for (int k = f_WerzCount(); k >= 1; --k) {
                 const TBer& b = std::as_const(BDaten.Ber)[mass_flow_case(t, k)];
+                if (vx::case_not_computed(mass_flow_case(t, k))) {
+                    not_computed_row(f_JoinTexts({text(2644), " ", letter(k)}), f_WerzIsConnected(k),
+                                     f_JoinTexts({"$Feuerstaette", " ", letter(k)}));
+                    continue;
+                }
                 std::string row;
                 P_ResultValueRowList(f_JoinTexts({text(2644), " ", letter(k)}), f_WerzIsConnected(k),
                                      {b.MWerzTat[k] * 1000, b.MWerzNenn[k] * 1000, b.MWerzDiff[k] * 1000}, row,
@@ -204,12 +210,19 @@ private:
         for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
             if (!filter.empty() && vx::find_nocase(filter, std::string(1, *it)) == std::string::npos) continue;
             const int i = f_DigitValue(*it);
-            const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, gradeIndex, c)];
+            const int shownCase = f_ItemConditionCase(i, gradeIndex, c);
+            const TBer& ber = std::as_const(BDaten.Ber)[shownCase];
             const auto [label, key] = section_label(*it);
+            if (vx::case_not_computed(shownCase)) {
+                not_computed_row(label, true, key);
+                continue;
+            }
             std::string row;
-            P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0,
+            const bool flows = ber.ItemErg[result_index::MeanVelocity][i] > 0;
+            P_ResultValueRowList(label, flows,
                                  {ber.ItemErg[a][i] - offset, ber.ItemErg[b][i] - offset, ber.ItemErg[d][i]}, row,
                                  grade(), ber.ItemNote[gradeIndex][i]);
+            if (flows) vx::note_shown_grade(shownCase, gradeIndex, i, ber.ItemNote[gradeIndex][i]);
             keyed_row(key, row);
         }
     }
@@ -236,12 +249,20 @@ private:
 
     void pressure_row(int i, const std::string& label, const std::string& key)
     {
-        const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, 1, 1)];
+        const int g = grade_index::DraughtOverRoomPressure;
+        const int shownCase = f_ItemConditionCase(i, g, 1);
+        const TBer& ber = std::as_const(BDaten.Ber)[shownCase];
+        if (vx::case_not_computed(shownCase)) {
+            not_computed_row(label, true, key);
+            return;
+        }
         std::string row;
-        P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0,
+        const bool flows = ber.ItemErg[result_index::MeanVelocity][i] > 0;
+        P_ResultValueRowList(label, flows,
                              {ber.ItemErg[result_index::Draught][i], ber.ItemErg[result_index::RoomPressure][i],
                               ber.ItemErg[result_index::DraughtOverRoomPressure][i]},
-                             row, grade(), ber.ItemNote[grade_index::DraughtOverRoomPressure][i]);
+                             row, grade(), ber.ItemNote[g][i]);
+        if (flows) vx::note_shown_grade(shownCase, g, i, ber.ItemNote[g][i]);
         keyed_row(key, row);
     }
 
@@ -253,23 +274,17 @@ private:
         if (f_ResultTypeActive(result_type::InletNegativePressure)) {
             heading("$Unterdruck " + unit("Pa"), "KL1;" + text(2470) + " " + unit("Pa") + ";;" + sym(16190) + ";" +
                                                      sym(16100) + ";" + sym(16210));
-            if (vx::gEngineContext.supplyAirCondition()) {
-                for (int i = 95; i >= 1; --i) {
-                    if (!f_ItemIsFlue(i)) continue;
-                    if (i > 33) {
-                        const std::string l = letter(i - 33);
-                        pressure_row(i, f_CaptionSection(text(2488), l),
-                                     f_JoinTexts({"$AbschnittSing", " ", l}));
-                    } else {
-                        const std::string l = letter(i);
-                        pressure_row(i, f_CaptionSection(text(33), l), "$AbschnittSing " + l);
-                    }
-                }
-            } else {
-                for (auto it = strands_.rbegin(); it != strands_.rend(); ++it) {
-                    const std::string l(1, *it);
-                    pressure_row(f_DigitValue(*it), f_JoinTexts({text(94), " ", l}),
-                                 f_JoinTexts({"$AbschnittSing", " ", l}));
+            const bool everyFlueItem = vx::gEngineContext.supplyAirCondition();
+            for (const int i : vx::inlet_pressure_items()) {
+                if (everyFlueItem && i > 33) {
+                    const std::string l = letter(i - 33);
+                    pressure_row(i, f_CaptionSection(text(2488), l), f_JoinTexts({"$AbschnittSing", " ", l}));
+                } else if (everyFlueItem) {
+                    const std::string l = letter(i);
+                    pressure_row(i, f_CaptionSection(text(33), l), "$AbschnittSing " + l);
+                } else {
+                    const std::string l = letter(i);
+                    pressure_row(i, f_JoinTexts({text(94), " ", l}), f_JoinTexts({"$AbschnittSing", " ", l}));
                 }
             }
         } else {
@@ -298,6 +313,11 @@ private:
         title(text(2167), msg_with(40640, {{"%%", sym(19010, 1)}, {"%%", sym(19050, 1)}}));
         begin("$Schlankheit");
         heading("$Schlankheit", "KL1;" + text(2167) + ";;" + sym(19010) + ";" + sym(19050) + ";" + sym(19060));
+        if (vx::case_not_computed(1)) {
+            not_computed_row(f_Text(f_CapFlueVertical(2)), true, "$NO");
+            end();
+            return;
+        }
         std::string row;
         P_ResultValueRowList(f_Text(f_CapFlueVertical(2)), true, {b.EvalS, b.EvalSmax, b.EvalSDiff}, row, grade(),
                              b.EvalSNote);
@@ -320,6 +340,11 @@ private:
         title(text(110), msg_with(n, {{"%%1", sym(23110, 1)}, {"%%2", sym(23120, 1)}}));
         begin("$AbstroemGeschwindigkeit");
         line("KL1;" + text(110) + ";;" + sym(23110) + ";" + sym(23120) + ";" + sym(23130));
+        if (vx::case_not_computed(c)) {
+            not_computed_row("", true, "$NO");
+            end();
+            return;
+        }
         std::string row;
         P_ResultValueRowList("", true, {b.EvalWAb, b.EvalWAbMin, b.EvalWAbDiff}, row, grade(), b.EvalWAbNote);
         keyed_row("$NO", row);
@@ -336,11 +361,17 @@ private:
         line("KL1;;;" + sym(c10 ? 16200 : 16210) + " " + unit("Pa") + ";;" +
              f_TextQuestion(text(2122) + ";" + text(1886)));
         for (int k = f_WerzCount(); k >= 1; --k) {
+            const std::string fanText = std::string(5, ' ') + (BDaten.MitGeblaese[k] ? f_TextYes() : f_TextNo());
+            // The case of k at rest (slot 0) or at minimal load (slot 1)
+            // while the others fire.
+            if (vx::case_not_computed(4 * k + 2 + s)) {
+                not_computed_row(heater_label(k), f_WerzIsConnected(k), "", fanText);
+                continue;
+            }
             const double v = f_RoundDecimals(2, BDaten.Rueckstrom(k, s));
             const std::string verdict = v < 0 ? "(" + f_TextExclaim(text(2425)) + ")" : "(" + text(2471) + ")";
-            const std::string fan = std::string(5, ' ') + (BDaten.MitGeblaese[k] ? f_TextYes() : f_TextNo());
             std::string row;
-            P_ResultTextRow(heater_label(k), f_WerzIsConnected(k), {f_RealToStr(v), verdict, fan}, row, grade(),
+            P_ResultTextRow(heater_label(k), f_WerzIsConnected(k), {f_RealToStr(v), verdict, fanText}, row, grade(),
                             BDaten.RueckstromNote(k, s));
             line(row);
         }
@@ -353,7 +384,13 @@ private:
         P_GutachterMaxPressureText(choice);
         title(text(432), msg_with(40680, {{"%%", max_pressure_text()}, {"%%", choice}}));
         line("KL1;;;" + sym(16211) + " " + unit("Pa") + ";;");
+        // Slot 2 is read from case 1, every heat generator at nominal load.
+        const bool notComputed = vx::case_not_computed(1);
         for (int k = f_WerzCount(); k >= 1; --k) {
+            if (notComputed) {
+                not_computed_row(heater_label(k), f_WerzIsConnected(k), "");
+                continue;
+            }
             const double p = BDaten.BetrDruck(k, 2);
             std::string verdict;
             if (p < 0) {
@@ -444,6 +481,17 @@ void add_notices()
 }
 
 } // namespace
+
+int vx::mass_flow_case(int t, int k)
+{
+    switch (t) {
+    case result_type::MassFlowAll: return 1;
+    case result_type::MassFlowAllMinimalLoad: return 2;
+    case result_type::MassFlowOneAlone: return 4 * k;
+    case result_type::MassFlowOneAloneMinimalLoad: return 4 * k + 1;
+    default: return 4 * k + 3;
+    }
+}
 
 void P_WriteResultTypeTablesMulti(const std::string& heaters, const std::string& sections, const std::string& strands)
 {

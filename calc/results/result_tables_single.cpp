@@ -171,16 +171,26 @@ public:
         const bool celsius = std::string_view(q.Unit) == result_index::kDegreesCelsius;
         value(text(q.Caption), symbol(q.Symbol), q.Unit, celsius ? item_celsius(v, a) : item(v, a), q.Key);
     }
+    // A graded row of condition g at item a shows the nominal load's grade
+    // when it has one, and then the minimal load's when that has one.
+    void shown(int g, int a, const std::array<int, 2>& grades) const
+    {
+        if (grades[1] == 0) return;
+        vx::note_shown_grade(cN_, g, a, grades[1]);
+        if (two_ && grades[0] != 0) vx::note_shown_grade(cM_, g, a, grades[0]);
+    }
     void quantity_condition(int v, int a)
     {
         const result_index::TResultQuantity& q = result_index::quantity(v);
         condition(text(q.Caption), symbol(q.Symbol), q.Unit, item(v, a), note(q.Grade, a), q.Key);
+        shown(q.Grade, a, note(q.Grade, a));
     }
     // The same with the symbol that the pressure regime gives.
     void quantity_condition(int v, int a, std::string_view regimeSymbol)
     {
         const result_index::TResultQuantity& q = result_index::quantity(v);
         condition(text(q.Caption), regimeSymbol, q.Unit, item(v, a), note(q.Grade, a), q.Key);
+        shown(q.Grade, a, note(q.Grade, a));
     }
 
     // The rows with a caption of their own (result_index::result_row): the
@@ -210,9 +220,10 @@ public:
     void row(const result_index::TResultRow& r)
     {
         const result_index::TResultQuantity& q = result_index::quantity(r.Value);
-        if (q.Grade >= 0)
+        if (q.Grade >= 0) {
             condition(caption(r), symbol(r.Symbol), q.Unit, row_values(r), row_grades(r), r.Key);
-        else
+            shown(q.Grade, item_of(r), row_grades(r));
+        } else
             value(caption(r), symbol(r.Symbol), q.Unit, row_values(r), r.Key);
     }
 
@@ -292,6 +303,7 @@ void TableWriter::main_table()
             const result_index::TResultRow& apart = result_index::result_row::DraughtOverRoomPressureShownApart;
             graded_row(heldBack_, caption(apart), symbol(apart.Symbol), result_index::quantity(apart.Value).Unit,
                        row_values(apart), row_grades(apart));
+            shown(result_index::quantity(apart.Value).Grade, item_of(apart), row_grades(apart));
         } else {
             quantity_condition(result_index::DraughtOverRoomPressure, kSection1);
         }

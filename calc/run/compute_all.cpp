@@ -337,7 +337,6 @@ bool run_has_undefined_conditions()
         if (!f_CaseActive(c)) continue;
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
-        if (unbalanced) vx::note_unbalanced_case(c);
         if (!notFinite && !unbalanced && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c)))
             continue;
         if (!any) {
@@ -348,6 +347,7 @@ bool run_has_undefined_conditions()
         }
         any = true;
     }
+    vx::note_unbalanced_cases();
     if (any) BDaten.Fehler = 1;
     return any;
 }
@@ -376,10 +376,19 @@ std::string vx::case_first_non_finite(int c)
     return {};
 }
 
-void vx::note_unbalanced_case(int c)
+void vx::note_unbalanced_cases()
 {
-    if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return;
-    P_AddHinweis(kUnbalancedCaseNotice, result_types_of_case(c), unbalanced_case_values(c), true, 0);
+    // One notice names every such case, a line each: the notice lists keep
+    // one notice of a number, and the printout writes it once.
+    std::string lines;
+    std::vector<int> lists;
+    for (int c = 0; c <= 123; ++c) {
+        if (!gRun.Unbalanced[c]) continue;
+        lines += "\r\n" + unbalanced_case_text(c);
+        for (const int t : result_types_of_case(c))
+            if (std::find(lists.begin(), lists.end(), t) == lists.end()) lists.push_back(t);
+    }
+    if (!lines.empty()) P_AddHinweis(kUnbalancedCasesNotice, lists, {lines}, true, 0);
 }
 
 std::string vx::unbalanced_case_text(int c)

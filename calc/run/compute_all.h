@@ -59,9 +59,11 @@ std::string invalid_run_reason();
 // case, the heat generators that fire in it and the difference left
 // (program language); empty for any other case.
 std::string unbalanced_case_text(int c);
-// Files that notice in the lists of the result types that show case c
-// (vx::result_types_of_case); nothing for any other case.
-void note_unbalanced_case(int c);
+// Files one notice that names every active case whose pressure balance
+// did not close, a line each (the notice of each case), in the lists of the
+// result types that show one of them (vx::result_types_of_case); nothing
+// when there is none.
+void note_unbalanced_cases();
 // Forgets the run before: its case records, summary values, room
 // pressures, result tables, counts and the case it found without a result.
 // A run the input check refuses leaves nothing of another run to read,
@@ -71,6 +73,8 @@ void note_unbalanced_case(int c);
 void forget_last_run(bool keepLinks = false);
 // The notice number of such a case.
 inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
+// The notice that lists them all.
+inline constexpr std::int64_t kUnbalancedCasesNotice = 96100;
 // The notice on a heat generator that fires in a computed case and cannot
 // discharge its flue gas: the case, the heat generator and its residual.
 inline constexpr std::int64_t kBlockedHeaterNotice = 92396;

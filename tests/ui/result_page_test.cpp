@@ -812,9 +812,10 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     // The printout's notices of the case's result type.
     for (int t : vx::result_types_of_case(c))
         EXPECT_NE(f_HinweisText(t, false).find(named), std::string::npos) << t << ": " << f_HinweisText(t, false);
-    // The answer of an unattended job: an error line with the case.
+    // The answer of an unattended job: an error line for each case without
+    // a result, the first of them this one.
     P_AutomatNoValidResult();
-    ASSERT_EQ(AutomatCheckList.size(), 1u);
+    ASSERT_EQ(AutomatCheckList.size(), vx::cases_not_computed().size());
     EXPECT_EQ(AutomatCheckList[0].rfind("!M10200", 0), 0u) << AutomatCheckList[0];
     EXPECT_NE(AutomatCheckList[0].find(named), std::string::npos) << AutomatCheckList[0];
 }

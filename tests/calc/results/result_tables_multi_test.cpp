@@ -25,6 +25,7 @@
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 #include "support/boiler_installations.h"
+#include "support/room_sealed_boilers.h"
 #include "support/golden_file.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +317,49 @@ TEST_F(MultiOverview, AFailedCaseFailsItsResultTypeAndTheOverview)
             << tables_text();
     }
     BDaten = computed;
+}
+
+} // namespace
+
+namespace {
+
+// The grades the tables show are recorded with their case, so that a reader
+// that reports a case (the terminal) grades it where the tables do: the
+// multi-inlet tables grade no case by its pressure condition at the first
+// section, though the room-sealed boilers' backflow cases fail it there; a
+// single-inlet table grades the first section's pressure condition in both
+// of its cases.
+TEST_F(MultiOverview, ACaseIsGradedWhereTheTablesGradeIt)
+{
+    vx::test::room_sealed_condensing_boilers(3);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    int failing = 0;
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c)) continue;
+        int g = 0;
+        EXPECT_FALSE(vx::shown_condition_grade(c, grade_index::PressureCondition, 1, g)) << c;
+        failing += BDaten.Ber[c].ItemNote[grade_index::PressureCondition][1] < 0 ? 1 : 0;
+    }
+    EXPECT_GT(failing, 0) << "no case fails the pressure condition the tables do not grade";
+    // Every grade the negative-pressure rows show is recorded with its case.
+    bool temperature = false;
+    for (const vx::TShownGrade& s : vx::gResultTables.ShownGrades) {
+        EXPECT_EQ(s.Grade, BDaten.Ber[s.Case].ItemNote[s.Condition][s.Item]) << s.Case << " " << s.Item;
+        temperature = temperature || s.Condition == grade_index::TemperatureCondition;
+    }
+    EXPECT_TRUE(temperature);
+
+    reset_engine_project();
+    vx::test::gas_boiler_20kw();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(f_IsEFBCalc());
+    for (int c = 0; c <= 1; ++c) {
+        if (!f_CaseActive(c)) continue;
+        int g = 0;
+        ASSERT_TRUE(vx::shown_condition_grade(c, grade_index::PressureCondition, 1, g)) << c;
+        EXPECT_EQ(g, BDaten.Ber[c].ItemNote[grade_index::PressureCondition][1]) << c;
+    }
 }
 
 } // namespace

@@ -297,7 +297,7 @@ TEST_F(BalanceCondition, NotComputedCasesAreNamedUnderTheirResultTypes)
         vx::gRun.Unbalanced = {};
         vx::gRun.Unbalanced[k.c] = 1;
         vx::gRun.Imbalance[k.c] = 0.8;
-        vx::note_unbalanced_case(k.c);
+        vx::note_unbalanced_cases();
         const std::string named = "M92395 " + std::to_string(k.c) + " ";
         for (int t = 0; t <= 40; ++t)
             EXPECT_EQ(f_HinweisText(t, false).find(named) != std::string::npos, k.types.count(t) == 1) << t;

@@ -1,0 +1,19 @@
+"""Messages of the results that every reader takes from one place: the load
+cases without a result (their notice and the verdict of a table that shows
+them) and the rule a job computed by."""
+
+M = {
+    96100: ("N", "Nicht berechnet, die Ergebnisse sind nicht g\u00fcltig:%%",
+            "Not computed, the results are not valid:%%"),
+    96101: ("T", "Berechnet nach %%. Die Bedingungen konnten nicht berechnet werden, nicht berechnete "
+                 "Lastf\u00e4lle: %%.",
+            "Calculated according to %%. The conditions could not be computed, load cases not computed: %%."),
+    96102: ("T", "Berechnet nach dem Entwurf 2013 der DIN EN 13384-2 (Schalter VBXFUNC1 des Auftrags), das Projekt "
+                 "selbst ist ohne ihn eingestellt.",
+            "Computed by the 2013 draft of DIN EN 13384-2 (switch VBXFUNC1 of the job), the project itself is set "
+            "without it."),
+    96103: ("T", "Berechnet ohne den Entwurf 2013 der DIN EN 13384-2 (der Auftrag setzt VBXFUNC1 nicht), das Projekt "
+                 "selbst ist nach ihm eingestellt.",
+            "Computed without the 2013 draft of DIN EN 13384-2 (the job does not set VBXFUNC1), the project itself "
+            "is set to it."),
+}
