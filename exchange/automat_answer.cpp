@@ -582,10 +582,14 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
     // in the block of the key layout, so that a refused job says why.
     if (!AutomatCheckList.empty()) error_block(l);
     if (!AutomatCheckList.empty() || checkOnly) return true;
-    rule_line(l);
     auto grade = [&](const char* k, int g) { l.push_back(std::string("1;") + k + ";" + grade_text(AutomatGrades[g])); };
     grade("ERG", kErg);
-    if (AutomatGrades[kErg] == 0) return true;
+    // The rule the job computed by follows the numbered lines, which a
+    // reader of this layout expects first.
+    if (AutomatGrades[kErg] == 0) {
+        rule_line(l);
+        return true;
+    }
     grade("ERGP", kErgP);
     if (!f_IsEFBCalc())
         for (auto [k, g] : {std::pair{"ERGPMA", kErgPMA}, {"ERGPMB", kErgPMB}, {"ERGPMC", kErgPMC},
@@ -596,6 +600,7 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
         grade(k, g);
     if (f_IsEFBCalc()) single_inlet_lines(l);
     else multi_inlet_lines(l);
+    rule_line(l);
     return true;
 }
 
