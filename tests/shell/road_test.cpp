@@ -1,0 +1,346 @@
+// One project, four roads: a project is computed and read as the result
+// page shows it (on the recording backend), as its printed proof reads
+// (PDF text), as the headless program prints it on the terminal and as a
+// job that reads it is answered. Every value and grade a table shows is
+// compared with what each road shows, case by case, and the first
+// difference fails the test with its project, road, table and row.
+//
+// The suite takes the example house (two program runs, about two seconds);
+// VX_ROAD_TEST=all takes every fixture and members of both multi-inlet
+// families of the bench with off-grid and scaled ones (VX_ROAD_ONLY=name
+// one of them).
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
+#include "calc/results/result_lines.h"
+#include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
+#include "calc/topology/installation_topology.h"
+#include "core/base/cp1252.h"
+#include "core/files/file_load_save.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/project_reset.h"
+#include "support/boiler_families.h"
+#include "support/env_testing.h"
+#include "support/example_house.h"
+#include "support/fixtures_x99a.h"
+#include "support/heater_page_forms.h"
+#include "texts/table/markup.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "ui/progress.h"
+#include "ui/result_page.h"
+#include "core/ids/page_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The output of a shell command.
+std::string road_command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+std::vector<std::string> road_words(const std::string& text)
+{
+    std::vector<std::string> w;
+    std::istringstream in(text);
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+// A cell as the terminal and the printout read it: without markup, the
+// first part of a two-part text, in UTF-8; a grade mark as its signs.
+std::string road_shown(const std::string& cell)
+{
+    if (vx::is_grade_mark(cell)) return vx::grade_mark_signs(cell);
+    const std::string plain = f_StripMarkup(cell);
+    return vx::cp1252_to_utf8(plain.substr(0, plain.find('|')));
+}
+
+// The words of a value row as shown: its grade's signs, its label, its cells.
+std::vector<std::string> road_row_words(const vx::TResultRow& r, bool withLabel)
+{
+    std::string s = road_shown(r.Grade);
+    if (withLabel) s += " " + road_shown(r.Label);
+    for (const std::string& c : r.Cells) s += " " + road_shown(c);
+    return road_words(s);
+}
+
+// True when the words stand in some line of the text, in this order and
+// next to each other (the line may hold more before and after).
+bool road_line_holds(const std::string& text, const std::vector<std::string>& words)
+{
+    if (words.empty()) return true;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = road_words(line);
+        for (std::size_t i = 0; i + words.size() <= w.size(); ++i)
+            if (std::equal(words.begin(), words.end(), w.begin() + static_cast<std::ptrdiff_t>(i))) return true;
+    }
+    return false;
+}
+
+struct RoadProject {
+    std::string name;
+    std::function<void()> build;
+    std::function<void()> program = [] {};
+};
+
+class RoadTest : public vx::testing::ProgramRootTest {
+protected:
+    std::string progFolder, home;
+    vx::widgets::TRecordingBackend backend;
+
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        progFolder = root + "/progdata/";
+        home = root + "/home";
+        fs::create_directories(progFolder);
+        fs::create_directories(home + "/.config");
+        for (const auto& e : fs::directory_iterator(VX_PROG_DIR_BUILT)) {
+            const std::string n = e.path().filename().string();
+            if (!e.is_regular_file() || n == "vorbex" || n.rfind("vbx_Protokoll", 0) == 0) continue;
+            fs::create_symlink(e.path(), progFolder + n);
+        }
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+        UiVisible = false;
+        vx::reset_result_page();
+        vx::reset_page_switch();
+        vx::reset_navigation();
+        ProgramRootTest::TearDown();
+    }
+
+    std::string program(const std::string& args) const
+    {
+        return road_command_output("env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
+                                   home + "/.local/share' XDG_STATE_HOME='" + home + "/.state' VX_PROGRAM_DIR='" +
+                                   progFolder + "' LANG=C '" + VX_PROGRAM_BINARY + "' " + args + " 2>/dev/null");
+    }
+
+    // The project built and saved as a user saves it, opened again and
+    // computed in this process as the program computes it.
+    std::string saved(const RoadProject& p)
+    {
+        p.build();
+        const std::string file = root + "/" + p.name + ".vbq";
+        EXPECT_TRUE(f_SaveFile(file, '.', false));
+        return file;
+    }
+    void open_and_compute(const RoadProject& p, const std::string& file)
+    {
+        vx::reset_all_state();
+        vx::sys::gSystemPlatform.RecordLaunches = true;
+        example_house::read_program_texts();
+        // As the program starts: its default settings, then the project.
+        ProgramVersion = "3.0.0";
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        ASSERT_TRUE(f_LoadFile(file, '-', false));
+        p.program();
+        vx::gCeramicLiner.TablesFolder = std::string(VX_SOURCE_DIR) + "/data/tessmar";
+        vx::trol_load_design_tables(vx::test::kSampleTablesFolder);
+        vx::reset_progress();
+        f_ComputeAll(false, "");
+    }
+
+    // The grid cells of the result page of type t.
+    std::vector<std::vector<std::string>> page_cells(int t)
+    {
+        ResultSelection = 1000 + t;
+        P_GotoPage(static_cast<std::uint8_t>(page_id::Results), false, true);
+        std::vector<std::vector<std::string>> rows;
+        for (TvxForm* form : {FormTable[fkErg0], FormTable[fkErg1]})
+        for (int g = 1; form && g <= form->Grids.Used; ++g) {
+            TvxForm& f = *form;
+            const auto& grid = f.Grids[g];
+            if (!grid.Visible()) continue;
+            for (int r = 0; r < grid.RowCount; ++r) {
+                std::vector<std::string> cells;
+                for (int c = 0; c < grid.ColCount; ++c) cells.push_back(grid.Cells[c][r].Text);
+                rows.push_back(cells);
+            }
+        }
+        return rows;
+    }
+
+    void travel(const RoadProject& p)
+    {
+        SCOPED_TRACE(p.name);
+        const std::string file = saved(p);
+        // Terminal and proof: the headless program.
+        const std::string terminal = program("'" + file + "'");
+        const std::size_t printed = terminal.find("Ausdruck: ");
+        ASSERT_NE(printed, std::string::npos) << terminal;
+        const std::string pdf = terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
+        const std::string proof = road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        ASSERT_FALSE(proof.empty()) << pdf;
+        // The job answer of a job that reads it.
+        const std::string common = home + "/.local/share/vorbex/Common Automat";
+        fs::create_directories(common);
+        fs::copy_file(file, common + "/road.vbq", fs::copy_options::overwrite_existing);
+        {
+            std::ofstream job(common + "/vbx_autoimp1.txt", std::ios::binary);
+            job << "[Project]\r\nREAD=road.vbq\r\n";
+        }
+        program("/A2");
+        std::ifstream in(common + "/vbx_autoexp1.txt", std::ios::binary);
+        const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(answer.empty());
+
+        open_and_compute(p, file);
+        vx::test::recording_host_forms(backend);
+        P_RegisterResultPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        P_ResultTabStops(0);
+        std::string types;
+        P_ActiveResultTypes(types);
+        for (const char digit : types) {
+            const int t = f_DigitValue(digit);
+            SCOPED_TRACE(testing::Message() << "result type " << t);
+            const auto screen = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Screen, 19, 1.0});
+            const auto paper = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Printout, 19, 1.0});
+            const auto cells = page_cells(t);
+            std::size_t g = 0;
+            for (const vx::TResultRow& r : screen) {
+                if (r.Kind != "G") continue;
+                SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
+                // The page: the row's cells in a row of its grids, below
+                // the row before (spaces between rows are grid rows too).
+                const auto same = [&r](const std::vector<std::string>& row) {
+                    for (std::size_t c = 0; c < r.Cells.size(); ++c)
+                        if ((c < row.size() ? row[c] : std::string()) != r.Cells[c]) return false;
+                    return true;
+                };
+                while (g < cells.size() && !same(cells[g])) ++g;
+                ASSERT_LT(g, cells.size()) << "the page does not show the row's cells";
+                ++g;
+                // The terminal.
+                if (ResultsValid) ASSERT_TRUE(road_line_holds(terminal, road_row_words(r, true))) << terminal;
+            }
+            // The proof: the values and marks of each printed row.
+            for (const vx::TResultRow& r : paper)
+                if (r.Kind == "G")
+                    ASSERT_TRUE(road_line_holds(proof, road_row_words(r, false)))
+                        << "proof row " << road_shown(r.Label) << "\n" << proof;
+        }
+        // The job answer: the verdict and the grades of the tables.
+        const int verdict = vx::run_verdict();
+        if (ResultsValid) {
+            ASSERT_NE(answer.find(verdict < 0 ? "ERG=-1" : "ERG=1"), std::string::npos) << answer;
+            if (!f_IsEFBCalc()) {
+                const std::pair<const char*, int> keys[] = {
+                    {"ERGPMA", result_type::MassFlowAll}, {"ERGPMB", result_type::MassFlowAllMinimalLoad},
+                    {"ERGPMC", result_type::MassFlowOneAlone}, {"ERGPMD", result_type::MassFlowOneAloneMinimalLoad},
+                    {"ERGPME", result_type::MassFlowOneBackflow}};
+                for (const auto& [key, t] : keys) {
+                    const int g = ResultGrades[t];
+                    const std::string line = std::string(key) + "=" + (g < 0 ? "-1" : g > 0 ? "1" : "0");
+                    ASSERT_NE(answer.find(line), std::string::npos) << line << "\n" << answer;
+                }
+                if (f_ResultTypeActive(result_type::InletNegativePressure))
+                    ASSERT_NE(answer.find(ResultGrades[result_type::InletNegativePressure] < 0 ? "ERGPU=-1" : "ERGPU=1"),
+                              std::string::npos)
+                        << answer;
+            }
+        } else {
+            // One error line per case without a result.
+            std::size_t lines = 0;
+            for (std::size_t at = answer.find("ERROR="); at != std::string::npos; at = answer.find("ERROR=", at + 1))
+                ++lines;
+            ASSERT_GE(lines, vx::cases_not_computed().size()) << answer;
+        }
+        // The terminal's cases: graded where the tables grade them.
+        for (int c = 0; c <= 123; ++c) {
+            if (!f_CaseActive(c) || vx::case_not_computed(c)) continue;
+            int grade = 0;
+            const bool shown = vx::shown_condition_grade(c, grade_index::PressureCondition, 1, grade);
+            const std::string word = !shown ? "nicht bewertet" : grade > 0 ? "erfüllt" : "NICHT erfüllt";
+            const std::string head = "Fall " + std::to_string(c) + ":\n  Druck: ";
+            const std::size_t at = terminal.find(head);
+            if (at == std::string::npos) continue;
+            const std::string line = terminal.substr(at + head.size(), terminal.find('\n', at + head.size()) - at - head.size());
+            ASSERT_TRUE(line.ends_with(": " + word)) << "case " << c << ": " << line;
+        }
+    }
+};
+
+std::vector<RoadProject> road_projects()
+{
+    std::vector<RoadProject> p;
+    const bool all = std::getenv("VX_ROAD_TEST") != nullptr;
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
+        const std::string name = std::string(f.file).substr(0, std::string(f.file).find('.'));
+        if (!all && name != "example_house") continue;
+        p.push_back({name, f.build, f.settings});
+    }
+    if (!all) return p;
+    using vx::test::FamilyMember;
+    std::vector<FamilyMember> members;
+    for (const FamilyMember& m : vx::test::gas_boiler_family(5, 6, 0.05))
+        if (m.strands >= 2) members.push_back(m);
+    for (const FamilyMember& m : vx::test::mixed_family()) members.push_back(m);
+    for (const FamilyMember& m : vx::test::scaled_family()) members.push_back(m);
+    // Off the grid of the families' diameters.
+    for (double d : {0.213, 0.287, 0.333, 0.417}) {
+        members.push_back({3, 4, d});
+        members.push_back({2, 3, d, true, true});
+    }
+    int i = 0;
+    for (const FamilyMember& m : members) {
+        std::ostringstream n;
+        n << "member" << ++i << "_" << m.strands << "x" << m.heaters << "_D" << m.chimneyD << (m.mixed ? "_mixed" : "")
+          << (m.outletFan ? "_fan" : "") << "_x" << m.flowScale;
+        p.push_back({n.str(), [m] { vx::test::build_member(m); }});
+    }
+    p.push_back({"fan_that_cuts_out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }});
+    return p;
+}
+
+TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
+{
+    int travelled = 0;
+    const char* only = std::getenv("VX_ROAD_ONLY");
+    for (const RoadProject& p : road_projects()) {
+        if (only && p.name != only) continue;
+        travel(p);
+        ++travelled;
+        if (HasFailure()) break;
+    }
+    std::printf("projects on every road: %d\n", travelled);
+}
+
+} // namespace
