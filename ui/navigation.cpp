@@ -493,7 +493,7 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
     case kKeyF1 + 3:
         if (ctrl)
             P_AktiviereAktion(action_code::HeaterValuesSetByProgram);
-        else if (element->State & (2 | 4))
+        else if ((element->State & (2 | 4)) || f_RowLockState(element->State) != 0)
             P_AktiviereAktion(action_code::ToggleProgramMark);
         return false;
     case kKeyF1 + 4: P_AktiviereAktion(action_code::RowExtraCommand, true); return false;

@@ -38,6 +38,7 @@
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/result_not_met.h"
 #include "ui/result_page_lines.h"
 
 #include <algorithm>
@@ -47,6 +48,12 @@
 namespace {
 
 constexpr std::int32_t kButtonStep = 27;
+// The hint of the not-met button: a click says why.
+constexpr std::int64_t kMeldWhyNotMet = 96320;
+// The help of the two regime rows: what negative/positive pressure and
+// dry/wet operation change (topics named after the rows' lists).
+constexpr std::int32_t kTopicPressureRegime = 4030;
+constexpr std::int32_t kTopicWetRegime = 4032;
 
 vx::TResultPageState& page() { return vx::gResultPage; }
 
@@ -146,7 +153,8 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     k.Betriebsweise.State = f_AllWerzC10BW() ? 129 : 2;
     P_BetriebsweiseFixAuto();
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .OnCommit = pressure_regime_chosen},
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .InfoIds = {kTopicPressureRegime},
+                 .OnCommit = pressure_regime_chosen},
                 {.LowestCode = 1, .HighestCode = 99, .ListIds = {4030}});
     // Marked as shown, but left on automatic: the regime is recomputed for the
     // main case here, and a later run of the saved project recomputes it too,
@@ -154,7 +162,8 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     P_SetBits(k.BetriebsweiseW.State, 2);
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .OnCommit = wet_regime_chosen},
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .InfoIds = {kTopicWetRegime},
+                 .OnCommit = wet_regime_chosen},
                 {.LowestCode = 1, .HighestCode = 99, .ListIds = {4032}});
     P_SeparatorRow(&form, y, 1);
 }
@@ -218,6 +227,7 @@ void result_table(TvxForm& form, std::int32_t& y, std::int32_t label, int p)
 void mail_project(TDatSB&) { P_MailProject(); }
 void show_detail_values(TDatSB&) { P_CbShowDetailValues(); }
 void show_info(TDatSB&) { P_CbResultInfo(); }
+void show_not_met(TDatSB&) { P_ShowNotMetHelp(); }
 
 void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
@@ -340,11 +350,16 @@ void PA_ResultPage(TvxForm& form, int p)
     std::int32_t x = form.TargetInnerWidth - kButtonStep;
     if (valid && type < 900) {
         P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
-        if (grade != 0) {
-            const std::string hint = f_Text1(st[787]) + ": " + st[grade > 0 ? 1886 : 1772];
+        if (grade > 0) {
+            const std::string hint = f_Text1(st[787]) + ": " + st[1886];
             std::int32_t px = x;
-            P_AddPicture(&form, px, selectY - 4, 25, 25, grade > 0 ? "ErgOK" : "ErgNOK", hint, false,
-                         vx::gForms.Colours.Page);
+            P_AddPicture(&form, px, selectY - 4, 25, 25, "ErgOK", hint, false, vx::gForms.Colours.Page);
+            x -= kButtonStep;
+        } else if (grade < 0) {
+            // Not met: the picture is a button that says why in words.
+            P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "ErgNOK",
+                                  .Hint = f_Text1(st[787]) + ": " + st[1772] + " - " + f_MeldText(kMeldWhyNotMet),
+                                  .OnClick = show_not_met});
             x -= kButtonStep;
         }
     }
@@ -390,10 +405,12 @@ void PA_ResultPage(TvxForm& form, int p)
                     {.LinkedPage = page_id::Check, .Glyph = "SB_CheckErr"});
         return;
     }
-    if (type >= 900)
+    if (type >= 900) {
         PA_ResultSummary(form, y, label, type, p);
-    else
+    } else {
         result_table(form, y, label, p);
+        if (p == 0 && grade < 0) P_NotMetRows(form, y, type);
+    }
     if (p == 0) lower_block(form, y, label);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/letter_sets.h"
@@ -15,6 +16,8 @@
 #include "core/text/text_helpers.h"
 #include "heaters/emission_stages.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/pages/masonry_block.h"
+#include "heaters/value_takeover.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
 #include "texts/info/info_texts.h"
@@ -31,8 +34,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
+
+// The values a chosen catalogue type put in place of typed ones.
+constexpr std::int64_t kMeldTypeReplacedValues = 96300;
 
 TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
 
@@ -79,6 +86,68 @@ void clear_marks_and_emissions(TWerzE& w)
     P_ClearWerzEmissions(f_CurrentWerzNo());
 }
 
+// The own-appliance line marks every field but the category "not given"
+// ("~"): the take-over of each field keeps the working value and clears its
+// list marks, so no value follows the buffer on a later refresh. The rest of
+// the catalogue take-over (completion of the buffer, outlet sections, the
+// air connection, the draught diverter) would put buffer values in place of
+// typed ones and does not run.
+void adopt_own_appliance(int n)
+{
+    std::vector<TValueRef> list;
+    P_WerzFieldList(n, list);
+    const std::ptrdiff_t distance = f_RecordDistance(EDaten.WerzE[n], EDaten.WerzH[n]);
+    for (const TValueRef& r : list) P_AdoptByKind(r, distance, false, true);
+}
+
+// A value the user typed (state bit 0 clear) that a catalogue line may
+// replace, with the caption and unit quantity it is shown with.
+struct TTypedValue {
+    const TZahl* Field;
+    int Caption;
+    std::uint8_t Quantity;
+    int Load;
+    double Before;
+};
+
+std::vector<TTypedValue> typed_values(int n)
+{
+    TWerzE& e = EDaten.WerzE[n];
+    std::vector<TTypedValue> out;
+    auto add = [&out](const TZahl& z, int caption, std::uint8_t quantity, int load) {
+        const bool given = !f_IsUndefined(z.Value) && !f_RealEQ(z.Value, 0.0) &&
+                           !(quantity == vx::qTemperature && f_RealLE(z.Value, vx::kZeroCelsius));
+        if ((z.State & 1) == 0 && given) out.push_back({&z, caption, quantity, load, z.Value});
+    };
+    for (int l = 2; l >= 1; --l) {
+        add(e.QN[l], 1748, 11, l);
+        add(e.Eta[l], 2671, 13, l);
+        add(e.QF[l], 852, 11, l);
+        add(e.Co2W[l], 546, 13, l);
+        add(e.mW[l], 49, 9, l);
+        add(e.TW[l], 63, vx::qTemperature, l);
+        add(e.PW[l], 1796, 14, l);
+    }
+    return out;
+}
+
+// Names every typed value the chosen catalogue line replaced, before and
+// after, so that no typed value changes unseen.
+void say_replaced_values(const TWerzE& w, const std::vector<TTypedValue>& typed)
+{
+    std::string list;
+    for (const TTypedValue& t : typed) {
+        if (f_RealEQ(t.Field->Value, t.Before)) continue;
+        TZahl before = *t.Field;
+        before.Value = t.Before;
+        std::string caption = f_Text1(st[t.Caption]);
+        if (t.Load == 1) caption += " (" + f_Text1(st[2365]) + ")";
+        if (!list.empty()) list += ", ";
+        list += caption + " " + f_WerzValueText(before, t.Quantity) + " \xBB " + f_WerzValueText(*t.Field, t.Quantity);
+    }
+    if (!list.empty()) f_MeldOK(mkInformation, f_Text1(st[2420]), kMeldTypeReplacedValues, TMeldArgs{w.Typ.Text, list});
+}
+
 void load_favourites(bool warn)
 {
     const bool loaded = f_LoadChoiceFile(f_UserPath("User_WRZ.csv"), false, true, true);
@@ -107,9 +176,11 @@ void P_WerzCategoryChosen()
         // A fuel the new category cannot burn gives way to the first it can.
         std::string letters;
         P_KategorieFuelLetters(c, letters);
+        // The letters begin with the "+" of a filter; the first fuel follows.
+        const std::size_t first = letters.find_first_not_of('+');
         const std::string fuel = f_FuelLetter(w.Brennstoff.Code);
-        if (!letters.empty() && (fuel.empty() || letters.find(fuel) == std::string::npos)) {
-            w.Brennstoff.Code = f_FuelCodeFromLetter(letters.front());
+        if (first != std::string::npos && (fuel.empty() || letters.find(fuel, first) == std::string::npos)) {
+            w.Brennstoff.Code = f_FuelCodeFromLetter(letters[first]);
             w.Brennstoff.Text.clear();
         }
         w.Typ.Code = 0;
@@ -128,6 +199,9 @@ void P_WerzCategoryChosen()
 void P_WerzMakerChosen()
 {
     TWerzE& w = werz();
+    // A type name without a list code is the name the user typed for his own
+    // appliance: the maker chosen for it does not take it away.
+    const bool typedName = w.Typ.Code <= 0 && !w.Typ.Text.empty();
     w.HerstInfo.Text.clear();
     w.PortalOrdner.Text.clear();
     if (w.Hersteller.Code == -1) {
@@ -137,7 +211,7 @@ void P_WerzMakerChosen()
         w.Typ.Text.clear();
     } else {
         w.Typ.Code = 0;
-        if (w.Hersteller.Code != 0) w.Typ.Text.clear();
+        if (w.Hersteller.Code != 0 && !typedName) w.Typ.Text.clear();
     }
     if (w.Hersteller.Code > 0) {
         w.HerstInfo.Text = without_first_field(ChosenRowInfo);
@@ -153,14 +227,21 @@ void P_WerzMakerChosen()
 void P_WerzTypeChosen()
 {
     TWerzE& w = werz();
+    const int n = f_CurrentWerzNo();
     w.TypInfo.Text.clear();
     w.TypZusInfo.Text.clear();
     w.TypMerkmal.Text.clear();
     if (w.Typ.Code == -1) {
         w.Typ.Code = 0;
         w.Typ.Text.clear();
+    } else if (f_IsOwnApplianceType(w.Typ.Code) && w.Hersteller.Code > 0) {
+        adopt_own_appliance(n);
+        // The name typed before the line was chosen names the appliance.
+        if (OldValue.IntValue <= 0 && !OldValue.Text.empty()) w.Typ.Text = OldValue.Text;
     } else if (w.Typ.Code > 0) {
-        P_SyncWerzData(f_CurrentWerzNo(), false);
+        const std::vector<TTypedValue> typed = typed_values(n);
+        P_SyncWerzData(n, false);
+        say_replaced_values(w, typed);
         w.TypInfo.Text = ChosenRowInfo + ";" + f_RealToStr(ChosenRowNumber);
         w.TypMerkmal.Text = ChosenRowTags;
         std::string extra;

@@ -12,8 +12,20 @@ struct TRowSelectArgs;
 
 // The module results and the result flags of all heat generators are void.
 void P_WerzResultsInvalid();
+// The type line of an appliance the catalogue does not know ("own
+// appliance"): every block of the generic maker holds it under this number
+// plus the block's category (categories 0..99). It gives no value, so the
+// values the user typed stay.
+inline constexpr std::int32_t kOwnApplianceType = 9000;
+inline constexpr bool f_IsOwnApplianceType(std::int32_t typeCode)
+{
+    return typeCode >= kOwnApplianceType && typeCode < kOwnApplianceType + 100;
+}
+
 // A catalogue type chosen: the selection row has written its line into the
-// buffer copy; the data are completed and taken over.
+// buffer copy; the data are completed and taken over. Values the user had
+// typed that the catalogue replaces are named in a message; the own-appliance
+// line keeps every typed value and a type name typed before it.
 void P_WerzTypeChosen();
 void P_WerzFuelChosen();
 // Opens the heat-generator list page (67), the catalogue filter page (62)

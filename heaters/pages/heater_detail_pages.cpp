@@ -1,4 +1,5 @@
 #include "heaters/pages/heater_detail_pages.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include "calc/heaters/heater_completion.h"
 #include "core/ids/page_ids.h"
@@ -172,7 +173,9 @@ int f_WerzDetailPageStart(TvxForm& form, std::int32_t column, const std::string&
     y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    if (complete && !f_WerzPageRebuiltInPlace()) {
+    // Also after a changed value (the page built anew in place): a derived
+    // value shows at once what the typed one gives.
+    if (complete && (!f_WerzPageRebuiltInPlace() || vx::gInputRows.LastCommitChanged)) {
         P_SyncWerzData(w, true);
         P_CompleteHeaterData(w);
     }

@@ -38,6 +38,7 @@
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>
@@ -47,6 +48,15 @@ namespace {
 
 constexpr double kMaxCode = 2147483647;
 
+// What a value the program sets follows from (the end of the warning on its
+// locked row).
+constexpr std::int64_t kMeldHeatInputDerived = 96322;
+constexpr std::int64_t kMeldEfficiencyDerived = 96323;
+constexpr std::int64_t kMeldCo2Derived = 96324;
+constexpr std::int64_t kMeldMassFlowDerived = 96325;
+constexpr std::int64_t kMeldFlueGasTemperatureDerived = 96326;
+constexpr std::int64_t kMeldCatalogueValue = 96327;
+
 
 bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
 {
@@ -55,8 +65,17 @@ bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
 
 bool fan_category(std::int32_t c) { return f_WKatWithFan(c); }
 
-// The page is built anew around its active row after a commit, not opened.
-bool rebuilt_in_place() { return vx::gPageSwitch.PageRebuiltInPlace; }
+// The values still taken from the catalogue follow it, and the values the
+// program derives (heat input, CO2, mass flow ...) are derived again: when
+// the page is opened, and when it is built anew after a value was changed,
+// so that a derived value shows at once what the typed one gives, not only
+// after the page was left.
+void refresh_and_complete(int w)
+{
+    if (vx::gPageSwitch.PageRebuiltInPlace && !vx::gInputRows.LastCommitChanged) return;
+    P_SyncWerzData(w, true);
+    P_CompleteHeaterData(w);
+}
 
 // Records of old projects carry no unit quantity: the rows take the one of
 // their value.
@@ -80,14 +99,36 @@ struct TLoadRow {
     std::string Hint{}, Glyph{};
 };
 
+// What a value the program sets follows from, for the warning on its row:
+// a catalogue appliance's values come from its type; a hand-entered one's
+// derived values from the values named.
+std::string lock_note(const TZahl& v)
+{
+    const int w = f_CurrentWerzNo();
+    const TWerzE& e = EDaten.WerzE[w];
+    std::int64_t id = 0;
+    for (int l = 1; l <= 2; ++l) {
+        if (&v == &e.QF[l]) id = kMeldHeatInputDerived;
+        else if (&v == &e.Eta[l]) id = kMeldEfficiencyDerived;
+        else if (&v == &e.Co2W[l] || &v == &e.O2W[l]) id = kMeldCo2Derived;
+        else if (&v == &e.mW[l] || &v == &e.VW[l]) id = kMeldMassFlowDerived;
+        else if (&v == &e.TW[l]) id = kMeldFlueGasTemperatureDerived;
+    }
+    if (id == 0) return {};
+    if (f_WerzHasMakerType(w) && (v.State & 4) != 0) id = kMeldCatalogueValue;
+    return f_MeldText(id);
+}
+
 TMV* load_row(TvxForm* form, std::int32_t& y, std::int32_t column, const TLoadRow& r)
 {
-    return P_RowRealEx(form, y, column,
-                       {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
-                        .OnCommit = r.OnCommit},
-                       {.LinkedRec = &r.Other, .RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min,
-                        .MaxValue = r.Max, .ListIds = {r.List}, .OnExtra = r.OnExtra, .ExtraHint = r.Hint,
-                        .ExtraGlyph = r.Glyph});
+    TMV* row = P_RowRealEx(form, y, column,
+                           {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
+                            .OnCommit = r.OnCommit},
+                           {.LinkedRec = &r.Other, .RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min,
+                            .MaxValue = r.Max, .ListIds = {r.List}, .OnExtra = r.OnExtra, .ExtraHint = r.Hint,
+                            .ExtraGlyph = r.Glyph});
+    if (row) row->LockNote = lock_note(r.Value);
+    return row;
 }
 
 void picture(TvxForm* form, std::int32_t top, std::int32_t left, const std::string& glyph, const std::string& hint,
@@ -466,10 +507,7 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_WerzTitle(w, st[1338], false);
     if (e.OKSeiten.Code > 1) e.OKOeForm.Code = 4;
-    if (!rebuilt_in_place()) {
-        P_SyncWerzData(w, true);
-        P_CompleteHeaterData(w);
-    }
+    refresh_and_complete(w);
     P_LabelRight(&form, y, column, f_MeldText(40022));
     y = 2 * f_LineHeight() + f_RowHeight();
     P_SeparatorRow(&form, y, column);
@@ -531,10 +569,7 @@ void P_WerzOutputRows(TvxForm& form, int w)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    if (!rebuilt_in_place()) {
-        P_SyncWerzData(w, true);
-        P_CompleteHeaterData(w);
-    }
+    refresh_and_complete(w);
     const std::int32_t c = e.Kategorie.Code;
     if (CommonData1.DispQNZulassen.Code != 2 && c != 0) {
         e.xDispQN.Code = 2;

@@ -23,6 +23,7 @@
 #include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
@@ -37,6 +38,8 @@
 namespace {
 
 constexpr std::int32_t kColumn = 19;
+// The type row without a maker: the types are in the maker's list.
+constexpr std::int64_t kMeldChooseMakerFirst = 96328;
 
 
 // The maker numbers the filter uses: the heat generator's list with the
@@ -224,6 +227,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     // A type no list of the chosen maker holds (a hand-entered appliance, a
     // project of an older catalogue) keeps the text it was stored with.
     keep_own_text(typeRow, w.Typ, storedType, {});
+    // Without a maker there is no type list: the row says how to reach one.
+    if (typeRow && !maker) typeRow->EmptyListNote = f_MeldText(kMeldChooseMakerFirst);
     if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
         P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
                               .Hint = st[1253], .OnClick = show_type_info});
@@ -265,6 +270,11 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
 void PA_Werz(TvxForm& form)
 {
     P_TakeSelectedWerz();
+    // The values still taken from the catalogue follow it, as on every
+    // heat-generator page: the efficiency of the emission sheet, a
+    // percentage in the catalogue, reaches the heat generator as a fraction
+    // here, before the emission row shows it.
+    P_SyncWerzData(f_CurrentWerzNo(), true);
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 50, -1, band, true);
     std::int32_t y = 12;

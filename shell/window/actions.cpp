@@ -367,7 +367,9 @@ void toggle_program_mark(const TContext& c)
 {
     TMV* e = c.element;
     if (!e || f_ProgressActive()) return;
-    if ((e->DialogFlag & 6) == 0) return;
+    // F4 does what the F4 entry of the main window offers: in every lock
+    // state it shows, not only for the rows whose options name it.
+    if ((e->DialogFlag & 6) == 0 && f_RowLockState(e->State) == 0) return;
     if (f_TessmarBlocked()) {
         for (const std::int32_t p : kTessmarPages) {
             if (p == c.page) {

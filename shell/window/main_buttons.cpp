@@ -637,22 +637,7 @@ namespace vx {
 void reset_main_buttons_state() { gMainButtons = TMainButtonsState{}; }
 } // namespace vx
 
-int f_LockState(std::int32_t state)
-{
-    if ((state & (1 << 9)) || (state & (1 << 8))) return 0;
-    if (state & ((1 << 7) | (1 << 6) | (1 << 5))) return 0;
-    const bool bit4 = (state & (1 << 4)) != 0;
-    switch (state & 7) {
-    case 1:
-    case 5:
-    case 7: return 1;
-    case 3: return 3;
-    case 2: return 2;
-    case 4: return bit4 ? 4 : 0;
-    case 6: return bit4 ? 4 : 2;
-    default: return 0;
-    }
-}
+int f_LockState(std::int32_t state) { return f_RowLockState(state); }
 
 std::string P_CalcGlyphName() { return f_TessmarLastApplicable() ? "SB_CalcTessmar" : "SB_Calc"; }
 

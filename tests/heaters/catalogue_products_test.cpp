@@ -256,12 +256,15 @@ struct HeaterLine {
     std::string line;
 };
 
+// The heat generators of the catalogue with their values; the own-appliance
+// line of each block gives none (its own tests are below).
 std::vector<HeaterLine> heater_lines()
 {
     std::vector<HeaterLine> out;
     for (const TypeList& t : type_lists())
         if (t.row == 4)
-            for (const std::string& l : product_lines(4, t.id)) out.push_back({t.id, l});
+            for (const std::string& l : product_lines(4, t.id))
+                if (!f_IsOwnApplianceType(f_StrToIntDef(f_SemiField(l, 1), 0))) out.push_back({t.id, l});
     return out;
 }
 
@@ -743,6 +746,77 @@ TEST_F(GenericCataloguePage, ChoosingAGenericTypeFillsTheHeatGenerator)
     EXPECT_DOUBLE_EQ(w.TW[2].Value, 338.0);
     EXPECT_DOUBLE_EQ(w.PW[2].Value, -45.0);
     EXPECT_DOUBLE_EQ(w.QS[1].QX.Value, 0.08);
+}
+
+// An appliance the catalogue does not know, as a newcomer enters it: the
+// category, the values and a type name typed, then the maker "Generic" and
+// its own-appliance type. The name and every typed value stay, and the input
+// check no longer asks for the appliance's type.
+TEST_F(GenericCataloguePage, AnOwnApplianceKeepsItsTypedNameAndValues)
+{
+    TWerzE& w = EDaten.WerzE[CurrentWerz];
+    w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 10, ""};
+    w.Brennstoff = TAuswahl{'A', 0, 10, ""};
+    typed(w.QN[2], 35);
+    typed(w.PW[2], 30);
+    typed(w.TW[2], 433);
+    typed(w.QS[1].QX, 0.15);
+    w.Typ = TAuswahl{'A', 0, 0, "Blue 35"};
+    const std::string typeMissing = f_MeldText(50930);
+    ASSERT_FALSE(typeMissing.empty());
+    auto type_findings = [&typeMissing] {
+        f_CheckInput(true, true);
+        int n = 0;
+        for (const std::string& l : CheckList) n += l.find(typeMissing) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const int before = type_findings();
+    P_GotoPage(page_id::Heater, false, true);
+    TMV* maker = row(&w.Hersteller);
+    ASSERT_NE(maker, nullptr);
+    choose(*maker, kGenericMaker);
+    EXPECT_EQ(w.Typ.Text, "Blue 35") << "a typed name stays when the maker is chosen";
+    P_GotoPage(page_id::Heater, false, true);
+    TMV* type = row(&w.Typ);
+    ASSERT_NE(type, nullptr);
+    vx::gTexts.MeldLog.clear();
+    choose(*type, kOwnApplianceType + 10);
+    EXPECT_EQ(w.Typ.Code, kOwnApplianceType + 10);
+    EXPECT_EQ(w.Typ.Text, "Blue 35");
+    EXPECT_EQ(w.Kategorie.Code, 10);
+    EXPECT_DOUBLE_EQ(w.QN[2].Value, 35.0);
+    EXPECT_DOUBLE_EQ(w.PW[2].Value, 30.0);
+    EXPECT_DOUBLE_EQ(w.TW[2].Value, 433.0);
+    EXPECT_DOUBLE_EQ(w.QS[1].QX.Value, 0.15);
+    EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << "nothing replaced, nothing to say";
+    // A later build of the page renews no value from the buffer.
+    P_GotoPage(page_id::Heater, false, true);
+    EXPECT_DOUBLE_EQ(w.PW[2].Value, 30.0);
+    EXPECT_EQ(w.Typ.Text, "Blue 35");
+    EXPECT_EQ(type_findings(), before - 1);
+}
+
+// A catalogue type chosen after values were typed takes the catalogue's
+// values and names each typed one it replaced, before and after.
+TEST_F(GenericCataloguePage, ACatalogueTypeNamesTheTypedValuesItReplaces)
+{
+    TWerzE& w = EDaten.WerzE[CurrentWerz];
+    w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 10, ""};
+    w.Brennstoff = TAuswahl{'A', 0, 10, ""};
+    typed(w.QN[2], 35);
+    typed(w.PW[2], 30);
+    w.Hersteller = TAuswahl{'A', 21, kGenericMaker, "Allgemein"};
+    w.UeNaHerstellerS.Text = std::to_string(kGenericMaker);
+    P_GotoPage(page_id::Heater, false, true);
+    TMV* type = row(&w.Typ);
+    ASSERT_NE(type, nullptr);
+    vx::gTexts.MeldLog.clear();
+    choose(*type, 4); // the 35 kW oil boiler: 5 Pa draught need
+    EXPECT_DOUBLE_EQ(w.PW[2].Value, 5.0);
+    ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u);
+    const std::string& text = vx::gTexts.MeldLog[0].text;
+    EXPECT_NE(text.find("30 Pa \xBB 5 Pa"), std::string::npos) << text;
+    EXPECT_EQ(text.find("35 kW \xBB"), std::string::npos) << "an unchanged value is not named: " << text;
 }
 
 struct InstallationCase {

@@ -28,6 +28,8 @@
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 
+#include "ui/forms/widgets/input_row_state.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -430,14 +432,23 @@ TEST_F(HeaterPages, SteamPage)
     EXPECT_EQ(row(63, &W().QN[2])->ExtraGlyph, "SB_F5Dampf");
 }
 
-TEST_F(HeaterPages, DataCompletionRunsWhenOpenedNotOnARebuild)
+// The data are completed when the page is opened and when it is built anew
+// after a changed value (a derived value shows at once), not on a rebuild
+// without a change.
+TEST_F(HeaterPages, DataCompletionRunsWhenOpenedAndAfterAChangedValue)
 {
     open(63);
     // A value the program fills (state bit 0) set to a marker.
     W().Co2W[2].State = 1;
     W().Co2W[2].Value = 0.0123;
+    vx::gInputRows.LastCommitChanged = false;
     P_RefreshPage(false, TValueRec{});
     EXPECT_DOUBLE_EQ(W().Co2W[2].Value, 0.0123);
+    vx::gInputRows.LastCommitChanged = true;
+    P_RefreshPage(false, TValueRec{});
+    EXPECT_NE(W().Co2W[2].Value, 0.0123);
+    W().Co2W[2].Value = 0.0123;
+    vx::gInputRows.LastCommitChanged = false;
     P_GotoPage(page_id::Heater, false, true);
     open(63);
     EXPECT_NE(W().Co2W[2].Value, 0.0123);

@@ -3423,11 +3423,14 @@ TEST_F(XvfbProgram, GuidePortalExampleEntersAProductAndClosingOffersToSave)
                     f_ColumnText(list->Items.f_Item(list->HighlightIndex), 0) == chosen;
          },
          [] { post_key(Qt::Key_Return, "\r"); }},
-        {"example_message", [] { return meld_waiting(); },
+        // The example's product replaces the start project's typed values
+        // of the heat generator: a notice names them first.
+        {"replaced_values_notice", [] { return meld_waiting(); },
          [] {
-             EXPECT_NE(vx::gTexts.MeldRec.title.find("Beispiel"), std::string::npos) << vx::gTexts.MeldRec.title;
-             post_key(Qt::Key_Return, "\r");
+             if (vx::gTexts.MeldRec.title.find("Beispiel") == std::string::npos) post_key(Qt::Key_Return, "\r");
          }},
+        {"example_message", [] { return meld_waiting() && vx::gTexts.MeldRec.title.find("Beispiel") != std::string::npos; },
+         [] { post_key(Qt::Key_Return, "\r"); }},
         {"page_61",
          [] {
              TvxForm* f = f_PageHostForm(page_id::Heater);

@@ -15,6 +15,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "ui/result_not_met.h"
 #include "calc/run/evaluation.h"
 #include "exchange/automat_result.h"
 #include "core/files/file_load_save.h"
@@ -263,18 +264,54 @@ TEST_F(ResultPage, PictureFollowsTheGradeOfTheChosenType)
         int Grade;
         std::string Picture; // empty: none
     };
+    // Met: a picture; not met: a button of the same picture that says why.
     for (const Case& c : {Case{1, "T787: T1886"}, Case{-1, "T787: T1772"}, Case{0, ""}}) {
         computed(scenario_a);
         ResultGrades[ResultSelection % 1000] = c.Grade;
         TvxForm& f = open();
         const std::vector<std::string> pictures = panel_pictures(f);
+        const TDatSB* notMet = button(f, "ErgNOK");
         if (c.Picture.empty()) {
             EXPECT_TRUE(pictures.empty()) << c.Grade;
-        } else {
+            EXPECT_EQ(notMet, nullptr);
+        } else if (c.Grade > 0) {
             ASSERT_EQ(pictures.size(), 1u) << c.Grade;
             EXPECT_NE(pictures[0].find(c.Picture), std::string::npos) << pictures[0];
+            EXPECT_EQ(notMet, nullptr);
+        } else {
+            EXPECT_TRUE(pictures.empty()) << c.Grade;
+            ASSERT_NE(notMet, nullptr);
+            EXPECT_NE(notMet->Hint().find(c.Picture), std::string::npos) << notMet->Hint();
         }
     }
+}
+
+// A draught requirement the chimney cannot meet: the page names the failed
+// pressure condition in a sentence with the amount, below the table.
+TEST_F(ResultPage, NotMetSaysWhichConditionAndByHowMuch)
+{
+    computed([] { vx::test::gas_boiler_20kw(400); });
+    const int t = ResultSelection % 1000;
+    ASSERT_LT(ResultGrades[t], 0);
+    const std::vector<vx::TNotMet> failed = vx::not_met_conditions(t);
+    ASSERT_FALSE(failed.empty());
+    EXPECT_EQ(failed[0].Value, result_index::PressureCondition);
+    EXPECT_LT(failed[0].Margin, 0.0);
+    // The case named is one of the type's own, where the value is lowest.
+    for (int c = 0; c <= 15; ++c)
+        if (f_CaseActive(c) && (c % 8) / 2 == t)
+            EXPECT_GE(BDaten.Ber[c].ItemErg[result_index::PressureCondition][failed[0].Item], failed[0].Margin);
+    TvxForm& f = open();
+    ASSERT_NE(button(f, "ErgNOK"), nullptr);
+    const std::string sentence = vx::not_met_sentence(failed[0]);
+    bool shown = false;
+    // (a long sentence is wrapped into the label's lines)
+    for (int i = 1; i <= f.Labels.Used; ++i)
+        shown |= f.Labels[i].Visible() && f.Labels[i].Caption().find(sentence.substr(0, 12)) == 0;
+    EXPECT_TRUE(shown) << sentence;
+    // A met result lists nothing.
+    computed(scenario_a);
+    EXPECT_TRUE(vx::not_met_conditions(ResultSelection % 1000).empty());
 }
 
 TEST_F(ResultPage, LowerButtonsFromTheRightEdge)

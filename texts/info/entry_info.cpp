@@ -73,6 +73,12 @@ std::string info_text_with_values(const TInfoIds& ids, const TInfoElement& e)
             std::string remark;
             f_ExpandTextRefs(rtf_value(HighlightedEntry.Remark), true, remark);
             remark = trim_blanks(f_RemoveMarkers(remark));
+            // A note whose value was never filled (a check line's "Please
+            // check the input. %%" without an entered value) reads without
+            // the placeholder.
+            for (std::size_t q = remark.find("%%"); q != std::string::npos; q = remark.find("%%", q))
+                remark.erase(q, 2);
+            remark = trim_blanks(remark);
             const std::string values[] = {
                 rtf_value(e.EditText),
                 rtf_value(f_JoinTexts({HighlightedEntry.Texts[1], " ", HighlightedEntry.Texts[2], " ",

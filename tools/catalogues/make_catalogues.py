@@ -289,6 +289,47 @@ WRZ_FAMILIES = [
 ]
 
 
+# An appliance the catalogue does not know: one line in the block of every
+# category that asks for a type, named "Own appliance (<category>)". It gives
+# no value ("~" everywhere but the category), so choosing it keeps what the
+# user typed; the program keeps the type name typed before it (heaters/pages).
+# Open fireplaces need no type, masonry heaters take their values from the
+# masonry-heater module and category 100 has no block of its own (200000 +
+# 100 x maker + category is a block of the next maker): none gets the line.
+# Its number is OWN_TYPE + the category, so that the lines of a category
+# group (10 and 16, 50 to 59 ...) stay apart in one list.
+OWN_TYPE = 9000
+OWN_TYPE_TEXT = "$S2792"  # Eigenes Ger\u00e4t / Own appliance
+OWN_CATEGORIES = [10, 16, 20, 26, 30, 31, 32, 33, 34, 40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 57, 58, 59, 60,
+                  65, 70, 71, 75]
+# The category names of the selection list of the heat-generator categories.
+CATEGORY_LIST = 6010
+CATEGORY_TITLE = {10: "Oel-Heizkessel", 20: "Gas-Heizkessel mit Geblaesebrenner", 40: "Gas-Heizkessel ohne Geblaese",
+                  50: "Scheitholzkessel", 51: "Kaminofen", 57: "Pelletofen", 59: "Pelletkessel",
+                  60: "Oel-Brennwertkessel", 70: "Gas-Brennwertkessel"}
+
+
+def category_texts():
+    """The text reference of every category in the category list."""
+    texts, inside = {}, False
+    with open(os.path.join(ROOT, "data", "lists", "vbx_AWL.CSV"), "rb") as f:
+        for raw in f.read().decode("cp1252").split("\r\n"):
+            if raw.startswith("#;"):
+                inside = raw.split(";")[1] == str(CATEGORY_LIST)
+            elif inside and raw.startswith(";"):
+                fields = raw.split(";")
+                texts[int(fields[1])] = fields[7]
+    return texts
+
+
+def own_line(category, texts):
+    values = ["~"] * len(WRZ_FIELDS)
+    values[WRZ_FIELDS.index("Kategorie")] = category
+    # Nothing to take over automatically: the user types the outlet.
+    values[WRZ_FIELDS.index("QSAuto")] = 1
+    return line(OWN_TYPE + category, ["%s (%s)" % (OWN_TYPE_TEXT, texts[category])], values)
+
+
 def wrz_lines():
     out = ["Nr;Code;Kz;Bild;;;Hersteller;Typ;Brennstoff;Bemerkung",
            "#200000 Hersteller",
@@ -297,9 +338,18 @@ def wrz_lines():
     blocks = {}
     for family in WRZ_FAMILIES:
         blocks.setdefault(family.block(), []).append(family)
+    texts = category_texts()
+    for category in OWN_CATEGORIES:
+        blocks.setdefault(200000 + 100 * MAKER + category, [])
     for block in sorted(blocks):
-        for i, family in enumerate(blocks[block]):
-            out += family.lines()[(1 if i else 0):]
+        category = block - 200000 - 100 * MAKER
+        if blocks[block]:
+            for i, family in enumerate(blocks[block]):
+                out += family.lines()[(1 if i else 0):]
+        else:
+            out.append("#%d %s" % (block, CATEGORY_TITLE.get(category, "Kategorie %d" % category)))
+        if category in OWN_CATEGORIES:
+            out.append(own_line(category, texts))
     return out
 
 

@@ -151,6 +151,19 @@ ENG = {
  11256: "{\\b Topographic map}\\par The button opens the topographic map of the region in the browser; read the height of the site above sea level there. The address of the map service is the setting \\'93TopographicMapUrl\\'94; while it is empty, the button opens nothing.",
 }
 import sys
+# Further help blocks live in info_more_*.py beside this script (DEU and ENG
+# dicts of the same form), so that areas worded side by side never edit the
+# same file; a block id may be worded once only.
+import glob, importlib.util, os
+for more in sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "info_more_*.py"))):
+    spec = importlib.util.spec_from_file_location(os.path.basename(more)[:-3], more)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    for mine, theirs in ((DEU, mod.DEU), (ENG, mod.ENG)):
+        twice = set(mine) & set(theirs)
+        if twice:
+            raise SystemExit("%s words help blocks again: %s" % (more, sorted(twice)))
+        mine.update(theirs)
 def write(path, blocks):
     out = H
     # Every block ends its paragraph, so that the next marker starts one.

@@ -542,6 +542,7 @@ T.update({
 2090: ("Hinter dem Hosenst\u00fcck (je Zug)", "Behind the breeching (per flue)"),
 2555: ("In Windrichtung", "In the wind direction"),
 2791: ("\u00dcbergabewerte am Hosenst\u00fcck", "Values handed over at the breeching"),
+2792: ("Eigenes Ger\u00e4t", "Own appliance"),
 })
 
 # Outlet position rules, the printed schematic views and the ceramic-liner

@@ -249,6 +249,8 @@ void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const
     row.KeepClosed = a.KeepClosed;
     row.OnExtra = a.OnExtra ? a.OnExtra : NoCallback;
     row.ExtraHint = f_StripMarkup(a.ExtraHint);
+    row.LockNote.clear();
+    row.EmptyListNote.clear();
     row.ExtraGlyph = a.ExtraGlyph;
     row.Context = a.Context;
     row.OnExecute = a.OnExecute ? a.OnExecute : NoCallback;

@@ -32,6 +32,9 @@ using namespace vx::widgets;
 void NoCallback() {}
 
 namespace {
+
+// Appended to the warning of a locked row that F4 releases.
+constexpr std::int64_t kMeldF4Releases = 96321;
 const vx::TColourScheme& scheme() { return vx::gForms.Colours; }
 
 // Publishes a list entry as the chosen row and the highlighted entry.
@@ -364,7 +367,11 @@ void TMV::P_RefillList()
 {
     if (!(Kind == 'L' && !RefillList)) {
         TListElement e = f_ListElement();
+        const bool pendingBefore = MeldRec.pending;
         P_OpenOrShowSelection(e, true);
+        // An empty list the page can explain says what leads to entries.
+        if (!pendingBefore && MeldRec.pending && Items.Count() == 0 && !EmptyListNote.empty())
+            MeldRec.text = EmptyListNote;
         // The entries of a number row read as the row does: in its unit
         // and with the decimal sign it writes.
         if (Kind == 'R') number_entries_as_shown();
@@ -375,7 +382,38 @@ void TMV::P_RefillList()
     RefillList = 0;
 }
 
-void TMV::P_SetInputStateMeld() { ::P_SetInputStateMeld(State | 1); }
+int f_RowLockState(std::int32_t state)
+{
+    if (state & ((1 << 9) | (1 << 8) | (1 << 7) | (1 << 6) | (1 << 5))) return 0;
+    const bool bit4 = (state & (1 << 4)) != 0;
+    switch (state & 7) {
+    case 1:
+    case 5:
+    case 7: return 1;
+    case 3: return 3;
+    case 2: return 2;
+    case 4: return bit4 ? 4 : 0;
+    case 6: return bit4 ? 4 : 2;
+    default: return 0;
+    }
+}
+
+bool f_RowLockReleasable(std::int32_t state)
+{
+    const int lock = f_RowLockState(state);
+    return (state & 1) != 0 && (lock == 1 || lock == 3);
+}
+
+void TMV::P_SetInputStateMeld()
+{
+    ::P_SetInputStateMeld(State | 1);
+    if (!MeldRec.pending) return;
+    // The general warning says that the value cannot be typed; the page adds
+    // what it follows from, and F4 releases it where the lock allows.
+    std::string more = LockNote;
+    if (f_RowLockReleasable(State)) more += (more.empty() ? "" : " ") + f_MeldText(kMeldF4Releases);
+    if (!more.empty()) MeldRec.text += " " + more;
+}
 
 double TMV::f_TypedValue() const { return f_FromDisplayUnit(Quantity, UnitIndex, f_StrToReal(Text)); }
 

@@ -79,6 +79,13 @@ public:
     std::uint8_t Spare1 = 0, Spare2 = 0;
     std::uint8_t RefillList = 0;
     std::int32_t State = 0;
+    // What the page knows of a value the program sets: what it follows from
+    // and how the user changes it. The warning on a locked row ends with it;
+    // empty when the page says nothing (cleared whenever the row is placed).
+    std::string LockNote;
+    // What to do when the row's list comes out empty (in place of the
+    // general "no entries"); empty for the general message.
+    std::string EmptyListNote;
     std::uint8_t NameShown = 0, UnitShown = 0;
     std::uint8_t ReadOnly = 0;
     std::uint8_t Editable = 1;
@@ -127,6 +134,15 @@ private:
 // The row is read-only or a progress run is active: it ignores choices and
 // change notifications.
 bool f_RowLocked(const TMV* row);
+// The lock state of a row's state word, as the F4 entry of the main window
+// shows it: 0 none (no F4), 1 a value the program set ("unlock the value"),
+// 2 a derived value the user typed ("lock the value"), 3 a derived value
+// the program set ("restore the default"), 4 a computed value that may be
+// taken ("take the computed value"). Bits 5 to 9 (a value fixed by the
+// program or the edition) give 0. F4 toggles bit 0 in every state above 0.
+int f_RowLockState(std::int32_t state);
+// A locked row (bit 0) that F4 releases for typing: lock state 1 or 3.
+bool f_RowLockReleasable(std::int32_t state);
 // The first input row up the owner chain of a control; nullptr for none.
 TMV* f_OwningRow(const vx::widgets::TControl* control);
 

@@ -1,0 +1,122 @@
+# Help blocks of the heat-generator rows, the result page's operating-mode
+# rows and the outlet position: id -> RTF text, German (DEU) and English
+# (ENG); merged by info_texts_i95.py.
+
+
+def r(text):
+    """Plain text with "**bold**" heads into RTF: umlauts as \\'xx escapes."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if code < 128:
+            out.append(ch)
+        else:
+            out.append("\\'%02x" % ch.encode("cp1252")[0])
+    s = "".join(out)
+    while "**" in s:
+        s = s.replace("**", "{\\b ", 1).replace("**", "}", 1)
+    return s.replace("\n", "\\par ")
+
+
+DEU = {
+    6030: r("**Typ (Fabrikat)**\n"
+            "Wählen Sie den Typ aus der Liste des Herstellers: Er bringt die Werte des Geräts mit. "
+            "Ersetzt er Werte, die Sie eingetragen haben, nennt eine Meldung jeden ersetzten Wert.\n"
+            "Die Eingabeprüfung verlangt einen Typ aus der Liste. Ein Gerät, das die Liste nicht kennt: "
+            "Hersteller „Allgemein“, Typ „Eigenes Gerät (…)“. Dieser Typ bringt keine Werte mit: "
+            "Die eingetragenen Werte bleiben, ebenso ein Name, den Sie vorher hier eingetragen haben. "
+            "Den Namen können Sie auch danach in dieses Feld schreiben."),
+    6210: r("**Nennwärmeleistung**\n"
+            "Die Wärmeleistung des Geräts bei Nennlast, vom Typenschild oder aus den Unterlagen des Herstellers. "
+            "Aus ihr leitet das Programm Nennwärmebelastung, CO2-Gehalt und Abgasmassenstrom ab, solange diese "
+            "nicht eingetragen sind (grau); die abgeleiteten Werte zeigt die Seite sofort.\n%%R4"),
+    6220: r("**Nennwärmebelastung**\n"
+            "Die mit dem Brennstoff zugeführte Wärme bei Nennlast. Ist das Feld grau, berechnet das Programm sie "
+            "aus Nennwärmeleistung und Wirkungsgrad (Nennwärmeleistung / Wirkungsgrad). Ändern Sie dann die "
+            "Nennwärmeleistung, oder geben Sie den Wert selbst ein: F4 (Wert freigeben) macht das Feld eingebbar. "
+            "Mit F5 geben Sie statt der Nennwärmebelastung den Wirkungsgrad ein.\n%%R4"),
+    6212: r("**Wirkungsgrad**\n"
+            "Das Verhältnis von Nennwärmeleistung zu Nennwärmebelastung. Ist das Feld grau, berechnet das Programm "
+            "ihn; F4 (Wert freigeben) macht es eingebbar, F5 wechselt zur Nennwärmebelastung.\n%%R4"),
+    6230: r("**CO2-Gehalt**\n"
+            "Der CO2-Gehalt des trockenen Abgases bei dieser Last. Ist das Feld grau, setzt das Programm den "
+            "üblichen Wert der Kategorie und des Brennstoffs ein; F4 (Wert freigeben) macht es eingebbar. "
+            "Mit F5 geben Sie statt dessen den O2-Gehalt ein.\n%%R4"),
+    6240: r("**Abgasmassenstrom**\n"
+            "Der Massenstrom des Abgases bei dieser Last. Ist das Feld grau, berechnet ihn das Programm aus "
+            "Brennstoff, CO2-Gehalt und Nennwärmebelastung; F4 (Wert freigeben) macht es eingebbar. "
+            "Mit F5 geben Sie statt dessen den Volumenstrom ein.\n%%R4"),
+    4030: r("**Betriebsweise: Unterdruck oder Überdruck**\n"
+            "Unterdruck: Der Auftrieb der Abgasanlage fördert das Abgas; nachgewiesen wird, dass der Förderdruck "
+            "den Bedarf von Feuerstätte, Verbindungsstück und Zuluft deckt. Überdruck: Das Gebläse der Feuerstätte "
+            "drückt das Abgas hinaus; nachgewiesen wird, dass der Überdruck den zulässigen Druck der Produkte "
+            "(Druckklasse P oder H) nicht übersteigt. Ein Gerät mit Gebläsebrenner kann im Überdruck betrieben "
+            "werden, wenn Verbindungsstück und Abgasanlage dafür zugelassen sind. Nach einer Änderung ist neu zu "
+            "berechnen (F8)."),
+    4032: r("**Betriebsweise: trocken oder feucht**\n"
+            "Trocken: An der Innenwand darf sich kein Kondensat bilden; nachgewiesen wird die Temperaturbedingung "
+            "an der Mündung. Feucht: Kondensat darf entstehen; die Abgasanlage muss dafür feuchteunempfindlich "
+            "(Bezeichnung W) sein und das Kondensat abgeleitet werden. Brennwertgeräte laufen feucht, "
+            "Festbrennstoff-Feuerstätten trocken. Nach einer Änderung ist neu zu berechnen (F8)."),
+    4802: r("**Höhe über First (h)**\n"
+            "Ob die Mündung mindestens 40 cm über dem First liegt. Bei einem Flachdach gilt die Höhe über der "
+            "Dachfläche; die Fragen nach Dachneigung und Firstbereich entfallen dann (Dachneigung bis 25°). "
+            "Die Höhe der Mündung nach 1. BImSchV weisen Sie auf der Seite „Mündung über Dach“ nach; dort "
+            "wählen Sie als Dachneigung „Flachdach“.\n"
+            "Die Antworten entscheiden, ob Wind auf die Mündung drückt (Winddruck unten)."),
+    4388: r("**Mündungsformstück**\n"
+            "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
+            "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
+            "und zu Nachbargebäuden; bei einem Flachdach beantworten Sie die Höhe über der Dachfläche."),
+}
+
+ENG = {
+    6030: r("**Type**\n"
+            "Choose the type from the maker's list: it brings the values of the appliance. "
+            "When it replaces values you entered, a message names every value replaced.\n"
+            "The input check requires a type from the list. For an appliance the list does not know: maker "
+            "'Generic', type 'Own appliance (…)'. This type brings no values: the values entered stay, and so does "
+            "a name you entered here before. You may also write the name into this field afterwards."),
+    6210: r("**Nominal heat output**\n"
+            "The heat output of the appliance at nominal load, from the rating plate or the maker's documents. "
+            "From it the program derives the nominal heat input, the CO2 content and the flue-gas mass flow as "
+            "long as these are not entered (grey); the page shows the derived values at once.\n%%R4"),
+    6220: r("**Nominal heat input**\n"
+            "The heat supplied with the fuel at nominal load. When the field is grey, the program computes it from "
+            "the nominal heat output and the efficiency (output / efficiency). Then change the nominal heat output, "
+            "or enter the value yourself: F4 (unlock the value) makes the field editable. "
+            "With F5 you enter the efficiency instead of the heat input.\n%%R4"),
+    6212: r("**Efficiency**\n"
+            "The ratio of nominal heat output to nominal heat input. When the field is grey, the program computes "
+            "it; F4 (unlock the value) makes it editable, F5 switches to the heat input.\n%%R4"),
+    6230: r("**CO2 content**\n"
+            "The CO2 content of the dry flue gas at this load. When the field is grey, the program enters the "
+            "usual value of the category and the fuel; F4 (unlock the value) makes it editable. "
+            "With F5 you enter the O2 content instead.\n%%R4"),
+    6240: r("**Flue-gas mass flow**\n"
+            "The mass flow of the flue gas at this load. When the field is grey, the program computes it from the "
+            "fuel, the CO2 content and the nominal heat input; F4 (unlock the value) makes it editable. "
+            "With F5 you enter the volume flow instead.\n%%R4"),
+    4030: r("**Operating mode: negative or positive pressure**\n"
+            "Negative pressure: the draught of the flue system moves the flue gas; the proof shows that the "
+            "draught covers what the appliance, the connecting piece and the supply air need. Positive pressure: "
+            "the appliance's fan pushes the flue gas out; the proof shows that the pressure does not exceed what "
+            "the products permit (pressure class P or H). An appliance with a fan burner can run under positive "
+            "pressure when the connecting piece and the flue system are approved for it. After a change, compute "
+            "again (F8)."),
+    4032: r("**Operating mode: dry or wet**\n"
+            "Dry: no condensate may form on the inner wall; the proof is the temperature condition at the outlet. "
+            "Wet: condensate may form; the flue system must then be moisture-resistant (designation W) and the "
+            "condensate drained. Condensing appliances run wet, solid-fuel appliances dry. After a change, compute "
+            "again (F8)."),
+    4802: r("**Height above the ridge (h)**\n"
+            "Whether the outlet lies at least 40 cm above the ridge. On a flat roof the height above the roof "
+            "surface counts; the questions on roof pitch and ridge area then do not apply (pitch up to 25°). "
+            "The height of the outlet after the 1st BImSchV is proven on the page 'Outlet above the roof', where "
+            "you choose 'Flat roof' as the roof pitch.\n"
+            "The answers decide whether wind presses on the outlet (wind pressure below)."),
+    4388: r("**Outlet fitting**\n"
+            "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
+            "opens the choice. Below follow the questions on the position of the outlet to the roof and to "
+            "neighbouring buildings; on a flat roof answer the height above the roof surface."),
+}

@@ -1,0 +1,83 @@
+# Messages of the heat-generator pages and of the result page that say what
+# the program did with a value or why a result is not met: id -> (kind,
+# German, English), kinds as in mld_texts.py.
+M = {
+96300: ("0", "Der Typ \u201e%%\u201c bringt die Werte des Katalogs mit. Sie ersetzen diese Eingaben (Ihr Wert \u00bb Katalogwert): %%. "
+             "Hat Ihr Ger\u00e4t andere Werte, tragen Sie sie unter \u201eAbgaswerte\u201c ein. Ein Ger\u00e4t, das die Liste nicht kennt, "
+             "w\u00e4hlen Sie als Typ \u201eEigenes Ger\u00e4t\u201c: Es beh\u00e4lt alle eingetragenen Werte.",
+        "The type '%%' brings the values of the catalogue. They replace these entries (your value \u00bb catalogue value): %%. "
+        "If your appliance has other values, enter them under 'Flue-gas values'. For an appliance the list does not know, "
+        "choose the type 'Own appliance': it keeps every value entered."),
+    # Why a result is not met: the amount missed, the item, the load; then
+    # what would mend it.
+96310: ("T", "Druckbedingung nicht erf\u00fcllt: Der F\u00f6rderdruck reicht um %% nicht aus (%%, %%). "
+             "Abhilfe: ein gr\u00f6\u00dferer Querschnitt, weniger Umlenkungen oder ein k\u00fcrzeres Verbindungsst\u00fcck, "
+             "eine gr\u00f6\u00dfere wirksame H\u00f6he. Ein Ger\u00e4t mit Gebl\u00e4se kann im \u00dcberdruck betrieben werden: "
+             "Zeile \u201eBetriebsweise\u201c oben, dann neu berechnen.",
+        "Pressure condition not met: the draught falls short by %% (%%, %%). "
+        "Remedy: a larger cross-section, fewer bends or a shorter connecting piece, a greater effective height. "
+        "An appliance with a fan can run under positive pressure: row 'Operating mode' above, then compute again."),
+96311: ("T", "Druckbedingung nicht erf\u00fcllt: Der \u00dcberdruck \u00fcbersteigt den zul\u00e4ssigen um %% (%%, %%). "
+             "Abhilfe: ein gr\u00f6\u00dferer Querschnitt, weniger Umlenkungen oder ein k\u00fcrzeres Verbindungsst\u00fcck, "
+             "ein Ger\u00e4t mit h\u00f6herem F\u00f6rderdruck.",
+        "Pressure condition not met: the positive pressure exceeds the permitted one by %% (%%, %%). "
+        "Remedy: a larger cross-section, fewer bends or a shorter connecting piece, an appliance with a higher fan pressure."),
+96312: ("T", "Unterdruckbedingung nicht erf\u00fcllt: Gegen\u00fcber dem Aufstellraum fehlen %% Unterdruck (%%, %%). "
+             "Abhilfe: gr\u00f6\u00dfere Verbrennungsluft\u00f6ffnungen des Aufstellraums, ein gr\u00f6\u00dferer Querschnitt "
+             "oder weniger Umlenkungen.",
+        "Negative-pressure condition not met: against the installation room %% of negative pressure are missing (%%, %%). "
+        "Remedy: larger combustion-air openings of the installation room, a larger cross-section or fewer bends."),
+96313: ("T", "Unterdruckbedingung mit Zuluft nicht erf\u00fcllt: Gegen\u00fcber der Zuluft fehlen %% Unterdruck (%%, %%). "
+             "Abhilfe: eine Zuluftleitung mit geringerem Widerstand, ein gr\u00f6\u00dferer Querschnitt oder weniger Umlenkungen.",
+        "Negative-pressure condition with supply air not met: against the supply air %% of negative pressure are missing (%%, %%). "
+        "Remedy: a supply-air duct of lower resistance, a larger cross-section or fewer bends."),
+96314: ("T", "Unterdruck an der Einm\u00fcndung nicht erf\u00fcllt: Es fehlen %% (%%, %%). "
+             "Abhilfe: ein gr\u00f6\u00dferer Querschnitt, weniger Umlenkungen oder eine gr\u00f6\u00dfere wirksame H\u00f6he.",
+        "Negative pressure at the inlet not met: %% are missing (%%, %%). "
+        "Remedy: a larger cross-section, fewer bends or a greater effective height."),
+96315: ("T", "Der \u00dcberdruck \u00fcbersteigt den zul\u00e4ssigen Druck des Produkts um %% (%%, %%). "
+             "Abhilfe: ein Produkt h\u00f6herer Druckklasse (H statt P) oder ein gr\u00f6\u00dferer Querschnitt.",
+        "The positive pressure exceeds the permitted pressure of the product by %% (%%, %%). "
+        "Remedy: a product of a higher pressure class (H instead of P) or a larger cross-section."),
+96316: ("T", "Temperaturbedingung nicht erf\u00fcllt: Die Innenwand an der M\u00fcndung bleibt %% unter der Grenztemperatur (%%, %%). "
+             "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage, ein kleinerer Querschnitt, ein k\u00fcrzeres oder "
+             "ged\u00e4mmtes Verbindungsst\u00fcck. Oder feuchter Betrieb mit einem feuchteunempfindlichen Produkt (W): "
+             "zweite Zeile \u201eBetriebsweise\u201c oben.",
+        "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
+        "Remedy: a better insulated flue system, a smaller cross-section, a shorter or insulated connecting piece. "
+        "Or wet operation with a moisture-resistant product (W): second row 'Operating mode' above."),
+96317: ("T", "Die Abgastemperatur an der M\u00fcndung bleibt %% unter 30 \u00b0C (%%, %%). "
+             "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage oder ein kleinerer Querschnitt.",
+        "The flue-gas temperature at the outlet stays %% below 30 \u00b0C (%%, %%). "
+        "Remedy: a better insulated flue system or a smaller cross-section."),
+96318: ("T", "Geschwindigkeitsbedingung nicht erf\u00fcllt: Das Abgas str\u00f6mt %% langsamer als die Mindestgeschwindigkeit (%%, %%). "
+             "Abhilfe: ein kleinerer Querschnitt.",
+        "Velocity condition not met: the flue gas flows %% slower than the minimum velocity (%%, %%). "
+        "Remedy: a smaller cross-section."),
+96319: ("T", "Warum nicht erf\u00fcllt", "Why not met"),
+96320: ("T", "Klick: warum", "Click: why"),
+    # The warning on a locked row: how to release it.
+96321: ("T", "Mit F4 (Wert freigeben) k\u00f6nnen Sie ihn selbst eingeben.",
+        "With F4 (unlock the value) you can enter it yourself."),
+    # What a value the program sets on the heat-generator pages follows from.
+96322: ("T", "Die Nennw\u00e4rmebelastung ergibt sich aus Nennw\u00e4rmeleistung und Wirkungsgrad (Nennw\u00e4rmeleistung / Wirkungsgrad): "
+             "\u00c4ndern Sie die Nennw\u00e4rmeleistung, oder geben Sie nach F5 den Wirkungsgrad statt der Nennw\u00e4rmebelastung ein.",
+        "The nominal heat input follows from the nominal heat output and the efficiency (output / efficiency): "
+        "change the nominal heat output, or after F5 enter the efficiency in place of the heat input."),
+96323: ("T", "Der Wirkungsgrad ergibt sich aus Nennw\u00e4rmeleistung und Nennw\u00e4rmebelastung.",
+        "The efficiency follows from the nominal heat output and the nominal heat input."),
+96324: ("T", "Der CO2-Gehalt ist der \u00fcbliche Wert der Kategorie und des Brennstoffs bei dieser Leistung.",
+        "The CO2 content is the usual value of the category and the fuel at this output."),
+96325: ("T", "Der Abgasmassenstrom ergibt sich aus Brennstoff, CO2-Gehalt und Nennw\u00e4rmebelastung.",
+        "The flue-gas mass flow follows from the fuel, the CO2 content and the nominal heat input."),
+96326: ("T", "Die Abgastemperatur ist der \u00fcbliche Wert der Kategorie.",
+        "The flue-gas temperature is the usual value of the category."),
+96327: ("T", "Der Wert stammt aus dem Katalog des gew\u00e4hlten Typs.",
+        "The value comes from the catalogue of the type chosen."),
+    # The type row of a heat generator without a maker.
+96328: ("T", "Die Typen stehen in der Liste ihres Herstellers: Bitte w\u00e4hlen Sie zuerst den Hersteller. "
+             "F\u00fcr ein Ger\u00e4t, das die Liste nicht kennt, w\u00e4hlen Sie den Hersteller \u201eAllgemein\u201c und dann den Typ "
+             "\u201eEigenes Ger\u00e4t\u201c: Ihre Werte und ein hier eingetragener Name bleiben erhalten.",
+        "The types are in the list of their maker: please choose the maker first. For an appliance the list does not "
+        "know, choose the maker 'Generic' and then the type 'Own appliance': your values and a name entered here are kept."),
+}

@@ -1,0 +1,151 @@
+#include "ui/result_not_met.h"
+
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
+#include "calc/run/compute_all.h"
+#include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "texts/format/value_format.h"
+#include "texts/info/help_texts.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+
+#include <cmath>
+
+namespace {
+
+// The sentences of the failed conditions. Each takes the amount missed, the
+// item and the case, and ends with what would mend it.
+constexpr std::int64_t kMeldDraughtShort = 96310;         // negative pressure: draught below the required draught
+constexpr std::int64_t kMeldPressureTooHigh = 96311;      // positive pressure: more than the permitted pressure
+constexpr std::int64_t kMeldRoomPressure = 96312;         // draught against the installation room
+constexpr std::int64_t kMeldSupplyAirPressure = 96313;    // draught against the supply air
+constexpr std::int64_t kMeldInletDraught = 96314;         // negative pressure at the inlet below its minimum
+constexpr std::int64_t kMeldPressureClass = 96315;        // positive pressure above the product's pressure class
+constexpr std::int64_t kMeldWallTemperature = 96316;      // inner wall at the outlet below the limit temperature
+constexpr std::int64_t kMeldFlueGasTemperature = 96317;   // flue gas at the outlet below 30 degC
+constexpr std::int64_t kMeldVelocity = 96318;             // mean velocity below the minimum velocity
+constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the block
+
+// Single-inlet cases: bit 1 minimal load, bit 8 the temperature variant;
+// result type t holds the cases 2t, 2t + 1, 8 + 2t and 9 + 2t.
+constexpr int kSingleCaseLast = 15;
+constexpr int kMultiCaseLast = 123;
+
+bool positive_pressure() { return EDaten.KonzepE.Betriebsweise.Code % 10 == 2; }
+
+bool case_of_type(int c, int t)
+{
+    if (!f_CaseActive(c)) return false;
+    if (f_IsEFBCalc()) return c <= kSingleCaseLast && (c % 8) / 2 == t;
+    return true;
+}
+
+std::int64_t sentence_id(int value)
+{
+    switch (value) {
+    case result_index::PressureCondition: return positive_pressure() ? kMeldPressureTooHigh : kMeldDraughtShort;
+    case result_index::DraughtOverRoomPressure: return kMeldRoomPressure;
+    case result_index::DraughtOverSupplyAirPressure: return kMeldSupplyAirPressure;
+    case result_index::DraughtOverMinimum: return kMeldInletDraught;
+    case result_index::PressureReserve: return kMeldPressureClass;
+    case result_index::TemperatureCondition: return kMeldWallTemperature;
+    case result_index::FlueGasTemperatureMargin: return kMeldFlueGasTemperature;
+    default: return kMeldVelocity;
+    }
+}
+
+// The amount a condition misses by, with its unit: a pressure in Pa, a
+// temperature difference in K, a velocity in m/s.
+std::string amount_text(int value, double margin)
+{
+    const double missing = std::round(std::fabs(margin) * 10.0) / 10.0;
+    const result_index::TResultQuantity& q = result_index::quantity(value);
+    if (std::string_view(q.Unit) == result_index::kDegreesCelsius) return f_FmtFloat(missing) + " K";
+    if (std::string_view(q.Unit) == "m/s") return f_FmtValueUnit(vx::qVelocity, 1, missing);
+    return f_FmtValueUnit(vx::qPressure, 1, missing);
+}
+
+std::string item_text(int item)
+{
+    if (item >= 34) return f_CapConnector();
+    return f_CapFlueVertical(1);
+}
+
+std::string case_text(int c)
+{
+    if (!f_IsEFBCalc()) return f_Text1(st[1747]);
+    return f_Text1(st[(c & 1) ? 2365 : 1747]);
+}
+
+} // namespace
+
+namespace vx {
+
+std::vector<TNotMet> not_met_conditions(int t)
+{
+    std::vector<TNotMet> out;
+    if (ResultsValid == 0) return out;
+    const int last = f_IsEFBCalc() ? kSingleCaseLast : kMultiCaseLast;
+    for (const result_index::TResultQuantity& q : result_index::kResultQuantities) {
+        if (q.Grade < 0) continue;
+        TNotMet worst{q.Value, 0, 0, 0.0};
+        bool found = false;
+        for (int c = 0; c <= last; ++c) {
+            if (!case_of_type(c, t)) continue;
+            const TBer& b = BDaten.Ber[c];
+            for (int a = 0; a <= 95; ++a) {
+                if (b.ItemNote[q.Grade][a] >= 0) continue;
+                const double v = b.ItemErg[q.Value][a];
+                if (std::isnan(v)) continue;
+                if (!found || v < worst.Margin) worst = {q.Value, a, c, v};
+                found = true;
+            }
+        }
+        if (found) out.push_back(worst);
+    }
+    return out;
+}
+
+std::string not_met_sentence(const TNotMet& n)
+{
+    return f_MeldTextFilled(sentence_id(n.Value), {amount_text(n.Value, n.Margin), item_text(n.Item), case_text(n.Case)});
+}
+
+std::string not_met_text(int t)
+{
+    std::string text;
+    for (const TNotMet& n : not_met_conditions(t)) {
+        if (!text.empty()) text += "\r\n\r\n";
+        text += not_met_sentence(n);
+    }
+    return text;
+}
+
+} // namespace vx
+
+void P_NotMetRows(TvxForm& form, std::int32_t& y, int t)
+{
+    const std::vector<vx::TNotMet> failed = vx::not_met_conditions(t);
+    if (failed.empty()) return;
+    P_HalfRow(y);
+    P_SeparatorRow(&form, y, 1);
+    P_HeadingRight(&form, y, 1, f_MeldText(kMeldNotMetHeading));
+    for (const vx::TNotMet& n : failed) {
+        P_QuarterRow(y);
+        P_LabelRight(&form, y, 1, vx::not_met_sentence(n));
+    }
+}
+
+void P_ShowNotMetHelp()
+{
+    const int t = ResultSelection % 1000;
+    P_ShowInfoText(850, f_Text1(st[1772]), vx::not_met_text(t));
+}
