@@ -34,6 +34,9 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int finen
 // The size of the badge letters on screen (points at 96 dpi): what a printed
 // drawing keeps readable.
 inline constexpr int kBadgeFontSize = 9;
+// The face of the badge letters on paper: a typewriter face, whose I, l and
+// 1 (and O and 0) do not look alike.
+inline constexpr const char* kBadgeFontOnPaper = "Courier New";
 
 // One tree of the landscape: trunk and crown in panel pixels.
 struct TLandscapeTree {
