@@ -490,7 +490,7 @@ std::string printed_table_title(int t)
             if (line.rfind("T;", 0) == 0) return f_StripMarkup(vx::split_fields(line)[1]);
         return {};
     }
-    const std::string title = t == 1 ? f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")})
+    const std::string title = t == 1 ? f_JoinTexts({st[593], " - ", st[660], " ", f_EncloseText(st[1551], "(", ")")})
                                      : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
     return f_StripMarkup(f_Text1(title));
 }
