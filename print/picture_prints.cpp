@@ -240,7 +240,8 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
                                        band_of(picture, from * k, width * k));
                 }
                 y += heightPx;
-                if (bands > 1) P_PrintRow1(y, "", strip_caption(b + 1, bands), 1, true);
+                // At the left edge under the strip, on one line.
+                if (bands > 1) P_PrintLine(y, strip_caption(b + 1, bands));
                 if (b + 1 == bands && !c.View2.empty()) {
                     P_SetTabStops({0.0, f_DevToMmX(x0, 2) + 2.0});
                     P_PrintRow1(y, "", c.Common, 1, true);
