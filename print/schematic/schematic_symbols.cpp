@@ -322,13 +322,13 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
-    if (SchemaView == 0) {
+    if (SchemaView == 0 || (label != "I" && label != "l")) {
         canvas_.Font.Name = "Arial";
         canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), label);
     } else {
         // On paper past nine elements the labels run on in letters, "I" (18)
-        // and "l" (47) among them, which a sans face draws alike: the
-        // typewriter face gives I, l and 1 each their own shape.
+        // and "l" (47) among them, which the sans face draws alike: those
+        // two take the typewriter face, whose serifs tell them apart.
         canvas_.Font.Name = kBadgeFontOnPaper;
         const int centre = mirrored_ ? ex(x) : x;
         canvas_.TextOut(centre - (canvas_.TextWidth(label) + 1) / 2, ey(y + 6), label);
