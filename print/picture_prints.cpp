@@ -11,6 +11,7 @@
 #include "print/report/report_job.h"
 #include "print/schematic/schematic_state.h"
 #include "print/schematic/schematic_symbols.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
@@ -25,6 +26,10 @@ namespace vx::print {
 namespace {
 
 constexpr int kScreenPixelsPerInch = 96;
+// The captions of the strips of a cut drawing.
+constexpr std::int64_t kStripOf = 96801;             // "Strip %% of %%"
+constexpr std::int64_t kStripContinuedFrom = 96802;  // "continued from strip %%"
+constexpr std::int64_t kStripContinuesIn = 96803;    // "continues in strip %%"
 // Of the page height, what a schematic leaves for the page's top margin, the
 // title above the drawing and its captions below (mm).
 constexpr double kSchemaPageReserveMm = 60.0;
@@ -128,9 +133,81 @@ TSchemaSize stacked_size(int width, int height, int x0)
     return out;
 }
 
+} // namespace
+
+std::vector<std::pair<int, int>> f_SchemaBands(const schematic::TGrafLayout& layout, int widest)
+{
+    const int W = layout.DrawingWidth;
+    std::vector<std::pair<int, int>> out;
+    if (W <= 0) return out;
+    widest = std::max(1, widest);
+    // The columns no cut may run through: a heat generator, a badge, a
+    // junction, a bend, a rising connecting piece or the chimney is drawn
+    // whole in one strip. The long elements (building, rooms, horizontal
+    // connecting pieces, air ducts, wall flues) may be cut, but not through
+    // the badge at a horizontal piece's right end or a room's.
+    std::vector<bool> blocked(static_cast<std::size_t>(W) + 1, false);
+    const auto block = [&](int from, int to) {
+        for (int x = std::max(1, from); x <= std::min(W - 1, to); ++x) blocked[static_cast<std::size_t>(x)] = true;
+    };
+    for (const schematic::TGrafPlacement& e : layout.Items) {
+        if (e.W <= 0 || e.H <= 0) continue;
+        const TRect& r = e.Screen;
+        switch (e.Kind) {
+        case schematic::gkBuilding:
+        case schematic::gkWallFlue:
+        case schematic::gkRoomStripLow:
+        case schematic::gkRoomStripHigh:
+        case schematic::gkAirDuct: break;
+        case schematic::gkVerbHorizontal:
+            // Its badge stands 10 px in from the right end (or the left end
+            // when the drawing is mirrored).
+            if (layout.Mirrored)
+                block(r.Left, r.Left + 20);
+            else
+                block(r.Right - 20, r.Right);
+            break;
+        case schematic::gkRoom:
+            if (layout.Mirrored)
+                block(r.Left + 6, r.Left + 26);
+            else
+                block(r.Right - 26, r.Right - 6);
+            break;
+        default: block(r.Left - 1, r.Right + 1); break;
+        }
+    }
+    int from = 0;
+    while (from < W) {
+        int to = std::min(W, from + widest);
+        if (to < W) {
+            // The free column nearest the widest cut; no strip narrower than
+            // a quarter of the widest unless nothing else is free.
+            int cut = to;
+            while (cut > from + widest / 4 && blocked[static_cast<std::size_t>(cut)]) --cut;
+            if (!blocked[static_cast<std::size_t>(cut)]) to = cut;
+        }
+        out.emplace_back(from, to - from);
+        from = to;
+    }
+    return out;
+}
+
+namespace {
+
+// Under a strip of a cut drawing: which strip it is and where it goes on.
+std::string strip_caption(int strip, int strips)
+{
+    std::string s = f_MeldTextFilled(kStripOf, {std::to_string(strip), std::to_string(strips)});
+    if (strip > 1) s += " - " + f_MeldTextFilled(kStripContinuedFrom, {std::to_string(strip - 1)});
+    if (strip < strips) s += " - " + f_MeldTextFilled(kStripContinuesIn, {std::to_string(strip + 1)});
+    return s;
+}
+
 // A drawing too wide for the print width at a readable size: each view at
-// the smallest readable share, cut into bands of the print width; each band
-// is a block of its own, so that the bands go on on the next page.
+// the smallest readable share, cut into strips no wider than the print
+// width, between elements rather than through them; each strip is a block
+// of its own, so that the strips go on on the next page, and says below it
+// which strip it is and where the drawing goes on.
 void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
 {
     const double perX = kSmallestShare * DruCtrl.DpiX / kScreenPixelsPerInch; // printer pixels per screen pixel
@@ -144,13 +221,14 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
         schematic::TGrafLayout layout = schematic::f_GrafLayout(n);
         const int W = layout.DrawingWidth, H = layout.DrawingHeight;
         if (W <= 0 || H <= 0) continue;
-        const int bands = std::max(1, static_cast<int>(std::ceil(W * perX / room)));
-        const int bandWidth = (W + bands - 1) / bands;
+        const std::vector<std::pair<int, int>> strips =
+            f_SchemaBands(layout, static_cast<int>(std::floor(room / perX)));
+        const int bands = static_cast<int>(strips.size());
         const int k = fineness_for(W, H, perX);
         const int heightPx = static_cast<int>(std::lround(H * perY));
         widgets::TRaster picture;
         for (int b = 0; b < bands; ++b) {
-            const int from = b * bandWidth, width = std::min(bandWidth, W - from);
+            const auto [from, width] = strips[static_cast<std::size_t>(b)];
             if (width <= 0) break;
             for (int pass = 1; pass <= 2; ++pass) {
                 if (!f_BlockPass(pass, y)) continue;
@@ -162,6 +240,8 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
                                        band_of(picture, from * k, width * k));
                 }
                 y += heightPx;
+                // At the left edge under the strip, on one line.
+                if (bands > 1) P_PrintLine(y, strip_caption(b + 1, bands));
                 if (b + 1 == bands && !c.View2.empty()) {
                     P_SetTabStops({0.0, f_DevToMmX(x0, 2) + 2.0});
                     P_PrintRow1(y, "", c.Common, 1, true);

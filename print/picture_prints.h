@@ -6,6 +6,12 @@
 // The views are drawn from the drawing's layout straight onto a picture;
 // the graphic window is left as it is, so printing needs no window.
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace vx::schematic {
+struct TGrafLayout;
+}
 
 // The schematic views: on the canvas side by side, shrunk in 5 mm steps
 // until both fit the print width; in a report as the pictures "BildAL" and
@@ -32,4 +38,9 @@ struct TSchemaSize {
     int HeightPx = 0, WidthPx = 0, GapPx = 0;
 };
 TSchemaSize f_SchemaSize(int width, int height, int x0, bool report);
+// The strips a drawing too wide for the page is cut into, as (first column,
+// width) in screen pixels of the drawing, each at most `widest` wide: every
+// cut runs between elements, never through a heat generator, a badge, a
+// junction or the chimney.
+std::vector<std::pair<int, int>> f_SchemaBands(const schematic::TGrafLayout& layout, int widest);
 } // namespace vx::print

@@ -130,6 +130,10 @@ struct TDiagRec {
     std::string XCaption, YCaption;
     std::string XTicks, YTicks;
     std::string DiagHint;
+    // A point marked on the curves, such as a fan's operating point: a dot
+    // with thin lines to both axes, where the values are read.
+    bool PointShown = false;
+    double PointX = 0, PointY = 0;
 };
 
 // Both curve slots: no curve, mark undefined, colour 0, width 1, range 0.

@@ -22,6 +22,7 @@
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
@@ -33,6 +34,9 @@ using vx::printout::report_line;
 using vx::printout::row;
 
 namespace {
+
+// "Operating point: %%, %%" below a fan's diagram.
+constexpr std::int64_t kOperatingPointCaption = 96805;
 
 std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
@@ -152,9 +156,24 @@ void fan_curve(int& y, bool second)
             d.Height = f_MmToPixY(2, 60);
             d.MarginLeft = f_MmToPixX(2, 10);
             d.MarginBottom = f_MmToPixY(2, 11);
+            // With the system curve drawn (a valid run) the fan works where
+            // it meets the fan's curve: the operating point of the case,
+            // marked and named below the diagram.
+            const TGeblaeseB* op = nullptr;
+            if (d.CurveCount == 2 && ResultsValid && c >= 0 && c <= 123)
+                op = second ? &BDaten.Ber[c].VEV : &BDaten.Ber[c].SKV;
+            if (op != nullptr && std::isfinite(op->V) && std::isfinite(op->P) && op->V > 0) {
+                d.PointShown = true;
+                d.PointX = op->V;
+                d.PointY = op->P;
+            }
             const std::string caption = f_Text1(st[1345]) + "//" + f_Text1(second ? st[720] : st[1396]);
             const int x = f_IsReportOutput(0) ? 0 : f_MmToPixX(2, DruCtrl.TabStopsMm[1]) + DruCtrl.LeftX;
             P_DiagPrint(y, x, d, second ? "_EV" : "_KV", caption);
+            if (d.PointShown)
+                row(y, "", f_MeldTextFilled(kOperatingPointCaption,
+                                            {f_FmtValueUnit(6, 1, f_RoundDecimals(1, op->V)),
+                                             f_FmtValueUnit(14, 1, f_RoundDecimals(1, op->P))}));
         }
     }
     P_PrintBlankLines(y, 1);

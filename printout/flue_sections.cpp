@@ -325,7 +325,7 @@ void P_PrintChimneyRunSection(std::int32_t run, int& y, bool)
             // The caption's two forms are long and short, not singular and
             // plural: the title takes the long one.
             title = f_JoinTexts({f_Text1(f_CapFlueVertical(3)), " - ", st[2527], " ",
-                                 "(" + f_AuswahlText(k.LageVerlauf, {4050}) + ")"});
+                                 "(" + f_LowerFirst(f_AuswahlText(k.LageVerlauf, {4050})) + ")"});
         P_PrintTitle1(y, title, {"SchornVerlauf"});
         if (run == 1) {
             region_rows(y, CommonData0.AlterSObfLenAnt.Code == 1, EDaten.SLenFKW, EDaten.SAntFKW);

@@ -188,8 +188,19 @@ private:
         if ((f_AnyPrintPartSelected() || f_PrintRemarksSelected()) && !P.AttachmentsOnly) {
             if (on(UserCfg.DruAnhang[0])) P_PrintFirstAttachment(y_);
             P_PrintLetterhead(y_);
-            if (on(layout.DruAdr)) P_PrintRecipientAddress(y_, UserCfg.AusdruckEmpfaenger.Code);
-            if (on(layout.DruAdr) || on(layout.DruSpaceAdr)) y_ = DruCtrl.Page1TopY;
+            // The address stands at the envelope window's place; the first
+            // section follows two lines below it rather than at the first
+            // page's top margin, which would leave a band of blank paper
+            // between them. The first page's top margin keeps the window
+            // free when the user wants the space left and prints no address;
+            // a recipient without an address leaves no empty window.
+            const bool address = on(layout.DruAdr) && f_AddressHasLines(UserCfg.AusdruckEmpfaenger.Code);
+            if (address) {
+                P_PrintRecipientAddress(y_, UserCfg.AusdruckEmpfaenger.Code);
+                P_PrintBlankLines(y_, 2);
+            } else if (on(layout.DruSpaceAdr)) {
+                y_ = std::max(y_, DruCtrl.Page1TopY);
+            }
         }
         if (!f_AnyPrintPartSelected() && f_PrintRemarksSelected() && !P.AttachmentsOnly) P_PrintRemarksFirstPage(y_);
         step();

@@ -126,7 +126,10 @@ void P_PrintResultTypeSection(int& y, std::int32_t t, bool detail, bool withTitl
                 if (t == 0)
                     P_PrintTitle1(y, f_ResultKindText(0), {"SB_Calc"});
                 else if (t == 1)
-                    title = f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")});
+                    // The title of the pressure-condition tables (a) to (e)
+                    // that follow: "Overview" there read as if the first of
+                    // them were the results overview.
+                    title = f_JoinTexts({st[593], " - ", st[660], " ", f_EncloseText(st[1551], "(", ")")});
                 else if (t == 2 || t == 3 || t == 4 || t == 15)
                     P_PrintRule(y, 0, DruCtrl.PrintWidthMm - 7);
                 else

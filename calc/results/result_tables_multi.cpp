@@ -136,15 +136,15 @@ private:
         return g;
     }
     // Types 3, 4 and 15: the row of the case with the smallest value.
-    void found_case_row(int t, int c, int foundText, int missingText, const char* mark)
+    void found_case_row(int t, int c, int foundText, int missingText, const char* mark, const std::string& what = {})
     {
         if (c >= 0) {
-            std::string label = f_JoinTexts({text(foundText), " ", mark});
+            std::string label = f_JoinTexts({text(foundText), ", ", what, " ", mark});
             vx::replace_all(label, "%%", letter(c / 4));
             heater_row(label, case_heater_grades(c), letter(c / 4));
             return;
         }
-        const std::string row = "G;" + f_JoinTexts({text(missingText), " ", mark});
+        const std::string row = "G;" + f_JoinTexts({text(missingText), ", ", what, " ", mark});
         line(row);
         if (t == 3) line("$NurEineFeuMitVollastAbk;" + row);
     }
@@ -165,8 +165,11 @@ private:
         if (f_ResultTypeActive(result_type::MassFlowOneAloneMinimalLoad))
             found_case_row(result_type::MassFlowOneAloneMinimalLoad, f_CaseWithMinValue(1), 1819, 1807, "(d)");
         if (f_ResultTypeActive(result_type::MassFlowOneBackflow))
+            // The mass flows of the fan-backflow cases; the backflow row of
+            // result type 11 below grades the pressures of the same cases,
+            // so each row names what it grades.
             found_case_row(result_type::MassFlowOneBackflow, f_CaseWithMinValueByCode(result_type::MassFlowOneBackflow),
-                           189, 189, "(e)");
+                           189, 189, "(e)", f_LowerFirst(text(49)));
         line("Y;" + std::to_string(h_ / 2));
         if (f_ResultTypeActive(result_type::OperatingPressure)) heater_row(text(432), inlet_grades(true, 2), "");
         if (f_ResultTypeActive(result_type::Backflow))

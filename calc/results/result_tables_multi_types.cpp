@@ -48,6 +48,9 @@ std::string sym(int id, int part = 0)
     return s;
 }
 std::string unit(const std::string& u) { return f_EncloseText(u, "(", ")"); }
+// The heading of the backflow tables' column that says whether a heat
+// generator has a fan.
+constexpr std::int64_t kFanHeading = 96800;
 // The message text with its first occurrence of each mark replaced in turn.
 std::string msg_with(std::int64_t n, const std::vector<std::pair<std::string, std::string>>& marks)
 {
@@ -358,10 +361,15 @@ private:
         const std::string label = t == result_type::Backflow ? (c10 ? text(188) : text(2120)) : text(189);
         const int message = t == result_type::Backflow ? (c10 ? 40671 : 40670) : (c10 ? 40675 : 40674);
         title(label, f_MeldText(message));
-        line("KL1;;;" + sym(c10 ? 16200 : 16210) + " " + unit("Pa") + ";;" +
-             f_TextQuestion(text(2122) + ";" + text(1886)));
+        // Each heading stands over its own column, so that a row reads as
+        // one statement: the pressure, whether the permitted positive
+        // pressure is kept (a fan appliance, or a room-sealed condensing
+        // appliance within its 25 Pa, may stand against positive pressure),
+        // whether the appliance has a fan, and the grade under "OK?".
+        line("KL1;;;" + sym(c10 ? 16200 : 16210) + " " + unit("Pa") + ";" + f_Text1(f_TextQuestion(text(2122))) +
+             ";" + f_MeldText(kFanHeading) + ";" + f_Text1(f_TextQuestion(text(1886))));
         for (int k = f_WerzCount(); k >= 1; --k) {
-            const std::string fanText = std::string(5, ' ') + (BDaten.MitGeblaese[k] ? f_TextYes() : f_TextNo());
+            const std::string fanText = BDaten.MitGeblaese[k] ? f_TextYes() : f_TextNo();
             // The case of k at rest (slot 0) or at minimal load (slot 1)
             // while the others fire.
             if (vx::case_not_computed(4 * k + 2 + s)) {
@@ -369,10 +377,11 @@ private:
                 continue;
             }
             const double v = f_RoundDecimals(2, BDaten.Rueckstrom(k, s));
-            const std::string verdict = v < 0 ? "(" + f_TextExclaim(text(2425)) + ")" : "(" + text(2471) + ")";
+            const int note = BDaten.RueckstromNote(k, s);
+            // The answer to the heading's question is the grade's.
+            const std::string verdict = note < 0 ? f_TextNo() : f_TextYes();
             std::string row;
-            P_ResultTextRow(heater_label(k), f_WerzIsConnected(k), {f_RealToStr(v), verdict, fanText}, row, grade(),
-                            BDaten.RueckstromNote(k, s));
+            P_ResultTextRow(heater_label(k), f_WerzIsConnected(k), {f_RealToStr(v), verdict, fanText}, row, grade(), note);
             line(row);
         }
     }
@@ -399,7 +408,10 @@ private:
                     vx::replace_first(limit, "%%", max_pressure_text());
                     verdict = f_TextExclaim(f_JoinTexts({text(2425), " ", limit}));
                 } else {
-                    verdict = f_TextExclaim(text(2424));
+                    // Positive pressure within the permitted maximum: a
+                    // state, not a failure, so no exclamation beside the
+                    // passing grade.
+                    verdict = text(2424);
                 }
             } else {
                 verdict = text(2470);

@@ -11,6 +11,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "print/print_service.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
@@ -19,6 +20,9 @@
 #include <cmath>
 
 namespace {
+
+// The y caption of a fan's diagram: "Fan pressure".
+constexpr std::int64_t kFanPressureCaption = 96804;
 
 using PressureAt = double (*)(int, double, double);
 using CurveValue = double (*)(double, double);
@@ -84,7 +88,8 @@ void fan_diagram(const FanKind& kind, TDiagRec& d, int k, bool second)
         d.YMax = f_RoundUpToDigits(2, std::max(0.0, std::round(kind.pressure(k, f.Vmin0.Value, n))));
     P_DiagRangeTicks(d.YMin, d.YMax, d.YTicks);
     d.XCaption = f_Text1(st[66]) + " (m\xB3/h)";
-    d.YCaption = f_Text1(st[2470]) + " (Pa)";
+    // The pressure the fan delivers, not the draught of the flue.
+    d.YCaption = f_MeldText(kFanPressureCaption) + " (Pa)";
     d.CurveFunc[1] = second ? f_VEVCurveSet : f_SKVCurveSet;
     d.CurveColour[1] = 216 | (73 << 8) | (64 << 16);
     d.CurveWidth[1] = 2;

@@ -222,6 +222,23 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
         canvas.PenWidth = std::max(1, rec.CurveWidth[i] * factor);
         draw_curve(canvas, f, i);
     }
+    if (rec.PointShown && std::isfinite(rec.PointX) && std::isfinite(rec.PointY) && rec.XMax != rec.XMin &&
+        rec.YMax != rec.YMin) {
+        const int px = f.px(rec.PointX), py = f.py(rec.PointY);
+        canvas.PenColor = clBlack;
+        canvas.PenWidth = 1;
+        canvas.Line(xl, py, px, py);
+        canvas.Line(px, yb, px, py);
+        const int rx = std::max(2, mm1x * 6 / 5), ry = std::max(2, mm1y * 6 / 5);
+        std::vector<TPoint> dot;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * 3.14159265358979 / 8;
+            dot.push_back({px + static_cast<int>(std::lround(rx * std::cos(a))),
+                           py + static_cast<int>(std::lround(ry * std::sin(a)))});
+        }
+        canvas.BrushColor = clBlack;
+        canvas.Polygon(dot);
+    }
 
     // The margins cover whatever of the curves ran outside the plot.
     canvas.BrushColor = margin;

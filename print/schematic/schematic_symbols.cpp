@@ -10,6 +10,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "print/engine/titles.h"
 #include "print/schematic/schematic_hints.h"
 #include "print/schematic/schematic_state.h"
 #include "shell/run/run_mode.h"
@@ -72,6 +73,27 @@ TRoles roles(bool highlight)
     return r;
 }
 
+// A picture flattened on white made transparent again: each pixel takes the
+// least alpha that gives its colour over white, so that black and grey
+// lines keep their exact shade over any ground and white drops out.
+widgets::TBitmap transparent_from_white(widgets::TBitmap b)
+{
+    for (std::uint32_t& p : b.Pixels) {
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, bl = p & 0xFF;
+        const int a = 255 - std::min({r, g, bl});
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        const auto unflat = [a](int c) { return std::clamp((c - (255 - a)) * 255 / a, 0, 255); };
+        p = (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(unflat(r)) << 16) |
+            (static_cast<std::uint32_t>(unflat(g)) << 8) | static_cast<std::uint32_t>(unflat(bl));
+    }
+    b.Alpha = true;
+    b.Transparent = false;
+    return b;
+}
+
 // A drawing of screen pixels made `k` times finer: every coordinate, pen and
 // font grows by k, so that a printed drawing is drawn at about the printer's
 // resolution instead of being enlarged from the screen's pixels. A point
@@ -118,6 +140,20 @@ public:
     }
     void SetClip(const TRect& r) override { inner_.SetClip(edges(r)); }
     void ClearClip() override { inner_.ClearClip(); }
+    // A library picture at (x, y) in its screen size: on a finer drawing the
+    // print library's drawing of it, made transparent, so that a symbol on
+    // paper is as sharp as the lines around it instead of enlarged pixels.
+    void DrawLibraryPicture(int x, int y, const widgets::TBitmap& screen, const std::string& name)
+    {
+        if (k_ > 1) {
+            const widgets::TBitmap sharp = f_PrintLibraryPicture(name);
+            if (!sharp.empty() && sharp.Width >= screen.Width && sharp.Height >= screen.Height) {
+                sync().Draw(x * k_, y * k_, transparent_from_white(print::box_resample(sharp, screen.Width * k_, screen.Height * k_)));
+                return;
+            }
+        }
+        Draw(x, y, screen);
+    }
 
 private:
     widgets::TRasterCanvas& sync()
@@ -248,7 +284,7 @@ public:
         if (b == nullptr) return false;
         widgets::TBitmap copy = *b;
         copy.Transparent = true;
-        canvas_.Draw(px - copy.Width / 2, py - copy.Width / 2, copy);
+        canvas_.DrawLibraryPicture(px - copy.Width / 2, py - copy.Width / 2, copy, name);
         P_ReleaseBitmap(b);
         return true;
     }
@@ -282,11 +318,21 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     if (SchemaView != 0) colour = widgets::clBlack;
     rect(x - 9, y - 9, 18, 15, widgets::clWhite, colour, 1);
     const widgets::TFont old = canvas_.Font;
-    canvas_.Font.Name = "Arial";
+    const std::string label(1, f_DigitChar(number));
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
-    canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), std::string(1, f_DigitChar(number)));
+    if (SchemaView == 0 || (label != "I" && label != "l")) {
+        canvas_.Font.Name = "Arial";
+        canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), label);
+    } else {
+        // On paper past nine elements the labels run on in letters, "I" (18)
+        // and "l" (47) among them, which the sans face draws alike: those
+        // two take the typewriter face, whose serifs tell them apart.
+        canvas_.Font.Name = kBadgeFontOnPaper;
+        const int centre = mirrored_ ? ex(x) : x;
+        canvas_.TextOut(centre - (canvas_.TextWidth(label) + 1) / 2, ey(y + 6), label);
+    }
     canvas_.Font = old;
 }
 
@@ -769,7 +815,7 @@ void draw_werz(Painter& g)
             if (TvxBitmap* b = BitmapList->f_Bitmap(key)) {
                 widgets::TBitmap copy = *b;
                 copy.Transparent = true;
-                g.canvas_.Draw(1, g.ey(24), copy);
+                g.canvas_.DrawLibraryPicture(1, g.ey(24), copy, key);
                 P_ReleaseBitmap(b);
             }
         }

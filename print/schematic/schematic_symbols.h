@@ -34,6 +34,9 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int finen
 // The size of the badge letters on screen (points at 96 dpi): what a printed
 // drawing keeps readable.
 inline constexpr int kBadgeFontSize = 9;
+// The face of the badge letters I and l on paper: a typewriter face, whose
+// I and l do not look alike as they do in the sans face of the others.
+inline constexpr const char* kBadgeFontOnPaper = "Courier New";
 
 // One tree of the landscape: trunk and crown in panel pixels.
 struct TLandscapeTree {

@@ -8,6 +8,7 @@
 #include "core/records/working_records.h"
 #include "print/diagram/xy_diagram.h"
 #include "support/project_builder.h"
+#include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ protected:
     {
         vx::test::ProjectBuilder().strand(1).finish();
         st[66] = "Flow";
-        st[2470] = "Pressure";
+        // The y axis is the fan's pressure, not the flue's negative pressure.
+        st[2470] = "Negative pressure";
     }
 };
 
@@ -100,7 +102,7 @@ TEST_F(FanDiagrams, RangesAndCurvesFollowSpeedAndResults)
             EXPECT_DOUBLE_EQ(d.CurveXTo[2], c.secondTo);
         }
         EXPECT_EQ(d.XCaption, "Flow (m\xB3/h)");
-        EXPECT_EQ(d.YCaption, "Pressure (Pa)");
+        EXPECT_EQ(d.YCaption, f_MeldText(96804) + " (Pa)");
         EXPECT_EQ(d.DiagHint, "T1343");
     }
 }

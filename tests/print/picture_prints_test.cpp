@@ -128,7 +128,7 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
             EXPECT_GE(d->Y2 - d->Y, 2.0 / 3.0 * perScreenPixel * std::min(heights[0], heights[1]) - 2);
         // Thirty heat generators side by side do not fit the print width at
         // that size: each view goes on in bands one below the other, all at
-        // the left edge, the bands of a view evenly wide.
+        // the left edge.
         if (c.strands * c.heaters == 30) {
             ASSERT_GT(drawn.size(), 2u);
             for (std::size_t i = 1; i < drawn.size(); ++i) {
@@ -140,6 +140,63 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
             EXPECT_GT(drawn[0]->X2 - drawn[0]->X, f_MmToPixX(2, 0.6 * DruCtrl.PrintWidthMm));
         }
     }
+}
+
+// A drawing cut into strips is cut between elements: no heat generator,
+// junction, rising connecting piece or badge is split between two strips,
+// the strips cover the drawing without gap or overlap, none is wider than
+// the page allows, and each says on paper which strip it is and where the
+// drawing goes on.
+TEST_F(PicturePrints, ACutDrawingGoesOnBetweenElementsAndSaysWhere)
+{
+    using namespace vx::schematic;
+    vx::test::gas_boiler_strands(5, 6, 0.45, 3.0);
+    print_setup();
+    for (int view : {1, 2}) {
+        SCOPED_TRACE(view);
+        SchemaView = view;
+        const TGrafLayout layout = f_GrafLayout(view);
+        SchemaView = 0;
+        const int W = layout.DrawingWidth;
+        // Widths that fall on heat generators, badges and gaps alike.
+        for (int widest : {W / 3 + 7, W / 4 + 19, 181, 203}) {
+            SCOPED_TRACE(widest);
+            const auto strips = vx::print::f_SchemaBands(layout, widest);
+            ASSERT_GT(strips.size(), 1u);
+            int next = 0;
+            for (const auto& [from, width] : strips) {
+                EXPECT_EQ(from, next);
+                EXPECT_GT(width, 0);
+                EXPECT_LE(width, widest);
+                next = from + width;
+                if (from == 0) continue;
+                for (const TGrafPlacement& e : layout.Items) {
+                    const bool whole = e.Kind == gkWerz || e.Kind == gkJunction || e.Kind == gkVerbVertical ||
+                                       e.Kind == gkBend || e.Kind == gkSection || e.Kind == gkChimneyJunction;
+                    if (whole && e.W > 0 && e.H > 0) {
+                        EXPECT_FALSE(e.Screen.Left < from && from < e.Screen.Right)
+                            << "kind " << int(e.Kind) << " " << e.ElemNo << " cut at " << from;
+                    }
+                    // The badge at a horizontal piece's right end.
+                    if (e.Kind == gkVerbHorizontal && e.W > 0) {
+                        EXPECT_FALSE(e.Screen.Right - 20 <= from && from <= e.Screen.Right)
+                            << "badge of connecting piece " << e.ElemNo << " cut at " << from;
+                    }
+                }
+            }
+            EXPECT_EQ(next, W);
+        }
+    }
+    // On paper: under each strip its number, and where the drawing goes on.
+    printer.Calls.clear();
+    print_counted([&](int& y) { P_PrintSchema(y, 0); });
+    std::vector<std::string> captions;
+    for (const auto& call : printer.Calls)
+        if (call.What == "Text" && call.Text.find("M96801") != std::string::npos) captions.push_back(call.Text);
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_NE(captions.front().find("M96803"), std::string::npos) << captions.front();
+    EXPECT_EQ(captions.front().find("M96802"), std::string::npos) << captions.front();
+    EXPECT_NE(captions.back().find("M96802"), std::string::npos) << captions.back();
 }
 
 // A printer canvas that fails on the first picture, noting the view that

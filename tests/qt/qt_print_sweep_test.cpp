@@ -427,6 +427,59 @@ int expect_no_overprint(const std::string& pdf)
     return expect_no_word_in_a_plot(pdf, words);
 }
 
+// The words of every graded row of the printed result tables agree with its
+// mark, so that a row reads as one statement: a column headed by a question
+// is answered by the mark ("Yes" beside a passing grade, "No" beside a
+// failing one), an exclamation stands only beside a failing grade, "Met"
+// only beside a passing and "Not met" only beside a failing one. The number
+// of graded rows with words that were read.
+int expect_words_agree_with_marks()
+{
+    const auto plain = [](const std::string& s) { return f_StripMarkup(f_Text1(s)); };
+    const std::string yes = plain(f_TextYes()), no = plain(f_TextNo());
+    const std::string met = plain(st[2471]), notMet = plain(st[1772]);
+    int read = 0;
+    for (int t = 0; t <= 40; ++t) {
+        std::vector<std::string> heading;
+        for (const std::string& line : ResultLists[t][0]) {
+            const std::vector<std::string> f = vx::split_fields(line);
+            if (f.empty()) continue;
+            if (f[0] == "KL1") {
+                heading = f;
+                continue;
+            }
+            if (f[0] != "G") continue;
+            std::size_t mark = 0;
+            for (std::size_t i = 3; i < f.size() && mark == 0; ++i)
+                if (!f[i].empty() && f[i][0] == '#') mark = i;
+            if (mark <= 3) continue;
+            const int grade = std::atoi(f[mark].c_str() + 1);
+            if (grade == 0) continue;
+            ++read;
+            for (std::size_t i = 3; i < mark; ++i) {
+                const std::string word = vx::trim_blanks(plain(f[i]));
+                const std::string head = i < heading.size() ? vx::trim_blanks(plain(heading[i])) : std::string();
+                const std::string where = "result type " + std::to_string(t) + ", row \"" + utf8(plain(f[1])) +
+                                          "\", column \"" + utf8(head) + "\": \"" + utf8(word) + "\" beside " +
+                                          (grade > 0 ? "a passing" : "a failing") + " grade";
+                if (!head.empty() && head.back() == '?') {
+                    EXPECT_EQ(word, grade > 0 ? yes : no) << where;
+                }
+                if (word.find('!') != std::string::npos) {
+                    EXPECT_LT(grade, 0) << where;
+                }
+                if (word == met) {
+                    EXPECT_GT(grade, 0) << where;
+                }
+                if (word == notMet) {
+                    EXPECT_LT(grade, 0) << where;
+                }
+            }
+        }
+    }
+    return read;
+}
+
 // What the printout shows as the title of result type t's table: the
 // section title, or for the mass-flow tables that follow the first under its
 // title, the table's own title line.
@@ -437,7 +490,7 @@ std::string printed_table_title(int t)
             if (line.rfind("T;", 0) == 0) return f_StripMarkup(vx::split_fields(line)[1]);
         return {};
     }
-    const std::string title = t == 1 ? f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")})
+    const std::string title = t == 1 ? f_JoinTexts({st[593], " - ", st[660], " ", f_EncloseText(st[1551], "(", ")")})
                                      : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
     return f_StripMarkup(f_Text1(title));
 }
@@ -458,7 +511,7 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
     const std::string dir = sweep_dir();
     fs::create_directories(dir);
     std::set<char> typesSeen;
-    int plotsChecked = 0;
+    int plotsChecked = 0, gradedRows = 0;
     for (const TProject& project : projects())
         for (int language : {1, 2})
             for (int kind : {2, 3}) {
@@ -497,6 +550,7 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 ASSERT_TRUE(f_PrintProjectToPdf(pdf));
                 vx::printing::set_printer(nullptr);
 
+                gradedRows += expect_words_agree_with_marks();
                 const std::string text = run("pdftotext -layout '" + pdf + "' -");
                 const std::string flat = squeezed(text);
                 ASSERT_FALSE(text.empty());
@@ -580,10 +634,11 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
             }
     // The sweep reaches the backflow, operating-pressure and condition (e)
     // tables, and a diagram's plot.
-    std::printf("[ sweep ] result types printed: %s; plots checked: %d\n",
-                std::string(typesSeen.begin(), typesSeen.end()).c_str(), plotsChecked);
+    std::printf("[ sweep ] result types printed: %s; plots checked: %d; graded rows read: %d\n",
+                std::string(typesSeen.begin(), typesSeen.end()).c_str(), plotsChecked, gradedRows);
     for (const char t : {'A', 'B', 'C', 'F'}) EXPECT_EQ(typesSeen.count(t), 1u) << t;
     EXPECT_GT(plotsChecked, 0);
+    EXPECT_GT(gradedRows, 0);
 }
 
 // The flow values are formed only while they are shown. Ticked on the

@@ -12,11 +12,11 @@ M = {
     50616: ("3", "Der W\u00e4rmeerzeuger %% ist nicht an die Abgasanlage angeschlossen.",
             "Heat generator %% is not connected to the flue system."),
     50617: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
-    92395: ("N", "Der Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) ist nicht berechnet: Der Druckausgleich der "
-                 "W\u00e4rmeerzeuger schlie\u00dft nicht, es bleibt eine Abweichung von %%. Die Ergebnisse sind nicht "
-                 "g\u00fcltig.",
-            "Load case %% (in operation: heat generators %%) was not computed: the pressure balance of the heat "
-            "generators does not close, a difference of %% remains. The results are not valid."),
+    92395: ("N", "Der Lastfall %% (W\u00e4rmeerzeuger in Betrieb: %%) ist nicht berechnet: Die Dr\u00fccke an den "
+                 "W\u00e4rmeerzeugern gleichen sich nicht aus, es bleibt eine Abweichung von %%. Die Ergebnisse sind "
+                 "nicht g\u00fcltig.",
+            "Load case %% (heat generators in operation: %%) was not computed: the pressures at the heat generators "
+            "do not balance, a difference of %% remains. The results are not valid."),
     92396: ("N", "W\u00e4rmeerzeuger in Betrieb k\u00f6nnen ihr Abgas nicht abf\u00fchren (Lastfall: W\u00e4rmeerzeuger und die Abweichung des verf\u00fcgbaren vom erforderlichen Zug an seinem Anschluss ohne Abgasstrom): %%. Die Druckbedingung ist nicht erf\u00fcllt.",
             "Heat generators in operation cannot discharge their flue gas (load case: heat generator and the difference between the available and the required draught at its connection with no flue-gas flow): %%. The pressure condition is not met."),
     40612: ("T", "Die Innenwandtemperatur %% an der M\u00fcndung darf die Grenztemperatur %% nicht unterschreiten.",
@@ -26,9 +26,9 @@ M = {
             "Wet operation: the inner wall temperature %% at the outlet must not fall below the limit temperature %% "
             "(freezing point)."),
     40630: ("T", "An jeder Abgaseinf\u00fchrung in die Abgasanlage muss Unterdruck herrschen.",
-            "There must be negative pressure at every flue inlet into the flue system."),
+            "There must be negative pressure at every flue inlet into the chimney."),
     40632: ("T", "An jeder Abgaseinf\u00fchrung jedes Strangs der Abgasanlage muss Unterdruck herrschen.",
-            "There must be negative pressure at every flue inlet of every strand of the flue system."),
+            "There must be negative pressure at every flue inlet of every strand of the chimney."),
     92102: ("T", "Berechnet nach %%. Die Bedingungen sind nicht erf\u00fcllt.",
             "Calculated according to %%. The conditions are not met."),
     92112: ("T", "Berechnet nach %%. Die Bedingungen sind nicht erf\u00fcllt. Bitte beachten Sie die Hinweise zur "

@@ -231,7 +231,7 @@ M = {
          "Several installation rooms with a draught stabiliser: the secondary air is drawn from the first room."),
 100106: ("N", "Berechnung f\u00fcr ((Werz4S,,einen)).", "Calculation for one heat generator."),
 100107: ("N", "Berechnung f\u00fcr mehrere ((Werz4P)).", "Calculation for several heat generators."),
-100109: ("N", "Der gemeinsame Teil der ((Abgasanlage2S)) ist um %% m h\u00f6her als 12,5 m.", "The common part of the flue system is %% m higher than 12.5 m."),
+100109: ("N", "Die Abschnitte der ((Abgasanlage2S)) unterhalb ihres gemeinsamen Teils sind zusammen %% m hoch, mehr als 12,5 m.", "The chimney sections below the chimney's common part are %% m high in all, more than 12.5 m."),
 100114: ("N", "Mehrere Aufstellr\u00e4ume mit fest eingestelltem Verbrennungsluftverbund.", "Several installation rooms with a fixed combustion-air network."),
 100999: ("N", "Bitte beachten Sie die Hinweise zur Berechnungsart.", "Please observe the notes on the calculation mode."),
 200311: ("3", "Der Verbrennungsluftverbund ist nicht vollst\u00e4ndig.%%", "The combustion-air network is not complete.%%"),

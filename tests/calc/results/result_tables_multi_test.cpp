@@ -266,8 +266,10 @@ TEST_F(MultiOverview, BackflowValuesAndVerdicts)
     for (const auto& l : ResultLists[result_type::Backflow][0])
         if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(l.find(";;") + 2));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "-3,46;(" + f_TextExclaim(f_Text(st[2425])) + ");     " + f_TextYes() + ";#-1");
-    EXPECT_EQ(rows[1], "0;(" + f_Text(st[2471]) + ");     " + f_TextNo() + ";#1");
+    // Value; whether the permitted positive pressure is kept, as the grade
+    // says; whether the heat generator has a fan; the grade.
+    EXPECT_EQ(rows[0], "-3,46;" + f_TextNo() + ";" + f_TextYes() + ";#-1");
+    EXPECT_EQ(rows[1], "0;" + f_TextYes() + ";" + f_TextNo() + ";#1");
     EXPECT_EQ(ResultGrades[result_type::Backflow], -1);
 }
 

@@ -176,10 +176,11 @@ TEST_F(CalcSections, SomeMultipleOccupancyTypesHaveARuleInsteadOfATitle)
         EXPECT_EQ(rules, t == 5 ? 0 : 1);
         EXPECT_EQ(titled, t == 5);
     }
-    // Type 1 has its own title, type 0 the result kind's text.
+    // Type 1 has its own title, type 0 the result kind's text: the title of
+    // the pressure conditions (a) to (e), not the overview's.
     const auto type1 = screen([](int& y) { P_PrintResultTypeSection(y, 1, false, true); });
     ASSERT_FALSE(type1.empty());
-    EXPECT_EQ(type1[0], "T593 - T659 (T1551)");
+    EXPECT_EQ(type1[0], "T593 - T660 (T1551)");
 }
 
 TEST_F(CalcSections, SectionNumbersAboveNineUseTheDigitAlphabet)

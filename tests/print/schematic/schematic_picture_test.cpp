@@ -8,6 +8,9 @@
 #include "support/project_builder.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/bitmap_library.h"
+#include "core/records/working_records.h"
+#include "core/environment/environment_state.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,52 @@ TEST_F(SchematicPicture, PrintViewsShowBlackBadges)
         if (p.Kind != gkWerz) continue;
         EXPECT_NE(plain.at(p.Screen.Left + 34, p.Screen.Top + (p.H - 1 - 28)), 0xFF000000u);
     }
+}
+
+// On paper a heat generator's category picture is drawn from the print
+// library at the drawing's resolution: inside the picture's place the fine
+// drawing is not the screen picture's pixels blown up into blocks.
+TEST_F(SchematicPicture, PrintedHeatGeneratorPicturesAreDrawnFine)
+{
+    vx::test::ProjectBuilder().strand(2).finish();
+    // An atmospheric gas boiler and a condensing boiler: two pictures.
+    EDaten.WerzE[1].Kategorie.Code = 30;
+    EDaten.WerzE[2].Kategorie.Code = 60;
+    P_InitColours();
+    ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+    P_LoadBitmapList();
+    ASSERT_NE(BitmapList, nullptr);
+    constexpr int k = 4;
+    SchemaView = 1;
+    TGrafLayout layout = f_GrafLayout(1);
+    const TRaster fine = f_GrafDrawingPicture(layout, false, k);
+    SchemaView = 0;
+    int pictures = 0;
+    for (const TGrafPlacement& p : layout.Items) {
+        if (p.Kind != gkWerz) continue;
+        // The picture stands from (1, 10) of the image, 24 px below the
+        // image's top row; inside the body's box and below the badge.
+        int dark = 0, mixedBlocks = 0;
+        for (int sy = 17; sy < 34; ++sy)
+            for (int sx = 11; sx < 25; ++sx) {
+                const int x0 = (p.Screen.Left + sx) * k, y0 = (p.Screen.Top + sy) * k;
+                const std::uint32_t first = fine.at(x0, y0);
+                bool mixed = false;
+                for (int j = 0; j < k; ++j)
+                    for (int i = 0; i < k; ++i) {
+                        const std::uint32_t c = fine.at(x0 + i, y0 + j);
+                        mixed = mixed || c != first;
+                        const int luma = ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF);
+                        if (luma < 3 * 96) ++dark;
+                    }
+                if (mixed) ++mixedBlocks;
+            }
+        ++pictures;
+        EXPECT_GT(dark, 0) << "no picture in heat generator " << p.ElemNo;
+        EXPECT_GT(mixedBlocks, 0) << "heat generator " << p.ElemNo << ": screen pixels enlarged";
+    }
+    EXPECT_EQ(pictures, 2);
+    BitmapList.reset();
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+"""Texts of the printed proof: the backflow tables' fan column, the captions
+under the strips of a schematic cut to fit the page, and the operating point
+of a fan's diagram."""
+
+M = {
+    96800: ("T", "Gebl\u00e4se", "Fan"),
+    96801: ("T", "Streifen %% von %%", "Strip %% of %%"),
+    96802: ("T", "Fortsetzung von Streifen %%", "continued from strip %%"),
+    96803: ("T", "weiter in Streifen %%", "continues in strip %%"),
+    96804: ("T", "F\u00f6rderdruck", "Fan pressure"),
+    96805: ("T", "Betriebspunkt (Punkt im Diagramm): %%, %%", "Operating point (dot in the diagram): %%, %%"),
+}
