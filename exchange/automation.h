@@ -87,6 +87,11 @@ struct TAutomationState {
     std::vector<std::string> JobRefusedFiles; // the names as the job gave them
     // READ and SAVE commands of the job being read.
     std::int32_t JobFileCommands = 0;
+    // The line of the job being parsed (1-based), for the answer's errors,
+    // and whether its values come scrambled (HeaterData): an error then
+    // names the key, never the value.
+    std::int32_t JobLine = 0;
+    bool JobValuesHidden = false;
     // The loop and the web engine remove a job only once its answer is on
     // the disk: the reader leaves it in its folder.
     bool KeepJobUntilAnswered = false;

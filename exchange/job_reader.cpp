@@ -16,6 +16,7 @@
 #include "exchange/automation_runs.h"
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
+#include "exchange/job_value_check.h"
 #include "exchange/job_values.h"
 #include "platform/system/files.h"
 #include "texts/messages/messages.h"
@@ -377,7 +378,8 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         return true;
     }
     case TJobKey::HiLoFire:
-        s.JobLoad = int_or(value, -1);
+        // A refused load names none: the values after it are not taken.
+        s.JobLoad = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1;
         if (s.JobLoad == 1 && s.JobHeaterNo >= 1 && s.JobHeaterNo <= 30) {
             EDaten.WerzE[s.JobHeaterNo].QNminAngegeben.Code = 2;
             EDaten.WerzH[s.JobHeaterNo].QNminAngegeben.Code = 2;
@@ -427,7 +429,7 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         if (s.JobChimStructNo > 1) JobSimpleInstallation = false;
         s.JobStructureKind = 3;
         return true;
-    case TJobKey::Layer: s.JobLayer = int_or(value, -1); return true;
+    case TJobKey::Layer: s.JobLayer = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1; return true;
     case TJobKey::ConnectorGeometry: {
         if (s.JobConnGeoNo >= 62) {
             s.JobBlock = -1;
@@ -498,6 +500,8 @@ void reset_parse()
     s.JobRefusedFiles.clear();
     s.JobNotices.clear();
     s.JobFileCommands = 0;
+    s.JobLine = 0;
+    s.JobValuesHidden = false;
     vx::reset_job_list_state();
     UserCfg.ProDateiBezIdProBez.Code = 2;
 }
@@ -681,6 +685,7 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     std::string head;        // the current section head as the job wrote it
     bool beforeFirst = true; // no section head yet
     for (const std::string& raw : lines) {
+        ++gAutomation.JobLine;
         std::string line = vx::trim_blanks(raw);
         if (line.empty()) continue;
         if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) continue;

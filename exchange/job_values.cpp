@@ -22,6 +22,7 @@
 #include "heaters/category_filter.h"
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
+#include "exchange/job_value_check.h"
 #include "shell/project/current_items.h"
 #include "shell/project/project_reset.h"
 #include "ui/forms/widgets/input_row_state.h"
@@ -71,6 +72,65 @@ void beyond(const std::string& key, const std::string& value)
 {
     ++gAutomation.IgnoredJobKeys;
     P_Log("Job: key beyond the installation's tables ignored: " + key + "=" + value);
+}
+
+// The parts of a resistance value, in the order they stand between "/".
+enum class TPart : std::uint8_t { Count, Kind, Angle, Zeta };
+
+// A compact item ("2K45": count, letters, value) or a short one: digits
+// without "/" (fewer than four characters: no entry). Anything else is no
+// item the list could mean.
+bool compact_item_form(const std::string& item)
+{
+    auto digits = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    std::size_t p = 0;
+    if (item.size() < 4) {
+        while (p < item.size() && digits(item[p])) ++p;
+        return p == item.size();
+    }
+    while (p < item.size() && digits(item[p])) ++p;
+    while (p < item.size() && letter(item[p])) ++p;
+    while (p < item.size() && digits(item[p])) ++p;
+    return p == item.size();
+}
+
+// Every item of a resistance value is checked before any is taken: its
+// count and kind are whole numbers, its angle a number of degrees; its
+// resistance coefficient may stay empty or "?" (then it is computed).
+bool resistance_taken(const std::string& key, const std::string& value, std::initializer_list<TPart> layout,
+                      bool isList)
+{
+    std::string list = value;
+    while (!list.empty()) {
+        std::string item;
+        if (isList) {
+            std::string ahead = list;
+            const std::string raw = f_CutToken(ahead, ",");
+            if (raw.find('/') == std::string::npos && !compact_item_form(raw))
+                return vx::job_part_taken(key, raw, TJobValueKind::Number, vx::TRange::FittingAngle);
+            P_ParseCodeList(list, "/", item);
+        } else {
+            item = list;
+            list.clear();
+        }
+        std::string rest = item;
+        for (TPart part : layout) {
+            if (rest.empty()) break;
+            const std::string p = f_CutToken(rest, "/");
+            bool ok = true;
+            switch (part) {
+            case TPart::Count: ok = vx::job_part_taken(key, p, TJobValueKind::Whole, {}, 0, 99); break;
+            case TPart::Kind: ok = vx::job_part_taken(key, p, TJobValueKind::Whole, {}, 0, 999999999); break;
+            case TPart::Angle: ok = vx::job_part_taken(key, p, TJobValueKind::Number, vx::TRange::FittingAngle); break;
+            case TPart::Zeta:
+                ok = p.empty() || p == "?" || vx::job_part_taken(key, p, TJobValueKind::Number, vx::TRange::FittingZeta);
+                break;
+            }
+            if (!ok) return false;
+        }
+    }
+    return true;
 }
 
 bool concept_value(const std::string& key, const std::string& value, int iv)
@@ -293,7 +353,11 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
     if (is(key, J::AirD1)) return mm(2, &TQuerschnittE::QX);
     if (is(key, J::AirD2)) return mm(2, &TQuerschnittE::QY);
     if (is(key, J::HeaterData)) return heater_data(value), true;
-    if (is(key, J::Resistance)) return heater_resistance(n, value), true;
+    if (is(key, J::Resistance)) {
+        if (resistance_taken(key, value, {TPart::Count, TPart::Kind, TPart::Angle, TPart::Zeta}, true))
+            heater_resistance(n, value);
+        return true;
+    }
     if (is(key, J::RSSManufacturer)) return set_auswahl_text(EDaten.RSSE[n].Hersteller, value), true;
     if (is(key, J::RSSModel)) {
         EDaten.RSSE[n].Typ.Text = value;
@@ -327,6 +391,12 @@ void heater_data(const std::string& value0)
     };
     const int savedLoad = gAutomation.JobLoad;
     const int n = gAutomation.JobHeaterNo;
+    // The fields come scrambled: an error names their key, never their value.
+    struct Hidden {
+        bool before = gAutomation.JobValuesHidden;
+        Hidden() { gAutomation.JobValuesHidden = true; }
+        ~Hidden() { gAutomation.JobValuesHidden = before; }
+    } hidden;
     put("KAT", next());
     put("BST", next());
     std::string d = next();
@@ -526,6 +596,8 @@ bool geometry_value(const std::string& key, const std::string& value, double x, 
         return true;
     }
     if (is(key, J::Resistance)) {
+        // A part after the angle is not read; it is checked all the same.
+        if (!resistance_taken(key, value, {TPart::Count, TPart::Kind, TPart::Angle, TPart::Zeta}, true)) return true;
         std::string list = value;
         while (!list.empty()) {
             std::string item;
@@ -591,6 +663,10 @@ bool node_value(const std::string& key, const std::string& value)
 {
     const int n = gAutomation.JobNodeNo;
     if (n < 1 || n > 60 || !is(key, J::Resistance)) return false;
+    // The first part is not read (a compact item puts a count there); it is
+    // checked all the same.
+    if (!resistance_taken(key, value, {TPart::Count, TPart::Kind, TPart::Angle, TPart::Angle, TPart::Zeta}, true))
+        return true;
     std::string list = value;
     while (!list.empty()) {
         std::string item;
@@ -620,6 +696,7 @@ bool outlet_value(const std::string& key, const std::string& value, int iv)
 {
     auto& m = EDaten.KonzepE.MuendungE;
     if (is(key, J::ChimOutletResistance)) {
+        if (!resistance_taken(key, value, {TPart::Kind, TPart::Angle, TPart::Zeta}, false)) return true;
         std::string rest = value;
         const int kind = f_JobInt(f_CutToken(rest, "/"));
         const double angle = f_JobNumber(f_CutToken(rest, "/"));
@@ -709,6 +786,9 @@ bool P_ParseEnvironmentValue(const std::string& key, const std::string& value, i
 bool P_ParseJobValue(const std::string& key, const std::string& value)
 {
     if (value.empty()) return false;
+    // A value that is no number or leaves its range is refused, not read as
+    // 0 or taken as it stands: the key was acted upon, its field unchanged.
+    if (!vx::job_value_taken(key, value, gAutomation.JobBlock)) return true;
     const int iv = f_JobInt(value);
     const double x = f_JobNumber(value);
     bool done = false;

@@ -22,6 +22,10 @@
 
 namespace {
 
+// A typed value beyond a limit of its row: the value typed, both bounds and
+// the bound put in its place (the row's name as the title).
+constexpr std::int32_t kMsgBelowRange = 96410, kMsgAboveRange = 96411;
+
 void add_once(std::vector<std::string>& list, std::string line)
 {
     if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
@@ -276,8 +280,21 @@ bool f_CheckFieldRange(TMV* row)
     if (f_IsUndefined(row->Value)) return true;
     bool ok = true;
     TZahl& z = *row->ValueRec.zahl();
+    // The message names the value typed, both bounds and the value put in
+    // its place, each in the row's unit: nothing is replaced unseen. A row
+    // without a quantity of its own reads its text in the base unit of its
+    // record's quantity.
+    const bool own = row->Quantity != 0;
+    const auto shown = [row, own, &z](double x) {
+        TZahl v;
+        v.Quantity = own ? row->Quantity : z.Quantity;
+        v.Unit = own ? row->UnitIndex : 1;
+        v.Value = x;
+        return f_FmtValueRecUnit(v);
+    };
     auto limit_broken = [&](std::int32_t id, double bound) {
-        P_SetMeldById(mkError, row->f_EditText(), id, {f_FmtValueUnit(row->Quantity, row->UnitIndex, bound)});
+        P_SetMeldById(mkError, row->f_EditText(), id,
+                      {shown(row->Value), shown(row->MinValue), shown(row->MaxValue), shown(bound)});
         row->f_SetValue(bound);
         // The field shows what is stored, as the message says.
         row->P_SetText(f_RealToStr(f_ToDisplayUnit(row->Quantity, row->UnitIndex, bound)));
@@ -285,9 +302,9 @@ bool f_CheckFieldRange(TMV* row)
         ok = false;
     };
     if (row->Value < row->MinValue - 1e-9)
-        limit_broken(21020, row->MinValue);
+        limit_broken(kMsgBelowRange, row->MinValue);
     else if (row->Value > row->MaxValue + 1e-9)
-        limit_broken(21021, row->MaxValue);
+        limit_broken(kMsgAboveRange, row->MaxValue);
 
     const std::int32_t g = CommonData1.Grenzen.Code;
     if (g != 999999) {

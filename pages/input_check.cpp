@@ -20,6 +20,7 @@
 #include "modules/modules_service.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"
+#include "pages/value_range_check.h"
 #include "shell/editions/editions.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
@@ -420,6 +421,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
         // derives them before a run; what they are is graded below.
         vx::derive_checked_inputs();
         check_site();
+        vx::check_value_ranges();
         const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
         for (int v = 1; v <= n; ++v) check_heater(v);
         vx::check_flue_groups();

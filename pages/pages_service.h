@@ -64,8 +64,8 @@ std::int32_t f_CheckLvb(std::int32_t n);
 // calculation succeeded.
 bool f_CheckBeforeCalculation(std::int32_t mode);
 // Checks the typed value of a number row against its limits; false when a
-// limit was broken (the value is then set to that limit and message 21020
-// or 21021 is prepared).
+// limit was broken (the value is then set to that limit and a message names
+// the value typed, both limits and the limit put in).
 bool f_CheckFieldRange(TMV* row);
 // The warnings the last check run recorded.
 std::int32_t f_CheckWarningCount();

@@ -1,4 +1,5 @@
 #include "pages/site_pages.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/physics/ambient_air.h"
 #include "calc/predicates/norm_options.h"
@@ -404,7 +405,8 @@ void PA_SiteLocation(TvxForm& form)
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[981], .Value = &CommonData0.HGeo, .InfoIds = {3110},
                .OnCommit = P_CbSiteChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -100, .MaxValue = 8880, .ListIds = {3110},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::value_range(vx::TRange::SiteHeight).Min,
+               .MaxValue = vx::value_range(vx::TRange::SiteHeight).Max, .ListIds = {3110},
                .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
     const std::int32_t regionY = y;
     P_RowSelect(&form, y, column,
@@ -539,11 +541,13 @@ void PA_SiteFurtherValues(TvxForm& form)
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[2247], .Value = &umg.SE, .InfoIds = {3010},
                .OnCommit = P_CbSiteChanged},
-              {.RangeLow = 1, .RangeHigh = 2, .MinValue = 1, .MaxValue = 2, .ListIds = {3010}});
+              {.RangeLow = 1, .RangeHigh = 2, .MinValue = vx::value_range(vx::TRange::SafetySE).Min,
+               .MaxValue = vx::value_range(vx::TRange::SafetySE).Max, .ListIds = {3010}});
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[1405], .Value = &umg.SH, .InfoIds = {3020},
                .OnCommit = P_CbSiteChanged},
-              {.RangeLow = 0.5, .RangeHigh = 1, .MinValue = 0.1, .MaxValue = 1, .ListIds = {3020}});
+              {.RangeLow = 0.5, .RangeHigh = 1, .MinValue = vx::value_range(vx::TRange::CorrectionSH).Min,
+               .MaxValue = vx::value_range(vx::TRange::CorrectionSH).Max, .ListIds = {3020}});
 
     auto temperature = [&form, &y](TZahl& z, int caption, int topic, double low, double high, int note) {
         const std::int32_t rowY = y;

@@ -12,6 +12,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 
 #include <string>
 
@@ -124,7 +125,7 @@ double f_HeaterQNAdmMax(int w, int l)
     if (!vx::valid_heater_number(w)) return Undefiniert;
     if (vx::gCoreContext.jobEngineMode()) return E(w).QN[2].Value;
     if (catalogue(w)) return f_HeaterQNPlausMax(w, l);
-    return raised() ? 5000000.0 : 1000000.0;
+    return vx::range_max(vx::TRange::HeaterOutput, raised());
 }
 
 // ---- fire opening --------------------------------------------------------------
@@ -146,8 +147,8 @@ double f_HeaterOpeningAdmMax(int, int) { return 1.0; }
 
 double f_HeaterQFPlausMin(int, int) { return 0.0; }
 double f_HeaterQFPlausMax(int, int) { return 10000.0; }
-double f_HeaterQFAdmMin(int, int) { return 0.0; }
-double f_HeaterQFAdmMax(int, int) { return raised() ? 5000000.0 : 1000000.0; }
+double f_HeaterQFAdmMin(int, int) { return vx::value_range(vx::TRange::HeaterInput).Min; }
+double f_HeaterQFAdmMax(int, int) { return vx::range_max(vx::TRange::HeaterInput, raised()); }
 
 double f_HeaterEtaPlausMin(int, int) { return 0.0; }
 double f_HeaterEtaPlausMax(int, int) { return 1.0; }
@@ -180,7 +181,7 @@ double f_HeaterCO2PlausMax(int w, int)
     return f_RoundDecimals(4, co2max(w) * (r ? r->hi : 1.0));
 }
 
-double f_HeaterCO2AdmMin(int, int) { return 0.003; }
+double f_HeaterCO2AdmMin(int, int) { return vx::value_range(vx::TRange::FlueGasCO2).Min; }
 
 double f_HeaterCO2AdmMax(int w, int)
 {
@@ -221,8 +222,8 @@ double f_HeaterMassFlowPlausMax(int w, int l)
     return f_RoundDecimals(5, m);
 }
 
-double f_HeaterMassFlowAdmMin(int, int) { return 0.0; }
-double f_HeaterMassFlowAdmMax(int, int) { return raised() ? 500000.0 : 100000.0; }
+double f_HeaterMassFlowAdmMin(int, int) { return vx::value_range(vx::TRange::FlueGasMassFlow).Min; }
+double f_HeaterMassFlowAdmMax(int, int) { return vx::range_max(vx::TRange::FlueGasMassFlow, raised()); }
 
 double f_HeaterVolumeFlowPlausMin(int w, int l)
 {
@@ -255,8 +256,8 @@ double f_HeaterTWPlausMax(int w, int)
     return f_RoundDecimals(1, tw_lookup(kTWPlausMax, kTWPlausMaxOther, group(w)));
 }
 
-double f_HeaterTWAdmMin(int, int) { return 273.0; }
-double f_HeaterTWAdmMax(int, int) { return 10273.0; }
+double f_HeaterTWAdmMin(int, int) { return vx::value_range(vx::TRange::FlueGasTemperature).Min; }
+double f_HeaterTWAdmMax(int, int) { return vx::value_range(vx::TRange::FlueGasTemperature).Max; }
 
 double f_HeaterPWPlausMin(int, int) { return 0.0; }
 double f_HeaterPWPlausMax(int w, int)
@@ -264,13 +265,13 @@ double f_HeaterPWPlausMax(int w, int)
     if (raised()) return 55000.0;
     return f_WerzIsEngine(w, 'E') ? 2000.0 : 1000.0;
 }
-double f_HeaterPWAdmMin(int, int) { return 0.0; }
-double f_HeaterPWAdmMax(int, int) { return raised() ? 55000.0 : 10000.0; }
+double f_HeaterPWAdmMin(int, int) { return vx::value_range(vx::TRange::HeaterDraught).Min; }
+double f_HeaterPWAdmMax(int, int) { return vx::range_max(vx::TRange::HeaterDraught, raised()); }
 
 double f_HeaterAuxPlausMin(int, int) { return 0.0; }
 double f_HeaterAuxPlausMax(int, int) { return 1000.0; }
-double f_HeaterAuxAdmMin(int, int) { return 0.0; }
-double f_HeaterAuxAdmMax(int, int) { return 1000.0; }
+double f_HeaterAuxAdmMin(int, int) { return vx::value_range(vx::TRange::HeaterSpigot).Min; }
+double f_HeaterAuxAdmMax(int, int) { return vx::value_range(vx::TRange::HeaterSpigot).Max; }
 
 // ---- section rows of the flue products ---------------------------------------------------
 
@@ -300,7 +301,10 @@ double f_SectionRowSecondDefault(int a, int b)
     return 1.2;
 }
 
-double f_SectionRowLowerLimit(int) { return 0.0; }
-double f_SectionRowUpperLimit(int a) { return f_AKItemKind2(a) == 1 ? 15.0 : 10.0; }
+double f_SectionRowLowerLimit(int) { return vx::value_range(vx::TRange::ConnectorSection).Min; }
+double f_SectionRowUpperLimit(int a)
+{
+    return vx::value_range(f_AKItemKind2(a) == 1 ? vx::TRange::ConnectorSection : vx::TRange::ChimneySection).Max;
+}
 
 bool f_LimitsOff() { return CommonData1.Grenzen.Code == 999999; }

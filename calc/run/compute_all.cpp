@@ -33,6 +33,7 @@
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,18 @@ void twin_notice(std::int64_t base, int t, bool firstKind)
 }
 
 bool is_number(double x) { return !f_IsUndefined(x) && std::isfinite(x); }
+
+// The symbol of a case value that is not a number ("P_R"), or that lies
+// beyond what a flue-gas state can be at all, with its value in its unit
+// ("P_R = -1,88797851E304 Pa"): a case holding it has no result. Empty
+// when the value is a number within that range, or 0: the value of a
+// section the case has not come to (a twin case left to its copy).
+std::string beyond_physical_range(const char* name, double x, vx::TRange range)
+{
+    if (!is_number(x)) return name;
+    if (x == 0.0 || vx::in_range(range, x)) return {};
+    return std::string(name) + " = " + f_FmtValueUnit(vx::value_range(range).Quantity, 1, x);
+}
 
 // A case shown on the result page, or the source of a shown twin.
 bool case_shown(int c)
@@ -364,15 +377,29 @@ std::string vx::case_first_non_finite(int c)
         const TBA& a = B.A[j];
         // In the order the computation forms them: the wall first, so that
         // the name points at the cause rather than at what follows from it.
-        const std::pair<const char*, double> values[] = {
-            {"1/Lambda", a.RLambda}, {"k", a.k[v]},   {"T_e", a.TE[v]}, {"T_m", a.TM[v]},
-            {"T_o", a.TA[v]},        {"rho_m", a.rhoM[v]}, {"w_m", a.wM[v]}, {"P_H", a.PH},
-            {"P_R", a.PR},           {"P_Z", a.PZ},   {"P_Ze", a.PZe}};
-        for (const auto& [name, x] : values)
-            if (!is_number(x)) return "section " + std::to_string(j) + ": " + name;
+        using vx::TRange;
+        const struct {
+            const char* name;
+            double x;
+            TRange range;
+        } values[] = {{"1/Lambda", a.RLambda, TRange::CaseWallResistance},
+                      {"k", a.k[v], TRange::CaseHeatTransfer},
+                      {"T_e", a.TE[v], TRange::CaseTemperature},
+                      {"T_m", a.TM[v], TRange::CaseTemperature},
+                      {"T_o", a.TA[v], TRange::CaseTemperature},
+                      {"rho_m", a.rhoM[v], TRange::CaseDensity},
+                      {"w_m", a.wM[v], TRange::CaseVelocity},
+                      {"P_H", a.PH, TRange::CasePressure},
+                      {"P_R", a.PR, TRange::CasePressure},
+                      {"P_Z", a.PZ, TRange::CasePressure},
+                      {"P_Ze", a.PZe, TRange::CasePressure}};
+        for (const auto& [name, x, range] : values)
+            if (const std::string what = beyond_physical_range(name, x, range); !what.empty())
+                return "section " + std::to_string(j) + ": " + what;
     }
-    if (!is_number(B.PZ)) return "P_Z";
-    if (!is_number(B.PZe)) return "P_Ze";
+    for (const auto& [name, x] : {std::pair{"P_Z", B.PZ}, std::pair{"P_Ze", B.PZe}})
+        if (const std::string what = beyond_physical_range(name, x, vx::TRange::CasePressure); !what.empty())
+            return what;
     return {};
 }
 

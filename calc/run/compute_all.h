@@ -47,8 +47,10 @@ inline std::int32_t& ResultSelectionKept = vx::gRun.ResultSelectionKept;
 
 namespace vx {
 // Where case c holds a quantity that is not a number (the undefined value
-// included) in one of its flue sections: "section j: symbol" of the first,
-// empty when every one is a number.
+// included), or one beyond what a flue-gas state can be (the case rows of
+// core/values/value_ranges.h), in one of its flue sections: "section j:
+// symbol" of the first (with " = value unit" when it is a number), empty
+// when every one is a number within its range.
 std::string case_first_non_finite(int c);
 // Why the last run left no valid results: the case and its first quantity
 // that is not a number, or its first graded condition without a value, or

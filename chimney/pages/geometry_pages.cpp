@@ -1,6 +1,7 @@
 // The set pages of the chimney (product sets 102, geometry sets 112) and
 // the geometry of one set: height and length (113) and fittings (114).
 #include "chimney/pages/product_pages.h"
+#include "core/values/value_ranges.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/fittings/fitting_zeta.h"
@@ -204,7 +205,8 @@ void PA_SchoGeometry(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8700},
                .OnCommit = P_SchoHXChanged},
-              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ChimneyHeight).Max, .ListIds = {8700}});
     if (kindLabel) {
         std::int32_t ly = hxTop;
         P_LabelRight(&form, ly, x + 8, kind);
@@ -213,7 +215,8 @@ void PA_SchoGeometry(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .InfoIds = {8704},
                .OnCommit = P_SchoLChanged},
-              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ChimneyLength).Max, .ListIds = {8700}});
     if (kindLabel) {
         std::int32_t ly = lTop;
         P_LabelRight(&form, ly, x + 8, kind);

@@ -1,6 +1,7 @@
 // The sub-pages of a chimney product: classification (106), the walls of
 // part 1 and part 2 (108, 109) and the approval stamps (110).
 #include "chimney/pages/product_pages.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -219,7 +220,8 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[part], .InfoIds = {8550},
                .OnCommit = P_InputChanged},
-              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1, .ListIds = {8550}});
+              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ChimneyRoughness).Max, .ListIds = {8550}});
     P_AKManMinCode1090(s);
     if (f_IsSpecialProductCase(s, part)) {
         P_SeparatorRow(&form, y, x);

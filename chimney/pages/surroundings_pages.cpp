@@ -1,4 +1,5 @@
 #include "chimney/pages/surroundings_pages.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/norm_options.h"
@@ -220,7 +221,8 @@ void PA_SchoLengths(TvxForm& form)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ProductClassCaption(), .Value = &EDaten.HueS, .InfoIds = {8780},
                    .OnCommit = P_InputChanged},
-                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {8700}});
+                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0,
+                   .MaxValue = vx::value_range(vx::TRange::HeightAboveShaft).Max, .ListIds = {8700}});
         P_SeparatorRow(&form, y, column);
     }
 

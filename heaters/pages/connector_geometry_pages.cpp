@@ -1,4 +1,5 @@
 #include "heaters/pages/connector_geometry_pages.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
@@ -175,7 +176,8 @@ void PA_VerbGeometry(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8701},
                .OnCommit = P_AKGeoHXChanged},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8700},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ConnectorHeight).Max, .ListIds = {8700},
                .OnExtra = turnable ? P_FlipHXDirection : NoCallback, .ExtraHint = turnable ? st[2458] : std::string(),
                .ExtraGlyph = glyph});
     std::int32_t altY = heightY;
@@ -185,7 +187,8 @@ void PA_VerbGeometry(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .InfoIds = {8705},
                .OnCommit = P_AKGeoHXFromL},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8700}});
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ConnectorLength).Max, .ListIds = {8700}});
     std::int32_t px = form.TargetInnerWidth - 132;
     P_AddPicture(&form, px, heightY - 8, 120, 120, g.HXFak.Code < 0 ? "VerbHLdn" : "VerbHLup",
                  f_Text1(st[2668]) + " / " + f_Text1(st[998]), true, vx::widgets::clNone);

@@ -1,4 +1,5 @@
 #include "heaters/pages/connector_pages.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/heaters/heater_limits.h"
 #include "calc/products/product_cross_sections.h"
@@ -724,7 +725,8 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[s], .InfoIds = {8550},
                .OnCommit = P_ClearModuleResults1},
-              {.RangeLow = 0, .RangeHigh = 0.001, .MinValue = 0, .MaxValue = 0.01, .ListIds = {8550}});
+              {.RangeLow = 0, .RangeHigh = 0.001, .MinValue = 0,
+               .MaxValue = vx::value_range(vx::TRange::ConnectorRoughness).Max, .ListIds = {8550}});
     if (f_IsSpecialProductCase(a, s)) {
         P_SeparatorRow(&form, y, x);
         P_RowSelect(&form, y, x,

@@ -1,4 +1,5 @@
 #include "heaters/pages/flue_product_rows.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/norm_options.h"
@@ -402,14 +403,16 @@ void layer_row(TvxForm* form, std::int32_t& y, std::int32_t x, TSchichtE& s, con
     set_enabled(P_RowReal(form, ry, x + 14,
                           {.Layout = "0.4.4", .Caption = st[616], .Value = &s.Dicke, .InfoIds = {topics.Dicke},
                            .OnCommit = onCommit},
-                          {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .ListIds = {8522}}),
+                          {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0,
+                           .MaxValue = vx::value_range(vx::TRange::ShellThickness).Max, .ListIds = {8522}}),
                 material);
     ry = top;
     const bool gap = s.Mat.Code >= 510 && s.Mat.Code <= 539;
     set_enabled(P_RowReal(form, ry, x + 24,
                           {.Layout = "0.4.4.4", .Caption = st[2581], .Value = &s.Wlz, .InfoIds = {topics.Wlz},
                            .OnCommit = onCommit},
-                          {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000, .ListIds = {8532}}),
+                          {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0,
+                           .MaxValue = vx::value_range(vx::TRange::LayerConductivity).Max, .ListIds = {8532}}),
                 material && !gap);
     y = ry;
 }
@@ -459,14 +462,16 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
         set_enabled(P_RowReal(form, y, shellColumn,
                               {.Layout = "N.R.E", .Caption = st[616], .Value = &m.Dicke, .InfoIds = {8520},
                                .OnCommit = onCommit},
-                              {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1}),
+                              {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0,
+                               .MaxValue = vx::value_range(vx::TRange::ShellThickness).Max}),
                     coded);
     };
     auto resistance = [&] {
         set_enabled(P_RowReal(form, y, shellColumn,
                               {.Layout = "N.R.E", .Caption = st[2574], .Value = &m.Wdw, .InfoIds = {8531},
                                .OnCommit = onCommit},
-                              {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 10}),
+                              {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0,
+                               .MaxValue = vx::value_range(vx::TRange::ShellResistance).Max}),
                     coded);
     };
     if (groups) {

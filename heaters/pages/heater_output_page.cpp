@@ -1,4 +1,5 @@
 #include "heaters/pages/heater_output_page.h"
+#include "core/values/value_ranges.h"
 
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_defaults.h"
@@ -200,23 +201,25 @@ void flow_row(TvxForm* form, std::int32_t& y, std::int32_t column, const std::st
 
 void air_row(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& layout, int w, int l, int o)
 {
+    const double volumeMax = vx::value_range(vx::TRange::CombustionAirVolume).Max;
+    const double massMax = vx::value_range(vx::TRange::CombustionAirMass).Max;
     TWerzE& e = EDaten.WerzE[w];
     unit_of(e.VbrLuft[l], 6);
     unit_of(e.mVbrLuft[l], 9);
     if (f_WerzIsGrundofen(w)) {
         CommonData1.AltermLV.Code = 1;
-        load_row(form, y, column, {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, 10000, 11460, 11460});
+        load_row(form, y, column, {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax, 11460, 11460});
         return;
     }
     P_HalfRow(y);
     const std::string glyph = f_AlterPicName(CommonData1.AltermLV.Code, 1, 2);
     if (CommonData1.AltermLV.Code == 1)
         load_row(form, y, column,
-                 {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, 10000, 11460, 11460, P_WerzResultsInvalid,
+                 {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax, 11460, 11460, P_WerzResultsInvalid,
                   P_ToggleAltermLV, pair(2496, " / ", 1515), glyph});
     else
         load_row(form, y, column,
-                 {layout, st[2496], e.mVbrLuft[l], e.mVbrLuft[o], 0, 1000, 0, 10000, 11460, 11460,
+                 {layout, st[2496], e.mVbrLuft[l], e.mVbrLuft[o], 0, 1000, 0, massMax, 11460, 11460,
                   P_WerzResultsInvalid, P_ToggleAltermLV, pair(1515, " / ", 2496), glyph});
 }
 

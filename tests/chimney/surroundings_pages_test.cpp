@@ -121,7 +121,7 @@ TEST_F(SurroundingsPages, AZoneRowAcceptsWhatTheZonesAboveLeave)
         EXPECT_DOUBLE_EQ(z3->MaxValue, c.Max3);
         EXPECT_DOUBLE_EQ(z2->MinValue, 0);
     }
-    // Typed beyond the bound: message 21021 and the bound.
+    // Typed beyond the bound: the message above the range, and the bound.
     project(1, 9.5);
     EDaten.SLenFKW[1] = num(4);
     open(119);
@@ -130,7 +130,7 @@ TEST_F(SurroundingsPages, AZoneRowAcceptsWhatTheZonesAboveLeave)
     vx::gTexts.MeldRec = TMeldRec{};
     EXPECT_FALSE(f_CheckFieldRange(z2));
     EXPECT_DOUBLE_EQ(EDaten.SLenFKW[2].Value, 5.5);
-    EXPECT_NE(vx::gTexts.MeldRec.text.find("21021"), std::string::npos) << vx::gTexts.MeldRec.text;
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("96411"), std::string::npos) << vx::gTexts.MeldRec.text;
 }
 
 TEST_F(SurroundingsPages, RowsByFlueRun)

@@ -68,7 +68,8 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
     };
     const Row rows[] = {
         {"the template as it stands", "QN=20", "ERG=1", true},
-        {"negative heat output", "QN=-3", "ERROR=M50600 T1748 T2644", false},
+        // A value no output can have is refused where it enters (line 6).
+        {"negative heat output", "QN=-3", "ERROR=M96401 6 -3", false},
         {"zero heat output", "QN=0", "ERROR=M50600 T1748 T2644", false},
         {"a flue-gas temperature the engine cannot follow", "TW=5000",
          "ERROR=M10200 M95615 0 M95616 1: k", false},
@@ -83,8 +84,8 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
     }
 }
 
-// A job refused by the input check answers with nothing of the job
-// before it: no case, no summary value, no room pressure, no count of the
+// A job refused for a value it gives (or by the input check) answers with
+// nothing of the job before it: no case, no summary value, no room pressure, no count of the
 // run is left of the computed job A when the refused job B is answered, and
 // A computed again answers as it did the first time.
 TEST_F(JobAnswers, ARefusedJobKeepsNothingOfTheJobBefore)
@@ -134,7 +135,7 @@ TEST_F(JobAnswers, ErrorAnswersCarryTheCatalogueTextInEachLanguage)
         UiVisible = false;
         ASSERT_TRUE(f_ReadTextkonstanten());
         ASSERT_TRUE(f_ProgrammStart0b());
-        const std::string a = answer("QN=-3");
+        const std::string a = answer("QN=0");
         EXPECT_NE(a.find(std::string("ERROR=") + r.text), std::string::npos) << a;
         // Nothing of what any answer says is a bare id, a key or a hole.
         for (const char* job : {"QN=-3", "QN=20", "TW=5000"}) {

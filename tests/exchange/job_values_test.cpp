@@ -106,9 +106,13 @@ TEST_F(JobValueTest, ChangedRunIsApplied)
 
 TEST_F(JobValueTest, ChimneyHeightZero)
 {
-    job("ChimneyGeometry=1\nH=0\nL=-5");
+    job("ChimneyGeometry=1\nH=0\nL=0");
     EXPECT_DOUBLE_EQ(EDaten.AKGeoE[1].H.Value, 0.001);
     EXPECT_DOUBLE_EQ(EDaten.AKGeoE[1].L.Value, 0.001);
+    // A negative length is no length: refused, the length stays.
+    job("ChimneyGeometry=1\nL=-5");
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[1].L.Value, 0.001);
+    EXPECT_EQ(gAutomation.JobRefusals.size(), 1u);
     vx::reset_all_state();
     std::vector<std::string> lines{"[Program]", "Engine=1", "[Chimney]", "ChimneyGeometry=1", "H=0", "L=0"};
     f_ParseJobFile(lines, 0);

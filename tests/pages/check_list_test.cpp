@@ -201,14 +201,14 @@ TEST_F(CheckList_, FieldRangeCheck)
     EXPECT_FALSE(f_CheckFieldRange(&row));
     EXPECT_DOUBLE_EQ(row.Value, 1);
     EXPECT_DOUBLE_EQ(z.Value, 1);
-    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21020"), std::string::npos);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M96410"), std::string::npos);
     EXPECT_EQ(vx::gTexts.MeldRec.kind, 3);
 
     vx::gTexts.MeldRec = {};
     row.f_SetValue(11);
     EXPECT_FALSE(f_CheckFieldRange(&row));
     EXPECT_DOUBLE_EQ(z.Value, 10);
-    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21021"), std::string::npos);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M96411"), std::string::npos);
 
     row.f_SetValue(5);
     EXPECT_TRUE(f_CheckFieldRange(&row));

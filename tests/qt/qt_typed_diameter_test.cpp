@@ -171,14 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         TDiameterCase{"ChimneyZeroEnglish", page_id::ChimneyProduct, 1, 2, "0", 0.08, false, "enter 0"},
         TDiameterCase{"ConnectorNoNumber", page_id::ConnectorProduct, 34, 1, "abc", 0.13, true, ""},
         TDiameterCase{"ChimneyNoNumber", page_id::ChimneyProduct, 1, 2, "abc", 0.13, true, ""},
-        // Beyond a limit the limit is set and named (m here); a minimum of 0
-        // is then sized from the outlet as a typed 0 is.
-        TDiameterCase{"ConnectorBelowMinimum", page_id::ConnectorProduct, 34, 1, "-5", 0.08, false, "", "M21020 0 ",
+        // Beyond a limit the limit is set, and the value typed and the range
+        // are named (in m; these rows carry no quantity of their own); a
+        // minimum of 0 is then sized from the outlet as a typed 0 is.
+        TDiameterCase{"ConnectorBelowMinimum", page_id::ConnectorProduct, 34, 1, "-5", 0.08, false, "", "M96410 -5 0",
                       "0,08"},
-        TDiameterCase{"ChimneyBelowMinimum", page_id::ChimneyProduct, 1, 2, "-5", 0.08, false, "", "M21020 0 ", "0.08"},
-        TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M21021 15 ",
+        TDiameterCase{"ChimneyBelowMinimum", page_id::ChimneyProduct, 1, 2, "-5", 0.08, false, "", "M96410 -5 0", "0.08"},
+        TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M96411 20 0",
                       "15"},
-        TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M21021 10 ", "10"}),
+        TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M96411 20 0", "10"}),
     [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });
 
 // The summary beside the diameter ("+++" until the section has a

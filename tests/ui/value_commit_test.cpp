@@ -330,16 +330,16 @@ TEST_F(ValueCommit, LimitsGiveTheirMessageAndTheBound)
     P_CommitActiveElement(false);
     EXPECT_DOUBLE_EQ(z.Value, 1);
     EXPECT_DOUBLE_EQ(row.Value, 1);
-    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21020"), std::string::npos);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M96410"), std::string::npos);
     vx::gTexts.MeldRec = {};
     row.P_SetText("12");
     P_CommitActiveElement(false);
     EXPECT_DOUBLE_EQ(z.Value, 10);
-    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21021"), std::string::npos);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M96411"), std::string::npos);
 }
 
-// A number beyond a limit is set to that limit: the message names the limit
-// with its unit, the field shows the value stored (no other text than what
+// A number beyond a limit is set to that limit: the message names the value
+// typed and the range with their unit, the field shows the value stored (no other text than what
 // was kept), and what follows from the row follows from the limit. A limit
 // equal to the value before changes nothing, so the linked field stays.
 TZahl gLinked;
@@ -363,12 +363,12 @@ TEST_F(ValueCommit, ABrokenLimitIsStoredShownAndNamed)
     };
     // Limits 0.001 m .. 2 m, as a diameter.
     const Case cases[] = {
-        {"below the minimum", 0.2, 3, "-5", 0.001, "1", "M21020", true},
-        {"zero below the minimum", 0.2, 3, "0", 0.001, "1", "M21020", true},
-        {"above the maximum", 0.2, 3, "2500", 2, "2000", "M21021", true},
-        {"above the maximum in m", 0.2, 1, "3", 2, "2", "M21021", true},
-        {"below a minimum already stored", 0.001, 3, "-5", 0.001, "1", "M21020", false},
-        {"at the maximum already stored", 2, 3, "9999", 2, "2000", "M21021", false},
+        {"below the minimum", 0.2, 3, "-5", 0.001, "1", "M96410", true},
+        {"zero below the minimum", 0.2, 3, "0", 0.001, "1", "M96410", true},
+        {"above the maximum", 0.2, 3, "2500", 2, "2000", "M96411", true},
+        {"above the maximum in m", 0.2, 1, "3", 2, "2", "M96411", true},
+        {"below a minimum already stored", 0.001, 3, "-5", 0.001, "1", "M96410", false},
+        {"at the maximum already stored", 2, 3, "9999", 2, "2000", "M96411", false},
         {"within the limits", 0.2, 3, "150", 0.15, "150", nullptr, true},
         {"exactly the minimum", 0.2, 3, "1", 0.001, "1", nullptr, true},
     };
@@ -389,8 +389,11 @@ TEST_F(ValueCommit, ABrokenLimitIsStoredShownAndNamed)
         const std::string& msg = vx::gTexts.MeldRec.text;
         if (c.Message) {
             EXPECT_NE(msg.find(c.Message), std::string::npos) << msg;
-            EXPECT_NE(msg.find(f_FmtValueUnit(vx::qLength, c.Unit, c.Stored)), std::string::npos)
-                << "the message names the limit in the field's unit: " << msg;
+            const double typed = f_FromDisplayUnit(vx::qLength, c.Unit, f_StrToReal(c.Typed));
+            EXPECT_NE(msg.find(f_FmtValueUnit(vx::qLength, c.Unit, typed) + " " +
+                               f_FmtValueUnit(vx::qLength, c.Unit, 0.001)),
+                      std::string::npos)
+                << "the message names the value typed and the range in the field's unit: " << msg;
         } else {
             EXPECT_EQ(msg, "");
         }

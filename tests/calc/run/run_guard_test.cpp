@@ -11,6 +11,8 @@
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
+#include "texts/format/value_format.h"
 #include "pages/check_list.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
@@ -147,8 +149,8 @@ TEST_F(RunGuard, ProjectWithoutHeatGeneratorIsRefused)
     EXPECT_EQ(NoticePending + NoticePending2, 0);
 }
 
-// A value that is not a number, planted in one section of a computed case,
-// is found with its section and symbol; the wall comes before what follows
+// A value that is not a number, or one that no flue gas can have, planted
+// in one section of a computed case, is found with its section and symbol; the wall comes before what follows
 // from it, and the case-level balance is looked at last.
 TEST_F(RunGuard, ANonFiniteSectionValueIsNamed)
 {
@@ -173,6 +175,12 @@ TEST_F(RunGuard, ANonFiniteSectionValueIsNamed)
         {"undefined wall", &B.A[j].RLambda, Undefiniert, "section " + std::to_string(j) + ": 1/Lambda"},
         {"infinite draught", &B.A[j].PH, inf, "section " + std::to_string(j) + ": P_H"},
         {"negative infinity in the balance", &B.PZe, -inf, "P_Ze"},
+        // Numbers no flue gas can have: a friction loss of 1E304 Pa, a gas
+        // hotter than any heat generator gives.
+        {"friction beyond any flue", &B.A[j].PR, -1.8879785e304,
+         "section " + std::to_string(j) + ": P_R = " + f_FmtValueUnit(vx::qPressure, 1, -1.8879785e304)},
+        {"a gas hotter than any flue gas", &B.A[j].TM[v], 20000, "section " + std::to_string(j) + ": T_m = 20000 K"},
+        {"a balance of ten bar and more", &B.PZ, 2e6, "P_Z = " + f_FmtValueUnit(vx::qPressure, 1, 2e6)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -1,0 +1,101 @@
+#include "core/values/value_ranges.h"
+
+#include "core/base/arr.h"
+#include "core/numbers/undefined.h"
+#include "core/units/units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace vx {
+namespace {
+
+using enum TRange;
+
+struct Row {
+    TRange Id;
+    TValueRange Range;
+};
+
+// Bounds of the input rows of the pages (site page, heat-generator load
+// columns, product and geometry pages); the heat-generator values are the
+// admissible bounds of an appliance entered by hand, which a catalogue
+// appliance or a fuel narrows.
+constexpr Row kRows[] = {
+    {SiteHeight, {"SiteHeight", qDistance, -100, 8880, 0}},
+    {SafetySE, {"SafetySE", qNone, 1, 2, 0}},
+    {CorrectionSH, {"CorrectionSH", qNone, 0.1, 1, 0}},
+    {HeaterOutput, {"HeaterOutput", qPower, 0, 1000000, 5000000}},
+    {HeaterInput, {"HeaterInput", qPower, 0, 1000000, 5000000}},
+    // No fuel burns to more than about a fifth of CO2 in dry flue gas; the
+    // fuel's CO2max times 1.2 narrows it on the page.
+    {FlueGasCO2, {"FlueGasCO2", qRatio, 0.003, 0.3, 0}},
+    {FlueGasMassFlow, {"FlueGasMassFlow", qMassFlow, 0, 100000, 500000}},
+    {FlueGasTemperature, {"FlueGasTemperature", qTemperature, 273, 10273, 0}},
+    {HeaterDraught, {"HeaterDraught", qPressure, 0, 10000, 55000}},
+    {HeaterFlueLoss, {"HeaterFlueLoss", qPressure, 0, 10000, 55000}},
+    {CombustionAirVolume, {"CombustionAirVolume", qVolumeFlow, 0, 10000, 0}},
+    {CombustionAirMass, {"CombustionAirMass", qMassFlow, 0, 10000, 0}},
+    {HeaterSpigot, {"HeaterSpigot", qLength, 0, 1000, 0}},
+    {ConnectorSection, {"ConnectorSection", qLength, 0, 15, 0}},
+    {ChimneySection, {"ChimneySection", qLength, 0, 10, 0}},
+    {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
+    {ShellResistance, {"ShellResistance", qResistance, 0, 10, 0}},
+    {LayerConductivity, {"LayerConductivity", qConductivity, 0, 1000, 0}},
+    {ConnectorRoughness, {"ConnectorRoughness", qLength, 0, 0.01, 0}},
+    {ChimneyRoughness, {"ChimneyRoughness", qLength, 0, 0.1, 0}},
+    {ConnectorHeight, {"ConnectorHeight", qLength, 0, 100, 0}},
+    {ConnectorLength, {"ConnectorLength", qLength, 0, 100, 0}},
+    {ChimneyHeight, {"ChimneyHeight", qLength, 0, 1000, 0}},
+    {ChimneyLength, {"ChimneyLength", qLength, 0, 1000, 0}},
+    {RunShare, {"RunShare", qRatio, 0, 1, 0}},
+    {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
+    {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
+    {FittingAngle, {"FittingAngle", qAngle, 0, 180, 0}},
+    {FittingZeta, {"FittingZeta", qNone, -100, 1000, 0}},
+    // A flue gas or air colder than the coldest outside air the site page
+    // takes (173 K) or hotter than the hottest flue gas a heat generator may
+    // give, a pressure of ten bar in a flue system, a velocity above the
+    // velocity far above any flue gas's: the case has no physical result.
+    {CaseTemperature, {"CaseTemperature", qTemperature, 100, 10273, 0}},
+    {CasePressure, {"CasePressure", qPressure, -1000000, 1000000, 0}},
+    {CaseVelocity, {"CaseVelocity", qVelocity, -1000, 1000, 0}},
+    {CaseDensity, {"CaseDensity", qDensity, 0, 100, 0}},
+    {CaseWallResistance, {"CaseWallResistance", qResistance, 0, 1000000, 0}},
+    {CaseHeatTransfer, {"CaseHeatTransfer", qHeatTransfer, 0, 1000000, 0}},
+};
+static_assert(std::size(kRows) == static_cast<std::size_t>(Count_), "one row per range");
+
+constexpr bool rows_in_order()
+{
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        if (static_cast<std::size_t>(kRows[i].Id) != i) return false;
+    return true;
+}
+static_assert(rows_in_order(), "rows in the order of TRange");
+
+} // namespace
+
+const TValueRange& value_range(TRange r)
+{
+    const auto i = std::min(static_cast<std::size_t>(r), std::size(kRows) - 1);
+    return kRows[i].Range;
+}
+
+double range_max(TRange r, bool raised)
+{
+    const TValueRange& v = value_range(r);
+    return raised && v.RaisedMax > 0 ? v.RaisedMax : v.Max;
+}
+
+bool in_range(TRange r, double x, bool raised)
+{
+    if (f_IsUndefined(x) || !std::isfinite(x)) return false;
+    const TValueRange& v = value_range(r);
+    const double hi = range_max(r, raised);
+    const auto slack = [](double bound) { return 1e-9 * std::max(1.0, std::fabs(bound)); };
+    return x >= v.Min - slack(v.Min) && x <= hi + slack(hi);
+}
+
+} // namespace vx

@@ -1,0 +1,79 @@
+#pragma once
+// The admissible ranges of the quantities a page, a job or a project file
+// sets, one row per quantity: its unit quantity (core/units) and its bounds
+// in the base unit of that quantity. An input row refuses a typed value
+// outside them, a job refuses a value outside them, and the input check
+// refuses to compute a project that holds one (a project file may carry any
+// finite number). Where a page narrows a range for one heat generator or
+// product (a catalogue appliance, a fuel's CO2max), the narrower range lies
+// inside the row's.
+//
+// The last rows are not inputs: they bound what a flue-gas state can be at
+// all. A case whose sections leave them has no result (the numbers would
+// stand for no installation that exists).
+#include <cstdint>
+#include <string>
+
+namespace vx {
+
+enum class TRange : std::uint8_t {
+    // Site.
+    SiteHeight,          // m      above sea level
+    SafetySE,            // 1      safety coefficient of the flow
+    CorrectionSH,        // 1      correction factor for temperature instability
+    // Heat generator, per load.
+    HeaterOutput,        // kW     nominal output QN
+    HeaterInput,         // kW     heat input QF
+    FlueGasCO2,          // 1      CO2 content (fraction)
+    FlueGasMassFlow,     // kg/s
+    FlueGasTemperature,  // K
+    HeaterDraught,       // Pa     draught need or pressure at the outlet (magnitude)
+    HeaterFlueLoss,      // Pa     heating-gas pressure loss
+    CombustionAirVolume, // m3/h
+    CombustionAirMass,   // kg/s
+    HeaterSpigot,        // m      sides of the outlet and air spigots
+    // Flue products.
+    ConnectorSection,    // m      sides of a connecting piece's cross-section
+    ChimneySection,      // m      sides of a chimney's cross-section
+    ShellThickness,      // m
+    ShellResistance,     // m2 K/W thermal resistance of a shell
+    LayerConductivity,   // W/(m K)
+    ConnectorRoughness,  // m      mean roughness of the inner wall
+    ChimneyRoughness,    // m
+    // Geometry (magnitudes; a job's height carries the direction as its sign).
+    ConnectorHeight,     // m
+    ConnectorLength,     // m
+    ChimneyHeight,       // m
+    ChimneyLength,       // m
+    RunShare,            // 1      share of a run outdoors, in cold or in warm rooms
+    HeightAboveShaft,    // m
+    // Installation room.
+    OpeningArea,         // m2     free area of the supply-air opening
+    // Fittings.
+    FittingAngle,        // degree
+    FittingZeta,         // 1      resistance coefficient
+    // States of a computed case.
+    CaseTemperature,     // K
+    CasePressure,        // Pa     pressures and pressure differences
+    CaseVelocity,        // m/s
+    CaseDensity,         // kg/m3
+    CaseWallResistance,  // m2 K/W
+    CaseHeatTransfer,    // W/(m2 K)
+    Count_
+};
+
+struct TValueRange {
+    const char* Name;       // stable name, for protocols and tests
+    std::uint8_t Quantity;  // unit quantity (vx::Quantity)
+    double Min, Max;        // base unit
+    double RaisedMax;       // base unit; customers with raised limits (0: as Max)
+};
+
+const TValueRange& value_range(TRange r);
+// Upper bound, the raised one when asked for and the row has one.
+double range_max(TRange r, bool raised = false);
+// The value lies within the row's bounds (1e-9 tolerance, relative to
+// the bound's size above 1); an undefined or non-finite value does not.
+bool in_range(TRange r, double x, bool raised = false);
+
+} // namespace vx

@@ -1,0 +1,37 @@
+"""Messages of values checked where they enter: a job value that is no number
+or leaves its range, a typed value beyond the limits of its input row, and a
+project value outside the range of its quantity."""
+
+M = {
+    # A job value refused by the reader: line, value, key, lowest, highest.
+    96400: ("3", "Zeile %%: Der Wert \u00bb%%\u00ab f\u00fcr %% ist keine Zahl und wurde nicht \u00fcbernommen. "
+                 "Zul\u00e4ssig sind %% bis %%.",
+            "Line %%: the value \u00bb%%\u00ab for %% is not a number and was not taken. Admissible are %% to %%."),
+    96401: ("3", "Zeile %%: Der Wert \u00bb%%\u00ab f\u00fcr %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs "
+                 "von %% bis %% und wurde nicht \u00fcbernommen.",
+            "Line %%: the value \u00bb%%\u00ab for %% lies outside the admissible range of %% to %% and was not taken."),
+    96402: ("3", "Zeile %%: Der Wert \u00bb%%\u00ab f\u00fcr %% ist keine ganze Zahl und wurde nicht \u00fcbernommen. "
+                 "Zul\u00e4ssig sind die ganzen Zahlen von %% bis %%.",
+            "Line %%: the value \u00bb%%\u00ab for %% is not a whole number and was not taken. Admissible are the "
+            "whole numbers from %% to %%."),
+    # The same inside the scrambled heat-generator data: line, key, lowest, highest.
+    96403: ("3", "Zeile %%: Ein Wert f\u00fcr %% in den verschl\u00fcsselten Daten der Feuerst\u00e4tte ist keine Zahl "
+                 "oder liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von %% bis %%. Er wurde nicht \u00fcbernommen.",
+            "Line %%: a value for %% in the scrambled data of the heat generator is not a number or lies outside the "
+            "admissible range of %% to %%. It was not taken."),
+    # A typed value beyond the limits of its row: typed, lowest, highest, the value set.
+    96410: ("3", "Der eingegebene Wert %% liegt unter dem zul\u00e4ssigen Bereich von %% bis %%. "
+                 "Eingesetzt wurde der kleinste zul\u00e4ssige Wert %%.",
+            "The value entered, %%, lies below the admissible range of %% to %%. "
+            "The lowest admissible value, %%, was put in."),
+    96411: ("3", "Der eingegebene Wert %% liegt \u00fcber dem zul\u00e4ssigen Bereich von %% bis %%. "
+                 "Eingesetzt wurde der gr\u00f6\u00dfte zul\u00e4ssige Wert %%.",
+            "The value entered, %%, lies above the admissible range of %% to %%. "
+            "The highest admissible value, %%, was put in."),
+    # A project value outside the range of its quantity (input check): value, lowest, highest.
+    96420: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von %% bis %%.",
+            "The value %% lies outside the admissible range of %% to %%."),
+    96421: ("3", "Werte au\u00dferhalb ihres zul\u00e4ssigen Bereichs lassen keine Berechnung zu. Bitte geben Sie einen "
+                 "Wert innerhalb des Bereichs ein.",
+            "Values outside their admissible range allow no calculation. Please enter a value within the range."),
+}
