@@ -23,7 +23,8 @@
 // neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
 // apart), and scaled (nominal flows x0.90-1.10).
 // A last benchmark computes thirty boilers in five strands alone and lists
-// the steps of each case ("*": the first stage ran to its step limit).
+// the steps of each case ("*": the first stage ran to its step limit);
+// GasFamilyRuns computes the gas family's members and nothing else.
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
@@ -222,6 +223,27 @@ void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
     state.counters["steps"] = static_cast<double>(t.steps);
 }
 BENCHMARK(BM_ThirtyBoilersInFiveStrands)->Unit(benchmark::kMillisecond);
+
+// Every member of the gas family (1-6 strands x 1-6 boilers, D 0.20-0.50 m
+// in 0.05 m steps) computed once per iteration and nothing else: the figure
+// that bench/multi_inlet_family_instructions.sh counts under callgrind.
+void BM_GasFamilyRuns(benchmark::State& state)
+{
+    const std::vector<FamilyMember> members = vx::test::gas_boiler_family(6, 6);
+    int valid = 0;
+    for (auto _ : state) {
+        valid = 0;
+        for (const FamilyMember& m : members) {
+            state.PauseTiming();
+            vx::test::build_member(m);
+            state.ResumeTiming();
+            valid += f_ComputeAll(false, "") && ResultsValid ? 1 : 0;
+        }
+    }
+    state.counters["members"] = static_cast<double>(members.size());
+    state.counters["valid"] = valid;
+}
+BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const bool registered = [] {
     // 1-6 strands x 1-6 boilers: the 36 heat generators of 6 x 6 are more
