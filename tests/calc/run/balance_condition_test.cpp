@@ -157,6 +157,44 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
     }
 }
 
+// Stressed members, flows scaled up near the narrowest chimney that carries
+// them (the bench's stressed family): every active case is a balance by the
+// judge or not computed, no firing heat generator trickles, and where one
+// that fires rests or its case is not computed, its flow held from 0.05 to
+// 3 nominal flows with the others balanced never closes its balance: it
+// cannot discharge its flue gas.
+TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
+{
+    const FamilyMember members[] = {
+        {4, 6, 0.270, false, false, 1.16}, {5, 5, 0.295, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
+    int looked = 0;
+    for (const FamilyMember& m : members) {
+        SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x"
+                                        << m.flowScale << (m.mixed ? " mixed" : ""));
+        vx::test::build_member(m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const vx::test::CaseTally t = vx::test::tally_run();
+        EXPECT_GT(t.active, 20);
+        EXPECT_EQ(t.breached, 0);
+        EXPECT_EQ(t.balanced + t.notComputed, t.active);
+        EXPECT_EQ(t.standstill, 0);
+        std::vector<int> stuck = t.firingAtRest;
+        stuck.insert(stuck.end(), t.unbalanced.begin(), t.unbalanced.end());
+        for (const int c : stuck) {
+            for (int h = 1; h <= f_WerzCount(); ++h) {
+                const double flow = BDaten.Ber[c].WerzErg[h].mWerz;
+                if (!f_WerzActiveInCase(c, h) || (BDaten.Ber[c].Berechnet && flow != 0.0)) continue;
+                double share = 0;
+                EXPECT_LT(vx::held_flow_draught(c, h, share), -0.05) << "case " << c << " heat generator " << h << " at " << share;
+                ++looked;
+            }
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+    EXPECT_GT(looked, 0);
+}
+
 // The check itself: a heat generator held at zero flow although the chimney
 // draws it there, or one held off its balanced flow, breaks it.
 TEST_F(BalanceCondition, ARestThatWouldDrawAndAFlowOffBalanceBreakIt)
