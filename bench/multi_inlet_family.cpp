@@ -23,10 +23,12 @@
 // neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
 // apart), and scaled (nominal flows x0.90-1.10).
 // A last benchmark computes thirty boilers in five strands alone and lists
-// the steps of each case ("*": the first stage ran to its step limit).
+// the steps of each case ("*": the first stage ran to its step limit);
+// GasFamilyRuns computes the gas family's members and nothing else.
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
 #include "calc/run/flow_solver.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/record/load_cases.h"
@@ -34,6 +36,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -47,6 +51,95 @@ namespace {
 
 using vx::test::FamilyMember;
 
+// What a member's run decided for each case: -1 not active, -2 not
+// computed, else the heat generators at rest (bit h - 1); and the run's
+// verdict (vx::run_verdict) in slot 124.
+using MemberState = std::array<long long, 125>;
+MemberState member_state()
+{
+    MemberState s;
+    s.fill(-1);
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& B = BDaten.Ber[c];
+        if (!B.Berechnet) {
+            s[static_cast<std::size_t>(c)] = -2;
+            continue;
+        }
+        long long rest = 0;
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+            if (B.WerzErg[h].mWerz == 0.0) rest |= 1LL << (h - 1);
+        s[static_cast<std::size_t>(c)] = rest;
+    }
+    s[124] = vx::run_verdict();
+    return s;
+}
+bool state_of(const FamilyMember& m, MemberState& s)
+{
+    vx::test::build_member(m);
+    if (!f_ComputeAll(false, "")) return false;
+    s = member_state();
+    return true;
+}
+
+// A member whose state in slot k (a case, or the verdict) differs from both
+// neighbours looked at closer: on each side the diameter is halved between
+// the neighbour and the member down to kFlipWidth m, and the narrowest
+// interval where slot k changes is kept. At its ends the case is solved once
+// more from the split of the other end (vx::solve_flows_from_shares): a
+// balance there with the other end's state in slot k means two balances at
+// one member, the run's choice between them; none at either end means the
+// physics changes there (a branch of the balance ends or begins).
+constexpr double kFlipWidth = 2e-6; // m
+struct FlipSide {
+    bool found = false;      // the change was narrowed down
+    double from = 0, to = 0; // m: the narrowest interval
+    bool twoBalances = false;
+    int runs = 0;
+};
+FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
+{
+    FlipSide f;
+    MemberState sa{}, sb{};
+    if (!state_of(a, sa) || !state_of(b, sb)) return f;
+    f.runs = 2;
+    const std::size_t slot = static_cast<std::size_t>(k);
+    while (std::fabs(b.chimneyD - a.chimneyD) > kFlipWidth && sa[slot] != sb[slot]) {
+        FamilyMember mid = a;
+        mid.chimneyD = 0.5 * (a.chimneyD + b.chimneyD);
+        MemberState sm{};
+        ++f.runs;
+        if (!state_of(mid, sm)) return f;
+        if (sm[slot] == sa[slot]) {
+            a = mid;
+            sa = sm;
+        } else {
+            b = mid;
+            sb = sm;
+        }
+    }
+    f.found = sa[slot] != sb[slot];
+    f.from = a.chimneyD;
+    f.to = b.chimneyD;
+    if (!f.found || k > 123) return f;
+    // Each end solved from the other end's split.
+    vx::test::MemberSplit splitA{}, splitB{};
+    const bool haveA = vx::test::member_split(a, k, splitA);
+    const bool haveB = vx::test::member_split(b, k, splitB);
+    f.runs += 2;
+    for (const auto& [m, from, want] : {std::tuple{a, splitB, sb[slot]}, std::tuple{b, splitA, sa[slot]}}) {
+        if (!haveA || !haveB) break;
+        MemberState own{};
+        ++f.runs;
+        if (!state_of(m, own) || !vx::solve_flows_from_shares(k, from)) continue;
+        long long rest = 0;
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+            if (BDaten.Ber[k].WerzErg[h].mWerz == 0.0) rest |= 1LL << (h - 1);
+        f.twoBalances = f.twoBalances || rest == want;
+    }
+    return f;
+}
+
 void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 {
     vx::test::CaseTally sum;
@@ -59,11 +152,20 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // and the heat generators looked at
     long long restDraws = 0, restScans = 0;
     const bool scanRests = std::getenv("VX_BENCH_RESTS") != nullptr;
+    // members whose state differs from both neighbours (flips), the sides
+    // of them narrowed to a sharp change, and those where an end has both
+    // balances (the run's choice)
+    long long flips = 0, flipSides = 0, flipChoices = 0;
     for (auto _ : state) {
         sum = {};
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
+        flips = flipSides = flipChoices = 0;
+        // the last two members' states, per outlet fan
+        MemberState window[2][2]{};
+        FamilyMember windowMember[2][2]{};
+        int inWindow[2] = {0, 0};
         // the last member with and without the outlet fan
         vx::test::CaseTally previous[2];
         FamilyMember previousMember[2];
@@ -75,10 +177,12 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             if (!f_ComputeAll(false, "")) {
                 ++refused;
                 before[0] = before[1] = false;
+                inWindow[0] = inWindow[1] = 0;
                 continue;
             }
             state.PauseTiming();
             const vx::test::CaseTally t = vx::test::tally_run();
+            const MemberState now = member_state();
             sum.active += t.active;
             sum.balanced += t.balanced;
             sum.notComputed += t.notComputed;
@@ -137,8 +241,40 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                                  : j.discontinuous           ? ", no balance on the other branch"
                                                              : "");
             }
+            // A flip: the member before differs from both its neighbours in
+            // a case's outcome or resting set, or in the verdict; each side
+            // narrowed down.
+            bool rebuilt = false;
+            if (inWindow[f] == 2) {
+                const MemberState& a = window[f][0];
+                const MemberState& mid = window[f][1];
+                for (int k = 0; k <= 124; ++k) {
+                    const std::size_t slot = static_cast<std::size_t>(k);
+                    if (mid[slot] == a[slot] || mid[slot] == now[slot]) continue;
+                    ++flips;
+                    const FlipSide lo = bisect_flip(windowMember[f][0], windowMember[f][1], k);
+                    const FlipSide hi = bisect_flip(windowMember[f][1], m, k);
+                    rebuilt = true;
+                    closerRuns += lo.runs + hi.runs;
+                    flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
+                    flipChoices += (lo.twoBalances ? 1 : 0) + (hi.twoBalances ? 1 : 0);
+                    if (state.iterations() == 0)
+                        std::fprintf(stderr,
+                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s\n",
+                                     m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
+                                     k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
+                                     static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
+                                     lo.from, lo.to, lo.found ? (lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)");
+                }
+            }
+            window[f][0] = inWindow[f] >= 1 ? window[f][1] : now;
+            windowMember[f][0] = inWindow[f] >= 1 ? windowMember[f][1] : m;
+            window[f][1] = now;
+            windowMember[f][1] = m;
+            inWindow[f] = std::min(inWindow[f] + 1, 2);
             // the bisection built other members: this one again for the tally's state
-            if (moves.cases.size() > jumped) {
+            if (moves.cases.size() > jumped || rebuilt) {
                 vx::test::build_member(m);
                 f_ComputeAll(false, "");
             }
@@ -175,6 +311,9 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["atrest"] = static_cast<double>(atRest);
     state.counters["twobal"] = static_cast<double>(twoBalances);
     state.counters["closer"] = static_cast<double>(closerRuns);
+    state.counters["flips"] = static_cast<double>(flips);
+    state.counters["flipsides"] = static_cast<double>(flipSides);
+    state.counters["flipchoices"] = static_cast<double>(flipChoices);
     if (scanRests) {
         state.counters["restdraws"] = static_cast<double>(restDraws);
         state.counters["restscans"] = static_cast<double>(restScans);
@@ -187,12 +326,14 @@ void register_family(const char* name, const std::vector<FamilyMember>& family)
 {
     std::map<std::tuple<int, int, bool, double>, std::vector<FamilyMember>> sizes;
     const bool byScale = std::string(name) == "scaled";
+    const bool stressed = std::string(name) == "stressed";
     for (const FamilyMember& m : family)
-        sizes[{m.strands, m.heaters, m.mixed, byScale ? m.chimneyD : 0.0}].push_back(m);
+        sizes[{m.strands, m.heaters, m.mixed, byScale ? m.chimneyD : stressed ? m.flowScale : 0.0}].push_back(m);
     for (const auto& [size, members] : sizes) {
         std::string label = std::string(name) + "/" + std::to_string(std::get<0>(size)) + "x" +
-                            std::to_string(std::get<1>(size)) + (std::get<2>(size) && byScale ? "m" : "");
+                            std::to_string(std::get<1>(size)) + (std::get<2>(size) && (byScale || stressed) ? "m" : "");
         if (byScale) label += "/D" + std::to_string(static_cast<int>(std::lround(std::get<3>(size) * 1000)));
+        if (stressed) label += "/x" + std::to_string(static_cast<int>(std::lround(std::get<3>(size) * 100)));
         benchmark::RegisterBenchmark(label.c_str(), run_size, members)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -223,6 +364,27 @@ void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
 }
 BENCHMARK(BM_ThirtyBoilersInFiveStrands)->Unit(benchmark::kMillisecond);
 
+// Every member of the gas family (1-6 strands x 1-6 boilers, D 0.20-0.50 m
+// in 0.05 m steps) computed once per iteration and nothing else: the figure
+// that bench/multi_inlet_family_instructions.sh counts under callgrind.
+void BM_GasFamilyRuns(benchmark::State& state)
+{
+    const std::vector<FamilyMember> members = vx::test::gas_boiler_family(6, 6);
+    int valid = 0;
+    for (auto _ : state) {
+        valid = 0;
+        for (const FamilyMember& m : members) {
+            state.PauseTiming();
+            vx::test::build_member(m);
+            state.ResumeTiming();
+            valid += f_ComputeAll(false, "") && ResultsValid ? 1 : 0;
+        }
+    }
+    state.counters["members"] = static_cast<double>(members.size());
+    state.counters["valid"] = valid;
+}
+BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 const bool registered = [] {
     // 1-6 strands x 1-6 boilers: the 36 heat generators of 6 x 6 are more
     // than an installation may have and are refused.
@@ -232,6 +394,12 @@ const bool registered = [] {
     register_family("mixed", vx::test::mixed_family());
     register_family("mixed01", vx::test::mixed_family(4, 4, 0.01));
     register_family("scaled", vx::test::scaled_family());
+    // VX_BENCH_STRESSED="halfBand scaleStep dStep" (m, counts) narrows the
+    // stressed family, e.g. "0.005 4 1"; by default its whole grid.
+    double halfBand = 0.01;
+    int scaleStep = 1, dStep = 1;
+    if (const char* g = std::getenv("VX_BENCH_STRESSED")) std::sscanf(g, "%lf %d %d", &halfBand, &scaleStep, &dStep);
+    register_family("stressed", vx::test::stressed_family(halfBand, scaleStep, dStep));
     return true;
 }();
 

@@ -158,11 +158,41 @@ bool rest_at_zero(Problem& p, Vec& x, const Vec& r)
     return rest;
 }
 
+// Each heat generator at rest (rest[i]) judged on its own: one step with
+// its flow at the probe share of its nominal flow and every other heat
+// generator at its flow in x, those at rest at zero. At zero flow the gas in
+// a heat generator's piece stands uncooled, so each rest is judged with the
+// others' gas as it stands: moving all of them at once would cool every
+// standing column together and can push back a heat generator that the
+// chimney draws when it alone starts to flow. draw[i] is the residual of
+// heat generator i in its own step (not a number where the step gave none);
+// the sections end at the last step. False when a probed residual is not a
+// number.
+bool probe_rests_alone(int c, const Unknowns& u, const Vec& x, const std::array<bool, kMax>& rest, Vec& draw)
+{
+    bool ok = true;
+    for (int i = 0; i < u.n; ++i) {
+        if (!rest[i]) continue;
+        Vec xs = x, rs{};
+        xs[i] = vx::kRestProbeShare * u.mW[i];
+        evaluate(c, u, xs, rs);
+        draw[i] = rs[i];
+        if (f_IsUndefined(rs[i]) || !std::isfinite(rs[i])) {
+            draw[i] = std::numeric_limits<double>::quiet_NaN();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 // Whether the heat generators at rest still have no positive balanced flow
 // with the others' flows as they are now: each, at its lowest flow, is still
 // pushed back. One that is drawn there joins the balance again at its lowest
-// flow. x and r end at the flows x (a resting one's residual is that of its
-// standing gas). False when one joined or a residual was not a number.
+// flow. All are moved to their lowest flow in one step: a screen for the
+// solve, cheaper than the balance condition's judgement of each on its own,
+// which the balance found must still pass. x and r end at the flows x (a
+// resting one's residual is that of its standing gas). False when one
+// joined or a residual was not a number.
 bool rests_hold(Problem& p, Vec& x, Vec& r)
 {
     const Unknowns& u = p.u;
@@ -620,6 +650,10 @@ constexpr double kBlockedDistance = 1e6;
 // A balance replaces the one chosen so far only when it ranks better by
 // more than this (nearly equal ones are the same balance).
 constexpr double kRankMargin = 1e-6;
+// A balance of the complementarity solve with a heat generator at rest that
+// the chimney draws on its own starts once more with it at its nominal
+// flow, at most this many times from one start.
+constexpr int kMaxLiftRounds = 2;
 // The shares of its nominal flow at which a heat generator at rest is held
 // to look for a balance in which it flows (the others solved at each).
 constexpr std::array<double, 12> kHeldShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
@@ -849,33 +883,53 @@ double breach(const Problem& p, const Vec& x, const Vec& r)
 // better than the choice so far becomes the choice.
 void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch)
 {
-    Problem q = p;
-    Vec r{};
-    Mat J{};
-    if (!complementarity_solve(q, x, r, J)) {
-        const double by = breach(q, x, r);
-        if (by < ch.missedBy) {
-            ch.missed = true;
-            ch.missedBy = by;
-            ch.missX = x;
-            ch.missR = r;
+    for (int round = 0;; ++round) {
+        Problem q = p;
+        Vec r{};
+        Mat J{};
+        if (!complementarity_solve(q, x, r, J)) {
+            const double by = breach(q, x, r);
+            if (by < ch.missedBy) {
+                ch.missed = true;
+                ch.missedBy = by;
+                ch.missX = x;
+                ch.missR = r;
+            }
+            return;
         }
+        bool trickle = false, blocked = false;
+        for (int i = 0; i < q.u.n; ++i) {
+            if (!f_WerzActiveInCase(q.c, q.u.h[i]) || !(x[i] < vx::kStandstillShare * q.u.mW[i])) continue;
+            trickle = trickle || x[i] > 0.0;
+            blocked = blocked || x[i] == 0.0;
+        }
+        if (trickle || (blocked && !blockedAllowed)) return;
+        const double rank = balance_rank(q, x);
+        if (!(rank < ch.rank - kRankMargin)) return;
+        // The solve judges its rests all at once; the balance judges each
+        // alone. A heat generator at rest that the chimney draws on its own
+        // is no rest: the solve starts once more with it at its nominal flow.
+        std::array<bool, kMax> rest{};
+        for (int i = 0; i < q.u.n; ++i) rest[i] = x[i] == 0.0;
+        Vec draw{};
+        if (!probe_rests_alone(q.c, q.u, x, rest, draw)) return;
+        bool drawn = false;
+        for (int i = 0; i < q.u.n; ++i) {
+            if (!rest[i] || f_RealLE(draw[i], kFlowTolerance)) continue;
+            x[i] = q.u.mW[i];
+            drawn = true;
+        }
+        if (drawn) {
+            if (round >= kMaxLiftRounds) return;
+            continue;
+        }
+        ch.found = true;
+        ch.rank = rank;
+        ch.x = x;
+        ch.J = J;
+        ch.p = q;
         return;
     }
-    bool trickle = false, blocked = false;
-    for (int i = 0; i < q.u.n; ++i) {
-        if (!f_WerzActiveInCase(q.c, q.u.h[i]) || !(x[i] < vx::kStandstillShare * q.u.mW[i])) continue;
-        trickle = trickle || x[i] > 0.0;
-        blocked = blocked || x[i] == 0.0;
-    }
-    if (trickle || (blocked && !blockedAllowed)) return;
-    const double rank = balance_rank(q, x);
-    if (!(rank < ch.rank - kRankMargin)) return;
-    ch.found = true;
-    ch.rank = rank;
-    ch.x = x;
-    ch.J = J;
-    ch.p = q;
 }
 
 // Where no start found a balance, the nearest try once more with every heat
@@ -930,19 +984,21 @@ bool take_choice(int c, const BalanceChoice& ch)
 }
 
 // The complementarity solve from each start that the caller's case offers:
-// the nominal flows, the flows of the neighbouring case kind and those of
-// the last balanced case before it, and where none balances, past the fold
+// the caller's own (lifted: a balance whose rests the chimney draws, with
+// those at their nominal flow), the nominal flows, the flows of the
+// neighbouring case kind and those of the last balanced case before it, and where none balances, past the fold
 // of the nearest try. Of the balances found the best by balance_rank is
 // taken; one in which a firing heat generator rests (it cannot discharge
 // its flue gas) only with blockedAllowed. True when one was taken; the
 // sections then hold it.
-bool complementarity_from_starts(int c, bool blockedAllowed)
+bool complementarity_from_starts(int c, bool blockedAllowed, const Vec* lifted)
 {
     const Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
     const ForceFlows force;
     BalanceChoice ch;
+    if (lifted) try_start(p, *lifted, blockedAllowed, ch);
     for (const From from : {From::Nominal, From::Neighbour, From::Kept}) {
         Vec x{};
         if (start_flows(c, u, from, x)) try_start(p, x, blockedAllowed, ch);
@@ -1102,20 +1158,22 @@ TBalanceCheck check_case_balance(int c)
         }
     };
     if (k.Resting > 0) {
-        // Each heat generator at rest just above zero flow, the others held.
+        // Each heat generator at rest alone just above zero flow, every
+        // other at its own flow; then the sections back at the flows of the
+        // case.
         const ForceFlows force;
-        Vec xs = x, rs{};
-        for (int i = 0; i < u.n; ++i)
-            if (rest[i]) xs[i] = kRestProbeShare * u.mW[i];
-        const bool probed = evaluate(c, u, xs, rs);
-        // The sections back at the flows of the case.
+        Vec draw{};
+        const bool probed = probe_rests_alone(c, u, x, rest, draw);
         const bool back = evaluate(c, u, x, r);
-        for (int i = 0; i < u.n; ++i)
-            if (rest[i] && !(f_IsUndefined(rs[i]) || !std::isfinite(rs[i]))) breach(i, std::max(0.0, rs[i]));
+        for (int i = 0; i < u.n; ++i) {
+            if (!rest[i]) continue;
+            if (std::isnan(draw[i])) return not_a_number(u.h[i]);
+            breach(i, std::max(0.0, draw[i]));
+            if (!f_RealLE(draw[i], kFlowTolerance)) k.Drawn |= 1u << (u.h[i] - 1);
+        }
         if (!probed || !back) {
             for (int i = 0; i < u.n; ++i)
-                if (f_IsUndefined(rs[i]) || !std::isfinite(rs[i]) || f_IsUndefined(r[i]) || !std::isfinite(r[i]))
-                    return not_a_number(u.h[i]);
+                if (f_IsUndefined(r[i]) || !std::isfinite(r[i])) return not_a_number(u.h[i]);
         }
     }
     for (int i = 0; i < u.n; ++i) {
@@ -1148,12 +1206,19 @@ bool case_at_trickle(int c)
     return false;
 }
 
-bool solve_flows_complementarity(int c, bool blockedAllowed)
+bool solve_flows_complementarity(int c, bool blockedAllowed, std::uint32_t lift)
 {
     if (f_IsEFBCalc() || c < 0 || c > 123) return false;
     const std::uint32_t resting = gIteration.Resting[c];
     gIteration.Resting[c] = 0;
-    if (complementarity_from_starts(c, blockedAllowed)) return true;
+    // The case's flows with the heat generators of `lift` at their nominal flow.
+    Vec lifted{};
+    const Unknowns u = lift != 0 ? unknowns_of(c) : Unknowns{};
+    for (int i = 0; i < u.n; ++i) {
+        const double m = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        lifted[i] = (lift >> (u.h[i] - 1) & 1u) != 0 ? u.mW[i] : std::isfinite(m) && m > 0.0 ? m : 0.0;
+    }
+    if (complementarity_from_starts(c, blockedAllowed, u.n > 0 ? &lifted : nullptr)) return true;
     gIteration.Resting[c] = resting;
     return false;
 }
@@ -1230,7 +1295,7 @@ bool solve_flows_from_shares(int c, const std::array<double, 31>& share)
     return solved && check_case_balance(c).Holds;
 }
 
-bool solve_flows_again(int c, bool blockedAllowed)
+bool solve_flows_again(int c, bool blockedAllowed, std::uint32_t lift)
 {
     if (f_IsEFBCalc()) return false;
     const Unknowns u = unknowns_of(c);
@@ -1238,7 +1303,12 @@ bool solve_flows_again(int c, bool blockedAllowed)
     Vec x0{}, r{};
     for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
     if (solve_flows_first_stage(c, true) && check_case_balance(c).Holds && !case_at_standstill(c)) return true;
-    if (solve_flows_complementarity(c, blockedAllowed)) {
+    if (lift != 0) {
+        // The lifted start is taken from the flows the case came with.
+        const ForceFlows force;
+        evaluate(c, u, x0, r);
+    }
+    if (solve_flows_complementarity(c, blockedAllowed, lift)) {
         const TBalanceCheck k = check_case_balance(c);
         if (k.Holds && (!case_at_standstill(c) || (blockedAllowed && !case_at_trickle(c)))) return true;
     }

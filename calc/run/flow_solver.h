@@ -21,6 +21,7 @@
 // c is the case; flows kg/s, residuals Pa.
 
 #include <array>
+#include <cstdint>
 
 namespace vx {
 // The Newton stage that runs before the first stage of the multi-inlet
@@ -89,16 +90,20 @@ double case_flow_imbalance(int c);
 //   m_h >= 0,   r_h <= 0 where m_h = 0,   m_h * r_h = 0,
 // within 0.05 Pa. At zero flow the gas in a heat generator's own piece
 // stands uncooled, so its residual jumps there; a heat generator at rest is
-// therefore judged one-sidedly just above zero flow: with the others' flows
-// held, at 1 % of its nominal flow its residual must not exceed +0.05 Pa
-// (the balance pushes it back). Checking a heat generator at rest computes
-// one step at that flow and one more at the flows of the case, which the
-// sections then hold again.
+// therefore judged one-sidedly just above zero flow, each on its own: at 1 %
+// of its nominal flow, every other heat generator at its own flow (those at
+// rest at zero, their gas standing), its residual must not exceed +0.05 Pa
+// (the balance pushes it back). Moving every resting heat generator at once
+// would cool all the standing columns together and can push back one that
+// the chimney draws as soon as it alone flows. Checking computes one step
+// per heat generator at rest and one more at the flows of the case, which
+// the sections then hold again.
 struct TBalanceCheck {
     bool Holds = true;
     double Left = 0;   // Pa, the largest breach (0 when it holds); not a number where a residual is not
     int Heater = 0;    // the heat generator of that breach, 0 none
     int Resting = 0;   // heat generators at zero flow
+    std::uint32_t Drawn = 0; // of those, the ones the chimney draws on their own (bit h - 1)
 };
 TBalanceCheck check_case_balance(int c);
 // The share of its nominal flow at which a heat generator at rest is judged.
@@ -120,9 +125,12 @@ bool case_at_trickle(int c);
 // balance breaks the condition above or stands still; a balance is taken
 // only when it holds and no firing heat generator stands still, or, with
 // blockedAllowed (the case has no balance otherwise), when the firing heat
-// generators that do not flow rest at exactly zero flow. False leaves the
+// generators that do not flow rest at exactly zero flow. The heat
+// generators of `lift` (bit h - 1: at rest in the case's flows, but drawn by
+// the chimney on their own) start the complementarity solve once more at
+// their nominal flow, the others at the case's flows. False leaves the
 // sections at the flows they held before.
-bool solve_flows_again(int c, bool blockedAllowed = false);
+bool solve_flows_again(int c, bool blockedAllowed = false, std::uint32_t lift = 0);
 // The balance above solved as a complementarity problem (flow >= 0,
 // residual <= 0, flow x residual = 0) by a semismooth Newton method on the
 // Fischer-Burmeister form with a line search on its merit, from the flows
@@ -135,8 +143,12 @@ bool solve_flows_again(int c, bool blockedAllowed = false);
 // heat generators that end near zero flow rest at zero. True when one was
 // taken (the sections then hold it; check_case_balance judges it); false
 // leaves the sections at the flows of the last try. With blockedAllowed a
-// balance in which firing heat generators rest at zero flow counts too.
-bool solve_flows_complementarity(int c, bool blockedAllowed = false);
+// balance in which firing heat generators rest at zero flow counts too. A
+// balance whose rests the chimney draws, each judged alone, is no balance:
+// that start goes on with them at their nominal flow; `lift` (bit h - 1)
+// adds a first start, the case's flows with those heat generators at their
+// nominal flow.
+bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32_t lift = 0);
 // A balanced multi-inlet case c in which heat generators rest at zero flow
 // can have further balances in which some of them flow. Where a firing heat
 // generator rests, or one that fires not is drawn at its nominal flow (the

@@ -323,7 +323,7 @@ void settle_balance(int c)
         B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
         k = vx::check_case_balance(c);
     };
-    if (again && vx::solve_flows_again(c, true)) balanced();
+    if (again && vx::solve_flows_again(c, true, k.Drawn)) balanced();
     // A balance with heat generators at rest is not taken while one in which
     // they flow exists: further starts, one rule to choose.
     if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again)) balanced();

@@ -12,7 +12,8 @@
 // even number), gas boilers between; chimney sections of 2, 3 and 4 m in
 // turn, and every other member a speed-controlled fan at the outlet whose
 // curve covers the flows of the family. The scaled family takes a subset of
-// the gas and mixed families with every nominal flow scaled.
+// the gas and mixed families with every nominal flow scaled; the stressed
+// family scales big members near the narrowest chimney that carries them.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
@@ -91,6 +92,34 @@ inline std::vector<FamilyMember> scaled_family()
             s.flowScale = 0.90 + 0.02 * i;
             f.push_back(s);
         }
+    return f;
+}
+
+// The stressed family: the gas and the mixed family (with its outlet fan)
+// on 4 x 6, 5 x 6, 6 x 5 and 5 x 5 heat generators, every nominal flow
+// scaled x1.00-1.16 in 0.01 steps, at chimney diameters in 0.001 m steps
+// within halfBand m of the size's capacity limit: the narrowest diameter
+// in 0.01 m steps at which no firing boiler of the gas member at x1.00
+// rests in any case. Every scaleStep-th scale and dStep-th diameter (the
+// band's ends kept) thin the grid; the members run by size, kind, scale
+// and diameter.
+struct StressedSize {
+    int strands, heaters;
+    double capacityD; // m
+};
+inline constexpr std::array<StressedSize, 4> kStressedSizes{{{4, 6, 0.27}, {5, 6, 0.32}, {6, 5, 0.34}, {5, 5, 0.30}}};
+inline std::vector<FamilyMember> stressed_family(double halfBand = 0.01, int scaleStep = 1, int dStep = 1)
+{
+    std::vector<FamilyMember> f;
+    const int half = static_cast<int>(std::lround(halfBand * 1000.0));
+    for (const StressedSize& z : kStressedSizes)
+        for (const bool mixed : {false, true})
+            for (int k = 0; k <= 16; k += std::max(scaleStep, 1))
+                for (int i = -half; i <= half; ++i) {
+                    if ((i + half) % std::max(dStep, 1) != 0 && i != half) continue;
+                    const double d = std::round(z.capacityD * 1000.0 + i) / 1000.0;
+                    f.push_back({z.strands, z.heaters, d, mixed, mixed, std::round(100.0 + k) / 100.0});
+                }
     return f;
 }
 

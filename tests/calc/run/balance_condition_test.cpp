@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -47,6 +48,21 @@ protected:
             it.Flow[w] = BDaten.Ber[c].WerzErg[w].mWerz;
         }
         it.Flow[h] = flow;
+        vx::iteration_step(c);
+        it.SecondStage = 0;
+        it.FlowSet = {};
+    }
+    // One step of case c with every heat generator's flow set (kg/s, index
+    // the heat generator).
+    static void step_with_flows(int c, const std::vector<double>& flows)
+    {
+        auto& it = vx::gIteration;
+        it.SecondStage = 1;
+        it.FlowSet = {};
+        for (int w = 1; w <= f_WerzCount(); ++w) {
+            it.FlowSet[w] = 1;
+            it.Flow[w] = flows[static_cast<std::size_t>(w)];
+        }
         vx::iteration_step(c);
         it.SecondStage = 0;
         it.FlowSet = {};
@@ -141,6 +157,44 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
     }
 }
 
+// Stressed members, flows scaled up near the narrowest chimney that carries
+// them (the bench's stressed family): every active case is a balance by the
+// judge or not computed, no firing heat generator trickles, and where one
+// that fires rests or its case is not computed, its flow held from 0.05 to
+// 3 nominal flows with the others balanced never closes its balance: it
+// cannot discharge its flue gas.
+TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
+{
+    const FamilyMember members[] = {
+        {4, 6, 0.270, false, false, 1.16}, {5, 5, 0.295, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
+    int looked = 0;
+    for (const FamilyMember& m : members) {
+        SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x"
+                                        << m.flowScale << (m.mixed ? " mixed" : ""));
+        vx::test::build_member(m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const vx::test::CaseTally t = vx::test::tally_run();
+        EXPECT_GT(t.active, 20);
+        EXPECT_EQ(t.breached, 0);
+        EXPECT_EQ(t.balanced + t.notComputed, t.active);
+        EXPECT_EQ(t.standstill, 0);
+        std::vector<int> stuck = t.firingAtRest;
+        stuck.insert(stuck.end(), t.unbalanced.begin(), t.unbalanced.end());
+        for (const int c : stuck) {
+            for (int h = 1; h <= f_WerzCount(); ++h) {
+                const double flow = BDaten.Ber[c].WerzErg[h].mWerz;
+                if (!f_WerzActiveInCase(c, h) || (BDaten.Ber[c].Berechnet && flow != 0.0)) continue;
+                double share = 0;
+                EXPECT_LT(vx::held_flow_draught(c, h, share), -0.05) << "case " << c << " heat generator " << h << " at " << share;
+                ++looked;
+            }
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+    EXPECT_GT(looked, 0);
+}
+
 // The check itself: a heat generator held at zero flow although the chimney
 // draws it there, or one held off its balanced flow, breaks it.
 TEST_F(BalanceCondition, ARestThatWouldDrawAndAFlowOffBalanceBreakIt)
@@ -170,6 +224,69 @@ TEST_F(BalanceCondition, ARestThatWouldDrawAndAFlowOffBalanceBreakIt)
     EXPECT_FALSE(k.Holds);
     EXPECT_EQ(k.Resting, 0);
     EXPECT_NEAR(k.Left, std::fabs(vx::heater_residual(c, k.Heater)), 1e-9);
+}
+
+// Every heat generator at rest is judged on its own: at 1 % of its nominal
+// flow with every other at its flow, those at rest at zero with their gas
+// standing. Moving all of them at once cools every standing column together
+// and lets the chimney draw each less (here by more than 0.3 Pa): the judge
+// must give the draw of each alone. A case judged so is solved again from
+// its flows with the drawn ones at their nominal flow, and flows again.
+TEST_F(BalanceCondition, EachRestingHeatGeneratorIsJudgedAlone)
+{
+    vx::test::gas_boiler_strands(2, 3, 0.25, 3.0);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const int c = 24; // only boiler 6 fires; the last case, whose set-up the record still holds
+    ASSERT_TRUE(f_CaseActive(c) && BDaten.Ber[c].Berechnet);
+    ASSERT_FALSE(f_CaseActive(c + 4));
+    const TBer& B = BDaten.Ber[c];
+    std::vector<double> balanced(7), rested(7), nominal(7);
+    for (int h = 1; h <= 6; ++h) {
+        balanced[h] = B.WerzErg[h].mWerz;
+        nominal[h] = B.Inlet[h].mW[f_CaseLoadIndex(c, h)];
+        rested[h] = h == 6 ? balanced[h] : 0.0; // the cold boilers stop
+    }
+    ASSERT_TRUE(vx::check_case_balance(c).Holds);
+    ASSERT_EQ(vx::check_case_balance(c).Resting, 0);
+
+    // By hand, in the judge's order: each cold boiler alone at 1 %, then all at once.
+    const auto step = [c](const std::vector<double>& flows) { step_with_flows(c, flows); };
+    step(rested);
+    step(rested);
+    double alone = 0, together = 0;
+    int most = 0;
+    for (int h = 1; h <= 5; ++h) {
+        std::vector<double> probe = rested;
+        probe[h] = vx::kRestProbeShare * nominal[h];
+        step(probe);
+        const double r = vx::heater_residual(c, h);
+        if (r > alone) {
+            alone = r;
+            most = h;
+        }
+    }
+    std::vector<double> all = rested;
+    for (int h = 1; h <= 5; ++h) all[h] = vx::kRestProbeShare * nominal[h];
+    step(all);
+    for (int h = 1; h <= 5; ++h) together = std::max(together, vx::heater_residual(c, h));
+    ASSERT_GT(alone, together + 0.3) << "the fixture does not tell the two judgements apart";
+
+    step(rested);
+    step(rested);
+    const vx::TBalanceCheck k = vx::check_case_balance(c);
+    EXPECT_FALSE(k.Holds);
+    EXPECT_EQ(k.Resting, 5);
+    EXPECT_EQ(k.Drawn, 0b11111u);
+    EXPECT_EQ(k.Heater, most);
+    EXPECT_NEAR(k.Left, alone, 1e-9);
+    for (int h = 1; h <= 6; ++h) EXPECT_EQ(B.WerzErg[h].mWerz, rested[h]) << h; // the sections back at the case's flows
+
+    ASSERT_TRUE(vx::solve_flows_again(c, true, k.Drawn));
+    const vx::TBalanceCheck again = vx::check_case_balance(c);
+    EXPECT_TRUE(again.Holds) << again.Left;
+    EXPECT_EQ(again.Resting, 0);
+    // the run's balance again, to within the flows that 0.05 Pa leaves open
+    for (int h = 1; h <= 6; ++h) EXPECT_NEAR(B.WerzErg[h].mWerz, balanced[h], 0.1 * nominal[h]) << h;
 }
 
 // The complementarity solve on its own: from a standstill of every heat

@@ -17,12 +17,14 @@
 #include "run_fixture.h"
 #include "run_projects.h"
 #include "support/boiler_installations.h"
+#include "support/calc_project.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +172,103 @@ TEST_F(ProjectOrder, AProjectChangedBetweenRunsComputesAsIfBuiltAfresh)
         EXPECT_FALSE(fresh.values == before.values) << "the change does not show in the results";
         EXPECT_EQ(changedInPlace.ok, fresh.ok);
         EXPECT_EQ(changedInPlace.iterations, fresh.iterations);
+        EXPECT_EQ(changedInPlace.tables, fresh.tables);
+        EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
+    }
+}
+
+// The same for an installation of several heat generators, whose run keeps
+// more: the flue-gas settings and the condensing operation its iteration
+// takes once per run, and which of its cases it computes. Two strands of two
+// boilers, each with a data set of its own; every change is one a user makes
+// between two runs, on the pages (altitude, norm series, wet operation, a
+// minimal load, a boiler taken off the chimney) or by opening another
+// project (a third boiler on the second strand).
+void two_strands_of_two() { vx::test::gas_boiler_strands(2, 2, 0.25, 3.0, true); }
+void higher_site() { CommonData0.HGeo.Value = 1400; }
+void first_norm_series() { vx::test::set_norm_series(1); }
+void wet_operation()
+{
+    EDaten.KonzepE.Betriebsweise = vx::test::sel(2);
+    EDaten.KonzepE.BetriebsweiseW = vx::test::sel(2);
+}
+void minimal_load_of_boiler_2()
+{
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(2)];
+    w.QNminAngegeben = vx::test::yes();
+    w.QN[1] = vx::test::num(7);
+    w.TW[1] = vx::test::num(360);
+    w.PW[1] = vx::test::num(3);
+    w.mW[1] = vx::test::num(0.004);
+    w.Co2W[1] = vx::test::num(0.08);
+    CommonData3.BerAuchMinLast = vx::test::code(2);
+}
+void boiler_3_disconnected() { EDaten.WerzIstAngeschlossen[3] = vx::test::no(); }
+
+// A project record as a file holds it, taken from a builder.
+struct StoredProject {
+    std::unique_ptr<TEDaten> e = std::make_unique<TEDaten>();
+    TCommonData0 c0;
+    TCommonData1 c1;
+    TCommonData2 c2;
+    TCommonData3 c3;
+};
+StoredProject stored(void (*build)())
+{
+    build();
+    StoredProject p;
+    *p.e = EDaten;
+    p.c0 = CommonData0;
+    p.c1 = CommonData1;
+    p.c2 = CommonData2;
+    p.c3 = CommonData3;
+    return p;
+}
+void two_and_three() { vx::test::gas_boiler_strands(2, 3, 0.25, 3.0, true); }
+
+TEST_F(ProjectOrder, AMultiInletProjectChangedBetweenRunsComputesAsIfBuiltAfresh)
+{
+    const StoredProject threeOnStrand2 = stored(two_and_three);
+    const auto open_three_on_strand_2 = [&threeOnStrand2] {
+        EDaten = *threeOnStrand2.e;
+        CommonData0 = threeOnStrand2.c0;
+        CommonData1 = threeOnStrand2.c1;
+        CommonData2 = threeOnStrand2.c2;
+        CommonData3 = threeOnStrand2.c3;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"altitude", higher_site},
+        {"norm series", first_norm_series},
+        {"wet operation", wet_operation},
+        {"minimal load", minimal_load_of_boiler_2},
+        {"a boiler disconnected", boiler_3_disconnected},
+        {"a boiler more", open_three_on_strand_2},
+    };
+    const auto base = [] {
+        two_strands_of_two();
+        vx::test::set_norm_series(2);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const RunPrint before = compute(base);
+        ASSERT_TRUE(before.ok);
+        ASSERT_FALSE(f_IsEFBCalc());
+        const RunPrint changedInPlace = compute([&change] {
+            change.apply();
+            ResultsValid = 0;
+        });
+        const RunPrint fresh = compute([&change, &base] {
+            base();
+            change.apply();
+        });
+        EXPECT_FALSE(fresh.values == before.values) << "the change does not show in the results";
+        EXPECT_EQ(changedInPlace.ok, fresh.ok);
+        EXPECT_EQ(changedInPlace.iterations, fresh.iterations);
+        EXPECT_EQ(changedInPlace.converged, fresh.converged);
         EXPECT_EQ(changedInPlace.tables, fresh.tables);
         EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
     }

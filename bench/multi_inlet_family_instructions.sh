@@ -1,0 +1,27 @@
+#!/bin/sh
+# The speed of the multi-inlet iteration counted, not timed: the
+# instructions of the compute-all runs of thirty boilers in five strands
+# (bench_compute_all, ComputeAll30HeatGenerators) and of every member of the
+# gas family (bench_multi_inlet_family, GasFamilyRuns: 1-6 strands x 1-6
+# boilers, D 0.20-0.50 m), under callgrind. The count is the inclusive cost
+# of f_ComputeAll's calls from the benchmark, in all and per call. Takes
+# some minutes (the family runs about forty-fold slower under valgrind).
+# Usage: bench/multi_inlet_family_instructions.sh [build dir]
+build=${1:-build}
+for b in bench_compute_all bench_multi_inlet_family; do
+    [ -x "$build/bench/$b" ] || { echo "no $build/bench/$b: build the benchmarks first" >&2; exit 1; }
+done
+out=$(mktemp -d) || exit 1
+trap 'rm -rf "$out"' EXIT
+count() { # bench, filter
+    valgrind --tool=callgrind --callgrind-out-file="$out/$2" --toggle-collect="*BM_$2*" \
+        "$build/bench/$1" --benchmark_filter="$2" --benchmark_min_time=0 > /dev/null 2>&1 || exit 1
+    # Names are compressed: the first mention gives f_ComputeAll's number.
+    id=$(grep -m1 -o '^c\?fn=([0-9]*) f_ComputeAll(' "$out/$2" | grep -o '([0-9]*)')
+    awk -v id="cfn=$id" -v name="$2" '
+        $0 == id || index($0, id " ") == 1 { getline; split($1, a, "="); calls += a[2]; getline; cost += $2 }
+        END { if (calls > 0) printf "%s: %d calls, %.0f instructions, %.0f per call\n", name, calls, cost, cost / calls }' \
+        "$out/$2"
+}
+count bench_compute_all ComputeAll30HeatGenerators
+count bench_multi_inlet_family GasFamilyRuns
