@@ -95,6 +95,8 @@ struct TAutomationState {
     bool KeepJobUntilAnswered = false;
     // An answer could not be written whole: the run ends with a failure.
     bool AnswerNotWritten = false;
+    // The settings file took no write of a folder in use, and the run said so.
+    bool SettingsNotWrittenSaid = false;
     // Jobs set aside, by path: size and modification time when they were
     // set aside. The same file unchanged is never taken again. As many as
     // the folders hold: none lets go of another.

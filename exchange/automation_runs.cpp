@@ -59,7 +59,7 @@ constexpr std::int32_t kRunMsgUnreadable = 95612, kRunMsgNotTaken = 95613, kRunM
                        kRunMsgHandedOverAnswered = 95626;
 // A job's name too long for an answer beside it; a web job's project that
 // could not be stored.
-constexpr std::int32_t kRunMsgNameTooLong = 96700, kRunMsgProjectNotStored = 96701;
+constexpr std::int32_t kRunMsgNameTooLong = 96700, kRunMsgProjectNotStored = 96701, kRunMsgSettingsNotWritten = 96709;
 
 std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
 
@@ -506,10 +506,18 @@ std::string folder_setting(const std::string& name, const std::string& def)
     return v;
 }
 
+// The folder in use goes back to the settings, where its callers read it. A
+// settings file that takes no writes is said (once a run) in the protocol
+// and on the error output; the run goes on with the folder.
 void write_back(const std::string& name, const std::string& value)
 {
-    f_SettingsWrite("vorbex", name, value);
+    const bool written = f_SettingsWrite("vorbex", name, value);
     f_RegWriteString(HKEY_CURRENT_USER, vx::kVorbexKey, name, value);
+    if (written || gAutomation.SettingsNotWrittenSaid) return;
+    gAutomation.SettingsNotWrittenSaid = true;
+    const std::string text = f_JobMessage(kRunMsgSettingsNotWritten, {name, value});
+    P_Log("Job: " + text);
+    std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
 }
 
 void stop_answer(const std::string& comment)

@@ -202,6 +202,23 @@ TEST_F(JobRunBounds, AJobNotAnsweredIsAnsweredOnceTheFolderTakesWrites)
     }
 }
 
+// A settings file that takes no writes (here a write-protected one) cannot
+// record the folder in use for the callers that read it there: the run says
+// so on the error output, and answers its job all the same.
+TEST_F(JobRunBounds, ASettingsFileThatTakesNoWritesIsSaid)
+{
+    write_whole(settings_ini(), "[vorbex]\r\n");
+    ::chmod(settings_ini().c_str(), 0444);
+    fs::create_directories(common());
+    old_job(common() + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n");
+    ParameterAutomat = 2;
+    ::testing::internal::CaptureStderr();
+    P_AutomatLoop();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "M96709 CommonAutomat " + common() + "\n");
+    EXPECT_TRUE(fs::exists(common() + "/vbx_autoexp1.txt"));
+}
+
 // A web job asks for its project to be stored and it cannot be (here a
 // folder stands where the file would go): the answer is an error naming it,
 // not a result as if it had been stored.

@@ -23,6 +23,10 @@ M = {
             "The program has no language \u00bb%%\u00ab (1 German, 2 English), the language stays as it was."),
     96705: ("N", "Unbeaufsichtigte L\u00e4ufe drucken nicht: Der Ausdruck (%%) wurde nicht erstellt.",
             "Unattended runs make no printout: the printout (%%) was not made."),
+    96709: ("3", "Die Einstellungsdatei l\u00e4sst sich nicht schreiben: Die Einstellung %% (%%) ist dort nicht "
+                 "eingetragen, wer sie dort liest, findet den Ordner nicht.",
+            "The settings file cannot be written: the setting %% (%%) is not recorded there, and whoever reads it "
+            "there will not find the folder."),
     # The run without a display.
     96706: ("T", "Meldung: %%", "Message: %%"),
     96707: ("T", "Die Projektdatei %% gibt es nicht.", "The project file %% does not exist."),
