@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 using vx::gAutomation;
@@ -586,6 +587,9 @@ TJobLine job_line(const std::string& raw, std::string& line, std::string& key, s
 std::string job_beyond_limits(const std::vector<std::string>& lines, const std::string& name)
 {
     std::vector<int> count(static_cast<std::size_t>(kJobKeyCount), 0);
+    // Keys outside the table (among them HeatersAtEntry with its strand,
+    // "FAB1") by their text.
+    std::unordered_map<std::string, int> others;
     int files = 0;
     int state = 0;
     std::string line, key, value;
@@ -594,7 +598,11 @@ std::string job_beyond_limits(const std::vector<std::string>& lines, const std::
         if (kind == TJobLine::Section) state = section_state(line);
         if (kind != TJobLine::Key || value.empty()) continue;
         const TJobKey k = f_FindJobKey(key);
-        if (k == TJobKey::Count_) continue;
+        if (k == TJobKey::Count_) {
+            if (++others[vx::cp1252_upper(key)] > kMostKeyRepeats)
+                return f_JobMessage(kMsgJobKeyRepeated, {name, shown_name(key.substr(0, 60)), std::to_string(kMostKeyRepeats)});
+            continue;
+        }
         if (state == 3 && k >= TJobKey::New && k <= TJobKey::Save && ++files > kMostFileCommands)
             return f_JobMessage(kMsgJobTooManyFiles, {name, std::to_string(kMostFileCommands)});
         const int limit = k == TJobKey::VbxLng ? kMostFileCommands : kMostKeyRepeats;

@@ -257,6 +257,8 @@ TEST_F(JobRunBounds, AJobBeyondALimitIsRefusedBeforeItActs)
         {"17 project files with READ", save + lines("READ=x.vbq", 16), "ERROR=M96702 vbx_autoimp1.txt"},
         {"a key 1,001 times", save + "[Chimney]\nHeater=1\n" + lines("TW=100", 1001), "ERROR=M96703 vbx_autoimp1.txt"},
         {"VBXLNG 17 times", save + "[Program]\n" + lines("VBXLNG=1", 17), "ERROR=M96703 vbx_autoimp1.txt"},
+        {"a strand's heat generators 1,001 times", save + "[Chimney]\nConception=1\n" + lines("FAB1=2", 1001),
+         "ERROR=M96703 vbx_autoimp1.txt"},
         {"at the limits", save + lines("NEW=1", 15) + "[Chimney]\nHeater=1\n" + lines("TW=100", 1000), ""},
     };
     for (const auto& c : cases) {
