@@ -421,7 +421,7 @@ TEST_F(ProgramStartTest, ManualExamplesAreWhatTheProgramAnswers)
     };
     collect("vorbex.1", ".\\\"", "", true);
     collect("jobs.md", "<!--", " -->", false);
-    ASSERT_EQ(examples.size(), 2u);
+    ASSERT_EQ(examples.size(), 3u);
     const std::string common = root + "/Common Automat";
     for (const Example& e : examples) {
         SCOPED_TRACE(e.where);
