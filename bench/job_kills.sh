@@ -39,6 +39,8 @@ for mode in 2 3 9; do
     n=0
     lost=0
     twice=0
+    unset whole
+    declare -A whole=()
     ended=0
     add_jobs()
     {
@@ -59,9 +61,9 @@ for mode in 2 3 9; do
         if kill -9 "$pid" 2>/dev/null; then :; else ended=$((ended + 1)); fi
         wait "$pid" 2>/dev/null || true
         for i in $(seq 1 "$n"); do
-            job=$(printf '%s/%s%05d.txt' "$dir" "$in" "$i")
-            ans=$(printf '%s/%s%05d.txt' "$dir" "$out" "$i")
-            taken=$(printf '%s/.vbx_taken/%s%05d.txt' "$dir" "$in" "$i")
+            printf -v job '%s/%s%05d.txt' "$dir" "$in" "$i"
+            printf -v ans '%s/%s%05d.txt' "$dir" "$out" "$i"
+            printf -v taken '%s/.vbx_taken/%s%05d.txt' "$dir" "$in" "$i"
             if [ -e "$job" ] && [ -e "$ans" ]; then
                 echo "mode $mode kill $k: job $i in its folder and answered" >&2
                 twice=$((twice + 1))
@@ -71,8 +73,13 @@ for mode in 2 3 9; do
                 lost=$((lost + 1))
                 touch "$ans" # counted once
             fi
-            if [ -s "$ans" ] && [ "$(tail -c 2 "$ans" | od -An -c | tr -d ' ')" != '\r\n' ]; then
-                echo "mode $mode kill $k: answer $i cut short" >&2
+            # An answer once in place is whole or cut short for good: each is
+            # read once.
+            if [ -s "$ans" ] && [ -z "${whole[$i]:-}" ]; then
+                whole[$i]=1
+                if [ "$(tail -c 2 "$ans" | od -An -c | tr -d ' ')" != '\r\n' ]; then
+                    echo "mode $mode kill $k: answer $i cut short" >&2
+                fi
             fi
         done
     done

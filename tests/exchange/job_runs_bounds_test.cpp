@@ -120,7 +120,7 @@ TEST_F(JobRunBounds, WebJobsThatDifferInCaseKeepTheirAnswers)
     old_job(transit() + "/vbx_impWEBa.txt", "[Program]\nWEBAUTOCHECKONLY=1\nWEBAUTOSAVE=1\n");
     old_job(transit() + "/VBX_IMPWEBa.TXT", "[Program]\nWEBAUTOCHECKONLY=1\nWEBAUTOSAVE=1\n");
     for (int i = 0; i < 6; ++i) P_WebEngineTick();
-    for (const std::string f : {"vbx_expWEBa.txt", "vbx_ergWEBa.txt", "vbx_expWEBa.chk", "VBX_EXPWEBa.TXT",
+    for (const char* f : {"vbx_expWEBa.txt", "vbx_ergWEBa.txt", "vbx_expWEBa.chk", "VBX_EXPWEBa.TXT",
                                 "VBX_ERGWEBa.TXT", "VBX_EXPWEBa.CHK"})
         EXPECT_TRUE(fs::exists(transit() + "/" + f)) << f;
     EXPECT_EQ(slurp(transit() + "/VBX_EXPWEBa.CHK").rfind("Writing and reading of " + root + "/WebAutomat/Halde/VBX_EXPWEBa.VBQ ok.", 0), 0u);
