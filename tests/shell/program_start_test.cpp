@@ -793,13 +793,16 @@ TEST_F(ProgramStartTest, HeadlessReasonsOfDamagedProjectsAreCleanText)
             std::istringstream lines(r.out);
             for (std::string line; std::getline(lines, line);) {
                 std::string reason;
-                for (const char* mark : {"  Grund: ", "  Reason: ", "  message: ", "nicht berechnet: ", "not computed: "}) {
+                EXPECT_EQ(line.find("message:"), std::string::npos) << "a frame word not in the run's language";
+                for (const char* mark : {"  Grund: ", "  Reason: ", "  Meldung: ", "  Message: ", "nicht berechnet: ",
+                                         "not computed: "}) {
                     const std::size_t at = line.find(mark);
                     if (at != std::string::npos) reason = line.substr(at + std::string(mark).size());
                 }
                 if (reason.empty()) continue;
                 ++reasons;
                 EXPECT_EQ(vx::test::reason_fault(reason, german), "") << reason;
+                EXPECT_EQ(reason.find(';'), std::string::npos) << "a raw field mark: " << reason;
             }
         }
     }
