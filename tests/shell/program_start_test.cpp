@@ -4,6 +4,10 @@
 #include "core/base/cp1252.h"
 #include "core/environment/system_errors.h"
 #include "shell/start/startup.h"
+#include "shell/editions/default_program_settings.h"
+#include "core/environment/folders.h"
+#include "core/records/working_records.h"
+#include "platform/system/system.h"
 #include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "calc/run/run_projects.h"
@@ -748,6 +752,34 @@ TEST_F(ProgramStartTest, HeadlessPrintoutOnAFullDiskKeepsTheOneBefore)
     EXPECT_EQ(r.out.find("Ausdruck: " + pdf), std::string::npos) << r.out;
     for (const auto& e : fs::directory_iterator(projects))
         EXPECT_NE(e.path().filename().string().rfind(".Beispielprojekt.pdf", 0), 0u) << "left beside: " << e.path();
+}
+
+// A printout the print command refuses (here the user's print setting asks
+// for the attachments only, and there are none) says the command's reason,
+// not a write failure, and the run with valid results ends with exit code 9.
+TEST_F(ProgramStartTest, HeadlessPrintoutRefusedSaysItsReason)
+{
+    const std::string projects = home + "/Projekte/";
+    fs::create_directories(projects);
+    fs::copy_file(prog + "Beispielprojekt.vbq", projects + "Beispielprojekt.vbq");
+    // The user's settings as the program's defaults make them, the
+    // attachments only: written where the run reads them.
+    ::setenv("VX_REGISTRY_FILE", registry.c_str(), 1);
+    vx::reset_all_state();
+    vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+    P_SetProgramFolder();
+    P_DefaultProgramSettings();
+    UserCfg.AusdruckArt.Code = 8;
+    fs::create_directories(fs::path(f_UserPath("vbx_USR.cfg")).parent_path());
+    ASSERT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
+    ::unsetenv("VX_REGISTRY_FILE");
+    vx::reset_all_state();
+    vx::sys::reset_system_platform();
+    const TRun r = run({projects + "Beispielprojekt.vbq"});
+    EXPECT_EQ(r.exitCode, vx::kExitPrintoutNotMade) << r.out << r.err;
+    EXPECT_NE(r.out.find("Ausdruck: FEHLGESCHLAGEN\n  Ausdruck nicht erstellt: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("lie\xC3\x9F sich nicht vollst\xC3\xA4ndig schreiben"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(projects + "Beispielprojekt.pdf"));
 }
 
 // A job handed over with /I to the program without a display is computed and
