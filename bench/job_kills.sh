@@ -36,6 +36,10 @@ for mode in 2 3 9; do
         dir=$common; in=vbx_autoimp; out=vbx_autoexp; arg=$mode
         text='[Project]\nREAD=beispiel.vbq\nSAVE=p%05d.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n'
     fi
+    # Each mode starts on a folder of its own jobs: the answers of the mode
+    # before bear the same names and would stand for answers of this one.
+    rm -rf "$dir/.vbx_taken"
+    find "$dir" -maxdepth 1 -type f \( -name "$in*" -o -name "$out*" -o -name 'p*.vbq' \) -delete
     n=0
     lost=0
     twice=0

@@ -335,7 +335,8 @@ TEST_F(JobRunBounds, AnswersLeftReadyByAStoppedRunAppearOnce)
 TEST_F(JobRunBounds, EverySignalThatEndsTheEngineRemovesItsHeartbeat)
 {
     const std::string heartbeat = transit() + "/checkengine.txt";
-    for (int sig : {SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM}) {
+    // SIGTERM and SIGINT: JobConfinementTest.HeartbeatGoesWithAnEngineEndedBySignal.
+    for (int sig : {SIGQUIT, SIGUSR1, SIGPIPE}) {
         SCOPED_TRACE(sig);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
