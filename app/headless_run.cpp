@@ -53,15 +53,24 @@ constexpr std::int32_t kOpened = 95630, kOpenFailed = 95631, kNoProject = 95632,
                        kSingleInlet = 95634, kSeveralInlets = 95635, kValid = 95636, kNotValid = 95637,
                        kReason = 95638, kCase = 95639, kPressure = 95640, kTemperature = 95641, kVelocity = 95642,
                        kMet = 95643, kNotMet = 95644, kNotGraded = 95645, kResultType = 95646, kPrintout = 95647,
-                       kFailed = 95648, kNotComputed = 95649, kNotComputedWhy = 95650;
+                       kFailed = 95648, kNotComputed = 95649, kNotComputedWhy = 95650, kMessage = 96706,
+                       kNoSuchProject = 96707, kPrintoutNotMade = 96708;
 
 // A grade as a word of the frame (program text, not yet UTF-8).
 std::string grade_text(std::int32_t grade) { return f_JobMessage(grade > 0 ? kMet : grade < 0 ? kNotMet : kNotGraded, {}); }
 
 void report_messages()
 {
-    for (const auto& m : vx::gTexts.MeldLog) std::printf("  message: %s\n", utf8(m.text).c_str());
-    if (vx::gTexts.MeldRec.pending) std::printf("  message: %s\n", utf8(vx::gTexts.MeldRec.text).c_str());
+    for (const auto& m : vx::gTexts.MeldLog) std::printf("  %s\n", frame(kMessage, {m.text}).c_str());
+    if (vx::gTexts.MeldRec.pending) std::printf("  %s\n", frame(kMessage, {vx::gTexts.MeldRec.text}).c_str());
+}
+
+// A reason as one line of text: the fields of a message line ("text;values")
+// read as the text and its values.
+std::string reason_text(std::string reason)
+{
+    for (std::size_t at; (at = reason.find(';')) != std::string::npos;) reason.replace(at, 1, ": ");
+    return reason;
 }
 
 // A field as the screen shows it: the first part of a two-part text, without
@@ -193,7 +202,9 @@ void print_conditions()
 }
 
 // The printout of the computed project through the print command, as a PDF
-// named after the project, beside it or in the user's folder.
+// named after the project, beside it or in the user's folder. A printout
+// the print command refused (no part of it chosen, for example) says the
+// command's reason; one that could not be written says so itself.
 bool print_pdf(vx::TQtUiLoader& qt)
 {
     // As the check before the calculation leaves it when no ceramic liner is
@@ -201,8 +212,12 @@ bool print_pdf(vx::TQtUiLoader& qt)
     if (!f_TessmarToCalculate()) TessmarState = 2;
     const std::string pdf = vx::derived_file_path(StartFile, ".pdf");
     const vx::TQtUi* ui = qt.get();
+    const std::size_t shownBefore = vx::gTexts.MeldLog.size();
     const bool done = ui && ui->print_pdf(pdf);
     std::printf("%s\n", frame(kPrintout, {done ? pdf : f_JobMessage(kFailed, {})}).c_str());
+    if (!done)
+        for (std::size_t i = shownBefore; i < vx::gTexts.MeldLog.size(); ++i)
+            std::printf("  %s\n", frame(kPrintoutNotMade, {vx::gTexts.MeldLog[i].text}).c_str());
     return done;
 }
 
@@ -210,16 +225,17 @@ bool print_pdf(vx::TQtUiLoader& qt)
 
 namespace vx {
 
-bool headless_run(TQtUiLoader& qt)
+int headless_run(TQtUiLoader& qt)
 {
     if (StartFile.empty()) {
-        std::printf("%s\n", frame(kNoProject).c_str());
-        return false;
+        const std::string& named = gRunMode.StartFileNamed;
+        std::printf("%s\n", named.empty() ? frame(kNoProject).c_str() : frame(kNoSuchProject, {named}).c_str());
+        return kExitHeadlessFailed;
     }
     if (!ProjectOpenedAtStart) {
         std::printf("%s\n", frame(kOpenFailed, {StartFile}).c_str());
         report_messages();
-        return false;
+        return kExitHeadlessFailed;
     }
     std::printf("%s\n", frame(kOpened, {StartFile}).c_str());
     const bool run = f_ComputeAll(false, "");
@@ -233,17 +249,18 @@ bool headless_run(TQtUiLoader& qt)
         if (run && gRun.InvalidCase >= 0) print_conditions();
         report_messages();
         // The reasons a job on this project would be answered with.
-        for (const std::string& r : f_NoResultReasons()) std::printf("  %s\n", frame(kReason, {r}).c_str());
+        for (const std::string& r : f_NoResultReasons()) std::printf("  %s\n", frame(kReason, {reason_text(r)}).c_str());
         // A run that got to its cases still prints its proof: the user who
         // must find out what is wrong reads the cases without a result on its
         // first page. The run stays a failure.
         if (run && gRun.InvalidCase >= 0) print_pdf(qt);
-        return false;
+        return kExitHeadlessFailed;
     }
     print_conditions();
     print_result_tables();
     const bool complete = vx::results_complete();
-    return print_pdf(qt) && complete;
+    if (!print_pdf(qt)) return complete ? kExitPrintoutNotMade : kExitHeadlessFailed;
+    return complete ? kExitNormal : kExitHeadlessFailed;
 }
 
 } // namespace vx

@@ -1,4 +1,5 @@
 #include "app/program_main.h"
+#include "core/base/version.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 extern "C" char __bss_start[];
 extern "C" char _end[];
@@ -70,27 +72,29 @@ __attribute__((constructor(101))) void advise_large_pages()
 // is the manual page vorbex(1).
 constexpr const char* kSynopsis =
     "Usage: vorbex [PROJECT.vbq]\n"
-    "       vorbex [/SWITCH...]\n"
-    "       vorbex --help | /?\n"
+    "       vorbex [/SWITCH...] [PROJECT.vbq]\n"
+    "       vorbex --help | /? | --version\n"
     "\n"
     "Designs and verifies flue-gas systems of heating appliances (DIN EN 13384-1/-2),\n"
     "prints the proof and runs unattended on job files.\n"
     "\n"
     "Without a display (no DISPLAY or WAYLAND_DISPLAY) the project is computed\n"
     "headless: its conditions and result tables are printed here and its printout\n"
-    "is written as a PDF file. The program speaks German at first; /L2 switches it\n"
-    "to English (/L1 back to German).\n"
+    "is written as a PDF file beside the project (into the user's folder when the\n"
+    "project lies in the program folder or its folder cannot be written). The\n"
+    "program speaks German at first; /L2 switches it to English (/L1 back to German).\n"
     "\n"
     "Switches (the value follows without a blank, e.g. /L2):\n"
-    "  /Ffile   open the project file at the start\n"
+    "  /Ffile   open the project file at the start (or name it without /F)\n"
     "  /Ln      language: 1 German, 2 English\n"
     "  /Dn      regional variant (1, 2 or 3) of the German words\n"
     "  /Un      log in as user n\n"
     "  /Ifile   load a job file at the start (/Jfile: with messages)\n"
     "  /A1      interactive, with the automation run in the menu\n"
-    "  /A2      unattended: answer the jobs vbx_autoimp*.txt of the common\n"
-    "           automation folder, then end\n"
-    "  /A3      as /A2, numbered answers, waiting for new jobs\n"
+    "  /A2      unattended: answer the first job vbx_autoimp*.txt of the common\n"
+    "           automation folder (in name order), then end; one job per start\n"
+    "  /A3      as /A2, numbered answers; answers every job and waits for new ones\n"
+    "           until a job asks it to stop (AUTO=0 or AUTO=-1)\n"
     "  /A7      set-up run of the web engine\n"
     "  /A9name  web engine on the jobs vbx_impname*.txt of its transit folder\n"
     "  /Ktoken  web engine started by a portal with its caller token\n"
@@ -99,29 +103,36 @@ constexpr const char* kSynopsis =
     "\n"
     "Exit codes: 0 normal end, 1 a start stage failed, 2 no language file,\n"
     "3 an unexpected error, 4 caller token refused, 5 login cancelled,\n"
-    "6 the headless run computed no valid results, 7 unattended run not allowed,\n"
-    "8 a job's answer could not be written whole (the job stays).\n"
+    "6 the headless run has no valid results (or no project to compute),\n"
+    "7 unattended run not allowed, 8 a job's answer could not be written whole\n"
+    "(the job stays), 9 the headless run's results are valid but its printout\n"
+    "was not made (the reason is printed).\n"
     "\n"
     "Folders: settings in $XDG_CONFIG_HOME/vorbex, user data and automation folders\n"
     "in $XDG_DATA_HOME/vorbex, the start protocol in $XDG_STATE_HOME/vorbex.\n"
     "Job files: /usr/share/doc/vorbex/jobs.md. More in vorbex(1).\n";
 
-// A request for the synopsis: the one argument "--help" or "/?",
+// A request answered without starting the program: the one argument given,
 // unless it names an existing file or folder (a path is never a switch).
-bool help_asked(int argc, char** argv)
+bool asked(int argc, char** argv, std::initializer_list<const char*> forms)
 {
     if (argc != 2) return false;
     const char* a = argv[1];
-    if (std::strcmp(a, "--help") != 0 && std::strcmp(a, "/?") != 0) return false;
-    return ::access(a, F_OK) != 0;
+    bool match = false;
+    for (const char* f : forms) match = match || std::strcmp(a, f) == 0;
+    return match && ::access(a, F_OK) != 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (help_asked(argc, argv)) {
+    if (asked(argc, argv, {"--help", "/?"})) {
         std::fputs(kSynopsis, stdout);
+        return 0;
+    }
+    if (asked(argc, argv, {"--version"})) {
+        std::printf("%s %s\n", vx::kProgramName, vx::kVersionString);
         return 0;
     }
     return vx::program_main(argc, argv);

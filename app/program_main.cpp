@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,6 +68,10 @@ namespace vx {
 
 int program_main(int argc, char** argv)
 {
+    // Every file and folder the program makes (settings, protocol, answers,
+    // stored projects, printouts) is its user's alone, whatever umask it was
+    // started with; a file it replaces keeps the permissions it had.
+    ::umask(::umask(077) | 077);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     // Past a file-size limit a write fails and the run says so: the signal
@@ -103,7 +108,7 @@ int program_main(int argc, char** argv)
             vx::set_headless_run([&qt] {
                 vx::gAutomation.KeepJobUntilAnswered = false;
                 if (StartFile.empty() && !JobFile.empty() && vx::gAutomation.JobLoaded)
-                    return f_AnswerHandedOverJob(JobFile);
+                    return f_AnswerHandedOverJob(JobFile) ? kExitNormal : kExitAnswerNotWritten;
                 return vx::headless_run(qt);
             });
         }

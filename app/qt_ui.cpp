@@ -19,6 +19,7 @@
 #include "core/base/cp1252.h"
 #include "core/environment/protocol.h"
 #include "texts/texts_service.h"
+#include "texts/texts_state.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -152,9 +153,15 @@ bool print_pdf(const std::string& pdf)
     const int fd = ::mkstemp(temp.data());
     bool done = fd >= 0;
     if (fd >= 0) ::close(fd);
+    const std::size_t shownBefore = vx::gTexts.MeldLog.size();
     done = done && f_PrintProjectToPdf(vx::sys::from_os_name(temp)) && whole_pdf_on_disk(temp) &&
            ::rename(temp.c_str(), target.c_str()) == 0 && vx::sys::sync_folder(where.parent_path().string());
-    if (!done) {
+    // A printout the print command refused says its own reason (the caller
+    // shows the messages it left); only one that was not written says so.
+    const bool refused = vx::gTexts.MeldLog.size() > shownBefore;
+    if (!done && refused) {
+        if (fd >= 0) ::unlink(temp.c_str());
+    } else if (!done) {
         if (fd >= 0) ::unlink(temp.c_str());
         const std::string why = f_MeldTextFilled(kMsgPrintoutNotWritten, {pdf});
         P_Log(why);

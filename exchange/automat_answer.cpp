@@ -651,11 +651,14 @@ bool f_WriteAutomatResult(const std::string& resultPath, const std::string& sign
     if (!f_WriteAnswerFile(resultPath, lines)) return false;
     const auto t2 = vx::TJobClock::now();
     if (signalPath.empty() || firstFile.empty()) return true;
-    // The signal follows only an answer that reads back whole.
+    // The signal follows only an answer that reads back whole. A result
+    // staged in a batch is whole on the disk before any file of the batch
+    // appears, and the batch puts the signal in place after it.
+    const bool staged = gAutomation.AnswerBatch != nullptr;
     std::string back;
-    if (!vx::sys::read_file_whole(firstFile, back)) return false;
+    if (!(staged && firstFile == resultPath) && !vx::sys::read_file_whole(firstFile, back)) return false;
     // The result's entry is on the disk before the signal's can be.
-    if (!vx::sys::sync_folder(std::filesystem::path(resultPath).parent_path().string())) return false;
+    if (!staged && !vx::sys::sync_folder(std::filesystem::path(resultPath).parent_path().string())) return false;
     std::vector<std::string> s{"Writing and reading of " + firstFile + " ok.", ""};
     s.push_back(P_ExpKeyValue("JOBBEG  ", f_JobTimeText(gAutomation.JobBegin)));
     s.push_back(P_ExpKeyValue("JOBEND  ", f_JobTimeText(gAutomation.JobEnd)));

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vx {
@@ -57,6 +58,8 @@ struct TAutomationState {
     // The heartbeat's path as the system takes it, for the handler of the
     // signals that end the engine (which may not allocate).
     std::array<char, 4096> HeartbeatPathZ{};
+    // The signals whose handler removes it, to be given back at the end.
+    std::vector<int> WatchedSignals;
     bool TickInProgress = false;
     // Job times.
     TJobClock::time_point JobBegin{}, CalcBegin{}, CalcEnd{}, JobEnd{};
@@ -97,15 +100,20 @@ struct TAutomationState {
     bool KeepJobUntilAnswered = false;
     // An answer could not be written whole: the run ends with a failure.
     bool AnswerNotWritten = false;
-    // Jobs set aside: path, size and modification time when they were set
-    // aside. The same file unchanged is never taken again.
+    // The settings file took no write of a folder in use, and the run said so.
+    bool SettingsNotWrittenSaid = false;
+    // Jobs set aside, by path: size and modification time when they were
+    // set aside. The same file unchanged is never taken again. As many as
+    // the folders hold: none lets go of another.
     struct TSetAside {
-        std::string Path;
         std::int64_t Size = -1;
         std::int64_t Time = -1;
     };
-    std::vector<TSetAside> SetAsideJobs;
+    std::unordered_map<std::string, TSetAside> SetAsideJobs;
     bool SetAsideChanged = false; // not yet written to the state folder
+    // Entries after the last look for jobs gone or changed: the next look
+    // comes when the list has grown by as many again.
+    std::size_t SetAsideLooked = 0;
     // The folder loop's look at a pending job: its size and times, and when
     // a look first found it so.
     struct TJobLook {
@@ -126,11 +134,14 @@ struct TAutomationState {
     // into which their answers are written, to be synced once and put in
     // place by the pass (null otherwise).
     sys::TStagedWrites* AnswerBatch = nullptr;
-    // The jobs whose answers wait in that batch, with the place of each
-    // answer among its files: each job leaves its folder once its answer is.
+    // The jobs whose answers wait in that batch, with the places of their
+    // answer files among its files. Each job is marked taken (moved into
+    // the folder's ".vbx_taken", or set aside where it must stay) before its
+    // answer appears.
     struct TBatchJob {
         std::string Job, Answer;
-        std::size_t Staged = 0;
+        std::vector<std::size_t> Staged;
+        bool SetAside = false; // it stays in its folder, set aside
     };
     std::vector<TBatchJob> BatchJobs;
 };

@@ -57,6 +57,9 @@ constexpr std::chrono::milliseconds kLoopPollStep{200};
 constexpr std::int32_t kRunMsgUnreadable = 95612, kRunMsgNotTaken = 95613, kRunMsgLeftInFolder = 95614,
                        kRunMsgNotPlainName = 95618, kRunMsgAnswerNotWritten = 95625,
                        kRunMsgHandedOverAnswered = 95626;
+// A job's name too long for an answer beside it; a web job's project that
+// could not be stored.
+constexpr std::int32_t kRunMsgNameTooLong = 96700, kRunMsgProjectNotStored = 96701, kRunMsgSettingsNotWritten = 96709;
 
 std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
 
@@ -87,11 +90,11 @@ bool entry_stamp(const std::string& path, std::int64_t& size, std::int64_t& time
 // A job set aside earlier and unchanged since: it is not taken again.
 bool set_aside(const std::string& path)
 {
+    const auto& list = gAutomation.SetAsideJobs;
+    const auto it = list.find(path);
+    if (it == list.end()) return false;
     std::int64_t size = 0, time = 0;
-    if (!entry_stamp(path, size, time)) return false;
-    for (const auto& j : gAutomation.SetAsideJobs)
-        if (j.Path == path && j.Size == size && j.Time == time) return true;
-    return false;
+    return entry_stamp(path, size, time) && it->second.Size == size && it->second.Time == time;
 }
 
 // Creates the folder and each missing parent readable by this user alone,
@@ -108,11 +111,20 @@ bool make_private_folder(const std::string& folder)
 // The jobs set aside outlive the run: a run of mode 2 answers one job and
 // ends, and the next one must not answer a job that stayed again. They are
 // kept in the user's state folder, one "<size> <time> <path in hex>" a line,
-// and only while the job is there unchanged.
-constexpr std::size_t kMostSetAsideJobs = 1000;
-constexpr std::int64_t kMaxSetAsideFileBytes = 1024 * 1024;
+// and only while the job is there unchanged. There is no count beyond which
+// one lets go of another: each stands for a file still in a job folder, so
+// the list is as long as the folders are full. The file's cap only guards
+// the reading against a file that is not ours.
+constexpr std::int64_t kMaxSetAsideFileBytes = 256LL * 1024 * 1024;
 
 std::string set_aside_file() { return vx::user_state_path("vbx_setaside.txt"); }
+
+// The entry still stands for the job as it was set aside.
+bool still_set_aside(const std::string& path, const vx::TAutomationState::TSetAside& j)
+{
+    std::int64_t size = 0, time = 0;
+    return entry_stamp(path, size, time) && size == j.Size && time == j.Time;
+}
 
 void load_set_aside()
 {
@@ -121,92 +133,235 @@ void load_set_aside()
     if (file.empty() || !vx::sys::read_file_whole(file, text, -1, kMaxSetAsideFileBytes)) return;
     auto& list = gAutomation.SetAsideJobs;
     std::size_t at = 0;
-    while (at < text.size() && list.size() < kMostSetAsideJobs) {
+    while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         std::istringstream line(text.substr(at, end - at));
         at = end + 1;
         vx::TAutomationState::TSetAside j;
-        std::string hex;
+        std::string hex, path;
         if (!(line >> j.Size >> j.Time >> hex) || hex.size() % 2 != 0) continue;
         for (std::size_t i = 0; i < hex.size(); i += 2) {
             const int hi = std::isxdigit(static_cast<unsigned char>(hex[i])) ? std::stoi(hex.substr(i, 2), nullptr, 16) : -1;
             if (hi < 0 || !std::isxdigit(static_cast<unsigned char>(hex[i + 1]))) {
-                j.Path.clear();
+                path.clear();
                 break;
             }
-            j.Path += static_cast<char>(hi);
+            path += static_cast<char>(hi);
         }
-        std::int64_t size = 0, time = 0;
-        if (!j.Path.empty() && entry_stamp(j.Path, size, time) && size == j.Size && time == j.Time &&
-            std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.Path == j.Path; }))
-            list.push_back(j);
+        if (!path.empty() && !list.contains(path) && still_set_aside(path, j)) list.emplace(std::move(path), j);
     }
+    gAutomation.SetAsideLooked = list.size();
 }
 
-// Written once at the end of a loop pass or a web job, not at each job set
-// aside: a run cut off before answers such a job once more, nothing worse.
-void store_set_aside()
+// Written at the end of a loop pass or a web job, and before the answer of
+// a job set aside in it appears: a run cut off after that answer does not
+// answer the job again. Jobs gone or changed are left out. False when the
+// list could not be written.
+bool store_set_aside()
 {
-    if (!gAutomation.SetAsideChanged) return;
+    if (!gAutomation.SetAsideChanged) return true;
     gAutomation.SetAsideChanged = false;
     const std::string file = set_aside_file();
-    if (file.empty()) return;
+    if (file.empty()) return false;
+    auto& list = gAutomation.SetAsideJobs;
+    std::erase_if(list, [](const auto& e) { return !still_set_aside(e.first, e.second); });
+    gAutomation.SetAsideLooked = list.size();
+    std::vector<const std::string*> paths;
+    for (const auto& e : list) paths.push_back(&e.first);
+    std::sort(paths.begin(), paths.end(), [](const auto* a, const auto* b) { return *a < *b; });
     std::string text;
     static constexpr char hexDigits[] = "0123456789abcdef";
-    for (const auto& j : gAutomation.SetAsideJobs) {
+    for (const std::string* p : paths) {
+        const auto& j = list.at(*p);
         text += std::to_string(j.Size) + " " + std::to_string(j.Time) + " ";
-        for (unsigned char c : j.Path) {
+        for (unsigned char c : *p) {
             text += hexDigits[c >> 4];
             text += hexDigits[c & 15];
         }
         text += "\n";
     }
     make_private_folder(fs::path(file).parent_path().string());
-    if (!vx::sys::write_file_atomic(file, text)) P_Log("Job: the list of jobs set aside could not be written");
+    if (vx::sys::write_file_atomic(file, text)) return true;
+    P_Log("Job: the list of jobs set aside could not be written");
+    gAutomation.SetAsideChanged = true;
+    return false;
 }
 
 void put_aside(const std::string& path)
 {
     vx::TAutomationState::TSetAside j;
-    j.Path = path;
     if (!entry_stamp(path, j.Size, j.Time)) return;
     auto& list = gAutomation.SetAsideJobs;
-    std::erase_if(list, [&](const auto& e) { return e.Path == path; });
-    // A full list first lets go of the jobs that are gone or changed, then
-    // of the oldest.
-    if (list.size() >= kMostSetAsideJobs)
-        std::erase_if(list, [&](const auto& e) {
-            std::int64_t size = 0, time = 0;
-            return !entry_stamp(e.Path, size, time) || size != e.Size || time != e.Time;
-        });
-    if (list.size() >= kMostSetAsideJobs) list.erase(list.begin());
-    list.push_back(j);
+    list[path] = j;
     gAutomation.SetAsideChanged = true;
+    // Jobs that left their folder or changed are let go of whenever the
+    // list has doubled since the last look, so that it holds what the
+    // folders hold and no more.
+    if (list.size() >= 2 * std::max<std::size_t>(gAutomation.SetAsideLooked, 512)) {
+        std::erase_if(list, [](const auto& e) { return !still_set_aside(e.first, e.second); });
+        gAutomation.SetAsideLooked = list.size();
+    }
 }
 
 // A job's file name as the runs take it: printable ASCII, no folder
-// separator of either kind, no "..". Any other name could reach outside the
-// folder once "\\" is read as a separator, or name a file other than the
-// one listed once it is converted between code pages.
+// separator of either kind, no "%" and no "..". Any other name could reach
+// outside the folder once "\\" is read as a separator, or name a file other
+// than the one listed once it is converted between code pages. A plain
+// name reaches its answer unchanged but for its stem.
 bool plain_job_name(const std::string& name)
 {
-    if (name.empty() || name.size() > 200 || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.find("..") != std::string::npos) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return c >= 0x20 && c < 0x7F && c != '\\' && c != '/';
+        return c >= 0x20 && c < 0x7F && c != '\\' && c != '/' && c != '%';
     });
 }
 
-// The name made plain: every character a plain name may not hold, and each
-// second dot of "..", becomes "_".
-std::string plain_name_of(const std::string& name)
+// A name made plain one to one: every character a plain name may not hold,
+// and a dot that a dot follows, becomes "%" and its two hex digits. Only
+// such names hold "%", so none of them is the answer of a plain name, and
+// no two names give one.
+std::string escaped_name(const std::string& name)
 {
+    static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
-    for (char c : name) {
-        const bool bad = c < 0x20 || c >= 0x7F || c == '\\' || c == '/' || (c == '.' && !out.empty() && out.back() == '.');
-        out += bad ? '_' : c;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool bad = c < 0x20 || c >= 0x7F || c == '\\' || c == '/' || c == '%' ||
+                         (c == '.' && i + 1 < name.size() && name[i + 1] == '.');
+        if (!bad) {
+            out += c;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        out += '%';
+        out += hex[b >> 4];
+        out += hex[b & 15];
     }
-    return out.substr(0, 200);
+    return out;
+}
+
+// A name as the protocol and an answer quote it: made plain.
+std::string shown_job_name(const std::string& job) { return escaped_name(fs::path(job).filename().string()); }
+
+// The name with the letters from `at` on made those of `to`, each in the
+// case the name had there ("imp" gives "exp", "IMP" "EXP", "iMp" "eXp"):
+// one to one, so that names that differ only in the case of their stem or
+// extension keep answers of their own.
+std::string swap_letters(std::string name, std::size_t at, std::string_view to)
+{
+    if (at + to.size() > name.size()) return {};
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        char& c = name[at + i];
+        const bool capital = c >= 'A' && c <= 'Z';
+        c = capital ? static_cast<char>(to[i] - 'a' + 'A') : to[i];
+    }
+    return name;
+}
+
+// The longest file name whose answer the atomic writer can put beside it:
+// its temporary file ".<name>.tmpXXXXXX" must fit the system's limit of
+// 255 bytes a name.
+constexpr std::size_t kMostAnswerNameBytes = 255 - 11;
+
+// The answer of a job: the job's name with the stem's "imp" made `to` (at
+// the stem's place) and, where given, its ".txt" made `ext`, in the job's
+// case; a name that is not plain made plain one to one. Empty when the
+// name cannot be answered whole under a name of its own (too long).
+std::string answer_path(const std::string& job, std::size_t stemAt, std::string_view to, std::string_view ext = {})
+{
+    const fs::path p(job);
+    const std::string raw = p.filename().string();
+    std::string name = swap_letters(raw, stemAt, to);
+    if (!ext.empty() && !name.empty()) name = swap_letters(name, name.size() - ext.size(), ext);
+    if (name.empty() || name == raw) return {};
+    if (!plain_job_name(raw)) name = escaped_name(name);
+    if (name.size() > kMostAnswerNameBytes) return {};
+    return (p.parent_path() / name).string();
+}
+
+// The stem's "imp" stands after "vbx_auto" in loop jobs, after "vbx_" in
+// web jobs.
+constexpr std::size_t kLoopStemImpAt = 8, kWebStemImpAt = 4;
+
+std::string loop_answer(const std::string& job) { return answer_path(job, kLoopStemImpAt, "exp"); }
+
+// The answer files of a web job, in the order they appear (the result
+// text, the result, its signal), and the project a job stores. All empty
+// when the name cannot be answered.
+struct TWebAnswer {
+    std::string Text, Result, Signal, Project;
+};
+TWebAnswer web_answer(const std::string& job, const std::string& store)
+{
+    TWebAnswer a;
+    a.Text = answer_path(job, kWebStemImpAt, "erg");
+    a.Result = answer_path(job, kWebStemImpAt, "exp");
+    a.Signal = answer_path(job, kWebStemImpAt, "exp", "chk");
+    const std::string project = answer_path(job, kWebStemImpAt, "exp", "vbq");
+    if (!project.empty()) a.Project = (fs::path(store) / fs::path(project).filename()).string();
+    if (a.Text.empty() || a.Result.empty() || a.Signal.empty() || a.Project.empty()) return {};
+    return a;
+}
+
+// A job taken out of its folder before its answer appears waits in the
+// folder's hidden subfolder ".vbx_taken", under its own name, until the
+// answer is in place.
+constexpr const char* kTakenFolder = ".vbx_taken";
+
+std::string taken_folder(const std::string& folder) { return (fs::path(folder) / kTakenFolder).string(); }
+std::string taken_marker(const std::string& job)
+{
+    const fs::path p(job);
+    return (p.parent_path() / kTakenFolder / p.filename()).string();
+}
+
+// The temporary files the atomic writer left beside the target, newest first.
+std::vector<std::string> temp_files_of(const std::string& target)
+{
+    const fs::path t(target);
+    const std::string prefix = "." + t.filename().string() + ".tmp";
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(t.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() != prefix.size() + 6 || n.compare(0, prefix.size(), prefix) != 0) continue;
+        std::int64_t size = 0, time = 0;
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) && entry_stamp(it->path().string(), size, time))
+            found.emplace_back(time, it->path().string());
+    }
+    std::sort(found.begin(), found.end(), std::greater<>());
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+// A run killed after it marked jobs taken and before their answers were all
+// in place: each such answer lies whole on the disk beside its target (it
+// was synced before the job was marked) and goes in place now, in the order
+// the answers appear; then the marker goes. answersOf gives a job's answer
+// files.
+template <class AnswersOf>
+void recover_taken_jobs(const std::string& folder, AnswersOf answersOf)
+{
+    const std::string taken = taken_folder(folder);
+    std::error_code ec;
+    std::vector<std::string> markers;
+    for (fs::directory_iterator it(taken, ec), end; !ec && it != end; it.increment(ec))
+        markers.push_back(it->path().filename().string());
+    if (markers.empty()) return;
+    std::sort(markers.begin(), markers.end());
+    for (const std::string& name : markers) {
+        for (const std::string& target : answersOf((fs::path(folder) / name).string())) {
+            if (target.empty()) continue;
+            const std::vector<std::string> temps = temp_files_of(target);
+            if (!temps.empty() && ::rename(temps.front().c_str(), target.c_str()) == 0)
+                P_Log("Job: answer put in place after an interruption: " + shown_job_name(target));
+            for (std::size_t i = 1; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+        }
+    }
+    vx::sys::sync_folder(folder);
+    for (const std::string& name : markers) ::unlink((fs::path(taken) / name).c_str());
 }
 
 // The pending jobs "<stem>*.txt" of the folder in name order, at most
@@ -340,23 +495,6 @@ bool job_settled(const std::string& path)
     return same;
 }
 
-// The file name with its first "from" (any case) replaced by "to".
-std::string replace_in_name(const std::string& path, const std::string& from, const std::string& to)
-{
-    fs::path p(path);
-    std::string name = p.filename().string();
-    const std::size_t at = upper(name).find(upper(from));
-    if (at == std::string::npos) return {};
-    name.replace(at, from.size(), to);
-    return (p.parent_path() / name).string();
-}
-
-std::string with_extension(const std::string& path, const std::string& ext)
-{
-    if (!ends_with_nocase(path, ".txt")) return {};
-    return path.substr(0, path.size() - 4) + ext;
-}
-
 
 std::string folder_setting(const std::string& name, const std::string& def)
 {
@@ -368,10 +506,18 @@ std::string folder_setting(const std::string& name, const std::string& def)
     return v;
 }
 
+// The folder in use goes back to the settings, where its callers read it. A
+// settings file that takes no writes is said (once a run) in the protocol
+// and on the error output; the run goes on with the folder.
 void write_back(const std::string& name, const std::string& value)
 {
-    f_SettingsWrite("vorbex", name, value);
+    const bool written = f_SettingsWrite("vorbex", name, value);
     f_RegWriteString(HKEY_CURRENT_USER, vx::kVorbexKey, name, value);
+    if (written || gAutomation.SettingsNotWrittenSaid) return;
+    gAutomation.SettingsNotWrittenSaid = true;
+    const std::string text = f_JobMessage(kRunMsgSettingsNotWritten, {name, value});
+    P_Log("Job: " + text);
+    std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
 }
 
 void stop_answer(const std::string& comment)
@@ -416,26 +562,18 @@ void unreadable_answer(const std::string& job)
                            : why));
 }
 
-// A job read but left in its folder is answered this once: it is set aside
-// by name and time, and its answer says so.
-void set_aside_if_left(const std::string& job)
+// A job read but left in its folder is answered this once, and its answer
+// says so; it is set aside by name and time as its answer is put in place.
+void note_if_left(const std::string& job)
 {
     if (!gAutomation.JobNotRemoved) return;
-    put_aside(job);
     const std::string name = vx::sys::from_os_name(fs::path(job).filename().string());
     P_Log("Job: could not be removed, set aside: " + name);
     gAutomation.JobNotices.push_back(f_JobMessage(kRunMsgLeftInFolder, {name}));
 }
 
-// The path with its file name made plain.
-std::string plain_path(const std::string& path)
-{
-    const fs::path p(path);
-    return (p.parent_path() / plain_name_of(p.filename().string())).string();
-}
-
 // A job whose file name is not a plain name is not read: it is answered
-// with the reason under a plain answer name and stays set aside.
+// with the reason under its name made plain one to one, and stays set aside.
 void refuse_job_name(const std::string& job)
 {
     auto& a = gAutomation;
@@ -444,8 +582,19 @@ void refuse_job_name(const std::string& job)
     a.JobRefusals.clear();
     a.JobRefusedFiles.clear();
     a.JobNotices.clear();
-    a.JobReadError = f_JobMessage(kRunMsgNotPlainName, {plain_name_of(fs::path(job).filename().string())});
-    P_Log("Job: name refused: " + plain_name_of(fs::path(job).filename().string()));
+    a.JobReadError = f_JobMessage(kRunMsgNotPlainName, {shown_job_name(job)});
+    P_Log("Job: name refused: " + shown_job_name(job));
+}
+
+// A job whose name is too long for an answer of its own beside it: it is
+// set aside unanswered, and the protocol and the error output say so once.
+void set_aside_unanswered(const std::string& job)
+{
+    if (set_aside(job)) return;
+    const std::string text = f_JobMessage(kRunMsgNameTooLong, {shown_job_name(job), std::to_string(kMostAnswerNameBytes)});
+    P_Log("Job: " + text);
+    std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
+    put_aside(job);
 }
 
 // An answer that could not be written whole: the job stays where it is,
@@ -462,16 +611,96 @@ void answer_not_written(const std::string& answer)
     vx::gStartup.ExitCode = vx::kExitAnswerNotWritten;
 }
 
-// The job's answer is on the disk (its folder synced): the job leaves its
+// A job done with (its answer on the disk, or none asked for) leaves its
 // folder. One that stays all the same is set aside.
-void remove_answered_job(const std::string& job)
+void remove_job(const std::string& job)
 {
     std::error_code ec;
     while (fs::remove(job, ec)) {
     }
     if (!fs::exists(fs::symlink_status(job, ec))) return;
     put_aside(job);
-    P_Log("Job: answered but not removed, set aside: " + plain_name_of(fs::path(job).filename().string()));
+    P_Log("Job: answered but not removed, set aside: " + shown_job_name(job));
+}
+
+// The answers staged for the jobs of gAutomation.BatchJobs go in place.
+// Each job is marked taken first, durably: a job that may leave its folder
+// moves into the folder's ".vbx_taken", one that must stay is set aside and
+// the list stored. Only then do its answer files replace their targets, and
+// the marker goes. A run killed in between finds the marker at its next
+// start and puts the answer in place then (recover_taken_jobs), so that a
+// job is answered at most once and never lost. A job whose answer did not
+// reach the disk whole is not marked: it stays for a later run, which the
+// failure ends (answer_not_written).
+void place_answers(vx::sys::TStagedWrites& writes, const std::string& folder)
+{
+    auto jobs = std::move(gAutomation.BatchJobs);
+    gAutomation.BatchJobs.clear();
+    if (jobs.empty()) {
+        writes.commit();
+        return;
+    }
+    std::vector<bool> synced;
+    writes.sync_staged(&synced);
+    const auto whole = [&](const vx::TAutomationState::TBatchJob& j) {
+        return std::all_of(j.Staged.begin(), j.Staged.end(), [&](std::size_t i) { return i < synced.size() && synced[i]; });
+    };
+    const std::string taken = taken_folder(folder);
+    std::vector<std::pair<const vx::TAutomationState::TBatchJob*, std::string>> marked;
+    std::vector<const vx::TAutomationState::TBatchJob*> failed, aside;
+    for (const auto& j : jobs) {
+        if (!whole(j)) {
+            failed.push_back(&j);
+            continue;
+        }
+        if (!j.SetAside) {
+            const std::string marker = taken_marker(j.Job);
+            if (make_private_folder(taken) && ::rename(j.Job.c_str(), marker.c_str()) == 0) {
+                marked.emplace_back(&j, marker);
+                continue;
+            }
+            std::error_code ec;
+            // Gone meanwhile: nobody can take it again.
+            if (!fs::exists(fs::symlink_status(j.Job, ec))) continue;
+            P_Log("Job: answered but not removed, set aside: " + shown_job_name(j.Job));
+        }
+        put_aside(j.Job);
+        aside.push_back(&j);
+    }
+    // The marks reach the disk before any answer does.
+    bool durable = true;
+    if (!marked.empty()) durable = vx::sys::sync_folder(folder) && vx::sys::sync_folder(taken);
+    if (!aside.empty()) durable = store_set_aside() && durable;
+    if (!durable) {
+        for (const auto& [j, marker] : marked) {
+            ::rename(marker.c_str(), j->Job.c_str());
+            failed.push_back(j);
+        }
+        marked.clear();
+        for (const auto* j : aside) {
+            gAutomation.SetAsideJobs.erase(j->Job);
+            gAutomation.SetAsideChanged = true;
+            failed.push_back(j);
+        }
+    }
+    for (const auto* j : failed)
+        for (std::size_t i : j->Staged) writes.drop(i);
+    std::vector<bool> placed;
+    writes.commit(&placed);
+    vx::sys::sync_folder(folder);
+    for (const auto& [j, marker] : marked) {
+        const bool in = std::all_of(j->Staged.begin(), j->Staged.end(), [&](std::size_t i) { return i < placed.size() && placed[i]; });
+        if (in) {
+            ::unlink(marker.c_str());
+        } else {
+            // Not in place after all: the job goes back for a later run.
+            ::rename(marker.c_str(), j->Job.c_str());
+            failed.push_back(j);
+        }
+    }
+    std::sort(failed.begin(), failed.end());
+    failed.erase(std::unique(failed.begin(), failed.end()), failed.end());
+    for (const auto* j : failed) answer_not_written(j->Answer);
 }
 
 // Temporary files of answers whose writing was cut off: left over after
@@ -648,24 +877,23 @@ std::string f_ClientCode(const std::string& identification)
 
 bool f_AnswerLoopJob(const std::string& job)
 {
-    std::string result = replace_in_name(job, kLoopStem, "vbx_autoexp");
-    if (result.empty() || result == job) return false;
+    const std::string result = loop_answer(job);
+    if (result.empty()) {
+        set_aside_unanswered(job);
+        return false;
+    }
     const bool plain = plain_job_name(fs::path(job).filename().string());
     struct Keep {
         ~Keep() { gAutomation.KeepJobUntilAnswered = false; }
     } keep;
     gAutomation.KeepJobUntilAnswered = true;
     int rc = 0;
-    if (plain) {
-        rc = f_ReadJobFile(job, "", "", 0);
-    } else {
-        refuse_job_name(job);
-        result = plain_path(result);
-    }
+    if (plain) rc = f_ReadJobFile(job, "", "", 0);
+    else refuse_job_name(job);
     // A job refused for what it is (a special file, too large) is answered
     // with its error; it asks nothing of the loop, which goes on.
     AutomatRunning = rc == 1 || refused_for_what_it_is() ? 1 : 0;
-    set_aside_if_left(job);
+    note_if_left(job);
     begin_answer();
     if (!gAutomation.JobLoaded) {
         unreadable_answer(job);
@@ -679,23 +907,27 @@ bool f_AnswerLoopJob(const std::string& job)
         check_and_compute(false);
         AutomatRunning = running;
     }
+    // Outside a loop pass the job's answer is a batch of its own.
+    std::optional<vx::sys::TStagedWrites> own;
+    if (!gAutomation.AnswerBatch) gAutomation.AnswerBatch = &own.emplace();
+    struct Own {
+        bool set;
+        ~Own()
+        {
+            if (set) gAutomation.AnswerBatch = nullptr;
+        }
+    } ownBatch{own.has_value()};
+    vx::sys::TStagedWrites& batch = *gAutomation.AnswerBatch;
+    const std::size_t at = batch.staged();
     if (!f_WriteAutomatResult(result, "", "", false)) {
         answer_not_written(result);
         return false;
     }
-    // The job leaves its folder only after its answer is on the disk: a
-    // run cut off before never loses a job, at worst answers it again.
-    if (!plain) put_aside(job);
-    vx::sys::TStagedWrites* batch = gAutomation.AnswerBatch;
-    if (!plain || gAutomation.JobNotRemoved) {
-    } else if (batch) {
-        gAutomation.BatchJobs.push_back({job, result, batch->staged() - 1});
-    } else if (vx::sys::sync_folder(fs::path(result).parent_path().string())) {
-        remove_answered_job(job);
-    } else {
-        answer_not_written(result);
+    gAutomation.BatchJobs.push_back({job, result, {at}, !plain || gAutomation.JobNotRemoved});
+    if (own) {
+        place_answers(*own, fs::path(result).parent_path().string());
+        store_set_aside();
     }
-    if (!batch) store_set_aside();
     return true;
 }
 
@@ -704,9 +936,9 @@ bool f_AnswerHandedOverJob(const std::string& job)
     // The answer lies beside the job, named as the loop names its answers;
     // a job of another name gets "_exp" before its extension.
     const fs::path p(job);
-    std::string answer = replace_in_name(job, kLoopStem, "vbx_autoexp");
-    if (answer.empty()) answer = (p.parent_path() / (p.stem().string() + "_exp" + p.extension().string())).string();
-    answer = plain_path(answer);
+    std::string answer = starts_with_nocase(p.filename().string(), kLoopStem) ? loop_answer(job) : std::string();
+    if (answer.empty())
+        answer = (p.parent_path() / escaped_name(p.stem().string() + "_exp" + p.extension().string())).string();
     begin_answer();
     if (!gAutomation.JobLoaded) {
         unreadable_answer(job);
@@ -720,7 +952,7 @@ bool f_AnswerHandedOverJob(const std::string& job)
         return false;
     }
     std::printf("%s\n", vx::cp1252_to_utf8(f_JobMessage(kRunMsgHandedOverAnswered, {vx::sys::from_os_name(answer)})).c_str());
-    if (!gAutomation.JobNotRemoved) remove_answered_job(job);
+    if (!gAutomation.JobNotRemoved) remove_job(job);
     store_set_aside();
     return true;
 }
@@ -792,9 +1024,11 @@ int f_AutomatLoopPass(const std::string& folder)
     std::vector<std::string> settled = settled_jobs(folder, most, true, found);
     if (!found) return 0;
     // The answers of the jobs taken together reach the disk with one sync
-    // and only then replace their targets: a caller never finds an answer
-    // that a crash could still take away. A batch is put in place when it
-    // has waited long enough, so that a long pass still answers as it goes.
+    // and only then replace their targets, each job marked taken before its
+    // answer appears: a caller never finds an answer that a crash could
+    // still take away, nor a job answered twice. A batch is put in place
+    // when it has waited long enough, so that a long pass still answers as
+    // it goes.
     struct Batch {
         const std::string& folder;
         vx::sys::TStagedWrites writes;
@@ -802,24 +1036,19 @@ int f_AutomatLoopPass(const std::string& folder)
         explicit Batch(const std::string& f) : folder(f) { gAutomation.AnswerBatch = &writes; }
         ~Batch()
         {
+            // Whatever ended the pass, no answer appears before its job is
+            // marked taken.
+            try {
+                place_answers(writes, folder);
+            } catch (...) {
+            }
             gAutomation.AnswerBatch = nullptr;
             gAutomation.BatchJobs.clear();
         }
-        // The answers go in place, their folder is synced, and only then do
-        // their jobs leave it.
         void put_in_place()
         {
-            std::vector<bool> placed;
-            writes.commit(&placed);
+            place_answers(writes, folder);
             opened = steady_ns();
-            const auto jobs = std::move(gAutomation.BatchJobs);
-            gAutomation.BatchJobs.clear();
-            if (jobs.empty()) return;
-            const bool durable = vx::sys::sync_folder(folder);
-            for (const auto& j : jobs) {
-                if (durable && j.Staged < placed.size() && placed[j.Staged]) remove_answered_job(j.Job);
-                else answer_not_written(j.Answer);
-            }
         }
     } batch(folder);
     int answered = 0;
@@ -860,6 +1089,8 @@ void P_AutomatLoop()
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
     load_set_aside();
+    // Answers a killed run left ready go in place before anything is swept.
+    recover_taken_jobs(folder, [](const std::string& job) { return std::vector<std::string>{loop_answer(job)}; });
     sweep_temp_files({folder}, true);
     bool owed = false;
     // Between passes the loop sleeps until a job comes into the folder, or
@@ -910,7 +1141,22 @@ void heartbeat_signal(int sig)
     ::raise(sig);
 }
 
-constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the process. The portal's own
+// stop signals are taken whatever the engine's starter left them at (a
+// shell that starts it in the background ignores SIGINT and SIGQUIT for
+// it); the others only where they still end the process, so that a signal
+// the starter chose to ignore stays ignored and one a tool watches (a
+// sanitizer's) stays its.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+constexpr int kOtherEndSignals[] = {SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU,
+                                    SIGIO,   SIGPWR,  SIGSYS,  SIGSTKFLT, SIGABRT,   SIGBUS,  SIGFPE,
+                                    SIGILL,  SIGSEGV, SIGTRAP};
+
+bool ends_by_default(int sig)
+{
+    struct sigaction old{};
+    return ::sigaction(sig, nullptr, &old) == 0 && (old.sa_flags & SA_SIGINFO) == 0 && old.sa_handler == SIG_DFL;
+}
 
 void watch_end_signals(const std::string& heartbeat)
 {
@@ -921,13 +1167,21 @@ void watch_end_signals(const std::string& heartbeat)
     struct sigaction sa{};
     sa.sa_handler = heartbeat_signal;
     sigemptyset(&sa.sa_mask);
-    for (int sig : kEndSignals) ::sigaction(sig, &sa, nullptr);
+    auto& watched = gAutomation.WatchedSignals;
+    watched.clear();
+    for (int sig : kStopSignals) watched.push_back(sig);
+    for (int sig : kOtherEndSignals)
+        if (ends_by_default(sig)) watched.push_back(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        if (ends_by_default(sig)) watched.push_back(sig);
+    for (int sig : watched) ::sigaction(sig, &sa, nullptr);
 }
 
 void unwatch_end_signals()
 {
     if (gAutomation.HeartbeatPathZ[0] == '\0') return;
-    for (int sig : kEndSignals) ::signal(sig, SIG_DFL);
+    for (int sig : gAutomation.WatchedSignals) ::signal(sig, SIG_DFL);
+    gAutomation.WatchedSignals.clear();
     gAutomation.HeartbeatPathZ[0] = '\0';
 }
 
@@ -949,6 +1203,12 @@ void P_WebEngineStart()
     for (int i = 1; i <= 3; ++i) make_private_folder(f[i]);
     make_private_folder((fs::path(f[1]) / "Imp").string());
     load_set_aside();
+    // Answers a killed engine left ready go in place before anything is swept.
+    const std::string store = f[2];
+    recover_taken_jobs(f[1], [&store](const std::string& job) {
+        const TWebAnswer a = web_answer(job, store);
+        return std::vector<std::string>{a.Text, a.Result, a.Signal};
+    });
     sweep_temp_files(web_folders(), true);
     JobProjectPath.clear();
     AutomatRunning = 1;
@@ -989,28 +1249,39 @@ void P_WebEngineTick()
         const std::string name = fs::path(job).filename().string();
         const bool plain = plain_job_name(name);
         const std::string moved = (fs::path(transit) / "Imp" / name).string();
-        const std::string result = plain_path(replace_in_name(job, stem, "vbx_exp" + AutomatMarker));
-        const std::string resultText = plain_path(replace_in_name(job, stem, "vbx_erg" + AutomatMarker));
-        const std::string signal = with_extension(result, ".chk");
-        const std::string project =
-            (fs::path(s.WebEngineFolders[2]) / fs::path(with_extension(result, ".vbq")).filename()).string();
-        if (result.empty() || resultText.empty() || signal.empty() || result == job) return;
+        const TWebAnswer files = web_answer(job, s.WebEngineFolders[2]);
+        if (files.Result.empty()) {
+            set_aside_unanswered(job);
+            return;
+        }
         // Every web job starts from the start project with fresh switches.
         P_LoadEditionStartProject();
         EngineClientCode.clear();
         JobProjectPath.clear();
         JobPrintLanguage = 0;
         JobDraft2013 = false;
-        // The answer files go in place whole, their folder is synced, and
-        // only then does the job leave it.
-        const auto answer = [&](const std::string& first, bool checkOnly) {
-            f_DeleteFileRetry(result, 20);
-            if (!f_WriteAutomatResult(result, signal, first.empty() ? result : first, checkOnly) ||
-                !P_WriteResultSection(resultText, checkOnly) || !vx::sys::sync_folder(transit)) {
-                answer_not_written(result);
+        // The answer files are staged whole, the job is marked taken, and
+        // only then do they appear: the result text, the result, and last
+        // the signal that says the answer is complete.
+        const auto answer = [&](const std::string& first, bool checkOnly, bool setAside) {
+            f_DeleteFileRetry(files.Result, 20);
+            vx::sys::TStagedWrites writes;
+            s.AnswerBatch = &writes;
+            struct Unset {
+                ~Unset() { gAutomation.AnswerBatch = nullptr; }
+            } unset;
+            if (!P_WriteResultSection(files.Text, checkOnly) ||
+                !f_WriteAutomatResult(files.Result, files.Signal, first.empty() ? files.Result : first, checkOnly)) {
+                for (std::size_t i = 0; i < writes.staged(); ++i) writes.drop(i);
+                writes.commit();
+                answer_not_written(files.Result);
                 return false;
             }
-            return true;
+            std::vector<std::size_t> staged;
+            for (std::size_t i = 0; i < writes.staged(); ++i) staged.push_back(i);
+            s.BatchJobs.push_back({job, files.Result, staged, setAside});
+            place_answers(writes, transit);
+            return !s.AnswerNotWritten;
         };
         struct Keep {
             ~Keep() { gAutomation.KeepJobUntilAnswered = false; }
@@ -1020,21 +1291,22 @@ void P_WebEngineTick()
         // plain name, stays where it is: answered once with an error, then
         // set aside so that the jobs after it run.
         const bool impUsable = usable_imp_folder((fs::path(transit) / "Imp").string());
-        const int rc = impUsable && plain ? f_ReadJobFile(job, moved, signal, 0) : 0;
+        const int rc = impUsable && plain ? f_ReadJobFile(job, moved, files.Signal, 0) : 0;
         if (!impUsable) s.JobNotTaken = true;
         if (s.JobNotTaken || !plain) {
-            P_Log("Job: not taken, set aside: " + plain_name_of(name));
+            P_Log("Job: not taken, set aside: " + shown_job_name(job));
             stop_answer("");
             AutomatCheckList.push_back("!" + (plain ? f_JobMessage(kRunMsgNotTaken, {vx::sys::from_os_name(name)})
-                                                    : f_JobMessage(kRunMsgNotPlainName, {plain_name_of(name)})));
-            if (answer(result, false)) put_aside(job);
+                                                    : f_JobMessage(kRunMsgNotPlainName, {shown_job_name(job)})));
+            answer(files.Result, false, true);
             return;
         }
         AutomatRunning = rc > 0 || refused_for_what_it_is() ? 1 : 0;
-        set_aside_if_left(job);
+        note_if_left(job);
         if (rc == -1) {
             // The job asked for no answer and to end the engine.
-            if (!s.JobNotRemoved) remove_answered_job(job);
+            if (s.JobNotRemoved) put_aside(job);
+            else remove_job(job);
             return;
         }
         if (rc == 1) s.EngineLastJob = name;
@@ -1051,13 +1323,20 @@ void P_WebEngineTick()
             check_and_compute(true);
             AutomatRunning = 1;
             if (JobAutoSave) {
-                f_DeleteFileRetry(project, 20);
-                if (f_SaveFile(project, '/', false)) first = project;
+                f_DeleteFileRetry(files.Project, 20);
+                if (f_SaveFile(files.Project, '/', false)) {
+                    first = files.Project;
+                } else {
+                    // The caller asked for the project: an answer without it
+                    // says so instead of the result.
+                    const std::string why = f_JobMessage(kRunMsgProjectNotStored, {shown_job_name(files.Project)});
+                    P_Log("Job: " + why);
+                    P_ResetAutomatResult();
+                    AutomatCheckList.push_back("!" + why);
+                }
             }
         }
-        if (!answer(first, JobCheckOnly) || s.JobNotRemoved) return;
-        remove_answered_job(job);
-        vx::sys::sync_folder(transit);
+        answer(first, JobCheckOnly, s.JobNotRemoved);
     } catch (...) {
         P_Log("Job: engine tick failed");
     }

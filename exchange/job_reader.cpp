@@ -19,6 +19,7 @@
 #include "exchange/job_value_check.h"
 #include "exchange/job_values.h"
 #include "platform/system/files.h"
+#include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
 #include "shell/run/run_mode.h"
 #include "shell/project/start_project.h"
@@ -32,6 +33,7 @@
 #include <unistd.h>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 using vx::gAutomation;
@@ -49,10 +51,18 @@ constexpr std::int32_t kMsgJobNotAFile = 95610, kMsgJobTooLarge = 95611, kMsgJob
 constexpr std::int32_t kMsgUnknownSection = 95620, kMsgUnknownKey = 95621, kMsgKeyBeforeSection = 95622;
 constexpr std::int32_t kMsgNotPlainName = 95618, kMsgSaveReserved = 95619, kMsgTooManyFileCommands = 95624;
 constexpr std::size_t kMaxJobLines = 100000;
-// A job names a few project files; each READ or SAVE costs a whole project
-// file's reading or writing, so beyond this many the job would hold the
-// engine far longer than any job needs.
+// A job names a few project files; each READ or SAVE (and NEW, which reads
+// the start project) costs a whole project file's reading or writing, so
+// beyond this many the job would hold the engine far longer than any job
+// needs.
 constexpr int kMostFileCommands = 16;
+// No key is given more often than this: the most any key of the largest
+// installation needs (nine resistances of each of 94 items, 60 nodes and
+// 30 heat generators) with room to spare. A few keys act on the whole
+// project or program each time and are bounded by kMostFileCommands.
+constexpr int kMostKeyRepeats = 1000;
+constexpr std::int32_t kMsgJobTooManyFiles = 96702, kMsgJobKeyRepeated = 96703, kMsgLanguageNotAvailable = 96704,
+                       kMsgPrintNotMade = 96705;
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -131,6 +141,9 @@ bool f_AllLoadCodesBelow2()
     return true;
 }
 
+// The language indexes (UserCfg.Sprache) the program has words for.
+constexpr int kLanguageGerman = 1, kLanguageEnglish = 2;
+
 constexpr const char* kLanguageCodes[] = {"DEU", "ENG", "FRA", "ITA", "NLD", "ESP", "POL", "CES", "DAN", "SWE",
                                           "NOR", "FIN", "HUN", "SLK", "SLV", "HRV", "RUS", "TUR", "ELL", "ROU",
                                           "BUL", "POR", "EUR"};
@@ -154,6 +167,9 @@ void program_key(TJobKey k, const std::string& value, int& stop)
     case TJobKey::AutoPrint:
     case TJobKey::WebAutoPrint: {
         JobPrintLanguage = 1;
+        // The runs make no printout: the answer says so rather than let the
+        // caller wait for one.
+        notice(f_JobMessage(kMsgPrintNotMade, {shown_name(value.substr(0, 60))}));
         if (value.size() < 3) return;
         const std::string up = vx::cp1252_upper(value);
         for (int i = 0; i < 23; ++i)
@@ -163,9 +179,20 @@ void program_key(TJobKey k, const std::string& value, int& stop)
     case TJobKey::VbxFunc1:
         JobDraft2013 = value.size() == 8 && std::string_view("13579").find(value[4]) != std::string_view::npos;
         return;
-    // The user's language and configuration belong to the user; an unattended
-    // job does not change them.
-    case TJobKey::VbxLng:
+    case TJobKey::VbxLng: {
+        // The program's language from this job on, as the user's
+        // configuration keeps it; only a language the program has words for.
+        const int language = f_IsInteger(value) ? f_StrToIntDef(value, 1) : 1;
+        if (language != kLanguageGerman && language != kLanguageEnglish) {
+            notice(f_JobMessage(kMsgLanguageNotAvailable, {shown_name(value.substr(0, 60))}));
+            return;
+        }
+        if (UserCfg.Sprache.Code != language) {
+            UserCfg.Sprache.Code = language;
+            P_LoadLanguage(false);
+        }
+        return;
+    }
     default: return;
     }
 }
@@ -520,6 +547,75 @@ int section_state(const std::string& line)
     return 0;
 }
 
+// One line of a job: nothing to read (empty, a comment), a section head (in
+// line, without its remark), or a key line (its key and its value, the
+// remark after three blanks and "|" or after "//" left out).
+enum class TJobLine { None, Section, Key };
+
+TJobLine job_line(const std::string& raw, std::string& line, std::string& key, std::string& value)
+{
+    line = vx::trim_blanks(raw);
+    if (line.empty()) return TJobLine::None;
+    if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) return TJobLine::None;
+    if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, f_JobKeyForms(TJobKey::HeaterData)) == 0) {
+        // A remark stands after a blank; "//" inside a value (a name
+        // "a//b.vbq", an address "http://x.de") is part of the value,
+        // which is taken as it stands rather than cut short.
+        std::size_t remark = line.find("//");
+        const std::size_t eq = line.find('=');
+        while (remark != std::string::npos && eq != std::string::npos && remark > eq && line[remark - 1] != ' ' &&
+               line[remark - 1] != '\t')
+            remark = line.find("//", remark + 2);
+        if (remark != std::string::npos) line = vx::trim_blanks(line.substr(0, remark));
+    }
+    if (line.empty()) return TJobLine::None;
+    if (line[0] == '[') return TJobLine::Section;
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == '<') ++i;
+    line.erase(0, i);
+    const std::size_t eq = line.find('=');
+    key = vx::trim_blanks(line.substr(0, eq));
+    value.clear();
+    if (eq != std::string::npos) {
+        value = line.substr(eq + 1);
+        const std::size_t bar = value.find("   |");
+        if (bar != std::string::npos) value.resize(bar);
+        value = vx::trim_blanks(value);
+    }
+    return TJobLine::Key;
+}
+
+// Why a job asks more than one job may, as its answer's error; empty when it
+// does not. Found from the lines alone, before any of them acts, so that
+// such a job is refused whole in the time one look at its lines takes.
+std::string job_beyond_limits(const std::vector<std::string>& lines, const std::string& name)
+{
+    std::vector<int> count(static_cast<std::size_t>(kJobKeyCount), 0);
+    // Keys outside the table (among them HeatersAtEntry with its strand,
+    // "FAB1") by their text.
+    std::unordered_map<std::string, int> others;
+    int files = 0;
+    int state = 0;
+    std::string line, key, value;
+    for (const std::string& raw : lines) {
+        const TJobLine kind = job_line(raw, line, key, value);
+        if (kind == TJobLine::Section) state = section_state(line);
+        if (kind != TJobLine::Key || value.empty()) continue;
+        const TJobKey k = f_FindJobKey(key);
+        if (k == TJobKey::Count_) {
+            if (++others[vx::cp1252_upper(key)] > kMostKeyRepeats)
+                return f_JobMessage(kMsgJobKeyRepeated, {name, shown_name(key.substr(0, 60)), std::to_string(kMostKeyRepeats)});
+            continue;
+        }
+        if (state == 3 && k >= TJobKey::New && k <= TJobKey::Save && ++files > kMostFileCommands)
+            return f_JobMessage(kMsgJobTooManyFiles, {name, std::to_string(kMostFileCommands)});
+        const int limit = k == TJobKey::VbxLng ? kMostFileCommands : kMostKeyRepeats;
+        if (++count[static_cast<std::size_t>(k)] > limit)
+            return f_JobMessage(kMsgJobKeyRepeated, {name, shown_name(key.substr(0, 60)), std::to_string(limit)});
+    }
+    return {};
+}
+
 // A section head of the table or one of the two address aliases: a known
 // section whose keys may be passed over without a word.
 bool known_section(const std::string& line)
@@ -680,45 +776,20 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
 {
     ParsingGuard guard;
     reset_parse();
-    const TJobKeyForms& heaterData = f_JobKeyForms(TJobKey::HeaterData);
     int state = 0;
     std::string head;        // the current section head as the job wrote it
     bool beforeFirst = true; // no section head yet
     for (const std::string& raw : lines) {
         ++gAutomation.JobLine;
-        std::string line = vx::trim_blanks(raw);
-        if (line.empty()) continue;
-        if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) continue;
-        if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, heaterData) == 0) {
-            // A remark stands after a blank; "//" inside a value (a name
-            // "a//b.vbq", an address "http://x.de") is part of the value,
-            // which is taken as it stands rather than cut short.
-            std::size_t remark = line.find("//");
-            const std::size_t eq = line.find('=');
-            while (remark != std::string::npos && eq != std::string::npos && remark > eq &&
-                   line[remark - 1] != ' ' && line[remark - 1] != '\t')
-                remark = line.find("//", remark + 2);
-            if (remark != std::string::npos) line = vx::trim_blanks(line.substr(0, remark));
-        }
-        if (line.empty()) continue;
-        if (line[0] == '[') {
+        std::string line, key, value;
+        const TJobLine kind = job_line(raw, line, key, value);
+        if (kind == TJobLine::None) continue;
+        if (kind == TJobLine::Section) {
             state = section_state(line);
             head = shown_name(line.substr(0, std::min(line.find(']'), std::size_t{60}) + 1));
             beforeFirst = false;
             if (!known_section(line)) notice(f_JobMessage(kMsgUnknownSection, {head}));
             continue;
-        }
-        std::size_t i = 0;
-        while (i < line.size() && line[i] == '<') ++i;
-        line.erase(0, i);
-        const std::size_t eq = line.find('=');
-        const std::string key = vx::trim_blanks(line.substr(0, eq));
-        std::string value;
-        if (eq != std::string::npos) {
-            value = line.substr(eq + 1);
-            const std::size_t bar = value.find("   |");
-            if (bar != std::string::npos) value.resize(bar);
-            value = vx::trim_blanks(value);
         }
         const TJobKey k = f_FindJobKey(key);
         if (k != TJobKey::HeaterData) value = f_RepairUtf8Umlauts(value);
@@ -793,7 +864,13 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     const std::string name = shown_name(vx::sys::from_os_name(fs::path(vx::sys::os_path(path)).filename().string()));
-    if (!loaded && why == vx::sys::TReadFailure::NotAFile) a.JobReadError = f_JobMessage(kMsgJobNotAFile, {name});
+    if (loaded) {
+        a.JobReadError = job_beyond_limits(lines, name);
+        if (!a.JobReadError.empty()) {
+            loaded = false;
+            P_Log("Job: " + a.JobReadError);
+        }
+    } else if (why == vx::sys::TReadFailure::NotAFile) a.JobReadError = f_JobMessage(kMsgJobNotAFile, {name});
     else if (!loaded && tooManyLines)
         a.JobReadError = f_JobMessage(kMsgJobTooManyLines, {name, std::to_string(kMaxJobLines)});
     else if (!loaded && why == vx::sys::TReadFailure::TooLarge)

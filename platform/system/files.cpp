@@ -485,18 +485,39 @@ bool TStagedWrites::write(const std::string& path, std::string_view bytes)
     return true;
 }
 
+bool TStagedWrites::sync_staged(std::vector<bool>* syncedFiles)
+{
+    const std::vector<char> done = Syncer ? Syncer->wait_all() : std::vector<char>();
+    std::size_t next = 0;
+    bool all = true;
+    for (TStaged& p : Pending) {
+        if (p.Synced == 0) {
+            if (p.Handed) p.Synced = next < done.size() && done[next++] == 1 ? 1 : 2;
+            else p.Synced = ::fdatasync(p.Fd) == 0 ? 1 : 2;
+        }
+        all = all && p.Synced == 1;
+    }
+    if (syncedFiles) {
+        syncedFiles->clear();
+        for (const TStaged& p : Pending) syncedFiles->push_back(p.Synced == 1);
+    }
+    return all;
+}
+
+void TStagedWrites::drop(std::size_t index)
+{
+    if (index < Pending.size()) Pending[index].Dropped = true;
+}
+
 int TStagedWrites::commit(std::vector<bool>* placedFiles)
 {
     if (placedFiles) placedFiles->clear();
     // No file is renamed before all are synced: a caller never finds an
     // answer that a crash could still take away.
-    const std::vector<char> synced = Syncer ? Syncer->wait_all() : std::vector<char>();
+    sync_staged();
     int placed = 0;
-    std::size_t handed = 0;
     for (TStaged& p : Pending) {
-        bool ok = p.Handed ? handed < synced.size() && synced[handed] == 1 : ::fdatasync(p.Fd) == 0;
-        if (p.Handed) ++handed;
-        ok = ::close(p.Fd) == 0 && ok;
+        bool ok = ::close(p.Fd) == 0 && p.Synced == 1 && !p.Dropped;
         p.Fd = -1;
         ok = ok && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0;
         if (ok) ++placed;

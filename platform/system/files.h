@@ -92,9 +92,19 @@ public:
     ~TStagedWrites();
     // False (and nothing staged) when the temporary file could not be written.
     bool write(const std::string& path, std::string_view bytes);
+    // Waits until the bytes of every file staged so far are on the disk;
+    // true when each of them is. Nothing is renamed yet: a caller that must
+    // record something durably before the targets change does it between
+    // this and commit(). synced (when given) receives, in the order written,
+    // whether each file's bytes are on the disk.
+    bool sync_staged(std::vector<bool>* synced = nullptr);
+    // The staged file (by its place among the files written) is removed at
+    // commit() instead of replacing its target.
+    void drop(std::size_t index);
     // Brings the staged files into place; returns how many replaced their
-    // targets (a file whose sync or rename failed is removed). placed (when
-    // given) receives, in the order written, whether each file did.
+    // targets (a file whose sync or rename failed, or that was dropped, is
+    // removed). placed (when given) receives, in the order written, whether
+    // each file did.
     int commit(std::vector<bool>* placed = nullptr);
     std::size_t staged() const { return Pending.size(); }
 
@@ -102,7 +112,9 @@ private:
     struct TStaged {
         std::string Temp, Target;
         int Fd = -1;
-        bool Handed = false; // to the syncing thread
+        bool Handed = false;  // to the syncing thread
+        char Synced = 0;      // 0 not yet known, 1 on the disk, 2 failed
+        bool Dropped = false;
     };
     struct TSyncer;
     std::vector<TStaged> Pending;

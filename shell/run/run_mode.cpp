@@ -53,6 +53,12 @@ std::string parameter_file_line()
     return line;
 }
 
+// The name of a project file (".vbq", any case).
+bool names_project_file(const std::string& name)
+{
+    return name.size() > 4 && vx::cp1252_upper(name.substr(name.size() - 4)) == ".VBQ";
+}
+
 std::string existing_file_or_empty(const std::string& name)
 {
     return !name.empty() && vx::sys::is_file(name) ? name : std::string();
@@ -148,6 +154,7 @@ bool ParameterAuswerten()
     HelpIdParam = 0;
     LiveUpdateParam = true;
     StartFile.clear();
+    vx::gRunMode.StartFileNamed.clear();
     JobFile.clear();
     JobFileFromJ = false;
     ShowSystemErrors = false;
@@ -165,6 +172,7 @@ bool ParameterAuswerten()
         ParamCount == 1 && !first.empty() && (first[0] != '/' || vx::names_existing_path(first));
     if (singleFile) {
         StartFile = existing_file_or_empty(first);
+        if (StartFile.empty() && names_project_file(first)) vx::gRunMode.StartFileNamed = first;
     } else {
         UserParam = int_or(f_StartParamValue("/U"), -1);
         LanguageParam = int_or(f_StartParamValue("/L"), -1);
@@ -173,7 +181,17 @@ bool ParameterAuswerten()
         HelpIdParam = int_or(f_StartParamValue("/H"), 0);
         const std::string e = f_StartParamValue("/E");
         LiveUpdateParam = e.empty() || e[0] != '0';
-        StartFile = existing_file_or_empty(f_StartParamValue("/F"));
+        std::string start = f_StartParamValue("/F");
+        // Without "/F" the project may stand among the switches as it would
+        // stand alone ("vorbex /L2 Haus.vbq"): a project file's name that is
+        // no switch (a switch holds no folder). Other words (a partner's
+        // keyword, its exchange files) stay theirs.
+        for (int i = 1; i <= 15 && start.empty(); ++i) {
+            const std::string& p = ParamTable[i];
+            if (names_project_file(p) && (p[0] != '/' || p.find('/', 1) != std::string::npos)) start = p;
+        }
+        StartFile = existing_file_or_empty(start);
+        if (StartFile.empty()) vx::gRunMode.StartFileNamed = start;
         JobFile = existing_file_or_empty(f_StartParamValue("/I"));
         const std::string j = existing_file_or_empty(f_StartParamValue("/J"));
         if (!j.empty()) {

@@ -35,6 +35,7 @@ struct TRunModeState {
     std::int32_t HelpIdParam = 0;      // "/H"
     bool LiveUpdateParam = true;       // "/E"
     std::string StartFile;             // "/F", or a single path parameter
+    std::string StartFileNamed;        // the project named at the start, also when it does not exist
     std::string JobFile;               // "/I" or "/J"
     bool JobFileFromJ = false;         // the job file came with "/J" (messages on)
     std::int32_t ExportParam = 0;      // "/X"

@@ -397,7 +397,7 @@ int start_steps()
     if (loginCancelled) return vx::kExitLoginCancelled;
     if (vx::gStartup.Headless) {
         const auto& run = vx::gStartup.HeadlessRun;
-        return run && run() ? vx::kExitNormal : vx::kExitHeadlessFailed;
+        return run ? run() : vx::kExitHeadlessFailed;
     }
     P_BringGrafFirstTickForward();
     vx::widgets::run();

@@ -51,7 +51,7 @@ struct TStartupState {
     // The exception event of the application for the whole run.
     TExcDummyObject ExceptionEvent;
     // What the run does in place of the message loop without a display.
-    std::function<bool()> HeadlessRun;
+    std::function<int()> HeadlessRun; // the headless run; its exit code
 };
 inline TStartupState gStartup;
 void reset_startup_state();
@@ -66,6 +66,7 @@ inline constexpr int kExitLoginCancelled = 5;
 inline constexpr int kExitHeadlessFailed = 6; // the headless run computed no valid results
 inline constexpr int kExitVersionRefused = 7;  // an unattended run in a version too old for it
 inline constexpr int kExitAnswerNotWritten = 8; // a job's answer could not be written whole; the job stays
+inline constexpr int kExitPrintoutNotMade = 9;  // the headless run's results are valid, its printout was not made
 
 // Steps 1 to 3 of the main block: program folder, protocol, version, start
 // parameters and run mode. args: the command line without the program name.
@@ -78,8 +79,8 @@ int start_program_finish();
 
 // The headless run of the interactive modes without a display: the start
 // file is computed and its conditions are printed to standard output. Set
-// by the program's main(), which also prints; answers true on success.
-using THeadlessRun = std::function<bool()>;
+// by the program's main(), which also prints; answers the exit code.
+using THeadlessRun = std::function<int()>; // the run's exit code
 void set_headless_run(THeadlessRun run);
 // An interactive mode without a display: no window is shown; messages stay
 // allowed, so that what a window would show reaches the terminal (called

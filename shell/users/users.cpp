@@ -330,6 +330,19 @@ bool f_LoadUserList()
     return false;
 }
 
+namespace {
+// The switch "/U" stands among the start parameters with nothing after it.
+bool user_switch_without_number()
+{
+    for (int i = 1; i <= 15; ++i) {
+        const std::string& slot = ParamTable[i];
+        if (slot.size() < 2 || (slot[0] == '/' && (vx::sys::is_file(slot) || vx::sys::is_folder(slot)))) continue;
+        if ((slot[1] == 'U' || slot[1] == 'u') && slot[0] == '/') return vx::trim_blanks(slot.substr(2)).empty();
+    }
+    return false;
+}
+} // namespace
+
 bool f_SetCurrentUser()
 {
     if (unattended_user()) {
@@ -350,6 +363,9 @@ bool f_SetCurrentUser()
             if (line_number(UserList[i]) == n) vx::gUsers.PreselectedName = f_SemiField(UserList[i], 3);
         return true;
     }
+    // "/U" without a number names no user of the list: the start stops as
+    // for a number that is not in it, rather than go on as another user.
+    if (param.empty() && user_switch_without_number()) return false;
     if (param.empty()) {
         UserNo = P_ReadLocalUser();
         const std::string name = f_UserName();

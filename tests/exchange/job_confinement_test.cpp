@@ -337,7 +337,8 @@ TEST_F(JobConfinementTest, LinkedProgramFolderStillTakesJobs)
 
 // What a job says is read whole or refused: no silent cut after 100,000
 // lines, "//" inside a value is part of it, the names of jobs, answers and
-// signal files are not saved over, and a job names only so many files.
+// signal files are not saved over, and a job naming more files than it may
+// is refused whole.
 TEST_F(JobConfinementTest, JobsAreReadWholeOrRefused)
 {
     save_project(common() + "/boiler.vbq");
@@ -364,7 +365,8 @@ TEST_F(JobConfinementTest, JobsAreReadWholeOrRefused)
         {"asanswer", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=VBX_AUTOEXP1.txt\n", "ERROR=M95619 VBX_AUTOEXP1.txt", ""},
         {"assignal", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=x.chk\n", "ERROR=M95619 x.chk", ""},
         {"control", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=a\x01.vbq\n", "ERROR=M95618 a .vbq", ""},
-        {"reads", reads, "ERROR=M95624 16", ""},
+        // Refused whole, before its first READ is carried out.
+        {"reads", reads, "ERROR=M96702 vbx_autoimpreads.txt 16", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,11 +470,13 @@ TEST_F(JobConfinementTest, FuzzedNamesStayInsideTheFolder)
     ::access((zone + "/.loop-ends").c_str(), F_OK);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(slurp(zone + "/secret.txt"), "secret");
-    // Every job was answered: a plain name left its folder, any other stays set aside.
+    // Every job was answered: a plain name left its folder, any other (or one
+    // too long for an answer beside it) stays set aside.
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string n = e.path().filename().string();
         if (n.rfind("vbx_autoimp", 0) != 0 || !e.is_regular_file()) continue;
-        EXPECT_TRUE(n.find_first_of("\\\x01\x1f\x7f") != std::string::npos || n.find("..") != std::string::npos ||
+        EXPECT_TRUE(n.find_first_of("\\%\x01\x1f\x7f") != std::string::npos || n.find("..") != std::string::npos ||
+                    n.size() > 244 ||
                     std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
             << "a plain job was left: " << n;
     }

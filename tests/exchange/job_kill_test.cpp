@@ -1,9 +1,11 @@
 // Unattended runs killed at random moments (SIGKILL, so nothing of the run
-// gets to tidy up): afterwards every job is either still in its folder or
-// answered with a whole answer, and a project a job saved is whole or
-// absent. Each of the three run modes is killed many times over a stock of
-// jobs that it works off between the kills; a last run, not killed, then
-// answers every job left.
+// gets to tidy up): afterwards every job is either still in its folder,
+// taken with its answer ready for the next run, or answered with a whole
+// answer; never is a job in its folder whose answer is there too (the next
+// run would answer it twice); and a project a job saved is whole or absent.
+// Each of the three run modes is killed many times over a stock of jobs that
+// it works off between the kills; a last run, not killed, then answers every
+// job left, each once.
 #include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automation.h"
@@ -55,6 +57,9 @@ protected:
         in = web ? "vbx_impWEB" : "vbx_autoimp";
         out = web ? "vbx_expWEB" : "vbx_autoexp";
         written = 0;
+        // Each mode starts on a folder of its own jobs: the answers of the
+        // mode before bear the same names.
+        fs::remove_all(folder);
         fs::create_directories(folder);
         if (web) fs::create_directories(folder + "/Imp");
     }
@@ -85,9 +90,11 @@ protected:
     int pending() const
     {
         int n = 0;
-        for (int i = 1; i <= written; ++i) n += fs::exists(job(i)) ? 1 : 0;
+        for (int i = 1; i <= written; ++i) n += fs::exists(job(i)) || fs::exists(taken(i)) ? 1 : 0;
         return n;
     }
+    // A job taken out of its folder whose answer waits beside its place.
+    std::string taken(int n) const { return folder + "/.vbx_taken/" + in + number(n) + ".txt"; }
     // The run of the mode, for good (a child process the test kills).
     [[noreturn]] void run_forever()
     {
@@ -106,15 +113,21 @@ protected:
             P_AutomatLoop();
         }
     }
-    // Every job is in its folder or answered whole; every saved project
-    // reads back. Returns the jobs lost.
-    int lost_jobs()
+    // Every job is in its folder, taken, or answered whole, and none is both
+    // in its folder and answered; every saved project reads back. Returns
+    // the jobs lost; twice counts the jobs a later run would answer again.
+    int lost_jobs(int* twice = nullptr)
     {
         int lost = 0;
         for (int n = 1; n <= written; ++n) {
             const bool there = fs::exists(job(n));
-            const std::string a = !there && fs::exists(answer(n)) ? slurp(answer(n)) : std::string();
-            if (!there && a.empty()) {
+            const bool answered = fs::exists(answer(n));
+            if (there && answered) {
+                if (twice) ++*twice;
+                ADD_FAILURE() << "job " << n << " in its folder and answered";
+            }
+            const std::string a = !there && answered ? slurp(answer(n)) : std::string();
+            if (!there && a.empty() && !fs::exists(taken(n))) {
                 ++lost;
                 ADD_FAILURE() << "job " << n << " gone without an answer";
             }
@@ -134,7 +147,7 @@ protected:
 TEST_F(JobKillTest, KilledRunsLoseNoJob)
 {
     std::mt19937 random(20261215u);
-    int kills = 0, lost = 0;
+    int kills = 0, lost = 0, twice = 0;
     for (int m : {2, 3, 9}) {
         SCOPED_TRACE(m);
         start(m);
@@ -150,7 +163,7 @@ TEST_F(JobKillTest, KilledRunsLoseNoJob)
             int status = 0;
             ::waitpid(child, &status, 0);
             ++kills;
-            lost += lost_jobs();
+            lost += lost_jobs(&twice);
         }
         // A run that is not killed answers every job left, each once.
         const int left = pending();
@@ -176,8 +189,9 @@ TEST_F(JobKillTest, KilledRunsLoseNoJob)
         P_SetProgramFolder();
     }
     EXPECT_EQ(lost, 0);
+    EXPECT_EQ(twice, 0);
     RecordProperty("kills", kills);
-    std::printf("kills: %d, jobs lost: %d\n", kills, lost);
+    std::printf("kills: %d, jobs lost: %d, jobs that would be answered twice: %d\n", kills, lost, twice);
 }
 
 } // namespace

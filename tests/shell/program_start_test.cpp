@@ -3,6 +3,11 @@
 // modes, its stops and exit codes, and the headless run without a display.
 #include "core/base/cp1252.h"
 #include "core/environment/system_errors.h"
+#include "shell/start/startup.h"
+#include "shell/editions/default_program_settings.h"
+#include "core/environment/folders.h"
+#include "core/records/working_records.h"
+#include "platform/system/system.h"
 #include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "calc/run/run_projects.h"
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,6 +37,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +62,8 @@ protected:
     // largest file it may write (0: no limit).
     std::vector<std::string> wrapper;
     rlim_t fileSizeLimit = 0;
+    // The umask the next run is started with (-1: the test's own).
+    int runUmask = -1;
 
     void SetUp() override
     {
@@ -127,6 +136,7 @@ protected:
                 const rlimit limit{fileSizeLimit, fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
+            if (runUmask >= 0) ::umask(static_cast<mode_t>(runUmask));
             ::execve(cargv[0], cargv.data(), cenv.data());
             ::_exit(127);
         }
@@ -298,12 +308,16 @@ TEST_F(ProgramStartTest, LoopOfModeThreeAnswersDroppedJobsUntilAStop)
 
 TEST_F(ProgramStartTest, StopsEndWithTheirLineAndAnExitCode)
 {
-    // The user 0 stops stage 0a.
+    // The user 0 stops stage 0a, and so does "/U" without a number.
     TRun r = run({"/U0"});
     EXPECT_NE(r.exitCode, 0);
     ASSERT_FALSE(r.protocol.empty());
     EXPECT_EQ(r.protocol.back(), "f_ProgrammStart0a nicht OK");
     EXPECT_NE(r.err.find(vx::cp1252_to_utf8(vx::system_error_box_text(34, "0"))), std::string::npos) << r.err;
+    r = run({"/U "});
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_FALSE(r.protocol.empty());
+    EXPECT_EQ(r.protocol.back(), "f_ProgrammStart0a nicht OK");
 
     // A refused caller token ends the run before anything else.
     r = run({"/K123456789"});
@@ -318,6 +332,114 @@ TEST_F(ProgramStartTest, StopsEndWithTheirLineAndAnExitCode)
     ASSERT_FALSE(r.protocol.empty());
     EXPECT_EQ(r.protocol.back(), "f_ReadTextkonstanten nicht OK");
     EXPECT_NE(r.err.find(vx::cp1252_to_utf8(vx::system_error_box_text(100, ""))), std::string::npos) << r.err;
+}
+
+// What the manual promises of the command line: the version, a project named
+// among switches as when it stands alone, and a project that is not there
+// said to be missing, in the language the switches chose.
+TEST_F(ProgramStartTest, CommandLineAsTheManualSaysIt)
+{
+    TRun r = run({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "Vorbex 3.0.0\n");
+    EXPECT_TRUE(r.protocol.empty()) << "answered without starting the program";
+
+    const std::string missing = root + "/run/Hsu.vbq", damaged = root + "/run/Haus.vbq";
+    std::ofstream(damaged, std::ios::binary) << "no project";
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{missing}, "Die Projektdatei " + missing + " gibt es nicht.\n"},
+        {{"/L2", missing}, "The project file " + missing + " does not exist.\n"},
+        {{"/L2", "/F" + missing}, "The project file " + missing + " does not exist.\n"},
+        {{"/L2", damaged}, "The project " + damaged + " could not be opened.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        r = run(c.args);
+        EXPECT_EQ(r.exitCode, 6);
+        EXPECT_EQ(r.out.rfind(c.says, 0), 0u) << r.out;
+    }
+}
+
+// Whatever umask the program is started with, what it makes is its user's
+// alone: the settings, the protocol, a job's answer, a project it saved and
+// the folders it made.
+TEST_F(ProgramStartTest, FilesTheProgramMakesAreOwnerOnly)
+{
+    const std::string common = root + "/Common Automat";
+    fs::create_directories(common);
+    std::ofstream(common + "/vbx_autoimp1.txt", std::ios::binary) << "[Project]\nSAVE=gespeichert.vbq\n";
+    runUmask = 0;
+    const TRun r = run({"/A2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(fs::exists(common + "/gespeichert.vbq"));
+    const std::set<std::string> ours = {root + "/out.txt", root + "/err.txt", common + "/vbx_autoimp1.txt"};
+    int checked = 0;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string path = it->path().string();
+        if (path.rfind(prog, 0) == 0 || path + "/" == prog || path.rfind(root + "/run", 0) == 0 || path.rfind(home, 0) == 0 ||
+            ours.count(path) || it->is_symlink() || path == common)
+            continue;
+        struct stat st{};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_mode & 077, 0u) << path;
+        ++checked;
+    }
+    EXPECT_GE(checked, 4); // the answer, the saved project, the settings, the protocol
+}
+
+// Every example of the manual page and of the job reference is what the
+// program answers: the example job, with the example project copied into
+// the common folder as "beispiel.vbq", run by /A2 gives the answer printed
+// beside it.
+TEST_F(ProgramStartTest, ManualExamplesAreWhatTheProgramAnswers)
+{
+    struct Example {
+        std::string where, job, answer;
+    };
+    std::vector<Example> examples;
+    // The text between the marks: roff lines with their escapes read, or
+    // markdown code between the fences.
+    const auto collect = [&](const std::string& doc, const std::string& open, const std::string& close, bool roff) {
+        std::istringstream in(slurp(std::string(VX_SOURCE_DIR) + "/docs/" + doc));
+        std::string line, *into = nullptr;
+        int n = 0;
+        for (Example e; std::getline(in, line);) {
+            if (line == open + " job begin" + close) into = &e.job;
+            else if (line == open + " answer begin" + close) into = &e.answer;
+            else if (line == open + " job end" + close || line == open + " answer end" + close) {
+                if (into == &e.answer) {
+                    e.where = doc + " example " + std::to_string(++n);
+                    examples.push_back(e);
+                    e = Example{};
+                }
+                into = nullptr;
+            } else if (into && !(roff ? line.rfind(".", 0) == 0 : line.rfind("```", 0) == 0)) {
+                if (roff)
+                    for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) line.replace(at, 2, "-");
+                *into += line + "\n";
+            }
+        }
+    };
+    collect("vorbex.1", ".\\\"", "", true);
+    collect("jobs.md", "<!--", " -->", false);
+    ASSERT_EQ(examples.size(), 3u);
+    const std::string common = root + "/Common Automat";
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.where);
+        fs::remove_all(common);
+        fs::create_directories(common);
+        fs::copy_file(prog + "Beispielprojekt.vbq", common + "/beispiel.vbq");
+        std::ofstream(common + "/vbx_autoimp1.txt", std::ios::binary) << e.job;
+        const TRun r = run({"/A2"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        // Answers are code page 1252, the documents UTF-8.
+        std::string answer = vx::cp1252_to_utf8(slurp(common + "/vbx_autoexp1.txt"));
+        for (std::size_t at; (at = answer.find("\r\n")) != std::string::npos;) answer.replace(at, 2, "\n");
+        EXPECT_EQ(answer, e.answer);
+    }
 }
 
 TEST_F(ProgramStartTest, UnwritableDataFolderIsReportedAndTheStartGoesOn)
@@ -423,7 +545,7 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     // What the terminal shows is worded: no language-file key, no unfilled
     // placeholder, no "?" for a list text, no empty message.
     EXPECT_FALSE(std::regex_search(r.out, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])"))) << r.out;
-    for (const char* hole : {"%%", "%s", "(?)", " ?\n", "message: \n"})
+    for (const char* hole : {"%%", "%s", "(?)", " ?\n", "Meldung: \n", "message:"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
     // The printout comes from the Qt module the run loads beside its start.
     // It lands beside the project; the program folder stays as it was.
@@ -621,7 +743,8 @@ TEST_F(ProgramStartTest, HeadlessPrintoutOnAFullDiskKeepsTheOneBefore)
     ASSERT_GT(before.size(), 20000u);
     fileSizeLimit = before.size() / 2;
     r = run({projects + "Beispielprojekt.vbq"});
-    EXPECT_GT(r.exitCode, 0) << r.out << r.err; // ended by itself, with a failure
+    // Ended by itself, its results valid and its printout not made.
+    EXPECT_EQ(r.exitCode, vx::kExitPrintoutNotMade) << r.out << r.err;
     EXPECT_EQ(slurp(pdf), before);
     EXPECT_NE(r.err.find("Der Ausdruck \xC2\xBB" + pdf + "\xC2\xAB lie\xC3\x9F sich nicht vollst\xC3\xA4ndig schreiben"),
               std::string::npos)
@@ -629,6 +752,34 @@ TEST_F(ProgramStartTest, HeadlessPrintoutOnAFullDiskKeepsTheOneBefore)
     EXPECT_EQ(r.out.find("Ausdruck: " + pdf), std::string::npos) << r.out;
     for (const auto& e : fs::directory_iterator(projects))
         EXPECT_NE(e.path().filename().string().rfind(".Beispielprojekt.pdf", 0), 0u) << "left beside: " << e.path();
+}
+
+// A printout the print command refuses (here the user's print setting asks
+// for the attachments only, and there are none) says the command's reason,
+// not a write failure, and the run with valid results ends with exit code 9.
+TEST_F(ProgramStartTest, HeadlessPrintoutRefusedSaysItsReason)
+{
+    const std::string projects = home + "/Projekte/";
+    fs::create_directories(projects);
+    fs::copy_file(prog + "Beispielprojekt.vbq", projects + "Beispielprojekt.vbq");
+    // The user's settings as the program's defaults make them, the
+    // attachments only: written where the run reads them.
+    ::setenv("VX_REGISTRY_FILE", registry.c_str(), 1);
+    vx::reset_all_state();
+    vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+    P_SetProgramFolder();
+    P_DefaultProgramSettings();
+    UserCfg.AusdruckArt.Code = 8;
+    fs::create_directories(fs::path(f_UserPath("vbx_USR.cfg")).parent_path());
+    ASSERT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
+    ::unsetenv("VX_REGISTRY_FILE");
+    vx::reset_all_state();
+    vx::sys::reset_system_platform();
+    const TRun r = run({projects + "Beispielprojekt.vbq"});
+    EXPECT_EQ(r.exitCode, vx::kExitPrintoutNotMade) << r.out << r.err;
+    EXPECT_NE(r.out.find("Ausdruck: FEHLGESCHLAGEN\n  Ausdruck nicht erstellt: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("lie\xC3\x9F sich nicht vollst\xC3\xA4ndig schreiben"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(projects + "Beispielprojekt.pdf"));
 }
 
 // A job handed over with /I to the program without a display is computed and
@@ -674,13 +825,16 @@ TEST_F(ProgramStartTest, HeadlessReasonsOfDamagedProjectsAreCleanText)
             std::istringstream lines(r.out);
             for (std::string line; std::getline(lines, line);) {
                 std::string reason;
-                for (const char* mark : {"  Grund: ", "  Reason: ", "  message: ", "nicht berechnet: ", "not computed: "}) {
+                EXPECT_EQ(line.find("message:"), std::string::npos) << "a frame word not in the run's language";
+                for (const char* mark : {"  Grund: ", "  Reason: ", "  Meldung: ", "  Message: ", "nicht berechnet: ",
+                                         "not computed: "}) {
                     const std::size_t at = line.find(mark);
                     if (at != std::string::npos) reason = line.substr(at + std::string(mark).size());
                 }
                 if (reason.empty()) continue;
                 ++reasons;
                 EXPECT_EQ(vx::test::reason_fault(reason, german), "") << reason;
+                EXPECT_EQ(reason.find(';'), std::string::npos) << "a raw field mark: " << reason;
             }
         }
     }
