@@ -250,7 +250,7 @@ TEST_F(BalanceCondition, EachRestingHeatGeneratorIsJudgedAlone)
     ASSERT_EQ(vx::check_case_balance(c).Resting, 0);
 
     // By hand, in the judge's order: each cold boiler alone at 1 %, then all at once.
-    const auto step = [c](const std::vector<double>& flows) { step_with_flows(c, flows); };
+    const auto step = [&](const std::vector<double>& flows) { step_with_flows(c, flows); };
     step(rested);
     step(rested);
     double alone = 0, together = 0;
