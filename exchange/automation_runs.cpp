@@ -1057,7 +1057,9 @@ int f_AutomatLoopPass(const std::string& folder)
         for (const std::string& job : settled) {
             stop = answered > 0 && !AutomatRunning; // a job asked the loop to stop
             if (stop) break;
-            std::erase_if(gAutomation.LoopLook, [&](const auto& e) { return e.Path == job; });
+            auto& look = gAutomation.LoopLook;
+            const auto seen = [&](const auto& e) { return e.Path == job; };
+            look.erase(std::remove_if(look.begin(), look.end(), seen), look.end());
             try {
                 f_AnswerLoopJob(job);
             } catch (...) {

@@ -91,7 +91,7 @@ std::string vx::reduce_letter_set(std::string_view text, std::string_view allowe
         if (c != ' ' && !has_letter(out, c)) out += c;
     std::sort(out.begin(), out.end(),
               [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
-    std::erase_if(out, [&](char c) { return !has_letter(allowed, c); });
+    out.erase(std::remove_if(out.begin(), out.end(), [&](char c) { return !has_letter(allowed, c); }), out.end());
     return out;
 }
 

@@ -457,7 +457,8 @@ std::string f_SortedCharSet(std::string& text, std::string_view allowed, int dir
     P_RemoveBlanks(text);
     P_RemoveRepeatedChars(text);
     if (!text.empty()) P_SortChars(text, direction);
-    std::erase_if(text, [&](char c) { return !vx::contains_nocase(allowed, c); });
+    const auto refused = [&](char c) { return !vx::contains_nocase(allowed, c); };
+    text.erase(std::remove_if(text.begin(), text.end(), refused), text.end());
     return text;
 }
 

@@ -196,7 +196,9 @@ int add_timer(int interval_ms, std::function<void()> on_timer)
 
 void remove_timer(int id)
 {
-    std::erase_if(app().Timers, [id](const TTimer& t) { return t.Id == id; });
+    auto& timers = app().Timers;
+    const auto removed = [id](const TTimer& t) { return t.Id == id; };
+    timers.erase(std::remove_if(timers.begin(), timers.end(), removed), timers.end());
 }
 
 std::int64_t now_ms()
