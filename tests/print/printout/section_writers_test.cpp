@@ -272,6 +272,30 @@ TEST_F(SectionWriters, TheDraughtStabiliserShowsItsSectionAndItsSplitItem)
     EXPECT_EQ(top, "T1744\nT719\t" + f_AuswahlText(k.NLV.EinbauOrt, {4660}) + "\nT1136\t-\nT742\t" + v(14, 1, 5) + "\n") << top;
 }
 
+// An installation has one draught stabiliser, one nozzle, one silencer in
+// the section and one fan of each kind: each section is titled in the
+// singular, though a title otherwise takes the plural of its text.
+TEST_F(SectionWriters, AnAccessoryOfWhichThereIsOneIsTitledInTheSingular)
+{
+    struct Case {
+        int text;
+        void (*section)(int&, bool);
+    };
+    const Case cases[] = {{1744, P_PrintDraughtStabiliserSection}, {692, P_PrintNozzleSection},
+                          {55, P_PrintSilencerSection},           {1396, P_PrintSkvSection},
+                          {720, P_PrintVevSection}};
+    EDaten.KonzepE.NLVVorh = vx::test::yes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string kept = st[c.text];
+        st[c.text] = "One accessory|Several accessories";
+        const std::string lines = window([&c](int& y) { c.section(y, true); });
+        st[c.text] = kept;
+        EXPECT_EQ(lines.rfind("One accessory\n", 0), 0u) << lines;
+        EXPECT_EQ(lines.find("Several"), std::string::npos) << lines;
+    }
+}
+
 TEST_F(SectionWriters, TheNozzleShowsTheResultsOfTheMainCase)
 {
     TDuese& d = EDaten.KonzepE.Duese;
