@@ -256,6 +256,9 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
             for (int pass = 1; pass <= 2; ++pass) {
                 if (!f_BlockPass(pass, y)) continue;
                 if (n == firstView && b == 0) P_PrintTitle1(y, f_Text1(st[2160]), {});
+                // With two views each is named above its first strip, so that
+                // the name is not read as the heading of the strip below it.
+                if (b == 0 && !c.View2.empty()) P_PrintTitle3(y, n == 1 ? c.View1 : c.View2);
                 if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr && f_PageInRange()) {
                     if (picture.empty()) picture = schematic::f_GrafDrawingPicture(layout, false, k);
                     P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x0, y,
@@ -265,12 +268,6 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
                 y += heightPx;
                 // At the left edge under the strip, on one line.
                 if (bands > 1) P_PrintLine(y, strip_caption(b + 1, bands));
-                if (b + 1 == bands && !c.View2.empty()) {
-                    P_SetTabStops({0.0, f_DevToMmX(x0, 2) + 2.0});
-                    P_PrintRow1(y, "", c.Common, 1, true);
-                    P_PrintRow1(y, "", n == 1 ? c.View1 : c.View2, 1, true);
-                    P_SetDefaultTabStops();
-                }
                 P_PrintBlankLines(y, 1);
             }
         }

@@ -221,6 +221,23 @@ TEST_F(PicturePrints, ACutDrawingGoesOnBetweenElementsAndSaysWhere)
     EXPECT_NE(captions.front().find("M96803"), std::string::npos) << captions.front();
     EXPECT_EQ(captions.front().find("M96802"), std::string::npos) << captions.front();
     EXPECT_NE(captions.back().find("M96802"), std::string::npos) << captions.back();
+    // Each view is named once, above its first strip: the name stands
+    // between the last strip of view 1 and the first of view 2, and is
+    // followed by a picture, never by nothing.
+    std::vector<std::string> order;
+    for (const auto& call : printer.Calls) {
+        if (call.What == "Bitmap") order.push_back("picture");
+        if (call.What == "Text" && (call.Text.find("T2576") != std::string::npos || call.Text.find("T92") != std::string::npos))
+            order.push_back(call.Text.find("T2576") != std::string::npos ? "view 1" : "view 2");
+    }
+    ASSERT_EQ(std::count(order.begin(), order.end(), "view 1"), 1) << ::testing::PrintToString(order);
+    ASSERT_EQ(std::count(order.begin(), order.end(), "view 2"), 1) << ::testing::PrintToString(order);
+    const auto view1 = std::find(order.begin(), order.end(), "view 1");
+    const auto view2 = std::find(order.begin(), order.end(), "view 2");
+    EXPECT_EQ(view1, order.begin()) << ::testing::PrintToString(order);
+    ASSERT_LT(view1, view2);
+    EXPECT_GT(view2 - view1, 2) << "view 1 in one strip";
+    EXPECT_EQ(*(view2 + 1), "picture");
     // The strip after the chimney's is the lower one.
     std::vector<int> heights;
     for (const auto& call : printer.Calls)
