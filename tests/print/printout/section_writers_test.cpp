@@ -15,6 +15,7 @@
 #include "print/report/report_job.h"
 #include "core/files/project_state.h"
 #include "printout/accessory_sections.h"
+#include "printout/combustion_air_sections.h"
 #include "printout/concept_sections.h"
 #include "printout/flue_sections.h"
 #include "printout/equipment_sections.h"
@@ -294,6 +295,20 @@ TEST_F(SectionWriters, AnAccessoryOfWhichThereIsOneIsTitledInTheSingular)
         EXPECT_EQ(lines.rfind("One accessory\n", 0), 0u) << lines;
         EXPECT_EQ(lines.find("Several"), std::string::npos) << lines;
     }
+}
+
+// An air duct that opens at a window with a grille says so in words, as a
+// duct's cross-section does, never by a bare mark.
+TEST_F(SectionWriters, AWindowOpeningWithAGrilleNamesTheGrille)
+{
+    TLvbE& n = EDaten.LvbE[1];
+    n.LKSubAbs[1] = sel(1);
+    for (int end : {1, 2}) n.LKanOeffE(1, end).OeffIdentKan = vx::test::yes();
+    n.LKanOeffE(1, 1).QS.Gitter = vx::test::yes();
+    const std::string lines = window([](int& y) { P_PrintAirDuctPath(y, 1, 1, "Duct", 0); });
+    EXPECT_EQ(lines.find('#'), std::string::npos) << lines;
+    EXPECT_NE(lines.find("(T1010)"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("(T1010)"), lines.rfind("(T1010)")) << "only the opening with the grille";
 }
 
 TEST_F(SectionWriters, TheNozzleShowsTheResultsOfTheMainCase)
