@@ -266,8 +266,12 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
                                        band_of(picture, from * k, width * k, top * k));
                 }
                 y += heightPx;
-                // At the left edge under the strip, on one line.
-                if (bands > 1) P_PrintLine(y, strip_caption(b + 1, bands));
+                // At the left edge under the strip, on one line, clear of
+                // the picture's lower edge.
+                if (bands > 1) {
+                    y += DruCtrl.LineHeight / 4;
+                    P_PrintLine(y, strip_caption(b + 1, bands));
+                }
                 P_PrintBlankLines(y, 1);
             }
         }
