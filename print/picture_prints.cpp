@@ -65,15 +65,32 @@ int fineness_for(int width, int height, double devicePixels)
     return k;
 }
 
-// Columns [from, from + width) of the picture, on white.
-widgets::TBitmap band_of(const widgets::TRaster& picture, int from, int width)
+// Columns [from, from + width) of the picture from row top down, on white.
+widgets::TBitmap band_of(const widgets::TRaster& picture, int from, int width, int top = 0)
 {
     width = std::clamp(width, 0, std::max(0, picture.Width - from));
-    widgets::TRaster band(width, picture.Height);
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < width; ++x) band.at(x, y) = picture.at(from + x, y);
+    top = std::clamp(top, 0, picture.Height);
+    widgets::TRaster band(width, picture.Height - top);
+    for (int y = top; y < picture.Height; ++y)
+        for (int x = 0; x < width; ++x) band.at(x, y - top) = picture.at(from + x, y);
     return widgets::bitmap_of_raster(band, widgets::clWhite);
 }
+
+// Screen pixels of sky kept above the highest thing drawn in a strip.
+constexpr int kSkyAboveStrip = 4;
+
+} // namespace
+
+int f_StripTopRow(const widgets::TRaster& picture, int from, int width)
+{
+    const int to = std::min(picture.Width, from + std::max(0, width));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = std::max(0, from); x < to; ++x)
+            if ((picture.at(x, y) >> 24) != 0) return std::max(0, y - kSkyAboveStrip);
+    return 0;
+}
+
+namespace {
 
 // SchemaView is the view being printed and goes back to the screen's 0 on
 // every way out.
@@ -225,28 +242,35 @@ void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
             f_SchemaBands(layout, static_cast<int>(std::floor(room / perX)));
         const int bands = static_cast<int>(strips.size());
         const int k = fineness_for(W, H, perX);
-        const int heightPx = static_cast<int>(std::lround(H * perY));
+        // Only the chimney rises above the roof: a strip without it begins
+        // just above the highest thing drawn in it, not with the open sky
+        // the chimney's strip needs.
+        schematic::TGrafLayout sketch = layout;
+        const widgets::TRaster coarse = schematic::f_GrafDrawingPicture(sketch, false, 1);
         widgets::TRaster picture;
         for (int b = 0; b < bands; ++b) {
             const auto [from, width] = strips[static_cast<std::size_t>(b)];
             if (width <= 0) break;
+            const int top = f_StripTopRow(coarse, from, width);
+            const int heightPx = static_cast<int>(std::lround((H - top) * perY));
             for (int pass = 1; pass <= 2; ++pass) {
                 if (!f_BlockPass(pass, y)) continue;
                 if (n == firstView && b == 0) P_PrintTitle1(y, f_Text1(st[2160]), {});
+                // With two views each is named above its first strip, so that
+                // the name is not read as the heading of the strip below it.
+                if (b == 0 && !c.View2.empty()) P_PrintTitle3(y, n == 1 ? c.View1 : c.View2);
                 if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr && f_PageInRange()) {
                     if (picture.empty()) picture = schematic::f_GrafDrawingPicture(layout, false, k);
                     P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x0, y,
                                        static_cast<int>(std::lround(width * perX)), heightPx,
-                                       band_of(picture, from * k, width * k));
+                                       band_of(picture, from * k, width * k, top * k));
                 }
                 y += heightPx;
-                // At the left edge under the strip, on one line.
-                if (bands > 1) P_PrintLine(y, strip_caption(b + 1, bands));
-                if (b + 1 == bands && !c.View2.empty()) {
-                    P_SetTabStops({0.0, f_DevToMmX(x0, 2) + 2.0});
-                    P_PrintRow1(y, "", c.Common, 1, true);
-                    P_PrintRow1(y, "", n == 1 ? c.View1 : c.View2, 1, true);
-                    P_SetDefaultTabStops();
+                // At the left edge under the strip, on one line, clear of
+                // the picture's lower edge.
+                if (bands > 1) {
+                    y += DruCtrl.LineHeight / 4;
+                    P_PrintLine(y, strip_caption(b + 1, bands));
                 }
                 P_PrintBlankLines(y, 1);
             }

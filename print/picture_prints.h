@@ -12,6 +12,9 @@
 namespace vx::schematic {
 struct TGrafLayout;
 }
+namespace vx::widgets {
+struct TRaster;
+}
 
 // The schematic views: on the canvas side by side, shrunk in 5 mm steps
 // until both fit the print width; in a report as the pictures "BildAL" and
@@ -43,4 +46,8 @@ TSchemaSize f_SchemaSize(int width, int height, int x0, bool report);
 // cut runs between elements, never through a heat generator, a badge, a
 // junction or the chimney.
 std::vector<std::pair<int, int>> f_SchemaBands(const schematic::TGrafLayout& layout, int widest);
+// The row a strip of the drawing's picture (columns from .. from + width)
+// is printed from: a few pixels above the highest thing drawn in those
+// columns, so that a strip right of the chimney leaves out the open sky.
+int f_StripTopRow(const widgets::TRaster& picture, int from, int width);
 } // namespace vx::print

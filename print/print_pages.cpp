@@ -37,6 +37,7 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
+#include "texts/texts_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
@@ -59,6 +60,8 @@ using namespace vx::print_pages;
 constexpr std::int32_t kAttachmentColumn = 8;
 constexpr std::int32_t kProgramSet = 129;
 constexpr int kAttachmentRows = 6;
+// "Adresse %%" / "%% address": a check row of the address kinds printed.
+constexpr std::int64_t kAddressRow = 96810;
 
 using vx::text1;
 
@@ -538,7 +541,7 @@ void PA_PrintContents(TvxForm& form)
                                  Address{u.DruFirma, st[290], 9026}})
             P_RowCheck(&form, y, kColumn,
                        {.Layout = "0.X", .Caption = st[226], .Value = &a.Value, .InfoIds = {a.Id}},
-                       {.Text = text1(147) + " " + f_Text1(a.Caption)});
+                       {.Text = f_MeldTextFilled(kAddressRow, {f_Text1(a.Caption)})});
         P_SeparatorRow(&form, y, kColumn);
     } else {
         u.DruBV.Code = u.DruBSM.Code = u.DruFirma.Code = 1;

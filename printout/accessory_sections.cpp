@@ -104,7 +104,7 @@ void fan_section(int& y, const TSKV& fan, int title, bool second)
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
-        P_PrintTitle1(y, st[title], {"SKV"});
+        P_PrintTitle1(y, f_Text1(st[title]), {"SKV"});
         vx::printout::maker_row(y, fan.Hersteller, fan.Typ);
         if (fan.Regelbar.Code == 2)
             row(y, st[645], value(fan.Drehzahl) + " " + f_EncloseText(f_Text1(st[2106]), "(", ")"));
@@ -187,7 +187,7 @@ void P_PrintDraughtStabiliserSection(int& y, bool)
     const TNLV& nlv = EDaten.KonzepE.NLV;
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
-        P_PrintTitle1(y, st[1744], {"NLVG"});
+        P_PrintTitle1(y, f_Text1(st[1744]), {"NLVG"});
         vx::printout::maker_row(y, nlv.Hersteller, nlv.Typ);
         row(y, st[719], f_AuswahlText(nlv.EinbauOrt, {4660}));
         const std::int32_t place = nlv.EinbauOrt.Code;
@@ -210,7 +210,7 @@ void P_PrintSilencerSection(int& y, bool)
     const TASD& asd = EDaten.KonzepE.ASD[1];
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
-        P_PrintTitle1(y, f_ASDInScho(1) ? st[1658] : st[55], {"ASD"});
+        P_PrintTitle1(y, f_Text1(f_ASDInScho(1) ? st[1658] : st[55]), {"ASD"});
         vx::printout::maker_row(y, asd.Hersteller, asd.Typ);
         const bool byZeta = asd.AlterZetaDP.Code == 1;
         row(y, byZeta ? st[2695] : st[2701], value(byZeta ? asd.Zeta : asd.dP));
@@ -236,7 +236,7 @@ void P_PrintNozzleSection(int& y, bool)
     const TDuese& d = EDaten.KonzepE.Duese;
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
-        P_PrintTitle1(y, st[692], {"Duese"});
+        P_PrintTitle1(y, f_Text1(st[692]), {"Duese"});
         row(y, st[1390], value(d.KonusWin));
         row(y, st[2521], value(d.Dh2_Dh1));
         if (f_IsReportOutput(0))

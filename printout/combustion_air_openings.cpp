@@ -40,7 +40,9 @@ std::string opening_text(const TOeffE& opening, std::int32_t path, std::int32_t 
 {
     if (opening.OeffIdentKan.Code != 2) return f_CrossSectionText(opening.QS, true, true);
     std::string text = f_WindowCaption(path, c);
-    if (opening.QS.Gitter.Code == 2) text += addition_separator() + "(#)";
+    // A grille over the window opening is named in words, as a duct's
+    // cross-section names it, not by a bare mark.
+    if (opening.QS.Gitter.Code == 2) text += addition_separator() + "(" + text1(1010) + ")";
     return text;
 }
 

@@ -318,18 +318,16 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     if (SchemaView != 0) colour = widgets::clBlack;
     rect(x - 9, y - 9, 18, 15, widgets::clWhite, colour, 1);
     const widgets::TFont old = canvas_.Font;
-    const std::string label(1, f_DigitChar(number));
+    const std::string label = f_BadgeLabel(number, SchemaView);
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
-    if (SchemaView == 0 || (label != "I" && label != "l")) {
-        canvas_.Font.Name = "Arial";
+    canvas_.Font.Name = SchemaView != 0 && label == "I" ? kBadgeFontOnPaper : "Arial";
+    if (label.size() == 1 && canvas_.Font.Name != kBadgeFontOnPaper) {
         canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), label);
     } else {
-        // On paper past nine elements the labels run on in letters, "I" (18)
-        // and "l" (47) among them, which the sans face draws alike: those
-        // two take the typewriter face, whose serifs tell them apart.
-        canvas_.Font.Name = kBadgeFontOnPaper;
+        // The typewriter I and the two digits of a number stand centred on
+        // the badge.
         const int centre = mirrored_ ? ex(x) : x;
         canvas_.TextOut(centre - (canvas_.TextWidth(label) + 1) / 2, ey(y + 6), label);
     }
@@ -889,6 +887,14 @@ void draw_extension(Painter& g)
 }
 
 } // namespace
+
+std::string f_BadgeLabel(std::int32_t number, int view)
+{
+    // The last element number whose letter is a digit or a capital.
+    constexpr std::int32_t kLastCapital = 35;
+    if (view != 0 && number > kLastCapital) return std::to_string(number);
+    return std::string(1, f_DigitChar(number));
+}
 
 std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image,
                               int fineness)

@@ -34,9 +34,15 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int finen
 // The size of the badge letters on screen (points at 96 dpi): what a printed
 // drawing keeps readable.
 inline constexpr int kBadgeFontSize = 9;
-// The face of the badge letters I and l on paper: a typewriter face, whose
-// I and l do not look alike as they do in the sans face of the others.
+// The face of the badge letter I on paper: a typewriter face, whose I does
+// not look like the 1 beside it as it does in the sans face of the others.
 inline constexpr const char* kBadgeFontOnPaper = "Courier New";
+// The label of the badge of element number n (1..100) in a view: its letter
+// of the digit alphabet; on paper (views 1 and 2) past "Z" (35) its number,
+// since the small letters that follow differ from their capitals only in
+// size (c and C, o and O, s and S ...) or not at all (l and I), and the
+// printout names such an element by letter and number ("c (38)").
+std::string f_BadgeLabel(std::int32_t number, int view);
 
 // One tree of the landscape: trunk and crown in panel pixels.
 struct TLandscapeTree {

@@ -7,6 +7,8 @@
 #include "print/report/report_job.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
+#include "print/schematic/schematic_symbols.h"
+#include "platform/widgets/raster_canvas.h"
 #include "support/boiler_installations.h"
 #include "support/project_builder.h"
 
@@ -120,12 +122,18 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
         }
         EXPECT_GE(pictures, 1);
         // Every picture keeps at least two thirds of its screen size, so
-        // that its badge letters stay readable on paper.
-        const double perScreenPixel = DruCtrl.DpiY / 96.0;
-        const int heights[] = {vx::schematic::f_GrafLayout(1).DrawingHeight,
-                               vx::schematic::f_GrafLayout(2).DrawingHeight};
-        for (const auto* d : drawn)
-            EXPECT_GE(d->Y2 - d->Y, 2.0 / 3.0 * perScreenPixel * std::min(heights[0], heights[1]) - 2);
+        // that its badge letters stay readable on paper: the printed widths
+        // of the pictures (whole views or their strips) over the screen
+        // widths of the views drawn. (A strip's height leaves out the sky
+        // above the roof and says nothing of its scale.)
+        const double perScreenPixel = DruCtrl.DpiX / 96.0;
+        const bool v1 = vx::print::f_SchemaView1Needed(), v2 = vx::print::f_SchemaView2Needed();
+        const int screenWidth = (v1 || !v2 ? vx::schematic::f_GrafLayout(1).DrawingWidth : 0) +
+                                (v2 ? vx::schematic::f_GrafLayout(2).DrawingWidth : 0);
+        int printedWidth = 0;
+        for (const auto* d : drawn) printedWidth += d->X2 - d->X;
+        ASSERT_GT(screenWidth, 0);
+        EXPECT_GE(printedWidth, 2.0 / 3.0 * perScreenPixel * screenWidth - 2 * pictures);
         // Thirty heat generators side by side do not fit the print width at
         // that size: each view goes on in bands one below the other, all at
         // the left edge.
@@ -146,7 +154,9 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
 // junction, rising connecting piece or badge is split between two strips,
 // the strips cover the drawing without gap or overlap, none is wider than
 // the page allows, and each says on paper which strip it is and where the
-// drawing goes on.
+// drawing goes on. Only the chimney rises above the roof: a strip right of
+// it begins just above the highest thing drawn in it, so that it prints no
+// band of open sky, and nothing drawn is left out above it.
 TEST_F(PicturePrints, ACutDrawingGoesOnBetweenElementsAndSaysWhere)
 {
     using namespace vx::schematic;
@@ -155,9 +165,23 @@ TEST_F(PicturePrints, ACutDrawingGoesOnBetweenElementsAndSaysWhere)
     for (int view : {1, 2}) {
         SCOPED_TRACE(view);
         SchemaView = view;
-        const TGrafLayout layout = f_GrafLayout(view);
+        TGrafLayout layout = f_GrafLayout(view);
+        const vx::widgets::TRaster picture = f_GrafDrawingPicture(layout, false);
         SchemaView = 0;
         const int W = layout.DrawingWidth;
+        {
+            const auto strips = vx::print::f_SchemaBands(layout, W / 3 + 7);
+            const int chimneyTop = vx::print::f_StripTopRow(picture, strips[0].first, strips[0].second);
+            for (const auto& [from, width] : strips) {
+                const int top = vx::print::f_StripTopRow(picture, from, width);
+                for (int y = 0; y < top; ++y) {
+                    for (int x = from; x < from + width; ++x) ASSERT_EQ(picture.at(x, y) >> 24, 0u) << x << "," << y;
+                }
+                if (from > 0) {
+                    EXPECT_GT(top, chimneyTop + 20) << "strip from " << from;
+                }
+            }
+        }
         // Widths that fall on heat generators, badges and gaps alike.
         for (int widest : {W / 3 + 7, W / 4 + 19, 181, 203}) {
             SCOPED_TRACE(widest);
@@ -197,6 +221,29 @@ TEST_F(PicturePrints, ACutDrawingGoesOnBetweenElementsAndSaysWhere)
     EXPECT_NE(captions.front().find("M96803"), std::string::npos) << captions.front();
     EXPECT_EQ(captions.front().find("M96802"), std::string::npos) << captions.front();
     EXPECT_NE(captions.back().find("M96802"), std::string::npos) << captions.back();
+    // Each view is named once, above its first strip: the name stands
+    // between the last strip of view 1 and the first of view 2, and is
+    // followed by a picture, never by nothing.
+    std::vector<std::string> order;
+    for (const auto& call : printer.Calls) {
+        if (call.What == "Bitmap") order.push_back("picture");
+        if (call.What == "Text" && (call.Text.find("T2576") != std::string::npos || call.Text.find("T92") != std::string::npos))
+            order.push_back(call.Text.find("T2576") != std::string::npos ? "view 1" : "view 2");
+    }
+    ASSERT_EQ(std::count(order.begin(), order.end(), "view 1"), 1) << ::testing::PrintToString(order);
+    ASSERT_EQ(std::count(order.begin(), order.end(), "view 2"), 1) << ::testing::PrintToString(order);
+    const auto view1 = std::find(order.begin(), order.end(), "view 1");
+    const auto view2 = std::find(order.begin(), order.end(), "view 2");
+    EXPECT_EQ(view1, order.begin()) << ::testing::PrintToString(order);
+    ASSERT_LT(view1, view2);
+    EXPECT_GT(view2 - view1, 2) << "view 1 in one strip";
+    EXPECT_EQ(*(view2 + 1), "picture");
+    // The strip after the chimney's is the lower one.
+    std::vector<int> heights;
+    for (const auto& call : printer.Calls)
+        if (call.What == "Bitmap") heights.push_back(call.Y2 - call.Y);
+    ASSERT_GT(heights.size(), 2u);
+    EXPECT_LT(heights[1], heights[0] * 9 / 10);
 }
 
 // A printer canvas that fails on the first picture, noting the view that

@@ -41,6 +41,7 @@
 #include "support/positive_pressure_project.h"
 #include "support/room_sealed_boilers.h"
 #include "support/boiler_families.h"
+#include "print/picture_prints.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_symbols.h"
 #include "printout/result_sections.h"
@@ -815,11 +816,17 @@ TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
         SCOPED_TRACE(std::to_string(size.heaters) + " heat generators");
         const std::string pdf = printed(size.build, "schematic_" + std::to_string(size.heaters));
         ASSERT_EQ(f_WerzCount(), size.heaters);
-        const int heights[] = {vx::schematic::f_GrafLayout(1).DrawingHeight, vx::schematic::f_GrafLayout(2).DrawingHeight};
+        // The views printed and their widths on screen. A strip right of the
+        // chimney leaves out the sky above the roof, so the scale is read
+        // from the widths: all strips of the views together are as wide as
+        // the views.
+        const bool v1 = vx::print::f_SchemaView1Needed(), v2 = vx::print::f_SchemaView2Needed();
+        const int screenWidth = (v1 || !v2 ? vx::schematic::f_GrafLayout(1).DrawingWidth : 0) +
+                                (v2 ? vx::schematic::f_GrafLayout(2).DrawingWidth : 0);
         // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
         std::istringstream list(run("pdfimages -list '" + pdf + "'"));
         std::string line;
-        double smallestMm = 1e9, coarsestPpi = 1e9;
+        double printedWidthMm = 0, coarsestPpi = 1e9;
         int drawings = 0;
         while (std::getline(list, line)) {
             std::istringstream f(line);
@@ -829,21 +836,18 @@ TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
                 type != "image")
                 continue;
             // The pictograms beside the titles are at most 10 mm high; a
-            // drawing is many times that.
-            const int h = std::stoi(height);
-            const double ppi = std::stod(yppi);
-            if (ppi <= 0 || h / ppi * 25.4 < 30.0) continue;
+            // drawing or a strip of it is more than twice that.
+            const double ppi = std::stod(yppi), xPpi = std::stod(xppi);
+            if (ppi <= 0 || xPpi <= 0 || std::stoi(height) / ppi * 25.4 < 20.0) continue;
             ++drawings;
-            // The badge font in screen pixels, on paper: the drawing's
-            // printed height over its screen height (the taller view's, the
-            // smaller answer).
-            const double mmPerScreenPixel = h / ppi * 25.4 / std::max(heights[0], heights[1]);
-            const double emMm = vx::schematic::kBadgeFontSize * 96.0 / 72.0 * mmPerScreenPixel;
-            smallestMm = std::min(smallestMm, emMm);
-            coarsestPpi = std::min(coarsestPpi, ppi);
+            printedWidthMm += std::stoi(width) / xPpi * 25.4;
+            coarsestPpi = std::min(coarsestPpi, std::min(ppi, xPpi));
         }
+        // The badge font in screen pixels, on paper.
+        ASSERT_GT(screenWidth, 0);
+        const double smallestMm = vx::schematic::kBadgeFontSize * 96.0 / 72.0 * printedWidthMm / screenWidth;
         ASSERT_GT(drawings, 0) << "no drawing found in the PDF";
-        std::printf("[ schematic ] %d heat generators: %d picture(s), smallest badge letter %.2f mm, %.0f ppi\n",
+        std::printf("[ schematic ] %d heat generators: %d picture(s), badge letter %.2f mm, %.0f ppi\n",
                     size.heaters, drawings, smallestMm, coarsestPpi);
         EXPECT_GE(smallestMm, 2.0);
         EXPECT_GE(coarsestPpi, 200.0) << "enlarged from screen pixels";

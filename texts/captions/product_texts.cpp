@@ -77,7 +77,14 @@ std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool with
                 r += " " + f_FmtValueRecUnit(q.QX);
             else
                 r += " " + f_FmtValueRec(q.QX) + " x " + f_FmtValueRecUnit(q.QY);
-            if (withArea) r += " " + in_brackets(f_FmtValueRecUnit(q.QA));
+            if (withArea) {
+                // The area follows from the dimensions: a stored area of 0
+                // (a file or job that gave only the dimensions) is not the
+                // area of the opening.
+                TQuerschnittE shown = q;
+                if (!(shown.QA.Value > 0)) P_QUpdateAreaRatio(shown, true);
+                r += " " + in_brackets(f_FmtValueRecUnit(shown.QA));
+            }
         }
     } else {
         r += " " + f_FmtValueRecUnit(q.QA);

@@ -76,6 +76,7 @@ DEU = {
  8290: b("Abmessungen") + P + "Die Zeile fasst den Querschnitt zusammen: Bezeichnung, Ma\\'dfe und Bestellnummer, soweit sie angegeben sind; \\'84+++\\'93 hei\\'dft, dass noch keine angegeben sind. Die Schaltfl\\'e4che \\'f6ffnet die Seite \\'84Abmessungen\\'93 mit den weiteren Angaben zum Querschnitt, bei eckigen Querschnitten etwa Eckenradius, Fl\\'e4che, Umfang und hydraulischem Durchmesser.",
  11255: "{\\b Region}\\par Die Region bestimmt den Winddruck an der M\\'fcndung, wenn die M\\'fcndungsregeln f\\'fcr Regionen gelten und die Lage der M\\'fcndung Regel A oder B erf\\'fcllt: in Region 1 sind es 40 Pa, in Region 2 25 Pa. Der Wert wird als Druck an der M\\'fcndung \\'fcbernommen, solange Sie dort keinen eigenen eingeben.",
  11256: "{\\b Topografische Karte}\\par Die Schaltfl\\'e4che \\'f6ffnet die topografische Karte der Region im Browser; dort lesen Sie die H\\'f6he des Aufstellortes \\'fcber dem Meeresspiegel ab. Die Adresse des Kartendienstes ist die Einstellung \\'84TopographicMapUrl\\'93; solange sie leer ist, \\'f6ffnet die Schaltfl\\'e4che nichts.",
+ 9049: b("Schema und Skizzen drucken") + P + "Ist das Feld angekreuzt, enth\\'e4lt der Ausdruck das Schema der Abgasanlage (bei bis zu zehn Str\\'e4ngen) und die Skizzen zur Lage der M\\'fcndung und zu den Abst\\'e4nden. Ein Schema, das in der Druckbreite nicht lesbar Platz findet, wird zwischen seinen Elementen in Streifen geteilt; unter jedem Streifen steht, wo die Zeichnung weitergeht.",
 }
 ENG = {
  1: "Tolm Software GmbH" + P + "Rauchgasweg 3, 12345 Musterstadt, Germany" + P + "Phone +49 1234 5678-0, info@vorbex.example",
@@ -149,6 +150,7 @@ ENG = {
  8290: b("Dimensions") + P + "The row sums up the cross-section: its designation, dimensions and order number, as far as they are given; \\'93+++\\'94 means none is given yet. The button opens the page \\'93Dimensions\\'94 with the further details of the cross-section, for an angular one such as its corner radius, area, perimeter and hydraulic diameter.",
  11255: "{\\b Region}\\par The region decides the wind pressure at the outlet when the outlet rules for regions apply and the position of the outlet meets rule A or B: 40 Pa in region 1, 25 Pa in region 2. The value is taken as the pressure at the outlet as long as you do not enter one of your own there.",
  11256: "{\\b Topographic map}\\par The button opens the topographic map of the region in the browser; read the height of the site above sea level there. The address of the map service is the setting \\'93TopographicMapUrl\\'94; while it is empty, the button opens nothing.",
+ 9049: b("Print the schematic and sketches") + P + "When ticked, the printout includes the schematic drawing of the flue system (for up to ten strands) and the sketches of the outlet position and the distances. A schematic too wide to be read at the print width is cut into strips between its elements; under each strip the printout says where the drawing goes on.",
 }
 import sys
 # Further help blocks live in info_more_*.py beside this script (DEU and ENG

@@ -98,7 +98,7 @@ T = {
 2470: ("Unterdruck", "Negative pressure"),
 2471: ("Erf\u00fcllt", "Met"),
 2472: ("Vorhandener Unterdruck", "Available draught"),
-2474: ("Unterdruck im Aufstellraum", "Negative pressure in the installation room"),
+2474: ("Unterdruck an den Abgaseinf\u00fchrungen", "Negative pressure at the flue inlets"),
 2475: ("Druckdifferenz L\u00fcftungsanlage", "Ventilation pressure difference"),
 2476: ("Unterdruckbedingung", "Negative-pressure condition"),
 2477: ("Unterdruckbedingung mit Zuluft", "Negative-pressure condition with supply air"),

@@ -1,6 +1,6 @@
 """Texts of the printed proof: the backflow tables' fan column, the captions
 under the strips of a schematic cut to fit the page, and the operating point
-of a fan's diagram."""
+of a fan's diagram, and the print page's address rows."""
 
 M = {
     96800: ("T", "Gebl\u00e4se", "Fan"),
@@ -9,4 +9,5 @@ M = {
     96803: ("T", "weiter in Streifen %%", "continues in strip %%"),
     96804: ("T", "F\u00f6rderdruck", "Fan pressure"),
     96805: ("T", "Betriebspunkt (Punkt im Diagramm): %%, %%", "Operating point (dot in the diagram): %%, %%"),
+    96810: ("T", "Adresse %%", "%% address"),
 }

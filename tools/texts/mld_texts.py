@@ -277,7 +277,7 @@ CHECK = {
 50648: ("2", "Der Abgasmassenstrom bei Nennlast ist kleiner als bei kleinster Last.", "The flue-gas mass flow at nominal load is below that at minimal load."),
 50650: ("2", "Die Abgastemperatur bei Nennlast ist kleiner als bei kleinster Last.", "The flue-gas temperature at nominal load is below that at minimal load."),
 50668: ("3", "Ein offener Kamin allein wird nach dem Verfahren f\u00fcr mehrfach belegte Anlagen berechnet. Bitte stellen Sie dies ein.", "An open fireplace alone is calculated by the method for multiple occupancy. Please choose it."),
-50670: ("3", "Offene Kamine d\u00fcrfen nicht mit anderen Feuerst\u00e4tten mehrfach belegt werden.", "Open fireplaces must not share the flue with other appliances."),
+50670: ("3", "Offene Kamine d\u00fcrfen nicht mit anderen Feuerst\u00e4tten mehrfach belegt werden.", "Open fireplaces must not share the chimney with other heat generators."),
 50672: ("3", "Die Breite der Feuerraum\u00f6ffnung fehlt.", "The width of the fire-box opening is missing."),
 50674: ("3", "Die Tiefe der Feuerraum\u00f6ffnung fehlt.", "The depth of the fire-box opening is missing."),
 50676: ("3", "Die H\u00f6he der Feuerraum\u00f6ffnung fehlt.", "The height of the fire-box opening is missing."),
@@ -310,13 +310,13 @@ CHECK = {
 50846: ("3", "Der Werkstoff der Wand fehlt.", "The wall material is missing."),
 50860: ("2", "Die Abgastemperatur im Verbindungsst\u00fcck ist h\u00f6her als seine Temperaturklasse.", "The flue-gas temperature in the connecting piece is above its temperature class."),
 50862: ("2", "Die Abgastemperatur im Schornstein ist h\u00f6her als seine Temperaturklasse.", "The flue-gas temperature in the chimney is above its temperature class."),
-50880: ("2", "Der Querschnitt ist kleiner als der Abgasstutzen der Feuerst\u00e4tte %%.", "The cross-section is smaller than the flue outlet of the appliance %%."),
-50882: ("2", "Der Querschnitt ist kleiner als die Abgasstutzen der Feuerst\u00e4tten %%.", "The cross-section is smaller than the flue outlets of the appliances %%."),
-50886: ("2", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se sind gemeinsam angeschlossen.", "Appliances with and without fan share the flue."),
-50888: ("2", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se sind gemeinsam angeschlossen.", "Appliances with and without fan share the flue."),
-50890: ("2", "Der Schornstein ist f\u00fcr die Feuerst\u00e4tte %% eng.", "The chimney is narrow for the appliance %%."),
-50892: ("2", "Der Schornstein ist f\u00fcr die Feuerst\u00e4tten %% eng.", "The chimney is narrow for the appliances %%."),
-50894: ("2", "Der Querschnitt ist kleiner als der Abgasstutzen des W\u00e4rmeerzeugers %%.", "The cross-section is smaller than the flue outlet of the heat generator %%."),
+50880: ("2", "Der Querschnitt ist kleiner als der Abgasstutzen der Feuerst\u00e4tte %%.", "The cross-section is smaller than the flue outlet of heat generator %%."),
+50882: ("2", "Der Querschnitt ist kleiner als die Abgasstutzen der Feuerst\u00e4tten %%.", "The cross-section is smaller than the flue outlets of heat generators %%."),
+50886: ("2", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se sind gemeinsam angeschlossen.", "Those with and without fan share the chimney."),
+50888: ("2", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se sind gemeinsam angeschlossen.", "Those with and without fan share the chimney."),
+50890: ("2", "Der Schornstein ist f\u00fcr die Feuerst\u00e4tte %% eng.", "The chimney is narrow for heat generator %%."),
+50892: ("2", "Der Schornstein ist f\u00fcr die Feuerst\u00e4tten %% eng.", "The chimney is narrow for heat generators %%."),
+50894: ("2", "Der Querschnitt ist kleiner als der Abgasstutzen des W\u00e4rmeerzeugers %%.", "The cross-section is smaller than the flue outlet of heat generator %%."),
 50896: ("2", "Der Querschnitt ist kleiner als die Abgasstutzen der W\u00e4rmeerzeuger %%.", "The cross-section is smaller than the flue outlets of the heat generators %%."),
 50898: ("N", "Feste Brennstoffe im feuchten Betrieb: die Eignung der Abgasanlage ist zu pr\u00fcfen.", "Solid fuels in wet operation: the suitability of the flue system must be checked."),
 50910: ("3", "F\u00fcr diesen Ringspalt gilt die Druckregel: bitte den Ringspalt pr\u00fcfen.", "The pressure rule applies to this annular gap: please check the gap."),
@@ -332,7 +332,7 @@ CHECK = {
 50952: ("2", "Das Verbindungsst\u00fcck f\u00e4llt.", "The connecting piece falls."),
 60140: ("3", "Die Summe der Nennw\u00e4rmeleistungen ist gr\u00f6\u00dfer als %%.", "The sum of the nominal heat outputs is above %%."),
 60240: ("3", "Die H\u00f6he \u00fcber dem Meeresspiegel liegt au\u00dferhalb des Gutachtens (%%).", "The altitude lies outside the expert opinion (%%)."),
-60242: ("3", "Alle Feuerst\u00e4tten m\u00fcssen gleich sein.", "All appliances must be equal."),
+60242: ("3", "Alle Feuerst\u00e4tten m\u00fcssen gleich sein.", "All heat generators must be the same."),
 60244: ("3", "Der CO2-Gehalt liegt au\u00dferhalb des Gutachtens (%%).", "The CO2 content lies outside the expert opinion (%%)."),
 60246: ("3", "Die Abgastemperatur liegt au\u00dferhalb des Gutachtens (%%).", "The flue-gas temperature lies outside the expert opinion (%%)."),
 60248: ("3", "Der F\u00f6rderdruck liegt au\u00dferhalb des Gutachtens (%%).", "The draught requirement lies outside the expert opinion (%%)."),
@@ -373,15 +373,15 @@ CHECK = {
 50866: ("2", "Der Korrosionswiderstand reicht f\u00fcr den Brennstoff %% eines der ((Werz1P)) nicht aus.", "The corrosion resistance does not suffice for the fuel %% of one of the heat generators."),
 50874: ("2", "Der \u00dcberdruck im Verbindungsst\u00fcck ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the connecting piece is above what its pressure class permits. %%"),
 50876: ("2", "Der \u00dcberdruck im Schornstein ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the chimney is above what its pressure class permits. %%"),
-92492: ("N", "Feste Brennstoffe: die Abgasanlage ist f\u00fcr Kondensat, aber nur eingeschr\u00e4nkt gegen Korrosion best\u00e4ndig. Die Eignung ist zu pr\u00fcfen.", "Solid fuels: the flue system resists condensate but only partly corrosion. Its suitability must be checked."),
+92492: ("N", "Feste Brennstoffe: die Abgasanlage ist f\u00fcr Kondensat, aber nur eingeschr\u00e4nkt gegen Korrosion best\u00e4ndig. Die Eignung ist zu pr\u00fcfen.", "Solid fuels: the flue system is resistant to condensate but only partly to corrosion. Its suitability must be checked."),
 92493: ("N", "Pellets: die Abgasanlage ist f\u00fcr die Pelletfeuerung als feuchtebest\u00e4ndig ausgewiesen.", "Pellets: the flue system is stated to be moisture resistant for pellet firing."),
 }
 
 CHECK[9000] = ("2", "Die Verbrennungsluftversorgung im %% braucht eine zu gro\u00dfe Druckdifferenz.", "The combustion-air supply in %% needs too large a pressure difference.")
 CHECK[30008] = ("0", "Die Pr\u00fcfung hat keine Fehler gefunden.", "The check found no errors.")
 CHECK[30010] = ("0", "Die Pr\u00fcfung hat keine Warnungen gefunden.", "The check found no warnings.")
-CHECK[50887] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Appliances with and without fan on one flue system: the suitability must be shown.")
-CHECK[50889] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Appliances with and without fan on one flue system: the suitability must be shown.")
+CHECK[50887] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one flue system: their suitability must be verified.")
+CHECK[50889] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one flue system: their suitability must be verified.")
 for i, entry in CHECK.items():
     M.setdefault(i, entry)
 for i, (kind, de, en) in CHECK.items():

@@ -15,6 +15,7 @@
 #include "print/report/report_job.h"
 #include "core/files/project_state.h"
 #include "printout/accessory_sections.h"
+#include "printout/combustion_air_sections.h"
 #include "printout/concept_sections.h"
 #include "printout/flue_sections.h"
 #include "printout/equipment_sections.h"
@@ -270,6 +271,44 @@ TEST_F(SectionWriters, TheDraughtStabiliserShowsItsSectionAndItsSplitItem)
     k.NLV.EinbauOrt = sel(12, "Top");
     const std::string top = window([](int& y) { P_PrintDraughtStabiliserSection(y, true); });
     EXPECT_EQ(top, "T1744\nT719\t" + f_AuswahlText(k.NLV.EinbauOrt, {4660}) + "\nT1136\t-\nT742\t" + v(14, 1, 5) + "\n") << top;
+}
+
+// An installation has one draught stabiliser, one nozzle, one silencer in
+// the section and one fan of each kind: each section is titled in the
+// singular, though a title otherwise takes the plural of its text.
+TEST_F(SectionWriters, AnAccessoryOfWhichThereIsOneIsTitledInTheSingular)
+{
+    struct Case {
+        int text;
+        void (*section)(int&, bool);
+    };
+    const Case cases[] = {{1744, P_PrintDraughtStabiliserSection}, {692, P_PrintNozzleSection},
+                          {55, P_PrintSilencerSection},           {1396, P_PrintSkvSection},
+                          {720, P_PrintVevSection}};
+    EDaten.KonzepE.NLVVorh = vx::test::yes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string kept = st[c.text];
+        st[c.text] = "One accessory|Several accessories";
+        const std::string lines = window([&c](int& y) { c.section(y, true); });
+        st[c.text] = kept;
+        EXPECT_EQ(lines.rfind("One accessory\n", 0), 0u) << lines;
+        EXPECT_EQ(lines.find("Several"), std::string::npos) << lines;
+    }
+}
+
+// An air duct that opens at a window with a grille says so in words, as a
+// duct's cross-section does, never by a bare mark.
+TEST_F(SectionWriters, AWindowOpeningWithAGrilleNamesTheGrille)
+{
+    TLvbE& n = EDaten.LvbE[1];
+    n.LKSubAbs[1] = sel(1);
+    for (int end : {1, 2}) n.LKanOeffE(1, end).OeffIdentKan = vx::test::yes();
+    n.LKanOeffE(1, 1).QS.Gitter = vx::test::yes();
+    const std::string lines = window([](int& y) { P_PrintAirDuctPath(y, 1, 1, "Duct", 0); });
+    EXPECT_EQ(lines.find('#'), std::string::npos) << lines;
+    EXPECT_NE(lines.find("(T1010)"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("(T1010)"), lines.rfind("(T1010)")) << "only the opening with the grille";
 }
 
 TEST_F(SectionWriters, TheNozzleShowsTheResultsOfTheMainCase)

@@ -8,6 +8,7 @@
 
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "print/schematic/schematic_state.h"
 #include "shell/run/run_mode.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -539,6 +541,37 @@ TEST_F(SchematicSymbols, WallFlueTakesTheAirOfItsChimneyItem)
             EXPECT_EQ(at_elem(r, w - 3, h - 10), gap) << c.category;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Element numbers run to 62 (connecting-piece sections) and 60 (nodes). On
+// paper no two badge labels may look alike, which letters differing only in
+// case do (c and C, s and S ...); the labels up to "Z" are the letters the
+// result tables name the elements by. On screen the badges keep the letters
+// the element assignment is typed with.
+TEST(SchematicBadges, LabelsOnPaperNeverLookAlike)
+{
+    for (const int view : {1, 2}) {
+        std::vector<std::string> seen;
+        for (std::int32_t n = 1; n <= 62; ++n) {
+            const std::string label = f_BadgeLabel(n, view);
+            if (n <= 35) {
+                EXPECT_EQ(label, std::string(1, f_DigitChar(n))) << n;
+            }
+            std::string folded = label;
+            for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), folded), seen.end()) << "view " << view << ": " << n;
+            seen.push_back(folded);
+        }
+        EXPECT_EQ(f_BadgeLabel(38, view), "38");
+        EXPECT_EQ(f_BadgeLabel(47, view), "47") << "l, which reads as I";
+        EXPECT_LE(f_BadgeLabel(62, view).size(), 2u) << "two digits fit a badge";
+    }
+    EXPECT_EQ(f_BadgeLabel(38, 0), "c");
+    EXPECT_EQ(f_BadgeLabel(12, 0), "C");
 }
 
 } // namespace

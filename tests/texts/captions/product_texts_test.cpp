@@ -46,6 +46,11 @@ TEST_F(ProductTexts, CrossSectionByDimensionsOrByArea)
     q.QA.Unit = 2; // cm2
     EXPECT_EQ(f_CrossSectionText(q, true, true), "rund 20 cm (314 cm\xB2)");
     EXPECT_EQ(f_CrossSectionText(q, false, false), " 20 cm");
+    // Dimensions without a stored area: the area follows from them.
+    TQuerschnittE d = q;
+    d.QA = num(0, kArea);
+    d.QA.Unit = 2;
+    EXPECT_EQ(f_CrossSectionText(d, true, true), "rund 20 cm (314,2 cm\xB2)");
 
     TQuerschnittE r = q;
     r.QForm = sel(4);
