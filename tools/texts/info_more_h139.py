@@ -1,5 +1,6 @@
 # Help blocks of the heat-generator rows, the result page's operating-mode
-# rows and the outlet position: id -> RTF text, German (DEU) and English
+# rows, the outlet position, the building height and the projection above the
+# shaft head: id -> RTF text, German (DEU) and English
 # (ENG); merged by info_texts_i95.py.
 
 
@@ -68,6 +69,18 @@ DEU = {
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
             "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
             "und zu Nachbargebäuden; bei einem Flachdach beantworten Sie die Höhe über der Dachfläche."),
+    8724: r("**Gebäudehöhe (B)**\n"
+            "Die Höhe des Gebäudes, an oder in dem die Abgasanlage steht, in m. Sie muss mindestens so groß "
+            "sein wie die Abgasanlage samt Verlängerung und Überstand über den Schachtkopf: diesen Wert nennt "
+            "die Angabe „mindestens …“ daneben, und er wächst mit einem eingetragenen Überstand. Ist die "
+            "Gebäudehöhe kleiner, hebt das Programm sie beim Öffnen der Seite auf diesen Wert; die "
+            "Eingabeprüfung meldet ein Gebäude, das niedriger ist als die Abgasanlage, und fragt bei einem "
+            "Gebäude nach, das mehr als 6 m höher ist."),
+    8780: r("**Überstand**\n"
+            "Wie weit das Innenrohr über den Schachtkopf (bei doppelwandigen Systemen über das Außenrohr) "
+            "hinausragt, in m. Das Programm zählt diesen Überstand zur Länge und Höhe der Abgasanlage; die "
+            "Mindesthöhe des Gebäudes darüber wächst um ihn. Die Zeile erscheint, wenn das oberste Produkt "
+            "zwei Querschnitte hat und kein Wärmeerzeuger feste Brennstoffe verfeuert."),
 }
 
 ENG = {
@@ -119,4 +132,15 @@ ENG = {
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
             "opens the choice. Below follow the questions on the position of the outlet to the roof and to "
             "neighbouring buildings; on a flat roof answer the height above the roof surface."),
+    8724: r("**Building height (B)**\n"
+            "The height of the building on or in which the flue system stands, in m. It must be at least the "
+            "height of the flue system with its extension and its projection above the shaft head: the note "
+            "'at least …' beside it gives this value, which grows with a projection entered. A smaller building "
+            "height is raised to this value when the page opens; the input check reports a building lower than "
+            "the flue system and asks about a building more than 6 m higher."),
+    8780: r("**Projection**\n"
+            "How far the inner pipe reaches above the shaft head (above the outer pipe of a double-wall system), "
+            "in m. The program adds this projection to the length and height of the flue system; the least "
+            "building height above grows with it. The row is shown when the top product has two cross-sections "
+            "and no heat generator burns solid fuel."),
 }
