@@ -1,5 +1,6 @@
 # Help blocks of the heat-generator rows, the result page's operating-mode
-# rows, the outlet position, the building height and the projection above the
+# rows, the draught or positive pressure of a heat generator, the outlet
+# position, the building height and the projection above the
 # shaft head: id -> RTF text, German (DEU) and English
 # (ENG); merged by info_texts_i95.py.
 
@@ -69,6 +70,21 @@ DEU = {
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
             "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
             "und zu Nachbargebäuden; bei einem Flachdach beantworten Sie die Höhe über der Dachfläche."),
+    6260: r("**Förderdruck oder Überdruck am Abgasstutzen**\n"
+            "Förderdruck: der Zug, den das Gerät an seinem Abgasstutzen braucht, in Pa (Typenschild oder "
+            "Unterlagen des Herstellers; bei Geräten mit Gebläse oft 0 Pa).\n"
+            "Überdruck: der Druck, den das Gebläse (Brennergebläse) am Abgasstutzen noch bereitstellt. Mit einem "
+            "Überdruck legt das Programm die Abgasanlage für Überdruckbetrieb aus, wenn ihre Produkte und die "
+            "Verbindungsstücke dafür geeignet sind (Druckklasse P oder H); ist eines nur für Unterdruck "
+            "klassiert (Druckklasse N), bleibt es beim Unterdruck: Wählen Sie dann ein Produkt der Druckklasse "
+            "P oder H. Die Betriebsweise zeigt die Ergebnisseite.\n"
+            "Zwischen Förderdruck und Überdruck wechseln Sie mit F5, der Schaltfläche „Vorzeichen umkehren“ "
+            "neben dem Feld oder der Auswahl „Förderdruck / Überdruck“ daneben."),
+    6262: r("**Förderdruck / Überdruck**\n"
+            "Ob der eingetragene Druck ein Förderdruck ist, den das Gerät von der Abgasanlage braucht, oder ein "
+            "Überdruck, den sein Gebläse am Abgasstutzen bereitstellt. „Überdruck“ wählen Sie für ein Gerät mit "
+            "Brennergebläse, dessen Abgasanlage im Überdruck betrieben wird; die Produkte müssen dann der "
+            "Druckklasse P oder H angehören."),
     8724: r("**Gebäudehöhe (B)**\n"
             "Die Höhe des Gebäudes, an oder in dem die Abgasanlage steht, in m. Sie muss mindestens so groß "
             "sein wie die Abgasanlage samt Verlängerung und Überstand über den Schachtkopf: diesen Wert nennt "
@@ -132,6 +148,21 @@ ENG = {
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
             "opens the choice. Below follow the questions on the position of the outlet to the roof and to "
             "neighbouring buildings; on a flat roof answer the height above the roof surface."),
+    6260: r("**Draught or positive pressure at the flue outlet**\n"
+            "Draught: the draught the appliance needs at its flue outlet, in Pa (rating plate or the maker's "
+            "documents; often 0 Pa for an appliance with a fan).\n"
+            "Positive pressure: the pressure its fan (burner fan) still delivers at the flue outlet. With a "
+            "positive pressure the program designs the flue system for positive-pressure operation when its "
+            "products and the connecting pieces are fit for it (pressure class P or H); when one is classed for "
+            "negative pressure only (pressure class N), it stays in negative pressure: then choose a product of "
+            "pressure class P or H. The result page shows the operating mode.\n"
+            "Switch between draught and positive pressure with F5, the button 'Reverse the sign' beside the "
+            "field or the choice 'Draught / Positive pressure' next to it."),
+    6262: r("**Draught / Positive pressure**\n"
+            "Whether the pressure entered is a draught the appliance needs from the flue system or a positive "
+            "pressure its fan delivers at the flue outlet. Choose 'Positive pressure' for an appliance with a "
+            "burner fan whose flue system runs in positive pressure; its products must then be of pressure "
+            "class P or H."),
     8724: r("**Building height (B)**\n"
             "The height of the building on or in which the flue system stands, in m. It must be at least the "
             "height of the flue system with its extension and its projection above the shaft head: the note "
