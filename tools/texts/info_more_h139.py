@@ -79,7 +79,8 @@ DEU = {
             "klassiert (Druckklasse N), bleibt es beim Unterdruck: Wählen Sie dann ein Produkt der Druckklasse "
             "P oder H. Die Betriebsweise zeigt die Ergebnisseite.\n"
             "Zwischen Förderdruck und Überdruck wechseln Sie mit F5, der Schaltfläche „Vorzeichen umkehren“ "
-            "neben dem Feld oder der Auswahl „Förderdruck / Überdruck“ daneben."),
+            "neben dem Feld oder der Auswahl „Förderdruck / Überdruck“ daneben. Ist der Wert vom Programm "
+            "vorgegeben (gesperrt), geben Sie ihn zuerst mit F4 frei; dann erscheint der Wechsel."),
     6262: r("**Förderdruck / Überdruck**\n"
             "Ob der eingetragene Druck ein Förderdruck ist, den das Gerät von der Abgasanlage braucht, oder ein "
             "Überdruck, den sein Gebläse am Abgasstutzen bereitstellt. „Überdruck“ wählen Sie für ein Gerät mit "
@@ -157,7 +158,8 @@ ENG = {
             "negative pressure only (pressure class N), it stays in negative pressure: then choose a product of "
             "pressure class P or H. The result page shows the operating mode.\n"
             "Switch between draught and positive pressure with F5, the button 'Reverse the sign' beside the "
-            "field or the choice 'Draught / Positive pressure' next to it."),
+            "field or the choice 'Draught / Positive pressure' next to it. When the value is given by the "
+            "program (locked), release it with F4 first; the switch then appears."),
     6262: r("**Draught / Positive pressure**\n"
             "Whether the pressure entered is a draught the appliance needs from the flue system or a positive "
             "pressure its fan delivers at the flue outlet. Choose 'Positive pressure' for an appliance with a "
