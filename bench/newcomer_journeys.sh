@@ -8,7 +8,9 @@
 # know, its type name and values typed (35 kW, 30 Pa draught), Freiburg; the
 # input check names the missing list type and leads to the list; the maker
 # "Generic" and the type "Own appliance" keep the name and the values; a
-# locked heat input says what it follows from and F4 releases it.
+# locked heat input says what it follows from and F4 releases it, the keys
+# after F4 type the value over; F1 on the draught row says how the burner
+# fan's positive pressure is entered.
 # The places clicked are offsets from the main window's corner on a
 # 1600 x 1000 screen (the windows open at the same place each start).
 # Needs xvfb-run, xdotool, openbox (optional, NO_WM=1 without) and
@@ -87,6 +89,17 @@ shot locked_heat_input_message
 keys Return
 keys F4                      # releases it, as the message says
 shot heat_input_released
+typed 41                     # the released value is typed over, not behind
+shot heat_input_typed_after_release
+keys Tab
+at 427 376                   # "Foerderdruck": 30 Pa of the burner fan
+keys F1                      # its help: draught or positive pressure, and how
+shot draught_row_help
+keys Escape
+keys F4                      # the program's draught value released, as F1 says
+shot draught_released
+keys F5                      # the sign: positive pressure of the burner fan
+shot positive_pressure_chosen
 keys Escape
 keys F8                      # compute: the input check first
 shot check_after_first_compute

@@ -33,6 +33,18 @@ void degC(TZahl& z, double kelvin) { Z(z, qTemperature, 2, kelvin); }
 void m3h(TZahl& z, double v) { Z(z, qVolumeFlow, 1, v); }
 void deg(TZahl& z, double v) { Z(z, qAngle, 1, v); }
 
+// The site of the settings record `from` (country, region, place, postcode
+// length and altitude) into `to`.
+void take_site(TCommonData0& to, const TCommonData0& from)
+{
+    to.GeoNat = from.GeoNat;
+    to.GeoBezirkANr = from.GeoBezirkANr;
+    to.GeoBezirk = from.GeoBezirk;
+    to.GeoOrt = from.GeoOrt;
+    to.GeoPLZLen = from.GeoPLZLen;
+    to.HGeo = from.HGeo;
+}
+
 std::string today_text()
 {
     const std::int32_t d = f_TodayYYYYMMDD();
@@ -56,6 +68,11 @@ void P_LoadEditionStartProject()
 
 void P_LoadStartProject()
 {
+    // A new project lies where the start project lies (a user keeps his usual
+    // site in his own start project), else at the site of the user's
+    // settings: never at the site of the project worked on before, whose
+    // altitude and climatic region would go into the new design unasked.
+    take_site(CommonData0, UserCfg.ComData0);
     if (f_MapFileExists()) {
         P_ResetProject();
         TAuswahl& b = EDaten.KonzepE.BImSchVE.BImSchV_2010;
@@ -69,6 +86,7 @@ void P_LoadStartProject()
     // The user's own start project; a missing or unreadable one leaves the
     // edition's.
     (void)f_LoadFile(f_UserPath("vbx_INI.vbq"), '5', false);
+    take_site(CommonData0, EDaten.ComData0);
     if (f_EditionWosk())
         P_EditionPresetWosk();
     else if (f_OemEdition())

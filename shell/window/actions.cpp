@@ -384,6 +384,10 @@ void toggle_program_mark(const TContext& c)
     *state ^= 1;
     if (std::int32_t* second = e->LinkedRec.state()) *second = *state;
     P_CommitElement(e, true);
+    // A value released for typing is typed over, as when its field is
+    // entered: the keys after F4 replace it instead of running on behind it.
+    if (TMV* now = f_ActiveElement(); now && now->Shown)
+        if (auto* edit = now->EditPart(); edit && edit->Visible()) edit->SelectAll();
 }
 
 void set_choice(const TContext& c, std::int32_t value)

@@ -251,6 +251,64 @@ void THauptForm::Activate()
     ActiveControl = &Button1;
 }
 
+namespace {
+// The page form whose active row takes the keys the main window got: the
+// focus goes back to that row first; null when no row stands on a page
+// shown.
+TvxForm* row_form_taking_keys()
+{
+    TMV* e = f_ActiveElement();
+    TvxForm* to = e ? e->f_Form() : nullptr;
+    if (!e || !e->Shown || !to || !to->Visible() || to == HauptForm() || !CurrentForm || !CurrentForm->Visible())
+        return nullptr;
+    P_RestoreFocus();
+    return to;
+}
+} // namespace
+
+void THauptForm::KeyDown(int& key, std::uint8_t shift)
+{
+    TvxForm::KeyDown(key, shift);
+    // Only a key that no control of the window takes (the blind button
+    // hands its keys on itself; the unit selector keeps its own).
+    if (key == 0 || &vx::widgets::key_target(*this) != this) return;
+    if (TvxForm* to = row_form_taking_keys()) {
+        const int k = key;
+        key = 0;
+        vx::widgets::deliver_key_down(*to, k, shift);
+    }
+}
+
+void THauptForm::KeyPress(char& ch)
+{
+    if (ch == 0 || &vx::widgets::key_target(*this) != this) return;
+    if (TvxForm* to = row_form_taking_keys()) {
+        const char c = ch;
+        ch = 0;
+        vx::widgets::deliver_key_press(*to, c);
+    }
+}
+
+void THauptKeyButton::KeyDown(int& key, std::uint8_t shift)
+{
+    if (key == 0) return;
+    if (TvxForm* to = row_form_taking_keys()) {
+        const int k = key;
+        key = 0;
+        vx::widgets::deliver_key_down(*to, k, shift);
+    }
+}
+
+void THauptKeyButton::KeyPress(char& ch)
+{
+    if (ch == 0) return;
+    if (TvxForm* to = row_form_taking_keys()) {
+        const char c = ch;
+        ch = 0;
+        vx::widgets::deliver_key_press(*to, c);
+    }
+}
+
 void THauptForm::MouseUp(TMouseButton, std::uint8_t, int, int)
 {
     P_RestoreFocus();

@@ -31,6 +31,17 @@ public:
     void MouseUp(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;
 };
 
+// The main window's control without a place: it takes the focus when the
+// window is activated. What is typed while it has the keys (after a click on
+// the window's title bar, its frame buttons or an empty place of it) is
+// meant for the row the user was working on and goes there.
+class THauptKeyButton : public vx::widgets::TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyPress(char& ch) override;
+};
+
 class THauptForm : public TvxForm {
 public:
     THauptForm();
@@ -38,7 +49,7 @@ public:
 
     // Takes the focus when the window is activated, so that no visible
     // control keeps it.
-    vx::widgets::TSpeedButton Button1{this};
+    THauptKeyButton Button1{this};
     Arr<std::unique_ptr<THauptStatusPanel>, 1, 2> StatusBars{};
     // The line above the bars and the two lines left of the buttons.
     vx::widgets::TPanel TopLine{this};
@@ -64,6 +75,10 @@ public:
     bool FormClose();
     void Activate() override;
     void DoClose(bool& allow) override;
+    // The command keys as on every form; any other key goes on to the
+    // active row of the page shown (THauptKeyButton).
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyPress(char& ch) override;
     void MouseUp(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;
     void Ausrichten() override;
 

@@ -78,6 +78,37 @@ TEST_F(StartProject, EditionProjectThenUserProjectThenTitleAndDate)
     EXPECT_EQ(f_EditionStartProjectName(), "vbx_INI_Corvinale.vbq");
 }
 
+// The project worked on before lay elsewhere (its site is the one in force):
+// the new project lies at the site of the user's own start project, without
+// one at the site of the user's settings, never at the one before.
+TEST_F(StartProject, ANewProjectLiesAtTheStartProjectsSite)
+{
+    auto place = [](TCommonData0& c, std::int32_t code, double altitude) {
+        c.GeoOrt.Code = code;
+        c.GeoOrt.Text = "Ort " + std::to_string(code);
+        c.GeoBezirk.Code = code / 10;
+        c.HGeo.Value = altitude;
+    };
+    for (bool userFile : {false, true}) {
+        SCOPED_TRACE(userFile);
+        std::filesystem::remove(f_ProgramPath("vbx_INI.vbq"));
+        std::filesystem::remove(f_UserPath("vbx_INI.vbq"));
+        place(UserCfg.ComData0, 200, 10);
+        if (userFile) {
+            place(CommonData0, 300, 280);
+            save_start_project(f_UserPath("vbx_INI.vbq"), 815);
+        }
+        place(CommonData0, 100, 560); // the project before
+        P_LoadStartProject();
+        const std::int32_t site = userFile ? 300 : 200;
+        EXPECT_EQ(CommonData0.GeoOrt.Code, site);
+        EXPECT_EQ(CommonData0.GeoOrt.Text, "Ort " + std::to_string(site));
+        EXPECT_EQ(CommonData0.GeoBezirk.Code, site / 10);
+        EXPECT_DOUBLE_EQ(CommonData0.HGeo.Value, userFile ? 280 : 10);
+        EXPECT_EQ(EDaten.ComData0.GeoOrt.Code, site) << "the project carries the site it is computed at";
+    }
+}
+
 TEST_F(StartProject, MarkerFileRebuildsTheProgramFoldersStartProject)
 {
     save_start_project(f_ProgramPath("vbx_INI.vbq"), 4711);

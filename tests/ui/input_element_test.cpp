@@ -554,6 +554,40 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
     }
 }
 
+// Keys typed while a field's list stands open: a number list opened from
+// its button starts a new number with the first digit (not "160170"), and
+// letters that reach the field of a searching list before the window system
+// has handed the keys over go on to the search (not "HBURG").
+TEST_F(InputElement, KeysTypedWhileTheListIsOpenAreNotLost)
+{
+    auto n = element('R');
+    n->Rows = {{160, "160"}, {170, "170"}, {180, "180"}};
+    n->P_SetText("160");
+    n->P_Show(true);
+    n->P_SetActive(true);
+    // The caret stands behind the old number, as after a click into it.
+    ASSERT_TRUE(n->EditPart()->SetFocus());
+    n->EditPart()->SelStart = 3;
+    n->EditPart()->SelLength = 0;
+    n->P_DropDown(true);
+    ASSERT_TRUE(n->Dropped);
+    for (char c : std::string("170")) deliver_key_press(*n->DropForm(), c);
+    EXPECT_EQ(n->Text, "170");
+    n->P_DropDown(false);
+
+    auto a = element('A', 120);
+    a->EditAllowed = false;
+    a->Rows = {{1, "Berlin"}, {2, "Hamburg"}, {3, "Hannover"}};
+    a->P_Show(true);
+    a->P_SetActive(true);
+    a->CaptionPart()->SetFocus();
+    for (char c : std::string("Ham")) deliver_key_press(host, c);
+    ASSERT_TRUE(a->Dropped);
+    EXPECT_EQ(a->SearchForm()->SearchText, "HAM");
+    EXPECT_EQ(a->DropListBox()->ItemIndex(), 1);
+    EXPECT_FALSE(a->SearchForm()->NotFound);
+}
+
 TEST_F(InputElement, EditHandsTheArrowsAtItsEdgesToTheKeyHook)
 {
     auto e = element('S');

@@ -1,6 +1,7 @@
 // The message window on the recording backend: its layout as a table, the
 // display time counted by its 100 ms timer on the test clock, the modal loop
 // answered by scripted steps, the sounds, and the window's absence.
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
@@ -14,6 +15,8 @@
 #include "ui/forms/screen_metrics.h"
 #include "platform/sound/sound.h"
 #include "ui/message/meld_form.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/page_table.h"
 #include "ui/progress.h"
 #include "shell/start/startup.h"
 #include "shell/run/run_mode.h"
@@ -482,6 +485,42 @@ TEST_F(MeldWindow, AMessageClosedWithTheKeysHandsThemBackToThePage)
             << ::testing::PrintToString(backend.Log);
         EXPECT_EQ(gApplication.ActiveForm, &page);
     }
+}
+
+// A message shown from another window (the check page, whose line jumped to
+// a row): when that window went while the message stood, the keys go to
+// the page of the active row; a window still standing keeps them.
+TEST_F(MeldWindow, AMessageFromAWindowThatWentHandsTheKeysToTheActiveRow)
+{
+    P_CreateHostForms();
+    TvxForm& page = *FormTable[fkDat0];
+    TvxForm& other = *FormTable[fkDat1];
+    TMV* row = page.Rows.take();
+    ASSERT_NE(row, nullptr);
+    Abla[page_id::Heater].ActiveElement = row;
+    for (bool otherStays : {false, true}) {
+        SCOPED_TRACE(otherStays ? "the other window still stands" : "the other window went");
+        page.ShowForm();
+        other.ShowForm();
+        activate_form(other);
+        page.PageNo = page_id::Heater;
+        CurrentForm = &page;
+        ASSERT_EQ(f_ActiveElement(), row);
+        P_SetMeld(mkInformation, "", "x", {}, "");
+        f_ShowMeld(false, 1);
+        ASSERT_TRUE(form().Visible());
+        if (!otherStays) other.Hide();
+        activate_form(form());
+        deliver_key_down(form(), kKeyReturn, 0);
+        EXPECT_FALSE(form().Visible());
+        // (a window still standing gets them back from the window manager)
+        if (otherStays) {
+            EXPECT_NE(gApplication.ActiveForm, &page);
+        } else {
+            EXPECT_EQ(gApplication.ActiveForm, &page);
+        }
+    }
+    Abla[page_id::Heater].ActiveElement = nullptr;
 }
 
 TEST_F(MeldWindow, NothingShowsWithoutPermissionOrWindow)

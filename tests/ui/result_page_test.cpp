@@ -299,8 +299,9 @@ TEST_F(ResultPage, NotMetSaysWhichConditionAndByHowMuch)
     EXPECT_LT(failed[0].Margin, 0.0);
     // The case named is one of the type's own, where the value is lowest.
     for (int c = 0; c <= 15; ++c)
-        if (f_CaseActive(c) && (c % 8) / 2 == t)
+        if (f_CaseActive(c) && (c % 8) / 2 == t) {
             EXPECT_GE(BDaten.Ber[c].ItemErg[result_index::PressureCondition][failed[0].Item], failed[0].Margin);
+        }
     TvxForm& f = open();
     ASSERT_NE(button(f, "ErgNOK"), nullptr);
     const std::string sentence = vx::not_met_sentence(failed[0]);

@@ -1,5 +1,8 @@
-# Help blocks of the heat-generator rows, the result page's operating-mode
-# rows and the outlet position: id -> RTF text, German (DEU) and English
+# Help blocks of the rows a new user meets first: the site, the heat-generator
+# rows, the chimney product and geometry rows, the result page's operating-mode
+# rows, the draught or positive pressure of a heat generator, the outlet
+# position, the building height and the projection above the
+# shaft head: id -> RTF text, German (DEU) and English
 # (ENG); merged by info_texts_i95.py.
 
 
@@ -68,6 +71,75 @@ DEU = {
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
             "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
             "und zu Nachbargebäuden; bei einem Flachdach beantworten Sie die Höhe über der Dachfläche."),
+    6260: r("**Förderdruck oder Überdruck am Abgasstutzen**\n"
+            "Förderdruck: der Zug, den das Gerät an seinem Abgasstutzen braucht, in Pa (Typenschild oder "
+            "Unterlagen des Herstellers; bei Geräten mit Gebläse oft 0 Pa).\n"
+            "Überdruck: der Druck, den das Gebläse (Brennergebläse) am Abgasstutzen noch bereitstellt. Mit einem "
+            "Überdruck legt das Programm die Abgasanlage für Überdruckbetrieb aus, wenn ihre Produkte und die "
+            "Verbindungsstücke dafür geeignet sind (Druckklasse P oder H); ist eines nur für Unterdruck "
+            "klassiert (Druckklasse N), bleibt es beim Unterdruck: Wählen Sie dann ein Produkt der Druckklasse "
+            "P oder H. Die Betriebsweise zeigt die Ergebnisseite.\n"
+            "Zwischen Förderdruck und Überdruck wechseln Sie mit F5, der Schaltfläche „Vorzeichen umkehren“ "
+            "neben dem Feld oder der Auswahl „Förderdruck / Überdruck“ daneben. Ist der Wert vom Programm "
+            "vorgegeben (gesperrt), geben Sie ihn zuerst mit F4 frei; dann erscheint der Wechsel."),
+    6262: r("**Förderdruck / Überdruck**\n"
+            "Ob der eingetragene Druck ein Förderdruck ist, den das Gerät von der Abgasanlage braucht, oder ein "
+            "Überdruck, den sein Gebläse am Abgasstutzen bereitstellt. „Überdruck“ wählen Sie für ein Gerät mit "
+            "Brennergebläse, dessen Abgasanlage im Überdruck betrieben wird; die Produkte müssen dann der "
+            "Druckklasse P oder H angehören."),
+    3120: r("**Standort**\n"
+            "Der Ort der Anlage aus Ihrer eigenen Ortsliste. Tippen Sie den Namen: Die Liste folgt dem "
+            "Getippten, Return übernimmt den markierten Ort. Mit dem Ort trägt das Programm die Ortshöhe über NN "
+            "und die Region ein. Die Schaltfläche neben dem Feld (F5) wählt, welche Ortsliste angeboten wird."),
+    3122: r("**Standort**\n"
+            "Der Ort der Anlage aus der Ortsliste des Landes. Tippen Sie den Namen: Die Liste folgt dem "
+            "Getippten, Return übernimmt den markierten Ort. Mit dem Ort trägt das Programm die Ortshöhe über NN "
+            "und die Region ein. Die Schaltfläche neben dem Feld (F5) wählt, welche Ortsliste angeboten wird, "
+            "etwa Ihre eigene Liste für Orte, die hier fehlen."),
+    3110: r("**Ortshöhe über NN**\n"
+            "Die Höhe des Aufstellorts über dem Meeresspiegel, in m. Mit einem Ort aus der Liste trägt das "
+            "Programm sie ein; einen eigenen Wert können Sie eintragen. Aus ihr folgt der Luftdruck, mit dem die "
+            "Abgasanlage berechnet wird (DIN EN 13384-1): Je höher der Ort, desto geringer Luftdruck und Auftrieb."),
+    6010: r("**Kategorie**\n"
+            "Die Art der Feuerstätte, etwa Öl-Gebläsebrenner, Gas-Brennwertgerät, Kaminofen oder Pelletofen. "
+            "Wählen Sie sie zuerst: Sie bestimmt, welche Brennstoffe, Hersteller und Typen die Listen anbieten "
+            "und welche Werte das Programm vorgibt. F2 öffnet die Liste; Buchstaben suchen darin."),
+    6020: r("**Hersteller**\n"
+            "Der Hersteller des Geräts; die Liste zeigt die Hersteller, die Geräte der gewählten Kategorie "
+            "führen. Danach wählen Sie den Typ. Ein Gerät, das die Liste nicht kennt: Hersteller „Allgemein“ "
+            "und Typ „Eigenes Gerät (…)“; ein vorher eingetragener Typname und Ihre Werte bleiben erhalten."),
+    6050: r("**Brennstoff**\n"
+            "Der Brennstoff, mit dem die Feuerstätte betrieben wird; die Liste bietet die Brennstoffe ihrer "
+            "Kategorie an. Der Brennstoff bestimmt die Zusammensetzung des Abgases (CO2-Gehalt, Wasserdampf) und "
+            "damit Abgasmassenstrom und Taupunkt; für feste Brennstoffe muss die Abgasanlage rußbrandbeständig "
+            "sein (Bezeichnung G)."),
+    8014: r("**Kategorie des Produkts**\n"
+            "Die Bauart dieses Teils der Abgasanlage: einschaliges Rohr, doppelwandiges System, Schacht mit "
+            "Innenrohr (Abgasleitung im bestehenden Schacht) oder Schacht ohne Innenrohr. Sie bestimmt, welche "
+            "Querschnitte und Wände das Produkt hat und welche Hersteller die Liste darunter anbietet."),
+    8020: r("**Hersteller des Produkts**\n"
+            "Der Hersteller des Produkts; die Liste zeigt die Hersteller, die Produkte der gewählten Kategorie "
+            "führen. Ein Produkt aus dem Katalog bringt Querschnitte, Wände und seine Bezeichnung mit "
+            "(Temperatur-, Druck-, Kondensat-, Korrosions- und Rußbrandklasse)."),
+    8700: r("**Höhe (H)**\n"
+            "Der senkrechte Abstand zwischen Anfang und Ende des Abschnitts, in m; aus ihm folgt der Auftrieb. "
+            "Die Höhe kann nicht größer sein als die Länge (L); bei einem senkrechten Abschnitt sind beide gleich."),
+    8704: r("**Länge (L)**\n"
+            "Die gestreckte Länge des Abschnitts entlang seiner Achse, in m; aus ihr folgen Reibung und "
+            "Wärmeverlust. Bei einem senkrechten Abschnitt gleich der Höhe (H), bei einer Schrägführung größer. "
+            "Die Gebäudehöhe auf der Seite „Aufteilung“ folgt der Abgasanlage."),
+    8724: r("**Gebäudehöhe (B)**\n"
+            "Die Höhe des Gebäudes, an oder in dem die Abgasanlage steht, in m. Sie muss mindestens so groß "
+            "sein wie die Abgasanlage samt Verlängerung und Überstand über den Schachtkopf: diesen Wert nennt "
+            "die Angabe „mindestens …“ daneben, und er wächst mit einem eingetragenen Überstand. Ist die "
+            "Gebäudehöhe kleiner, hebt das Programm sie beim Öffnen der Seite auf diesen Wert; die "
+            "Eingabeprüfung meldet ein Gebäude, das niedriger ist als die Abgasanlage, und fragt bei einem "
+            "Gebäude nach, das mehr als 6 m höher ist."),
+    8780: r("**Überstand**\n"
+            "Wie weit das Innenrohr über den Schachtkopf (bei doppelwandigen Systemen über das Außenrohr) "
+            "hinausragt, in m. Das Programm zählt diesen Überstand zur Länge und Höhe der Abgasanlage; die "
+            "Mindesthöhe des Gebäudes darüber wächst um ihn. Die Zeile erscheint, wenn das oberste Produkt "
+            "zwei Querschnitte hat und kein Wärmeerzeuger feste Brennstoffe verfeuert."),
 }
 
 ENG = {
@@ -119,4 +191,71 @@ ENG = {
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
             "opens the choice. Below follow the questions on the position of the outlet to the roof and to "
             "neighbouring buildings; on a flat roof answer the height above the roof surface."),
+    6260: r("**Draught or positive pressure at the flue outlet**\n"
+            "Draught: the draught the appliance needs at its flue outlet, in Pa (rating plate or the maker's "
+            "documents; often 0 Pa for an appliance with a fan).\n"
+            "Positive pressure: the pressure its fan (burner fan) still delivers at the flue outlet. With a "
+            "positive pressure the program designs the flue system for positive-pressure operation when its "
+            "products and the connecting pieces are fit for it (pressure class P or H); when one is classed for "
+            "negative pressure only (pressure class N), it stays in negative pressure: then choose a product of "
+            "pressure class P or H. The result page shows the operating mode.\n"
+            "Switch between draught and positive pressure with F5, the button 'Reverse the sign' beside the "
+            "field or the choice 'Draught / Positive pressure' next to it. When the value is given by the "
+            "program (locked), release it with F4 first; the switch then appears."),
+    6262: r("**Draught / Positive pressure**\n"
+            "Whether the pressure entered is a draught the appliance needs from the flue system or a positive "
+            "pressure its fan delivers at the flue outlet. Choose 'Positive pressure' for an appliance with a "
+            "burner fan whose flue system runs in positive pressure; its products must then be of pressure "
+            "class P or H."),
+    3120: r("**Site**\n"
+            "The place of the installation from your own list of places. Type its name: the list follows what "
+            "you type, Return takes the place marked. With the place the program enters the altitude and the "
+            "region. The button beside the field (F5) chooses which list of places is offered."),
+    3122: r("**Site**\n"
+            "The place of the installation from the country's list of places. Type its name: the list follows "
+            "what you type, Return takes the place marked. With the place the program enters the altitude and "
+            "the region. The button beside the field (F5) chooses which list of places is offered, such as "
+            "your own list for places missing here."),
+    3110: r("**Altitude of the site**\n"
+            "The height of the site above sea level, in m. With a place from the list the program enters it; "
+            "you may enter a value of your own. It gives the air pressure with which the flue system is "
+            "calculated (EN 13384-1): the higher the site, the lower the air pressure and the draught."),
+    6010: r("**Category**\n"
+            "The kind of appliance, such as oil boiler with burner fan, gas condensing boiler, wood stove or "
+            "pellet stove. Choose it first: it decides which fuels, makers and types the lists offer and which "
+            "values the program gives. F2 opens the list; letters search in it."),
+    6020: r("**Manufacturer**\n"
+            "The maker of the appliance; the list shows the makers with appliances of the category chosen. Then "
+            "choose the type. An appliance the list does not know: maker 'Generic' and type 'Own appliance "
+            "(…)'; a type name entered before and your values are kept."),
+    6050: r("**Fuel**\n"
+            "The fuel the appliance burns; the list offers the fuels of its category. The fuel decides the "
+            "composition of the flue gas (CO2 content, water vapour) and with it the mass flow and the dew "
+            "point; for solid fuels the flue system must be soot-fire resistant (designation G)."),
+    8014: r("**Product category**\n"
+            "The kind of this part of the flue system: single-wall pipe, double-wall system, shaft with a liner "
+            "(a flue pipe in an existing shaft) or shaft without a liner. It decides which cross-sections and "
+            "walls the product has and which makers the list below offers."),
+    8020: r("**Product manufacturer**\n"
+            "The maker of the product; the list shows the makers with products of the category chosen. A "
+            "product from the catalogue brings its cross-sections, walls and designation (temperature, "
+            "pressure, condensate, corrosion and soot-fire class)."),
+    8700: r("**Height (H)**\n"
+            "The vertical distance between the start and the end of the section, in m; it gives the draught. The "
+            "height cannot exceed the length (L); for a vertical section both are equal."),
+    8704: r("**Length (L)**\n"
+            "The developed length of the section along its axis, in m; it gives friction and heat loss. For a "
+            "vertical section equal to the height (H), for an inclined run larger. The building height on the "
+            "page 'Length split' follows the flue system."),
+    8724: r("**Building height (B)**\n"
+            "The height of the building on or in which the flue system stands, in m. It must be at least the "
+            "height of the flue system with its extension and its projection above the shaft head: the note "
+            "'at least …' beside it gives this value, which grows with a projection entered. A smaller building "
+            "height is raised to this value when the page opens; the input check reports a building lower than "
+            "the flue system and asks about a building more than 6 m higher."),
+    8780: r("**Projection**\n"
+            "How far the inner pipe reaches above the shaft head (above the outer pipe of a double-wall system), "
+            "in m. The program adds this projection to the length and height of the flue system; the least "
+            "building height above grows with it. The row is shown when the top product has two cross-sections "
+            "and no heat generator burns solid fuel."),
 }

@@ -33,8 +33,9 @@ constexpr int kTitleHeight = 17;
 
 // The message window closes while it has the keys: without a window
 // manager nobody hands them back. When they had come to it from the page of
-// the active row, or from a row's list window that has closed since (a name
-// typed into the list that opened beside its field), they go to the page of
+// the active row, or from a window that has closed since (a row's list
+// window after a name typed into it, the check page after the jump of one
+// of its lines), they go to the page of
 // the active row, the row a question leads to (without an active row, back
 // to the page); not when a window stands stacked on that page (it keeps its
 // place). A modal window underneath keeps them.
@@ -48,7 +49,10 @@ void give_keys_back(const TForm& meld)
     TMV* row = f_ActiveElement();
     TvxForm* to = row ? row->f_Form() : dynamic_cast<TvxForm*>(before);
     if (!to || !to->Visible()) return;
-    if (before != to && (before->Visible() || !dynamic_cast<TListBoxForm*>(before))) return;
+    // Another window that still stands keeps its keys; one that went while
+    // the message stood (a list, the check page after its line's jump)
+    // leaves them to the row.
+    if (before != to && before->Visible()) return;
     for (TForm* f : forms)
         if (auto* v = dynamic_cast<TvxForm*>(f);
             v && v != to && v != &meld && v->Visible() && (v->StackedOn & kind_bit(to->FormKind)))

@@ -222,6 +222,10 @@ public:
     // The list was opened by typing in the field: it follows the typed text
     // as a suggestion and what is typed goes on into the field.
     bool Suggesting = false;
+    // A number list opened from the field (F2, its button) and nothing typed
+    // since: the first digit typed starts a new number in the field instead
+    // of running on behind the old one.
+    bool ListTypeReplaces = false;
 
     // The parts (null when the kind has none or it is parked).
     TvxMultiEditText* CaptionPart() const { return caption_.get(); }

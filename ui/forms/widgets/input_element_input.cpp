@@ -154,6 +154,8 @@ bool TvxMultiEdit::f_TypeIntoEdit(char ch)
     // it is still the active one.
     if (!Active || !PartsBuilt || EditPart() != edit || !edit->Showing()) return false;
     if (!edit->Focused() && !edit->SetFocus()) return false;
+    if (ListTypeReplaces && Kind == 'R' && !Suggesting) edit->SelectAll();
+    ListTypeReplaces = false;
     char typed = ch;
     edit->KeyPress(typed);
     return true;
@@ -252,6 +254,13 @@ void TvxMultiEditText::KeyPress(char& ch)
     if (printable && !E.Dropped && E.DropButton() && E.DropListBox() && E.SearchForm()) {
         E.P_DropDown(true);
         if (E.DropListBox() && E.DropListBox()->Visible()) E.list_key_press(ch);
+        return;
+    }
+    // Letters typed fast reach the field before the window system has given
+    // the keys to the list its first letter opened: they go on to the search
+    // ("Hamburg" stays "HAMBURG", not "HMBURG").
+    if (printable && E.Dropped && E.DropListBox() && E.DropListBox()->Visible() && E.SearchForm()) {
+        E.list_key_press(ch);
         return;
     }
     E.P_CharHook(ch);

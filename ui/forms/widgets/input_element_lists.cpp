@@ -204,6 +204,7 @@ void TvxMultiEdit::P_DropDown(bool on)
                 if (Shown) P_OpenList();
                 if (!DropListBox() || DropListBox()->Count() == 0) return; // closed again: nothing to show
                 Dropped = true;
+                ListTypeReplaces = true;
                 P_KeepHostActive();
             } else if ((Kind == 'D' || IsDialog) && DialogProc && Shown) {
                 DialogProc(*this);
@@ -215,6 +216,7 @@ void TvxMultiEdit::P_DropDown(bool on)
         } else {
             if (DropListBox() && Shown) P_HideLists();
             Dropped = false;
+            ListTypeReplaces = false;
             Suggesting = false;
             if (DropListBox() && Shown) f_SetFocus();
         }
