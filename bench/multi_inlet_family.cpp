@@ -391,12 +391,29 @@ BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 // generator at rest, and every one that fires in a case not computed, looked
 // at along its own flow (vx::held_flow_draught: held at 0.01-3 nominal
 // flows, the others balanced at each): the most draught its flow gets and
-// at which share. Below -0.05 Pa no flow of it balances.
+// at which share. Below -0.05 Pa no flow of it balances. Firing heat
+// generators that flow below half their nominal flow are named with their
+// share.
+// A firing heat generator below this share of its nominal flow is named.
+constexpr double kLowShare = 0.5;
 void BM_OneMember(benchmark::State& state, FamilyMember m)
 {
     for (auto _ : state) {
         vx::test::build_member(m);
         benchmark::DoNotOptimize(f_ComputeAll(false, ""));
+    }
+    // VX_BENCH_FROM="D c": case c solved once more from the split that the
+    // same member at diameter D gives it (does its balance exist here too?).
+    if (const char* g = std::getenv("VX_BENCH_FROM")) {
+        FamilyMember other = m;
+        int c = -1;
+        vx::test::MemberSplit from{};
+        if (std::sscanf(g, "%lf %d", &other.chimneyD, &c) == 2 && c >= 0 && c <= 123 && vx::test::member_split(other, c, from)) {
+            vx::test::build_member(m);
+            f_ComputeAll(false, "");
+            std::fprintf(stderr, "case %d from the split at D %.5f: %s\n", c, other.chimneyD,
+                         vx::solve_flows_from_shares(c, from) ? "balanced" : "no balance");
+        }
     }
     const MemberState s = member_state();
     std::fprintf(stderr, "%dx%d%s D %.4f x%.2f: verdict %lld\n", m.strands, m.heaters, m.mixed ? " mixed" : "",
@@ -412,6 +429,15 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
                      B.Berechnet ? "computed" : "NOT COMPUTED", static_cast<unsigned long long>(std::max(s[static_cast<std::size_t>(c)], 0LL)),
                      B.Berechnet ? vx::gIteration.BalanceLeft[c] : vx::gRun.Imbalance[c]);
         notComputed += B.Berechnet ? 0 : 1;
+        const vx::test::MemberSplit split = vx::test::case_split(c);
+        bool low = false;
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
+            const double z = split[static_cast<std::size_t>(h)];
+            if (!f_WerzActiveInCase(c, h) || !(z > 0.0 && z < kLowShare)) continue;
+            std::fprintf(stderr, "%s h%d %.3f", low ? "," : "    flowing below half its nominal flow:", h, z);
+            low = true;
+        }
+        if (low) std::fprintf(stderr, "\n");
         for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
             if (!f_WerzActiveInCase(c, h) || (B.Berechnet && B.WerzErg[h].mWerz != 0.0)) continue;
             vx::test::set_up_case_again(c);
