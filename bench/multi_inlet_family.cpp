@@ -402,16 +402,18 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
         vx::test::build_member(m);
         benchmark::DoNotOptimize(f_ComputeAll(false, ""));
     }
-    // VX_BENCH_FROM="D c": case c solved once more from the split that the
-    // same member at diameter D gives it (does its balance exist here too?).
+    // VX_BENCH_FROM="D c [scale]": case c solved once more from the split
+    // that the same member at diameter D (and flow scale) gives it (does its
+    // balance exist here too?).
     if (const char* g = std::getenv("VX_BENCH_FROM")) {
         FamilyMember other = m;
         int c = -1;
         vx::test::MemberSplit from{};
-        if (std::sscanf(g, "%lf %d", &other.chimneyD, &c) == 2 && c >= 0 && c <= 123 && vx::test::member_split(other, c, from)) {
+        if (std::sscanf(g, "%lf %d %lf", &other.chimneyD, &c, &other.flowScale) >= 2 && c >= 0 && c <= 123 &&
+            vx::test::member_split(other, c, from)) {
             vx::test::build_member(m);
             f_ComputeAll(false, "");
-            std::fprintf(stderr, "case %d from the split at D %.5f: %s\n", c, other.chimneyD,
+            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s\n", c, other.chimneyD, other.flowScale,
                          vx::solve_flows_from_shares(c, from) ? "balanced" : "no balance");
         }
     }
