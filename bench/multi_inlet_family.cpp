@@ -385,6 +385,76 @@ void BM_GasFamilyRuns(benchmark::State& state)
 }
 BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// VX_BENCH_MEMBER="strands heaters D scale [mixed]": one member computed
+// and every active case named on stderr (its outcome, the heat generators
+// that fire and those at rest, the balance left open); every firing heat
+// generator at rest, and every one that fires in a case not computed, looked
+// at along its own flow (vx::held_flow_draught: held at 0.01-3 nominal
+// flows, the others balanced at each): the most draught its flow gets and
+// at which share. Below -0.05 Pa no flow of it balances. Firing heat
+// generators that flow below half their nominal flow are named with their
+// share.
+// A firing heat generator below this share of its nominal flow is named.
+constexpr double kLowShare = 0.5;
+void BM_OneMember(benchmark::State& state, FamilyMember m)
+{
+    for (auto _ : state) {
+        vx::test::build_member(m);
+        benchmark::DoNotOptimize(f_ComputeAll(false, ""));
+    }
+    // VX_BENCH_FROM="D c [scale]": case c solved once more from the split
+    // that the same member at diameter D (and flow scale) gives it (does its
+    // balance exist here too?).
+    if (const char* g = std::getenv("VX_BENCH_FROM")) {
+        FamilyMember other = m;
+        int c = -1;
+        vx::test::MemberSplit from{};
+        if (std::sscanf(g, "%lf %d %lf", &other.chimneyD, &c, &other.flowScale) >= 2 && c >= 0 && c <= 123 &&
+            vx::test::member_split(other, c, from)) {
+            vx::test::build_member(m);
+            f_ComputeAll(false, "");
+            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s\n", c, other.chimneyD, other.flowScale,
+                         vx::solve_flows_from_shares(c, from) ? "balanced" : "no balance");
+        }
+    }
+    const MemberState s = member_state();
+    std::fprintf(stderr, "%dx%d%s D %.4f x%.2f: verdict %lld\n", m.strands, m.heaters, m.mixed ? " mixed" : "",
+                 m.chimneyD, m.flowScale, s[124]);
+    int notComputed = 0, atRest = 0, neverCloses = 0;
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& B = BDaten.Ber[c];
+        long long fires = 0;
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+            if (f_WerzActiveInCase(c, h)) fires |= 1LL << (h - 1);
+        std::fprintf(stderr, "  case %3d fires %llx: %s rests %llx, left %.3f Pa\n", c, static_cast<unsigned long long>(fires),
+                     B.Berechnet ? "computed" : "NOT COMPUTED", static_cast<unsigned long long>(std::max(s[static_cast<std::size_t>(c)], 0LL)),
+                     B.Berechnet ? vx::gIteration.BalanceLeft[c] : vx::gRun.Imbalance[c]);
+        notComputed += B.Berechnet ? 0 : 1;
+        const vx::test::MemberSplit split = vx::test::case_split(c);
+        bool low = false;
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
+            const double z = split[static_cast<std::size_t>(h)];
+            if (!f_WerzActiveInCase(c, h) || !(z > 0.0 && z < kLowShare)) continue;
+            std::fprintf(stderr, "%s h%d %.3f", low ? "," : "    flowing below half its nominal flow:", h, z);
+            low = true;
+        }
+        if (low) std::fprintf(stderr, "\n");
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
+            if (!f_WerzActiveInCase(c, h) || (B.Berechnet && B.WerzErg[h].mWerz != 0.0)) continue;
+            vx::test::set_up_case_again(c);
+            double share = 0;
+            const double most = vx::held_flow_draught(c, h, share);
+            atRest += B.Berechnet ? 1 : 0;
+            neverCloses += most < -0.05 ? 1 : 0;
+            std::fprintf(stderr, "    heat generator %d: at most %.3f Pa at %.3f nominal flows\n", h, most, share);
+        }
+    }
+    state.counters["notcomp"] = notComputed;
+    state.counters["firingatrest"] = atRest;
+    state.counters["nevercloses"] = neverCloses;
+}
+
 const bool registered = [] {
     // 1-6 strands x 1-6 boilers: the 36 heat generators of 6 x 6 are more
     // than an installation may have and are refused.
@@ -400,6 +470,14 @@ const bool registered = [] {
     int scaleStep = 1, dStep = 1;
     if (const char* g = std::getenv("VX_BENCH_STRESSED")) std::sscanf(g, "%lf %d %d", &halfBand, &scaleStep, &dStep);
     register_family("stressed", vx::test::stressed_family(halfBand, scaleStep, dStep));
+    if (const char* g = std::getenv("VX_BENCH_MEMBER")) {
+        FamilyMember m;
+        char kind[16] = "";
+        if (std::sscanf(g, "%d %d %lf %lf %15s", &m.strands, &m.heaters, &m.chimneyD, &m.flowScale, kind) >= 4) {
+            m.mixed = m.outletFan = std::string(kind) == "mixed";
+            benchmark::RegisterBenchmark("member", BM_OneMember, m)->Unit(benchmark::kMillisecond)->Iterations(1);
+        }
+    }
     return true;
 }();
 

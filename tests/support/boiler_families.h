@@ -14,6 +14,8 @@
 // curve covers the flows of the family. The scaled family takes a subset of
 // the gas and mixed families with every nominal flow scaled; the stressed
 // family scales big members near the narrowest chimney that carries them.
+#include "calc/cases/case_setup.h"
+#include "calc/heaters/heater_outlet_values.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
@@ -205,6 +207,23 @@ inline void build_member(const FamilyMember& m)
             }
         }
     }
+}
+
+// Case c of the last run set up once more as its run set it up (the
+// environment, inlets and sections of a run are those of the case computed
+// last), its heat generators' flows kept: for looking at one case's
+// balances after the run (vx::held_flow_draught, vx::solve_flows_from_shares).
+inline void set_up_case_again(int c)
+{
+    std::array<double, 31> flows{};
+    for (int h = 1; h <= 30; ++h) flows[static_cast<std::size_t>(h)] = BDaten.Ber[c].WerzErg[h].mWerz;
+    P_SetCaseFlags(c);
+    P_SetCaseEnvironment(c);
+    P_SetupHeaterInlets(c);
+    P_PresetAllKennlinien(f_CaseIsMBVariant(c), true);
+    P_SetCaseConditions(c);
+    P_SetupCaseSections(c);
+    for (int h = 1; h <= 30; ++h) BDaten.Ber[c].WerzErg[h].mWerz = flows[static_cast<std::size_t>(h)];
 }
 
 // Two strands of two gas boilers (D 0.30 m) whose outlet fan adds 150 Pa
