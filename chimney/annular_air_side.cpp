@@ -9,6 +9,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::int32_t product_of(std::int32_t item)
 {
     if (item < 0 || item > 95) return -1;
     const std::int32_t m = f_AKManIndexOfItem(item);
-    return (m >= 0 && m <= 95) ? m : -1;
+    return (vx::flue_items::in_table(m)) ? m : -1;
 }
 
 std::int32_t air_path_of(std::int32_t item)

@@ -24,6 +24,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -345,7 +346,8 @@ void set_up_inlets(std::int32_t c)
             }
             // Flue-gas damper.
             const std::int32_t d = f_WAKESetOfLetter(q);
-            const bool damper = d >= 1 && d <= 95 && EDaten.WAKE[d].Vorh.Code == 2;
+            // The letter sets of the dampers run to 95, their data to 30.
+            const bool damper = EDaten.WAKE.in_range(d) && EDaten.WAKE[d].Vorh.Code == 2;
             in.WAKVorh = damper ? 1 : 0;
             in.WAKZetaRuhe = damper ? EDaten.WAKE[d].Zeta[1].Value : 0;
             in.WAKZetaBetrieb = damper ? EDaten.WAKE[d].Zeta[2].Value : 0;
@@ -407,7 +409,7 @@ bool f_RecalcCaseSections(std::int32_t c)
         for (std::int32_t n : {r.Vorher, r.Nachher}) {
             if (n < 1 || n > 950) continue;
             const std::int32_t other = b.Abschnitt[n].Item;
-            if (other >= 0 && other <= 95 && b.Item[other].QForm != form) return true;
+            if (vx::flue_items::in_table(other) && b.Item[other].QForm != form) return true;
         }
     }
     return false;

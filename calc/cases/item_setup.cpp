@@ -15,6 +15,7 @@
 #include "chimney/chimney_service.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void put_zones(Arr<double, 1, 3>& to, double z1, double z2, double z3)
 double scho_length(std::int32_t k)
 {
     const std::int32_t g = f_SGeoSetOfLetter(k);
-    return valid_set(g) ? f_AKGeoLength(g) : 0.0;
+    return vx::flue_items::in_table(g) ? f_AKGeoLength(g) : 0.0;
 }
 
 // Zone shares of chimney section i of length L (m) with the extra top height.
@@ -189,7 +190,7 @@ double outer_hydraulic_diameter(std::int32_t p)
 
 void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
 {
-    if (p < 0 || !valid_set(p) || !flue_item(i)) return;
+    if (p < 0 || !vx::flue_items::in_table(p) || !vx::flue_items::flue(i)) return;
     TBer& ber = BDaten.Ber[c];
     TItemB& flue = ber.Item[i];
     TItemB& air = ber.ItemL[i];
@@ -211,13 +212,13 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
 
 void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 {
-    if (g < 0 || !valid_set(g) || !flue_item(i)) return;
+    if (g < 0 || !vx::flue_items::in_table(g) || !vx::flue_items::flue(i)) return;
     TBer& ber = BDaten.Ber[c];
     const TAKGeoE& geo = EDaten.AKGeoE[g];
     const TAKItemSection& it = sections_of(i);
     TItemB& flue = ber.Item[i];
     TItemB& air = ber.ItemL[i];
-    const std::int32_t mode = chimney_item(i) ? 2 : 1;
+    const std::int32_t mode = vx::flue_items::chimney(i) ? 2 : 1;
 
     // 1. Fitting coefficients, in total and before and after the stabiliser.
     double total = 0, before = 0, after = 0;
@@ -255,7 +256,7 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 
     // 3. Heights, lengths and coefficient sums, shared out over the sections
     // of each part.
-    const double hTop = chimney_item(i) ? f_HueSAtTop(c, i) : 0.0;
+    const double hTop = vx::flue_items::chimney(i) ? f_HueSAtTop(c, i) : 0.0;
     const bool gapDown = it.SpaltArt == 2; // the air flows downwards
     auto share_out = [&](std::int32_t from, std::int32_t to, double H, double L, double zeta) {
         const std::int32_t n = to - from + 1;
@@ -297,7 +298,7 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 
     // 4. Zone shares.
     Arr<double, 1, 3> share{};
-    if (!chimney_item(i)) {
+    if (!vx::flue_items::chimney(i)) {
         f_AKGeoSplitLenFKW(g);
         for (std::int32_t z = 1; z <= 3; ++z) share[z] = EDaten.AKGeoE[g].AntFKW[z].Value;
     } else if (i == 33) {
@@ -408,7 +409,7 @@ using TSectionSetup = vx::TCalcState::TSectionSetupKept;
 void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i, double hTop, bool wet,
                        TSectionSetup& out)
 {
-    const bool chimney = chimney_item(i);
+    const bool chimney = vx::flue_items::chimney(i);
     const TBer& ber = BDaten.Ber[c];
     const TAKItemSection& it = sections_of(i);
     const TItemB& item = ber.Item[i];
@@ -416,7 +417,7 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
     const auto& umg = EDaten.UmgE;
 
     // 1. Ratio of the extra top height to the item's length.
-    const double L = valid_set(g) && g >= 0 ? EDaten.AKGeoE[g].L.Value : 0.0;
+    const double L = vx::flue_items::in_table(g) && g >= 0 ? EDaten.AKGeoE[g].L.Value : 0.0;
     const double ratio = f_RealGT(L, 0.0) ? hTop / L : 0.0;
 
     // 2. Ambient temperature of the sections, weighted over the zones.

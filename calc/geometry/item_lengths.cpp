@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "texts/format/value_format.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-bool valid(int a) { return a >= 0 && a <= 95; }
+bool valid(int a) { return vx::flue_items::in_table(a); }
 
 double sum2(const Arr<TZahl, 1, 3>& a)
 {

@@ -12,6 +12,7 @@
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <cmath>
@@ -273,7 +274,7 @@ void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int&
         node = f_PathEntryNode(w);
         item = f_PathEntryItem(w);
     }
-    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95)
+    value = (c >= 0 && c <= 123 && vx::flue_items::in_table(item))
                 ? BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][item]
                 : Undefiniert;
 }

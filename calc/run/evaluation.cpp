@@ -15,6 +15,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
 #include "texts/captions/mode_texts.h"
@@ -169,7 +170,7 @@ void P_EvaluateCaseVelocityLimits(int c)
         b.EvalPZmin = 0;
     }
     const int top = f_TopSchoSection();
-    const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
+    const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(vx::flue_items::in_table(top) ? b.Item[top].A : 0);
     auto& minimumVelocity = b.ItemErg[result_index::MinimumVelocity];
     if (efb) {
         for (int a = 0; a <= 95; ++a) minimumVelocity[a] = wmin;

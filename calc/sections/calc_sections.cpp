@@ -10,6 +10,7 @@
 #include "chimney/chimney_service.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind)
     }
     it.Art = kind;
     const std::int32_t g = kind == 'S' ? f_SGeoSetOfLetter(a) : f_VGeoSetOfLetter(a - 33);
-    if (g >= 0 && g <= 95) {
+    if (vx::flue_items::in_table(g)) {
         const TAKGeoE& geo = EDaten.AKGeoE[g];
         it.MitNLV = f_NLVInItem(a) ? 1 : 0;
         if (!it.MitNLV) {

@@ -8,6 +8,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -382,7 +383,7 @@ std::string air_gap_letters(const std::string& set, std::int32_t offset)
     std::string out;
     for (char c : set) {
         const std::int32_t item = f_DigitValue(c) + offset;
-        if (item >= 0 && item <= 95 && EDaten.xLRVorhB[item] == 1) out += c;
+        if (vx::flue_items::in_table(item) && EDaten.xLRVorhB[item] == 1) out += c;
     }
     return out;
 }
