@@ -267,7 +267,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
     const double L = ber.LAbschnitt[s].L;
     const double pj = ber.pL[v];
     const double A = it.A, U = it.U, dh = it.Dh, r = it.r;
-    a.R = 288.0;
+    a.R = vx::kRDryAir;
     if (f_RealGT(L, 0.0) && f_AKItemPresent(item)) {
         if (f_RealLE(Tin, 0.0)) return false;
         a.TE[v] = Tin;
@@ -278,7 +278,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
             if (pass == 3) last = true;
             const double tref = reference_temperature(ber, s, j);
             a.cp[v] = f_AirSpecificHeat(a.TM[v]);
-            a.rhoM[v] = pj / 288.0 / a.TM[v];
+            a.rhoM[v] = pj / vx::kRDryAir / a.TM[v];
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (j == 1) {
@@ -333,15 +333,15 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
                 a.TM[v] = (a.TE[v] - tref) / K * (1.0 - std::exp(-K)) + tref;
                 a.TA[v] = (a.TE[v] - tref) * std::exp(-K) + tref;
             }
-            a.rhoE[v] = pj / 288.0 / a.TE[v];
-            a.rhoA[v] = pj / 288.0 / a.TA[v];
+            a.rhoE[v] = pj / vx::kRDryAir / a.TE[v];
+            a.rhoA[v] = pj / vx::kRDryAir / a.TA[v];
             a.wE[v] = a.m / A / a.rhoE[v];
             a.wA[v] = a.m / A / a.rhoA[v];
             if (last) {
                 a.cp[v] = f_SpecificHeatFromCoeffs(TCpCoeffs{a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]},
                                                    a.CO2, a.TM[v]);
                 if (f_RealLE(a.cp[v], 0.0)) return false;
-                a.rhoM[v] = pj / 288.0 / a.TM[v];
+                a.rhoM[v] = pj / vx::kRDryAir / a.TM[v];
                 a.wM[v] = a.m / A / a.rhoM[v];
                 break;
             }
@@ -350,7 +350,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
     }
     a.TE[v] = a.TM[v] = a.TA[v] = EDaten.UmgE.TuD.Value;
     if (f_RealLE(a.TM[v], 0.0)) return false;
-    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], 288.0, pj);
+    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], vx::kRDryAir, pj);
     if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
     const double area = f_AnnularHydraulicValue(c, s);
     a.wM[v] = a.wE[v] = a.wA[v] = f_RatioOrZero(a.rhoM[v], area, a.m);

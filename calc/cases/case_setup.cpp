@@ -319,7 +319,7 @@ void set_up_inlets(std::int32_t c)
                     in.RelFeu[k] = we.RelFeu[k].Value;
                     const double x = f_WaterVapourRatio(fuel, in.CO2W[k], in.TW[k], in.RelFeu[k]);
                     in.xFeu[k] = x;
-                    in.RFeu[k] = f_IsUndefined(x) ? Undefiniert : (x * 462 + 288) / (x + 1);
+                    in.RFeu[k] = f_IsUndefined(x) ? Undefiniert : (x * vx::kRWaterVapour + vx::kRDryAir) / (x + 1);
                 }
             }
             // Outlet and first flue section.

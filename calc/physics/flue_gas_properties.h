@@ -23,9 +23,13 @@
 
 namespace vx {
 
-inline constexpr double kRDryAir = 288.0;      // J/(kg K)
-inline constexpr double kRWaterVapour = 462.0; // J/(kg K)
+inline constexpr double kRDryAir = 288.0;      // J/(kg K)  gas constant of (dry) air
+inline constexpr double kRWaterVapour = 462.0; // J/(kg K)  gas constant of water vapour
 inline constexpr double kZeroCelsius = 273.0;  // K
+// K  15 degC: the air of ducts and rooms, the reference of the warmer cases
+// and of the heat generators' draught values.
+inline constexpr double kStandardAirKelvin = 288.0;
+inline constexpr double kGravity = 9.81; // m/s2
 
 // Project settings the humid-air and gas-constant formulas depend on.
 struct flue_gas_settings {

@@ -82,7 +82,7 @@ double section_ambient(std::int32_t c, std::int32_t b, std::int32_t s, int v)
     if (!is_air_flue_system() || vx::gEngineContext.airFlueAirSide() == 0) return tu;
     if (!f_WerzActiveInCase(c, b) || !f_SectionInChain(b, s, 'L')) return tu;
     const double tAir = ber.L[s].TM[v];
-    if (!f_RealGT(tAir, 288.0)) return tu;
+    if (!f_RealGT(tAir, vx::kStandardAirKelvin)) return tu;
     const std::int32_t airItem = ber.LAbschnitt[s].Item;
     const std::int32_t path = ber.LAbschnitt[s].LuftWeg;
     if (path == 1) return tAir;
