@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::int32_t kSlots = 1360;
-constexpr double kTwoThirds = 0.66666667;
 constexpr double kSigma = 5.67e-8; // W/(m2 K4) Stefan-Boltzmann constant
 
 bool valid_section(std::int32_t s) { return s >= 1 && s <= 950; }
@@ -287,18 +286,12 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
                 a.lambdaA = lam;
                 a.etaA = nu;
                 a.Pr = nu * a.cp[v] / lam;
-                a.Re = a.wM[v] * dh * a.rhoM[v] / nu;
-                if (f_RealLT(a.Re, 2300.0)) a.Re = 2300.0;
+                a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], nu);
                 a.psi = f_FrictionColebrook(a.Re, r, dh);
                 a.psiGlatt = f_FrictionSmooth(a.Re);
                 if (f_RealGT(dh, 0.0) && f_RealGT(L, 0.0)) {
-                    double re = a.Re;
-                    if (f_NormSeries2()) {
-                        re = std::max(a.wM[v], 0.5) * dh * a.rhoM[v] / nu;
-                        if (f_RealLT(re, 2300.0)) re = 2300.0;
-                    }
-                    a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) * (std::pow(re, 0.8) - 100.0) *
-                           std::pow(a.Pr, 0.4) * (1.0 + std::pow(dh / L, kTwoThirds));
+                    const double re = vx::nusselt_reynolds(a.Re, a.wM[v], dh, a.rhoM[v], nu, f_NormSeries2());
+                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, re, a.Pr, vx::nusselt_entry_term(dh, L));
                     a.alphaI = lam * a.Nu / dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;
@@ -359,8 +352,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
         a.lambdaA = f_AirConductivity(a.TM[v]);
         a.etaA = f_AirViscosity(a.TM[v]);
         a.Pr = a.etaA * a.cp[v] / a.lambdaA;
-        a.Re = a.wM[v] * dh * a.rhoM[v] / a.etaA;
-        if (f_RealLT(a.Re, 2300.0)) a.Re = 2300.0;
+        a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], a.etaA);
         a.psi = f_FrictionColebrook(a.Re, r, dh);
         a.psiGlatt = f_FrictionSmooth(a.Re);
         a.Nu = a.alphaI = Undefiniert;

@@ -62,8 +62,6 @@ void clear_section_step_flags()
 
 namespace {
 
-constexpr double kTwoThirds = 0.66666667; // the exponent 0.67 of the Nusselt formula
-
 TCpCoeffs coeffs_of(const TBA& a) { return {a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]}; }
 
 bool is_air_flue_system()
@@ -111,19 +109,6 @@ void cool(TBA& a, int v, double tu)
 
 double undef_or(double x, double y) { return f_IsUndefined(x) ? Undefiniert : y; }
 
-// The Reynolds number used in the Nusselt formula: under the second norm
-// series a velocity below 0.5 m/s counts as 0.5 m/s (the norm's lower bound
-// of the heat-transfer formula).
-double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
-{
-    if (!series2) return a.Re;
-    double w = a.wM[0];
-    if (w < 0.5) w = 0.5;
-    double re = w * Dh * a.rhoM[0] / a.etaA;
-    if (re < 2300.0) re = 2300.0;
-    return re;
-}
-
 bool same_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 // The friction term of the fully rough pipe, kept with the section's slot
@@ -144,8 +129,7 @@ void gas_properties(TBA& a, double Dh, double r, vx::TSectionThermalMemo& memo)
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
     a.Pr = a.etaA * a.cp[0] / a.lambdaA;
-    a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
-    if (a.Re < 2300.0) a.Re = 2300.0;
+    a.Re = vx::flow_reynolds(a.wM[0], Dh, a.rhoM[0], a.etaA);
     if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
         !same_bits(memo.FrictionDh, Dh)) {
         memo.Psi = f_FrictionColebrook(a.Re, r, Dh, rough_pipe(memo, r, Dh));
@@ -183,7 +167,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item, vx::TSectionThermalMemo
 double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 {
     if (!m.TermHeld || !same_bits(m.TermDh, Dh) || !same_bits(m.TermL, L)) {
-        m.Term = 1.0 + std::pow(Dh / L, kTwoThirds);
+        m.Term = vx::nusselt_entry_term(Dh, L);
         m.TermDh = Dh;
         m.TermL = L;
         m.TermHeld = true;
@@ -215,12 +199,11 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
             if (v == 0) {
                 gas_properties(a, Dh, r, memo);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
-                    const double reNu = reynolds_for_nusselt(a, Dh, series2);
+                    const double reNu = vx::nusselt_reynolds(a.Re, a.wM[0], Dh, a.rhoM[0], a.etaA, series2);
                     // The entry term depends on the section alone: taken
                     // once, in the first pass that needs it.
                     if (entryTerm < 0) entryTerm = entry_term(memo, Dh, L);
-                    a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
-                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
+                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, reNu, a.Pr, entryTerm);
                     a.alphaI = a.lambdaA * a.Nu / Dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;
