@@ -25,9 +25,6 @@
 
 namespace {
 
-bool flue_item(std::int32_t i) { return i >= 0 && i <= 95; }
-bool chimney_item(std::int32_t i) { return i >= 1 && i <= 33; }
-bool valid_set(std::int32_t s) { return s >= 0 && s <= 95; }
 
 const TAKItemSection& sections_of(std::int32_t i) { return AKItemSections[std::clamp(i, 0, 185)]; }
 
@@ -121,7 +118,7 @@ bool f_ItemNoAnnularAir(std::int32_t i)
 
 namespace {
 
-using TSectionGeometry = vx::TCalcState::TSectionGeometry;
+using TSectionGeometry = vx::TRunCaches::TSectionGeometry;
 
 TSectionGeometry geometry_of(const TItemB& item)
 {
@@ -168,7 +165,7 @@ void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_
 // P_AKManWallData of product p, kept for the run.
 void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaft)
 {
-    auto& kept = vx::gCalc.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
+    auto& kept = vx::gCalc.Caches.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
     vx::once_per_run(kept.Run, kept,
                      [&](auto& k) { P_AKManWallData(p, outer, k.R, k.Dh, k.Dh1, k.Dh2, shaft); });
     R = kept.R;
@@ -180,7 +177,7 @@ void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, d
 // The hydraulic diameter of product p's outer side, kept for the run.
 double outer_hydraulic_diameter(std::int32_t p)
 {
-    auto& kept = vx::gCalc.OuterDiameterKept[p];
+    auto& kept = vx::gCalc.Caches.OuterDiameterKept[p];
     return vx::once_per_run(kept.Run, kept.Dh, [p](double& dh) {
         dh = f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
     });
@@ -200,7 +197,7 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
         set_up_item_sections(flue, air, p, i, shaft);
         return;
     }
-    auto& kept = vx::gCalc.ItemSectionsKept[2 * i + (shaft ? 1 : 0)];
+    auto& kept = vx::gCalc.Caches.ItemSectionsKept[2 * i + (shaft ? 1 : 0)];
     if (kept.Run == run && kept.Product == p) {
         put_geometry(flue, kept.Flue);
         put_geometry(air, kept.Air);
@@ -402,7 +399,7 @@ void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r)
 
 namespace {
 
-using TSectionSetup = vx::TCalcState::TSectionSetupKept;
+using TSectionSetup = vx::TRunCaches::TSectionSetupKept;
 
 // What the set-up of item i's sections in case c works out (into the
 // result fields of `out`); it writes nothing.
@@ -515,51 +512,44 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
     out.DhaW = DhaW;
 }
 
-// What of case c the set-up of item i's sections reads and another case of
-// the run may hold differently: the item's zone shares and extra top
-// height, the case's ambient temperatures, the ambient values and the
-// chimney's zone shares and lengths of the project (rewritten case by case).
-std::array<double, 17> case_inputs(const TBer& ber, const TItemB& item, double hTop)
-{
-    const auto& umg = EDaten.UmgE;
-    return {hTop,
-            item.FZone[1],
-            item.FZone[2],
-            item.FZone[3],
-            ber.TuZone[1],
-            ber.TuZone[2],
-            ber.TuZone[3],
-            ber.TuV[0],
-            umg.Tuo.Value,
-            umg.TuV[1].Value,
-            umg.SH.Value,
-            EDaten.SAntFKW[1].Value,
-            EDaten.SAntFKW[2].Value,
-            EDaten.SAntFKW[3].Value,
-            EDaten.SLenFKW[1].Value,
-            EDaten.SLenFKW[2].Value,
-            EDaten.SLenFKW[3].Value};
-}
-
 } // namespace
 
-// Within a run, a case whose inputs to an item's sections match those of
-// the case the item was last worked out for (bit for bit, with the same
-// product, geometry set, system type, existing-shaft variant and wet
-// operation) takes that case's values; the products, layers, norm settings
-// and the section table do not change in a run.
+vx::TRunCaches::TSectionSetupKey vx::section_setup_key(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
+{
+    const TBer& ber = BDaten.Ber[c];
+    const TItemB& item = ber.Item[i];
+    const bool chimney = vx::flue_items::chimney(i);
+    TRunCaches::TSectionSetupKey key{};
+    key.TopHeight = chimney ? f_HueSAtTop(c, i) : 0.0;
+    // Wet operation is asked of the chimney only (its set-up rewrites the
+    // project's operation from the products as the case's conditions did),
+    // before the case's values below are read, as the set-up reads them.
+    key.Wet = chimney && f_WetOperation(c) ? 1 : 0;
+    for (std::int32_t z = 1; z <= 3; ++z) {
+        key.ItemZoneShares[z - 1] = item.FZone[z];
+        key.ZoneTemps[z - 1] = ber.TuZone[z];
+        key.ChimneyZoneShares[z - 1] = EDaten.SAntFKW[z].Value;
+        key.ChimneyZoneLengths[z - 1] = EDaten.SLenFKW[z].Value;
+    }
+    key.OutletTemp = EDaten.UmgE.Tuo.Value;
+    key.Product = p;
+    key.Geometry = g;
+    key.SystemType = ber.SystemTyp;
+    return key;
+}
+
+// Within a run, a case whose key (TRunCaches::TSectionSetupKey) and
+// existing-shaft variant match those of the case the item was last worked
+// out for takes that case's values.
 void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
 {
-    if (!flue_item(i) || !valid_set(p) || p < 0) return;
-    const bool chimney = chimney_item(i);
+    if (!vx::flue_items::flue(i) || !vx::flue_items::in_table(p) || p < 0) return;
+    const bool chimney = vx::flue_items::chimney(i);
     if (!chimney && !f_HasVerbst()) return;
     TBer& ber = BDaten.Ber[c];
     const TAKItemSection& it = sections_of(i);
     TItemB& item = ber.Item[i];
-    const double hTop = chimney ? f_HueSAtTop(c, i) : 0.0;
-    // Wet operation is asked of the chimney only (its set-up rewrites the
-    // project's operation from the products as the case's conditions did).
-    const bool wet = chimney && f_WetOperation(c);
+    const vx::TRunCaches::TSectionSetupKey key = vx::section_setup_key(c, p, g, i);
 
     // Outside a run the values are worked out into storage of this call
     // (made only then: the kept entries serve a run).
@@ -568,25 +558,14 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         fresh.emplace();
-        work_out_sections(c, p, g, i, hTop, wet, *fresh);
+        work_out_sections(c, p, g, i, key.TopHeight, key.Wet != 0, *fresh);
         v = &*fresh;
     } else {
-        auto& kept = vx::gCalc.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
-        std::array<double, 17> in = case_inputs(ber, item, hTop);
-        if (vx::cache_fault(vx::TCacheFault::SectionKeyWithoutTopHeight)) in[0] = kept.Case[0];
-        const bool same =
-            kept.Run == run && kept.Product == p && kept.Geometry == g &&
-            (kept.SystemTyp == ber.SystemTyp || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutSystemType)) &&
-            (kept.Wet == (wet ? 1 : 0) || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutWetOperation)) &&
-            std::memcmp(kept.Case.data(), in.data(), sizeof(double) * in.size()) == 0;
-        if (!same) {
-            work_out_sections(c, p, g, i, hTop, wet, kept);
+        auto& kept = vx::gCalc.Caches.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
+        if (kept.Run != run || !vx::same_key(kept.Key, key)) {
+            work_out_sections(c, p, g, i, key.TopHeight, key.Wet != 0, kept);
             kept.Run = run;
-            kept.Product = p;
-            kept.Geometry = g;
-            kept.SystemTyp = ber.SystemTyp;
-            kept.Wet = wet ? 1 : 0;
-            kept.Case = in;
+            kept.Key = key;
         }
         v = &kept;
     }

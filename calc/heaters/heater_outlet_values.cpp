@@ -110,7 +110,7 @@ void set_auto3(TZahl* fields, double a, double b, double c)
 
 namespace {
 
-using TCurveInputs = vx::TCalcState::THeaterCurveInputs;
+using TCurveInputs = vx::TRunCaches::THeaterCurveInputs;
 
 // What the curves of heat generator w are preset from, besides the outside
 // temperature: its kind, its flow resistance, outlet temperature and fan
@@ -192,7 +192,7 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
 void P_PresetAllKennlinien(int slot, bool set)
 {
     for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) {
-        auto& kept = vx::gCalc.HeaterCurvesKept[w];
+        auto& kept = vx::gCalc.Caches.HeaterCurvesKept[w];
         preset_curves(w, slot, set,
                       vx::once_per_run(kept.Run, kept.Inputs, [w](TCurveInputs& in) { curve_inputs(w, in); }));
     }

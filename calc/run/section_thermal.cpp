@@ -245,12 +245,25 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
     return true;
 }
 
-// Everything the computation reads as a number, in a fixed order.
-std::array<double, 20> inputs_of(const TBer& ber, const TBA& a, const TItemB& item, double L, const double (&tu)[2])
+vx::TSectionThermalKey key_of(std::int32_t c, const TBA& a, const TBer& ber, const TItemB& item, double L,
+                              const double (&tu)[2])
 {
-    return {L,         item.A,     item.U,     item.Dh,    item.r,     a.TE[0],    a.TE[1],
-            a.m,       a.CO2,      a.R,        a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4],
-            a.RWand[0], a.RWand[1], ber.pL[0], ber.pL[1],  tu[0],      tu[1]};
+    vx::TSectionThermalKey k{};
+    k.L = L;
+    k.A = item.A;
+    k.U = item.U;
+    k.Dh = item.Dh;
+    k.r = item.r;
+    k.TE = {a.TE[0], a.TE[1]};
+    k.m = a.m;
+    k.CO2 = a.CO2;
+    k.R = a.R;
+    k.Koeff = {a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]};
+    k.RWand = {a.RWand[0], a.RWand[1]};
+    k.pL = {ber.pL[0], ber.pL[1]};
+    k.Tu = {tu[0], tu[1]};
+    k.Case = c;
+    return k;
 }
 
 // Everything a successful computation writes.
@@ -320,10 +333,8 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     const bool keep = vx::run_caches_on();
     vx::TSectionThermalMemo& memo = keep ? memo_of(s) : vx::gSectionThermal.Scratch;
     if (!keep) memo = vx::TSectionThermalMemo{};
-    const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
-    if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
-        memo.Series2 == series2 && memo.MultiInlet == multiInlet &&
-        std::memcmp(memo.In.data(), in.data(), sizeof(double) * in.size()) == 0) {
+    const vx::TSectionThermalKey key = key_of(c, a, ber, item, L, tu);
+    if (memo.Held && vx::same_key(memo.Key, key)) {
         put_results(a, memo.Out);
         if (memo.Fault) BDaten.Fehler = 1;
         return true;
@@ -333,12 +344,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                             : cool_section(ber, a, item, L, tu, series2, multiInlet, memo, fault);
     if (!ok) return false;
     memo.Held = true;
-    memo.Case = c;
-    memo.Item = itemNo;
-    memo.Present = present;
-    memo.Series2 = series2;
-    memo.MultiInlet = multiInlet;
-    memo.In = in;
+    memo.Key = key;
     memo.Out = results_of(a);
     memo.Fault = fault;
     return true;

@@ -131,8 +131,8 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
                 if (!section_computed(f)) P_TraversePath(c, i, j - 1);
                 P_MixFollowingFlow(c, f, b, "MischFolge");
             };
-            if (vx::gCalc.FlueJunctionsBuilt) {
-                const auto& all = vx::gCalc.FlueJunctions;
+            if (vx::gCalc.Caches.FlueJunctionsBuilt) {
+                const auto& all = vx::gCalc.Caches.FlueJunctions;
                 auto it = std::lower_bound(all.begin(), all.end(), node,
                                            [](const auto& e, std::int32_t n) { return e.Node < n; });
                 for (; it != all.end() && it->Node == node; ++it)

@@ -293,7 +293,7 @@ void P_SetKnoLetters(std::int32_t a, bool warn)
 
 std::int32_t f_WerzSetOfLetter(std::int32_t w)
 {
-    if (vx::gCalc.RunFactsHeld && w >= 1 && w <= 30) return vx::gCalc.RunWerzSet[w];
+    if (vx::gCalc.Caches.RunFactsHeld && w >= 1 && w <= 30) return vx::gCalc.Caches.RunWerzSet[w];
     return set_of_element(EDaten.E2B.WerzES, EDaten.E2B.WerzEN, w);
 }
 std::int32_t f_WAKESetOfLetter(std::int32_t w) { return set_of_element(EDaten.E2B.WAKES, EDaten.E2B.WAKEN, w); }
