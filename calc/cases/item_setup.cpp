@@ -207,6 +207,36 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
     kept = {run, p, geometry_of(flue), geometry_of(air)};
 }
 
+namespace {
+
+// A silencer in item i: its coefficient or its pressure loss, with those of
+// its extensions, on the section it is built into (the last one, or the
+// middle one).
+void set_up_silencer(TBer& ber, const TAKItemSection& it, std::int32_t i)
+{
+    const std::int32_t a = f_ASDOfItem(i);
+    if (a < 1 || it.Anzahl < 1) return;
+    const TASD& asd = EDaten.KonzepE.ASD[a];
+    const bool byZeta = asd.AlterZetaDP.Code == 1;
+    double zeta = byZeta ? asd.Zeta.Value : 0.0;
+    double dp = byZeta ? 0.0 : asd.dP.Value;
+    if (asd.ErweiterungVorh.Code == 2)
+        for (std::int32_t e = 1; e <= 3; ++e) {
+            if (asd.Erweiterung[e].Typ.Code < 1) continue;
+            if (byZeta)
+                zeta += asd.Erweiterung[e].Zeta.Value;
+            else
+                dp += asd.Erweiterung[e].dP.Value;
+        }
+    const std::int32_t k = asd.EinbauOrt.Code % 10 == 2 ? it.Anzahl : (it.Anzahl + 1) / 2;
+    TAbschnittB& s = ber.Abschnitt[section_nr(it, k)];
+    s.ZubehoerNr = a;
+    s.ZubehoerZeta = zeta;
+    s.ZubehoerP = dp;
+}
+
+} // namespace
+
 void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 {
     if (g < 0 || !vx::flue_items::in_table(g) || !vx::flue_items::flue(i)) return;
@@ -228,28 +258,8 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
         if (w.AnzNachNLV.Code >= 0) after += w.AnzNachNLV.Code * z;
     }
 
-    // 2. A silencer in the item: its coefficient or its pressure loss, with
-    // those of its extensions.
-    const std::int32_t a = f_ASDOfItem(i);
-    if (a >= 1 && it.Anzahl >= 1) {
-        const TASD& asd = EDaten.KonzepE.ASD[a];
-        const bool byZeta = asd.AlterZetaDP.Code == 1;
-        double zeta = byZeta ? asd.Zeta.Value : 0.0;
-        double dp = byZeta ? 0.0 : asd.dP.Value;
-        if (asd.ErweiterungVorh.Code == 2)
-            for (std::int32_t e = 1; e <= 3; ++e) {
-                if (asd.Erweiterung[e].Typ.Code < 1) continue;
-                if (byZeta)
-                    zeta += asd.Erweiterung[e].Zeta.Value;
-                else
-                    dp += asd.Erweiterung[e].dP.Value;
-            }
-        const std::int32_t k = asd.EinbauOrt.Code % 10 == 2 ? it.Anzahl : (it.Anzahl + 1) / 2;
-        TAbschnittB& s = ber.Abschnitt[section_nr(it, k)];
-        s.ZubehoerNr = a;
-        s.ZubehoerZeta = zeta;
-        s.ZubehoerP = dp;
-    }
+    // 2. A silencer in the item.
+    set_up_silencer(ber, it, i);
 
     // 3. Heights, lengths and coefficient sums, shared out over the sections
     // of each part.
@@ -401,6 +411,41 @@ namespace {
 
 using TSectionSetup = vx::TRunCaches::TSectionSetupKept;
 
+// The outer heat-transfer coefficients of an item's sections (W/(m2 K)):
+// 8 inside the building, 23 outside, mixed by the item's share z1 of the
+// outside zone; an annular gap's item by the extra top height (ratio to the
+// item's length, against three times the outer diameter D2, m); an outside
+// cladding of the chimney shields it from the wind.
+void outer_heat_transfer(bool chimney, bool noAnnular, double z1, double hTop, double D2, double ratio,
+                         double& alphaMix, double& alphaClass)
+{
+    alphaMix = 8 + 15 * z1;
+    alphaClass = f_RealLE(z1, 0.0) ? 8 : 23;
+    if (!noAnnular) {
+        if (chimney && f_RealLE(hTop, 3 * D2)) {
+            alphaMix = 8;
+            alphaClass = 8;
+        } else if (chimney) {
+            alphaMix = 8 + 15 * ratio;
+            alphaClass = 23;
+        } else {
+            alphaClass = 8;
+        }
+    } else if (chimney && EDaten.xSZusSchichtVorh[1].Code == 2) {
+        // The additional layers belong to the chimney only.
+        if (EDaten.SZusSchichtImFreienBekannt.Code == 2) {
+            double t = 0;
+            for (std::int32_t k = 1; k <= 6; ++k) {
+                const std::int32_t m = EDaten.SZusSchicht(1, k).Mat.Code;
+                if (m == 510 || m == 520 || m == 530) t += EDaten.SZusSchicht(1, k).Dicke.Value;
+            }
+            if (f_RealGE(t, 0.01) && f_RealLE(t, 0.05)) alphaClass = 8;
+        } else {
+            alphaClass = 8;
+        }
+    }
+}
+
 // What the set-up of item i's sections in case c works out (into the
 // result fields of `out`); it writes nothing.
 void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i, double hTop, bool wet,
@@ -451,33 +496,9 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
         }
     if (noAnnular) R = f_RealGT(D1, 0.0) ? R + Radd : Undefiniert;
 
-    // 5. Outer heat transfer: 8 W/(m2 K) inside the building, 23 outside.
-    double alphaMix = 8 + 15 * z[1];
-    double alphaClass = f_RealLE(z[1], 0.0) ? 8 : 23;
-    if (!noAnnular) {
-        if (chimney && f_RealLE(hTop, 3 * D2)) {
-            alphaMix = 8;
-            alphaClass = 8;
-        } else if (chimney) {
-            alphaMix = 8 + 15 * ratio;
-            alphaClass = 23;
-        } else {
-            alphaClass = 8;
-        }
-    } else if (chimney && EDaten.xSZusSchichtVorh[1].Code == 2) {
-        // An outside cladding shields the chimney from the wind (the
-        // additional layers belong to the chimney only).
-        if (EDaten.SZusSchichtImFreienBekannt.Code == 2) {
-            double t = 0;
-            for (std::int32_t k = 1; k <= 6; ++k) {
-                const std::int32_t m = EDaten.SZusSchicht(1, k).Mat.Code;
-                if (m == 510 || m == 520 || m == 530) t += EDaten.SZusSchicht(1, k).Dicke.Value;
-            }
-            if (f_RealGE(t, 0.01) && f_RealLE(t, 0.05)) alphaClass = 8;
-        } else {
-            alphaClass = 8;
-        }
-    }
+    // 5. Outer heat transfer.
+    double alphaMix = 0, alphaClass = 0;
+    outer_heat_transfer(chimney, noAnnular, z[1], hTop, D2, ratio, alphaMix, alphaClass);
 
     // 6. Outer resistance and the pair used in the heat transmission.
     const double RAussen = f_RealGT(Da, 0.0) && f_RealGT(alphaMix, 0.0) ? D2 / Da / alphaMix : Undefiniert;
