@@ -5,8 +5,6 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
-double f_AirGasConstant() { return 288.0; }
-
 double f_LvbHasNoN50(int n) { return f_LvbWayCountFactor(n); }
 
 bool f_LvbPLBerActive(int n)

@@ -1,8 +1,8 @@
 #pragma once
 // The combustion-air values that the flue-gas engine reads of a room's
-// network and that no rule of the network itself names: the gas constant of
-// the air, the n_50 exponent, the switch of the supply-air pressure
-// calculation and the flow characteristics of the room's supply ways. The
+// network and that no rule of the network itself names: the n_50 exponent,
+// the switch of the supply-air pressure calculation and the flow
+// characteristics of the room's supply ways. The
 // air state, the opening-area rule and the base pressure difference come
 // from the openings and ducts of the network (included for the engine).
 //
@@ -10,5 +10,3 @@
 #include "air/air_service.h"
 #include "air/openings_ducts.h"
 
-// J/(kg K): gas constant of dry air.
-double f_AirGasConstant();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kGravity = 9.81;      // m/s2
 constexpr double kOutsideAirTemp = 273; // K
 // The base flow of an area: 4 Pa across the bare area.
 constexpr double kBasePressure = 4.0; // Pa
@@ -167,7 +166,7 @@ void P_SetFanFlowForArea(int a, int k, int type, double A)
 
 // ---- air state ------------------------------------------------------------------------------
 
-double f_DuctAirTemperature() { return 288.0; }
+double f_DuctAirTemperature() { return vx::kStandardAirKelvin; }
 double f_DuctAirDensity() { return f_AirDensityAtTemp(f_DuctAirTemperature()); }
 double f_AirDensityAtTemp(double T) { return f_AirDensity(f_AirPressureAtTemp(kOutsideAirTemp), T); }
 
@@ -303,7 +302,7 @@ double f_LKanFlow(const vx::TLKanView& d, int direction, double dp)
             if (last) bracket += 10.0 / (Aout * Aout) - 10.0 / (Ai * Ai);
             c = rho / 2.0 * bracket;
         }
-        const double b = s * sec.H.Value * kGravity * (rho0 - rho);
+        const double b = s * sec.H.Value * vx::kGravity * (rho0 - rho);
         res.Abschnitt.PH = b;
         if (f_IsUndefined(r) || f_IsUndefined(c))
             resistanceKnown = false;

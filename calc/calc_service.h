@@ -38,7 +38,7 @@ bool f_IsSingleWerz();
 std::int32_t f_SchoToAKItem(std::int32_t c);
 // Within a compute-all run f_WerzCount, f_IsIndustrial, f_IsEFBCalc and
 // f_WerzSetOfLetter answer from the project's shape as the run took it at
-// its start (TCalcState::RunFactsHeld, calc/record/run_caches.h).
+// its start (TRunCaches::RunFactsHeld, calc/record/run_caches.h).
 std::int32_t f_WerzCount();
 bool f_HasVerbst();
 std::int32_t f_AKItemKind2(std::int32_t a);

@@ -13,6 +13,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/lists/selection_lists.h"
 
@@ -27,7 +28,7 @@ constexpr std::int32_t kChimneyProductPage = page_id::ChimneyProductAssignment;
 std::int32_t section_mode(char letter)
 {
     const int c = f_DigitValue(letter);
-    return c >= 1 && c <= 33 ? EDaten.RiSpaMatB[c] : 0;
+    return vx::flue_items::chimney(c) ? EDaten.RiSpaMatB[c] : 0;
 }
 
 // Splits set i by the modes of its sections. True when the set's letters
@@ -91,7 +92,7 @@ void P_SetChimneyGapFromProducts()
         const std::int32_t mode = f_AKManIsShaftWithPipe(i) ? EDaten.AKManE[i].RiSpaMatE.Code : 500;
         for (char c : EDaten.E2B.SManES[i].Text) {
             const int section = f_DigitValue(c);
-            if (section >= 1 && section <= 33) EDaten.RiSpaMatB[section] = mode;
+            if (vx::flue_items::chimney(section)) EDaten.RiSpaMatB[section] = mode;
         }
     }
     P_SetChimneyAirGapMat();

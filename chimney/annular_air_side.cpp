@@ -9,6 +9,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr std::int32_t kSlots = 1360;
-constexpr double kTwoThirds = 0.66666667;
 constexpr double kSigma = 5.67e-8; // W/(m2 K4) Stefan-Boltzmann constant
 
 bool valid_section(std::int32_t s) { return s >= 1 && s <= 950; }
@@ -27,7 +27,7 @@ std::int32_t product_of(std::int32_t item)
 {
     if (item < 0 || item > 95) return -1;
     const std::int32_t m = f_AKManIndexOfItem(item);
-    return (m >= 0 && m <= 95) ? m : -1;
+    return (vx::flue_items::in_table(m)) ? m : -1;
 }
 
 std::int32_t air_path_of(std::int32_t item)
@@ -266,7 +266,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
     const double L = ber.LAbschnitt[s].L;
     const double pj = ber.pL[v];
     const double A = it.A, U = it.U, dh = it.Dh, r = it.r;
-    a.R = 288.0;
+    a.R = vx::kRDryAir;
     if (f_RealGT(L, 0.0) && f_AKItemPresent(item)) {
         if (f_RealLE(Tin, 0.0)) return false;
         a.TE[v] = Tin;
@@ -277,7 +277,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
             if (pass == 3) last = true;
             const double tref = reference_temperature(ber, s, j);
             a.cp[v] = f_AirSpecificHeat(a.TM[v]);
-            a.rhoM[v] = pj / 288.0 / a.TM[v];
+            a.rhoM[v] = pj / vx::kRDryAir / a.TM[v];
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (j == 1) {
@@ -286,18 +286,12 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
                 a.lambdaA = lam;
                 a.etaA = nu;
                 a.Pr = nu * a.cp[v] / lam;
-                a.Re = a.wM[v] * dh * a.rhoM[v] / nu;
-                if (f_RealLT(a.Re, 2300.0)) a.Re = 2300.0;
+                a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], nu);
                 a.psi = f_FrictionColebrook(a.Re, r, dh);
                 a.psiGlatt = f_FrictionSmooth(a.Re);
                 if (f_RealGT(dh, 0.0) && f_RealGT(L, 0.0)) {
-                    double re = a.Re;
-                    if (f_NormSeries2()) {
-                        re = std::max(a.wM[v], 0.5) * dh * a.rhoM[v] / nu;
-                        if (f_RealLT(re, 2300.0)) re = 2300.0;
-                    }
-                    a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) * (std::pow(re, 0.8) - 100.0) *
-                           std::pow(a.Pr, 0.4) * (1.0 + std::pow(dh / L, kTwoThirds));
+                    const double re = vx::nusselt_reynolds(a.Re, a.wM[v], dh, a.rhoM[v], nu, f_NormSeries2());
+                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, re, a.Pr, vx::nusselt_entry_term(dh, L));
                     a.alphaI = lam * a.Nu / dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;
@@ -332,15 +326,15 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
                 a.TM[v] = (a.TE[v] - tref) / K * (1.0 - std::exp(-K)) + tref;
                 a.TA[v] = (a.TE[v] - tref) * std::exp(-K) + tref;
             }
-            a.rhoE[v] = pj / 288.0 / a.TE[v];
-            a.rhoA[v] = pj / 288.0 / a.TA[v];
+            a.rhoE[v] = pj / vx::kRDryAir / a.TE[v];
+            a.rhoA[v] = pj / vx::kRDryAir / a.TA[v];
             a.wE[v] = a.m / A / a.rhoE[v];
             a.wA[v] = a.m / A / a.rhoA[v];
             if (last) {
                 a.cp[v] = f_SpecificHeatFromCoeffs(TCpCoeffs{a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]},
                                                    a.CO2, a.TM[v]);
                 if (f_RealLE(a.cp[v], 0.0)) return false;
-                a.rhoM[v] = pj / 288.0 / a.TM[v];
+                a.rhoM[v] = pj / vx::kRDryAir / a.TM[v];
                 a.wM[v] = a.m / A / a.rhoM[v];
                 break;
             }
@@ -349,7 +343,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
     }
     a.TE[v] = a.TM[v] = a.TA[v] = EDaten.UmgE.TuD.Value;
     if (f_RealLE(a.TM[v], 0.0)) return false;
-    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], 288.0, pj);
+    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], vx::kRDryAir, pj);
     if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
     const double area = f_AnnularHydraulicValue(c, s);
     a.wM[v] = a.wE[v] = a.wA[v] = f_RatioOrZero(a.rhoM[v], area, a.m);
@@ -358,8 +352,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
         a.lambdaA = f_AirConductivity(a.TM[v]);
         a.etaA = f_AirViscosity(a.TM[v]);
         a.Pr = a.etaA * a.cp[v] / a.lambdaA;
-        a.Re = a.wM[v] * dh * a.rhoM[v] / a.etaA;
-        if (f_RealLT(a.Re, 2300.0)) a.Re = 2300.0;
+        a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], a.etaA);
         a.psi = f_FrictionColebrook(a.Re, r, dh);
         a.psiGlatt = f_FrictionSmooth(a.Re);
         a.Nu = a.alphaI = Undefiniert;

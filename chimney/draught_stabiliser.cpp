@@ -8,6 +8,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 bool f_NLVPossible()
@@ -74,7 +75,7 @@ double f_NLVItemLength()
     const std::int32_t nr = nlv.EinbauAbsNr.Code;
     if (nlv.EinbauOrt.Code % 10 == 1) {
         const std::int32_t set = f_VGeoSetOfLetter(nr);
-        return f_HasVerbst() && set >= 34 && set <= 95 ? EDaten.AKGeoE[set].L.Value : 0;
+        return f_HasVerbst() && vx::flue_items::connector(set) ? EDaten.AKGeoE[set].L.Value : 0;
     }
     const std::int32_t set = f_SGeoSetOfLetter(nr);
     return set > -1 && set <= 33 ? EDaten.AKGeoE[set].L.Value : 0;

@@ -6,6 +6,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 
@@ -15,7 +16,7 @@ void P_UpdateMuendWid()
     const bool counterFlow = f_TopSchoIsRiSpaCounterFlow();
     double d = 0;
     const std::int32_t p = f_AKManIndexOfItem(f_TopSchoSection());
-    if (p >= 0 && p <= 95) {
+    if (vx::flue_items::in_table(p)) {
         const int k = f_AKManFlueSection(p);
         d = f_QHydraulicDiameter(EDaten.AKManE[p].QS[k >= 1 && k <= 2 ? k : 1], true);
     }

@@ -16,6 +16,7 @@
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 
@@ -26,8 +27,6 @@
 
 namespace {
 
-bool chimney_item(int a) { return a >= 1 && a <= 33; }
-bool flue_item(int a) { return a >= 1 && a <= 95; }
 std::int32_t werz_sets() { return std::clamp<std::int32_t>(EDaten.E2B.WerzEN, 0, 30); }
 std::int32_t verb_sets() { return std::clamp<std::int32_t>(EDaten.E2B.VManEN, 0, 62); }
 
@@ -236,7 +235,7 @@ void P_DeriveAKRequirements()
 void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tmax, std::int32_t RussB,
                            std::int32_t NPH)
 {
-    if (!flue_item(a)) return;
+    if (!vx::flue_items::flue(a)) return;
     TAKManE& p = EDaten.AKManE[a];
     bool changed = false;
     if (f_RealNE(p.Tmax.Value, Tmax)) {
@@ -257,7 +256,7 @@ void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tma
     const std::int32_t hi = f_MapTypeKindB(Korr, FU);
     if (p.XV.Code < lo) take(p.XV, lo);
     else if (p.XV.Code > hi) take(p.XV, hi);
-    if (!changed || !chimney_item(a)) return;
+    if (!changed || !vx::flue_items::chimney(a)) return;
     p.Typ.Code = -1;
     P_ChimneyDefaultsByProduct(a, f_SManSetFirstItem(a));
     P_AKProductTakeOver(a);
@@ -267,7 +266,7 @@ void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tma
 
 void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
 {
-    if (!chimney_item(a) || !f_AKProductRule(a, 1) || f_AKManHasMakerType(a)) return;
+    if (!vx::flue_items::chimney(a) || !f_AKProductRule(a, 1) || f_AKManHasMakerType(a)) return;
     const TAKManE& p = EDaten.AKManE[a];
     if (p.Hersteller.Code > 0 && p.Hersteller.Code != vx::gEngineContext.editionMaker("S")) return;
 
@@ -373,7 +372,7 @@ void P_ClearAKProductDims()
 
 void P_AKManMinCode1090(int a)
 {
-    if (!flue_item(a) || !f_AKProductRule(a, 5)) return;
+    if (!vx::flue_items::flue(a) || !f_AKProductRule(a, 5)) return;
     TAuswahl& xxl = EDaten.AKManE[a].XXL;
     if (xxl.Code < 1000) xxl.Code = 1090;
 }

@@ -9,6 +9,7 @@
 #include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/item_category_defaults.h"
 #include "heaters/item_product_takeover.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
-bool connecting_piece(int a) { return a >= 34 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 int digit(std::int32_t code, int p) { return f_DecimalDigit(code, static_cast<std::uint8_t>(p)); }
 
@@ -83,7 +83,7 @@ void chimney_changed(int a, int u, int t)
         const int n = f_SchoSectionCount();
         for (int c = 1; c <= n && c <= 33; ++c) {
             const int o = f_SManSetOfLetter(c);
-            const bool air = o >= 0 && o <= 95 && carries_air(EDaten.AKManE[o].Kategorie.Code);
+            const bool air = vx::flue_items::in_table(o) && carries_air(EDaten.AKManE[o].Kategorie.Code);
             EDaten.xLRVorhB[c] = air ? 1 : 0;
         }
     }
@@ -109,7 +109,7 @@ void chimney_changed(int a, int u, int t)
 template <class F>
 void for_each_geometry_of_side(int a, F f)
 {
-    if (connecting_piece(a)) {
+    if (vx::flue_items::connector(a)) {
         for (int n = 1; n <= EDaten.E2B.VGeoEN && n <= 62; ++n) f(EDaten.AKGeoE[n + 33]);
     } else {
         for (int n = 1; n <= EDaten.E2B.SGeoEN && n <= 33; ++n) f(EDaten.AKGeoE[n]);
@@ -157,7 +157,7 @@ void P_AKProductChanged(int a)
     P_ClearAKManItem(a);
     P_AKManDefaultsByKategorie(a, E.Typ.Code != 0);
     P_ClearAKManApprovalTexts(a);
-    if (connecting_piece(a)) connecting_piece_changed(a, t);
+    if (vx::flue_items::connector(a)) connecting_piece_changed(a, t);
     else chimney_changed(a, u, t);
 }
 

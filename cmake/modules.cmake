@@ -17,9 +17,9 @@ set(VX_LIB_BATCH 32 CACHE STRING "Library sources per compiler run (1: one run p
 include(${CMAKE_CURRENT_LIST_DIR}/batching.cmake)
 
 # The engine: the subsystems a program that computes without the window
-# links (tests/engine_alone). Their functions and data get sections of their
-# own, so that the linker drops what such a program never reaches (the page
-# builders beside the computations) whatever the batches hold.
+# links (tests/engine_alone). Their objects hold only the engine's parts (a
+# domain's pages are a library of their own), and that program links them
+# whole, keeping every routine: nothing is left for a linker to drop.
 set(VX_ENGINE_SUBSYSTEMS core platform texts calc heaters chimney air modules)
 
 # The standard headers are parsed once for all units (a precompiled header):
@@ -55,9 +55,6 @@ function(vx_add_subsystems libname subsystems)
       endif()
       add_library(${tgt} OBJECT ${part_srcs})
       target_link_libraries(${tgt} PUBLIC vx_headers)
-      if(sub IN_LIST VX_ENGINE_SUBSYSTEMS AND part STREQUAL "engine")
-        target_compile_options(${tgt} PRIVATE -ffunction-sections -fdata-sections)
-      endif()
       if(VX_LIB_BATCH GREATER 1)
         vx_unity_batches(${tgt} ${VX_LIB_BATCH} ${VX_LIB_BATCH} ${part_srcs})
       endif()

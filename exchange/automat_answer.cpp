@@ -20,6 +20,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/automat_result.h"
@@ -83,7 +84,7 @@ double outlet_velocity(int c)
 {
     if (c < 0 || c > 123) return 0;
     const int top = f_TopSchoSection();
-    return top >= 0 && top <= 95 ? BDaten.Ber[c].ItemErg[result_index::MeanVelocity][top] : 0.0;
+    return vx::flue_items::in_table(top) ? BDaten.Ber[c].ItemErg[result_index::MeanVelocity][top] : 0.0;
 }
 
 // The pressure the heat generator actually delivers: the drop of its heat
@@ -285,7 +286,7 @@ void multi_inlet_lines(std::vector<std::string>& l)
     P_ListSchoSections(listed);
     std::vector<int> chimney;
     for (int i = listed.lo; i <= listed.hi; ++i)
-        if (listed[i] >= 1 && listed[i] <= 33) chimney.push_back(listed[i]);
+        if (vx::flue_items::chimney(listed[i])) chimney.push_back(listed[i]);
     const int heaters = std::clamp(static_cast<int>(f_WerzCount()), 0, 30);
     const TBer& case1 = std::as_const(BDaten.Ber)[1];
     auto head = [](const std::string& title, const std::string& formula, const std::string& unit) {
@@ -380,7 +381,7 @@ void multi_inlet_lines(std::vector<std::string>& l)
             const std::string h = head(table_text(2470), symbol(16190, false), "Pa");
             for (int w = heaters; w >= 1; --w) {
                 const int item = f_PathEntryItem(w);
-                const double v = item >= 0 && item <= 95
+                const double v = vx::flue_items::in_table(item)
                                      ? case1.ItemErg[result_index::value_of_grade(kNegativeNote)][item]
                                      : 0.0;
                 l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");

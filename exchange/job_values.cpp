@@ -1,4 +1,5 @@
 #include "exchange/job_values.h"
+#include "core/records/flue_items.h"
 #include "shell/editions/editions.h"
 
 #include "calc/geometry/item_lengths.h"
@@ -436,7 +437,7 @@ int structure_item(bool connecting, int number)
 {
     if (connecting) {
         const int a = f_VerbToAKItem(number);
-        return a >= 34 && a <= 95 ? a : -1;
+        return vx::flue_items::connector(a) ? a : -1;
     }
     if (gAutomation.JobExtensionPiece) return 33;
     return number >= 1 && number <= 32 ? number : -1;

@@ -6,6 +6,7 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/lists/selection_lists.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-bool valid_category_item(int a) { return a >= 0 && a <= 95; }
+bool valid_category_item(int a) { return vx::flue_items::in_table(a); }
 
 void set_code_with_list_text(TAuswahl& v, int code, std::int32_t listId)
 {

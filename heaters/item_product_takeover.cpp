@@ -3,6 +3,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/table/markup.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 // One field of item a, working copy and buffer.
 struct Pair {

@@ -9,6 +9,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-bool connecting_piece(int a) { return a >= 34 && a <= 95; }
-bool chimney(int a) { return a >= 1 && a <= 33; }
 
 // Shapes sized by a diameter: round, oval and elliptic.
 bool sized_by_diameter(std::int32_t qform)
@@ -64,9 +63,9 @@ double f_AKRoundDown2(double x)
 
 double f_AKSetRequiredArea(int a, int kind, bool warn)
 {
-    if (!connecting_piece(a) && !chimney(a)) return 0.0;
-    const std::string& letters = connecting_piece(a) ? EDaten.E2B.VManES[a - 33].Text : EDaten.E2B.SManES[a].Text;
-    const int offset = connecting_piece(a) ? 33 : 0;
+    if (!vx::flue_items::connector(a) && !vx::flue_items::chimney(a)) return 0.0;
+    const std::string& letters = vx::flue_items::connector(a) ? EDaten.E2B.VManES[a - 33].Text : EDaten.E2B.SManES[a].Text;
+    const int offset = vx::flue_items::connector(a) ? 33 : 0;
     const int l = kind == 1 ? 1 : 2;
     double result = 0.0, largest = 0.0;
     for (char letter : letters) {
@@ -97,7 +96,7 @@ double f_AKSetRequiredArea(int a, int kind, bool warn)
 
 void P_AKSetFlueDimension(int a, bool warn)
 {
-    if (!connecting_piece(a) && !chimney(a)) return;
+    if (!vx::flue_items::connector(a) && !vx::flue_items::chimney(a)) return;
     const int c = f_AKManFlueSection(a);
     const double area = f_AKSetRequiredArea(a, 1, warn);
     if (!f_RealGT(area, 0.0)) return;
@@ -110,7 +109,7 @@ void P_AKSetFlueDimension(int a, bool warn)
 
 void P_AKSetOuterDimension(int a, bool warn)
 {
-    if (!connecting_piece(a) && !chimney(a)) return;
+    if (!vx::flue_items::connector(a) && !vx::flue_items::chimney(a)) return;
     if (f_AKManShaftWithPipe(a)) {
         vx::gEngineContext.snapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
     } else if (f_AKManShaftWithAirShaft(a)) {
@@ -124,12 +123,12 @@ void P_AKSetOuterDimension(int a, bool warn)
 
 bool f_AKManShaftWithPipe(int a)
 {
-    return a >= 0 && a <= 95 && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1001;
+    return vx::flue_items::in_table(a) && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1001;
 }
 
 bool f_AKManShaftWithAirShaft(int a)
 {
-    return a >= 0 && a <= 95 && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1100;
+    return vx::flue_items::in_table(a) && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1100;
 }
 
 bool f_FillMissingQSDims(int a)

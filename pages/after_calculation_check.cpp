@@ -6,6 +6,7 @@
 #include "calc/record/result_index.h"
 #include "chimney/chimney_service.h"
 #include "core/ids/list_numbers.h"
+#include "core/records/flue_items.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"
 #include "calc/record/calc_data.h"
@@ -79,7 +80,7 @@ void check_accessory_diameters()
     TASD& asd = k.ASD[1];
     if (f_ASDVorh() && asd.Hersteller.Code >= 1 && asd.Typ.Code >= 1 && f_RealGT(asd.D.Value, 0)) {
         const std::int32_t a = asd.EinbauOrt.Code % 10 == 1 ? asd.EinbauAbsNr.Code + 33 : top;
-        if (a >= 0 && a <= 95) {
+        if (vx::flue_items::in_table(a)) {
             const double d = ber.Item[a].Dh;
             P_AddCheck(kCheckWarning, !(f_RealLT(d, asd.Dvon.Value) || f_RealGT(d, asd.Dbis.Value)), "",
                        f_WerzCaptionByTest(1) + " " + text(697), 50210, diameters(asd.D, d), "", 46, &asd.Typ, -1,

@@ -7,6 +7,7 @@
 #include "chimney/chimney_service.h"
 #include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
@@ -43,7 +44,7 @@ void breach(std::int32_t message, std::uint8_t page, const R* record, const std:
 const TAKGeoE* geometry(int a)
 {
     const std::int32_t g = f_AKGeoIndexOfItem(a);
-    return g >= 0 && g <= 95 ? &EDaten.AKGeoE[g] : nullptr;
+    return vx::flue_items::in_table(g) ? &EDaten.AKGeoE[g] : nullptr;
 }
 
 int connecting_items_last()
@@ -193,7 +194,7 @@ void check_chimney()
             break;
         }
     const int top = f_SchoSectionCount();
-    if (top >= 1 && top <= 33 && geometry(top)) {
+    if (vx::flue_items::chimney(top) && geometry(top)) {
         const TAKGeoE& g = *geometry(top);
         if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(2181), "3,50 m - 16,00 m");
         if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(2181), "");

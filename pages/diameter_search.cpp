@@ -5,6 +5,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -180,7 +181,7 @@ void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDi
     saved[slot].*field = value;
 }
 
-bool valid_item(std::int32_t item) { return item >= 0 && item <= 95; }
+bool valid_item(std::int32_t item) { return vx::flue_items::in_table(item); }
 
 // A wall key "x/y": noted for its slot when asked, then each part given read
 // as a number and set on wall 1 (x) and wall 2 (y) of both records of the

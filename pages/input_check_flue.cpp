@@ -19,6 +19,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
@@ -353,7 +354,7 @@ void check_building_height(std::int32_t element)
 void check_chimney_totals()
 {
     const int top = f_SchoSectionCount();
-    if (top >= 1 && top <= 33) {
+    if (vx::flue_items::chimney(top)) {
         const double s = f_SchoListHeightSum();
         const int topSet = std::max(1, std::min(EDaten.E2B.SGeoEN, 33));
         TAKGeoE& g = EDaten.AKGeoE[top];

@@ -13,6 +13,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "pages/ceramic_liner_limits.h"
@@ -63,7 +64,7 @@ std::vector<int> chimney_sets()
     P_ListSManSets(list);
     std::vector<int> sets;
     for (int k = 0; k <= 33; ++k)
-        if (list[k] >= 1 && list[k] <= 33) sets.push_back(list[k]);
+        if (vx::flue_items::chimney(list[k])) sets.push_back(list[k]);
     return sets;
 }
 
@@ -139,7 +140,7 @@ bool f_SimultanCalculate()
 
     const int top = EDaten.E2B.SManEN;
     bool cancelled = false;
-    if (top >= 1 && top <= 33) {
+    if (vx::flue_items::chimney(top)) {
         const int c = f_AKManFlueSection(top);
         double w = f_SectionRowDefaultValue(top, c) - 0.0001;
         for (int i = 1; i <= kMaxVariants; ++i) {

@@ -11,6 +11,7 @@
 #include "chimney/silencers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "print/diagram/xy_diagram.h"
@@ -198,7 +199,7 @@ void P_PrintDraughtStabiliserSection(int& y, bool)
         const std::int32_t item = f_NLVItem();
         if (item > 0) {
             const std::int32_t g = f_AKGeoIndexOfItem(item);
-            if (g >= 0 && g <= 95) stabiliser_table(y, EDaten.AKGeoE[g]);
+            if (vx::flue_items::in_table(g)) stabiliser_table(y, EDaten.AKGeoE[g]);
         }
         P_PrintBlankLines(y, 1);
     }

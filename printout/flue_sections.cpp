@@ -9,6 +9,7 @@
 #include "chimney/pages/page_services.h"
 #include "core/codes/codes.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
@@ -39,7 +40,7 @@ using vx::printout::row;
 namespace {
 
 std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
-bool valid_item(std::int32_t a) { return a >= 1 && a <= 95; }
+bool valid_item(std::int32_t a) { return vx::flue_items::flue(a); }
 bool is_connector(std::int32_t a) { return f_AKItemKind2(a) == 1; }
 
 std::string material(const TSchichtE& s) { return f_AuswahlText(s.Mat, {8512}); }

@@ -24,6 +24,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -42,9 +43,9 @@ bool set_up_kind(char kind) { return kind == 'S' || kind == 'V' || kind == 'L'; 
 // The items 1..185 a case sets up, with their kinds and sets, in order.
 // Within a run neither the section table nor the letter sets change: the
 // list is made once per run.
-const std::vector<vx::TCalcState::TSetupItem>& items_to_set_up()
+const std::vector<vx::TRunCaches::TSetupItem>& items_to_set_up()
 {
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     const std::uint32_t run = vx::kept_setup_run();
     if (run != 0 && g.SetupItemsRun == run) return g.SetupItems;
     g.SetupItems.clear();
@@ -100,17 +101,16 @@ void P_SetCaseFlags(std::int32_t c)
 namespace {
 
 // f_AirPressureAtTemp(T) under the norm series given: within a run the
-// pressure of each temperature variant is kept while its altitude,
-// temperature and series stay the same.
+// pressure of each temperature variant is kept for its air temperature
+// (TRunCaches::AirPressureKept; the altitude and the series are the run's).
 double air_pressure(std::int32_t v, double T, bool series2)
 {
     const double z = CommonData0.HGeo.Value;
     const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) return f_AirPressureAtAltitude(z, T, 288.0, series2);
-    auto& kept = vx::gCalc.AirPressureKept[v];
-    const bool same = kept.Run == run && kept.Series2 == series2 &&
-                      std::memcmp(&kept.Altitude, &z, sizeof z) == 0 && std::memcmp(&kept.T, &T, sizeof T) == 0;
-    if (!same) kept = {run, z, T, series2, f_AirPressureAtAltitude(z, T, 288.0, series2)};
+    if (run == 0) return f_AirPressureAtAltitude(z, T, vx::kRDryAir, series2);
+    auto& kept = vx::gCalc.Caches.AirPressureKept[v];
+    const vx::TRunCaches::TAirPressureKey key{T};
+    if (kept.Run != run || !vx::same_key(kept.Key, key)) kept = {run, key, f_AirPressureAtAltitude(z, T, vx::kRDryAir, series2)};
     return kept.p;
 }
 
@@ -187,7 +187,7 @@ void P_SetCaseEnvironment(std::int32_t c)
     b.rMin = 1e10;
     // The chimney sections in the order of their list (those whose sections
     // are set up, after the connecting pieces).
-    for (const auto& s : vx::gCalc.SetupSectionItems) {
+    for (const auto& s : vx::gCalc.Caches.SetupSectionItems) {
         if (s.Kind != 'S') continue;
         const TItemB& it = b.Item[s.Item];
         if (f_RealLT(it.Dh, b.DhMin)) b.DhMin = it.Dh;
@@ -232,7 +232,7 @@ void set_up_inlets(std::int32_t c);
 void P_SetupHeaterInlets(std::int32_t c)
 {
     if (!valid_case(c)) return;
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         set_up_inlets(c);
@@ -240,25 +240,24 @@ void P_SetupHeaterInlets(std::int32_t c)
     }
     TBer& b = BDaten.Ber[c];
     auto& kept = g.InletsKept;
-    auto& areas = g.InletAreas;
+    auto& key = g.InletKey;
     auto& letters = g.InletLetters;
-    areas.clear();
+    key.clear();
     letters.clear();
     for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
         for (char ch : EDaten.E2B.WerzES[i].Text) {
             const std::int32_t q = f_DigitValue(ch);
             if (q < 1 || q > 30) continue;
             letters.push_back(q);
-            areas.push_back(b.Item[first_flue_item(q)].A);
-            areas.push_back(b.ItemL[first_air_item(q)].A);
+            key.push_back({b.Item[first_flue_item(q)].A, b.ItemL[first_air_item(q)].A});
         }
-    // Compared bit for bit: an undefined area matches only itself.
-    const bool same = kept.Run == run && areas.size() == kept.Areas.size() &&
-                      (areas.empty() || std::memcmp(areas.data(), kept.Areas.data(), areas.size() * sizeof(double)) == 0);
+    const bool same = kept.Run == run && key.size() == kept.Key.size() &&
+                      std::equal(key.begin(), key.end(), kept.Key.begin(),
+                                 [](const auto& x, const auto& y) { return vx::same_key(x, y); });
     if (!same) {
         set_up_inlets(c);
         kept.Run = run;
-        kept.Areas = areas;
+        kept.Key = key;
         for (std::int32_t q : letters) kept.Inlets[q] = b.Inlet[q];
         return;
     }
@@ -318,7 +317,7 @@ void set_up_inlets(std::int32_t c)
                     in.RelFeu[k] = we.RelFeu[k].Value;
                     const double x = f_WaterVapourRatio(fuel, in.CO2W[k], in.TW[k], in.RelFeu[k]);
                     in.xFeu[k] = x;
-                    in.RFeu[k] = f_IsUndefined(x) ? Undefiniert : (x * 462 + 288) / (x + 1);
+                    in.RFeu[k] = f_IsUndefined(x) ? Undefiniert : (x * vx::kRWaterVapour + vx::kRDryAir) / (x + 1);
                 }
             }
             // Outlet and first flue section.
@@ -345,7 +344,8 @@ void set_up_inlets(std::int32_t c)
             }
             // Flue-gas damper.
             const std::int32_t d = f_WAKESetOfLetter(q);
-            const bool damper = d >= 1 && d <= 95 && EDaten.WAKE[d].Vorh.Code == 2;
+            // The letter sets of the dampers run to 95, their data to 30.
+            const bool damper = EDaten.WAKE.in_range(d) && EDaten.WAKE[d].Vorh.Code == 2;
             in.WAKVorh = damper ? 1 : 0;
             in.WAKZetaRuhe = damper ? EDaten.WAKE[d].Zeta[1].Value : 0;
             in.WAKZetaBetrieb = damper ? EDaten.WAKE[d].Zeta[2].Value : 0;
@@ -359,12 +359,12 @@ void P_SetupCaseSections(std::int32_t c)
 {
     if (!valid_case(c)) return;
     items_to_set_up(); // and the items whose sections are set up
-    for (const auto& [a, kind, product, geometry] : vx::gCalc.SetupSectionItems) P_SetupSection(c, product, geometry, a);
+    for (const auto& [a, kind, product, geometry] : vx::gCalc.Caches.SetupSectionItems) P_SetupSection(c, product, geometry, a);
 }
 
 void vx::start_setup_run()
 {
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     if (++g.SetupRunsStarted == 0) g.SetupRunsStarted = 1;
     // With the caches off no set-up run is kept (run number 0).
     g.SetupRun = run_caches_on() ? g.SetupRunsStarted : 0;
@@ -373,7 +373,7 @@ void vx::start_setup_run()
 void P_RefreshItemsForRecalc()
 {
     // The layers' conductivities change: nothing kept from the earlier set-up holds.
-    if (vx::gCalc.SetupRun != 0 && !vx::cache_fault(vx::TCacheFault::RefreshKeepsSetupRun)) vx::start_setup_run();
+    if (vx::gCalc.Caches.SetupRun != 0) vx::start_setup_run();
     Arr<std::int32_t, 0, 62> verb{};
     P_ListVerbSections(verb);
     for (std::int32_t k = 0; k <= 62; ++k) {
@@ -407,7 +407,7 @@ bool f_RecalcCaseSections(std::int32_t c)
         for (std::int32_t n : {r.Vorher, r.Nachher}) {
             if (n < 1 || n > 950) continue;
             const std::int32_t other = b.Abschnitt[n].Item;
-            if (other >= 0 && other <= 95 && b.Item[other].QForm != form) return true;
+            if (vx::flue_items::in_table(other) && b.Item[other].QForm != form) return true;
         }
     }
     return false;

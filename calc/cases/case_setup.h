@@ -28,7 +28,7 @@ void P_SetupCaseSections(std::int32_t c);
 void P_RefreshItemsForRecalc();
 
 namespace vx {
-// Starts a new run of kept set-up values (calc_data.h, TCalcState::SetupRun):
+// Starts a new run of kept set-up values (TRunCaches::SetupRun, calc/record/run_caches.h):
 // what the cases set up from the products alone is worked out once from here on.
 void start_setup_run();
 } // namespace vx

@@ -15,6 +15,7 @@
 #include "chimney/chimney_service.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -24,9 +25,6 @@
 
 namespace {
 
-bool flue_item(std::int32_t i) { return i >= 0 && i <= 95; }
-bool chimney_item(std::int32_t i) { return i >= 1 && i <= 33; }
-bool valid_set(std::int32_t s) { return s >= 0 && s <= 95; }
 
 const TAKItemSection& sections_of(std::int32_t i) { return AKItemSections[std::clamp(i, 0, 185)]; }
 
@@ -60,7 +58,7 @@ void put_zones(Arr<double, 1, 3>& to, double z1, double z2, double z3)
 double scho_length(std::int32_t k)
 {
     const std::int32_t g = f_SGeoSetOfLetter(k);
-    return valid_set(g) ? f_AKGeoLength(g) : 0.0;
+    return vx::flue_items::in_table(g) ? f_AKGeoLength(g) : 0.0;
 }
 
 // Zone shares of chimney section i of length L (m) with the extra top height.
@@ -120,7 +118,7 @@ bool f_ItemNoAnnularAir(std::int32_t i)
 
 namespace {
 
-using TSectionGeometry = vx::TCalcState::TSectionGeometry;
+using TSectionGeometry = vx::TRunCaches::TSectionGeometry;
 
 TSectionGeometry geometry_of(const TItemB& item)
 {
@@ -167,7 +165,7 @@ void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_
 // P_AKManWallData of product p, kept for the run.
 void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaft)
 {
-    auto& kept = vx::gCalc.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
+    auto& kept = vx::gCalc.Caches.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
     vx::once_per_run(kept.Run, kept,
                      [&](auto& k) { P_AKManWallData(p, outer, k.R, k.Dh, k.Dh1, k.Dh2, shaft); });
     R = kept.R;
@@ -179,7 +177,7 @@ void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, d
 // The hydraulic diameter of product p's outer side, kept for the run.
 double outer_hydraulic_diameter(std::int32_t p)
 {
-    auto& kept = vx::gCalc.OuterDiameterKept[p];
+    auto& kept = vx::gCalc.Caches.OuterDiameterKept[p];
     return vx::once_per_run(kept.Run, kept.Dh, [p](double& dh) {
         dh = f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
     });
@@ -189,7 +187,7 @@ double outer_hydraulic_diameter(std::int32_t p)
 
 void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
 {
-    if (p < 0 || !valid_set(p) || !flue_item(i)) return;
+    if (p < 0 || !vx::flue_items::in_table(p) || !vx::flue_items::flue(i)) return;
     TBer& ber = BDaten.Ber[c];
     TItemB& flue = ber.Item[i];
     TItemB& air = ber.ItemL[i];
@@ -199,7 +197,7 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
         set_up_item_sections(flue, air, p, i, shaft);
         return;
     }
-    auto& kept = vx::gCalc.ItemSectionsKept[2 * i + (shaft ? 1 : 0)];
+    auto& kept = vx::gCalc.Caches.ItemSectionsKept[2 * i + (shaft ? 1 : 0)];
     if (kept.Run == run && kept.Product == p) {
         put_geometry(flue, kept.Flue);
         put_geometry(air, kept.Air);
@@ -209,15 +207,45 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
     kept = {run, p, geometry_of(flue), geometry_of(air)};
 }
 
+namespace {
+
+// A silencer in item i: its coefficient or its pressure loss, with those of
+// its extensions, on the section it is built into (the last one, or the
+// middle one).
+void set_up_silencer(TBer& ber, const TAKItemSection& it, std::int32_t i)
+{
+    const std::int32_t a = f_ASDOfItem(i);
+    if (a < 1 || it.Anzahl < 1) return;
+    const TASD& asd = EDaten.KonzepE.ASD[a];
+    const bool byZeta = asd.AlterZetaDP.Code == 1;
+    double zeta = byZeta ? asd.Zeta.Value : 0.0;
+    double dp = byZeta ? 0.0 : asd.dP.Value;
+    if (asd.ErweiterungVorh.Code == 2)
+        for (std::int32_t e = 1; e <= 3; ++e) {
+            if (asd.Erweiterung[e].Typ.Code < 1) continue;
+            if (byZeta)
+                zeta += asd.Erweiterung[e].Zeta.Value;
+            else
+                dp += asd.Erweiterung[e].dP.Value;
+        }
+    const std::int32_t k = asd.EinbauOrt.Code % 10 == 2 ? it.Anzahl : (it.Anzahl + 1) / 2;
+    TAbschnittB& s = ber.Abschnitt[section_nr(it, k)];
+    s.ZubehoerNr = a;
+    s.ZubehoerZeta = zeta;
+    s.ZubehoerP = dp;
+}
+
+} // namespace
+
 void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 {
-    if (g < 0 || !valid_set(g) || !flue_item(i)) return;
+    if (g < 0 || !vx::flue_items::in_table(g) || !vx::flue_items::flue(i)) return;
     TBer& ber = BDaten.Ber[c];
     const TAKGeoE& geo = EDaten.AKGeoE[g];
     const TAKItemSection& it = sections_of(i);
     TItemB& flue = ber.Item[i];
     TItemB& air = ber.ItemL[i];
-    const std::int32_t mode = chimney_item(i) ? 2 : 1;
+    const std::int32_t mode = vx::flue_items::chimney(i) ? 2 : 1;
 
     // 1. Fitting coefficients, in total and before and after the stabiliser.
     double total = 0, before = 0, after = 0;
@@ -230,32 +258,12 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
         if (w.AnzNachNLV.Code >= 0) after += w.AnzNachNLV.Code * z;
     }
 
-    // 2. A silencer in the item: its coefficient or its pressure loss, with
-    // those of its extensions.
-    const std::int32_t a = f_ASDOfItem(i);
-    if (a >= 1 && it.Anzahl >= 1) {
-        const TASD& asd = EDaten.KonzepE.ASD[a];
-        const bool byZeta = asd.AlterZetaDP.Code == 1;
-        double zeta = byZeta ? asd.Zeta.Value : 0.0;
-        double dp = byZeta ? 0.0 : asd.dP.Value;
-        if (asd.ErweiterungVorh.Code == 2)
-            for (std::int32_t e = 1; e <= 3; ++e) {
-                if (asd.Erweiterung[e].Typ.Code < 1) continue;
-                if (byZeta)
-                    zeta += asd.Erweiterung[e].Zeta.Value;
-                else
-                    dp += asd.Erweiterung[e].dP.Value;
-            }
-        const std::int32_t k = asd.EinbauOrt.Code % 10 == 2 ? it.Anzahl : (it.Anzahl + 1) / 2;
-        TAbschnittB& s = ber.Abschnitt[section_nr(it, k)];
-        s.ZubehoerNr = a;
-        s.ZubehoerZeta = zeta;
-        s.ZubehoerP = dp;
-    }
+    // 2. A silencer in the item.
+    set_up_silencer(ber, it, i);
 
     // 3. Heights, lengths and coefficient sums, shared out over the sections
     // of each part.
-    const double hTop = chimney_item(i) ? f_HueSAtTop(c, i) : 0.0;
+    const double hTop = vx::flue_items::chimney(i) ? f_HueSAtTop(c, i) : 0.0;
     const bool gapDown = it.SpaltArt == 2; // the air flows downwards
     auto share_out = [&](std::int32_t from, std::int32_t to, double H, double L, double zeta) {
         const std::int32_t n = to - from + 1;
@@ -297,7 +305,7 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
 
     // 4. Zone shares.
     Arr<double, 1, 3> share{};
-    if (!chimney_item(i)) {
+    if (!vx::flue_items::chimney(i)) {
         f_AKGeoSplitLenFKW(g);
         for (std::int32_t z = 1; z <= 3; ++z) share[z] = EDaten.AKGeoE[g].AntFKW[z].Value;
     } else if (i == 33) {
@@ -401,14 +409,49 @@ void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r)
 
 namespace {
 
-using TSectionSetup = vx::TCalcState::TSectionSetupKept;
+using TSectionSetup = vx::TRunCaches::TSectionSetupKept;
+
+// The outer heat-transfer coefficients of an item's sections (W/(m2 K)):
+// 8 inside the building, 23 outside, mixed by the item's share z1 of the
+// outside zone; an annular gap's item by the extra top height (ratio to the
+// item's length, against three times the outer diameter D2, m); an outside
+// cladding of the chimney shields it from the wind.
+void outer_heat_transfer(bool chimney, bool noAnnular, double z1, double hTop, double D2, double ratio,
+                         double& alphaMix, double& alphaClass)
+{
+    alphaMix = 8 + 15 * z1;
+    alphaClass = f_RealLE(z1, 0.0) ? 8 : 23;
+    if (!noAnnular) {
+        if (chimney && f_RealLE(hTop, 3 * D2)) {
+            alphaMix = 8;
+            alphaClass = 8;
+        } else if (chimney) {
+            alphaMix = 8 + 15 * ratio;
+            alphaClass = 23;
+        } else {
+            alphaClass = 8;
+        }
+    } else if (chimney && EDaten.xSZusSchichtVorh[1].Code == 2) {
+        // The additional layers belong to the chimney only.
+        if (EDaten.SZusSchichtImFreienBekannt.Code == 2) {
+            double t = 0;
+            for (std::int32_t k = 1; k <= 6; ++k) {
+                const std::int32_t m = EDaten.SZusSchicht(1, k).Mat.Code;
+                if (m == 510 || m == 520 || m == 530) t += EDaten.SZusSchicht(1, k).Dicke.Value;
+            }
+            if (f_RealGE(t, 0.01) && f_RealLE(t, 0.05)) alphaClass = 8;
+        } else {
+            alphaClass = 8;
+        }
+    }
+}
 
 // What the set-up of item i's sections in case c works out (into the
 // result fields of `out`); it writes nothing.
 void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i, double hTop, bool wet,
                        TSectionSetup& out)
 {
-    const bool chimney = chimney_item(i);
+    const bool chimney = vx::flue_items::chimney(i);
     const TBer& ber = BDaten.Ber[c];
     const TAKItemSection& it = sections_of(i);
     const TItemB& item = ber.Item[i];
@@ -416,7 +459,7 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
     const auto& umg = EDaten.UmgE;
 
     // 1. Ratio of the extra top height to the item's length.
-    const double L = valid_set(g) && g >= 0 ? EDaten.AKGeoE[g].L.Value : 0.0;
+    const double L = vx::flue_items::in_table(g) && g >= 0 ? EDaten.AKGeoE[g].L.Value : 0.0;
     const double ratio = f_RealGT(L, 0.0) ? hTop / L : 0.0;
 
     // 2. Ambient temperature of the sections, weighted over the zones.
@@ -453,33 +496,9 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
         }
     if (noAnnular) R = f_RealGT(D1, 0.0) ? R + Radd : Undefiniert;
 
-    // 5. Outer heat transfer: 8 W/(m2 K) inside the building, 23 outside.
-    double alphaMix = 8 + 15 * z[1];
-    double alphaClass = f_RealLE(z[1], 0.0) ? 8 : 23;
-    if (!noAnnular) {
-        if (chimney && f_RealLE(hTop, 3 * D2)) {
-            alphaMix = 8;
-            alphaClass = 8;
-        } else if (chimney) {
-            alphaMix = 8 + 15 * ratio;
-            alphaClass = 23;
-        } else {
-            alphaClass = 8;
-        }
-    } else if (chimney && EDaten.xSZusSchichtVorh[1].Code == 2) {
-        // An outside cladding shields the chimney from the wind (the
-        // additional layers belong to the chimney only).
-        if (EDaten.SZusSchichtImFreienBekannt.Code == 2) {
-            double t = 0;
-            for (std::int32_t k = 1; k <= 6; ++k) {
-                const std::int32_t m = EDaten.SZusSchicht(1, k).Mat.Code;
-                if (m == 510 || m == 520 || m == 530) t += EDaten.SZusSchicht(1, k).Dicke.Value;
-            }
-            if (f_RealGE(t, 0.01) && f_RealLE(t, 0.05)) alphaClass = 8;
-        } else {
-            alphaClass = 8;
-        }
-    }
+    // 5. Outer heat transfer.
+    double alphaMix = 0, alphaClass = 0;
+    outer_heat_transfer(chimney, noAnnular, z[1], hTop, D2, ratio, alphaMix, alphaClass);
 
     // 6. Outer resistance and the pair used in the heat transmission.
     const double RAussen = f_RealGT(Da, 0.0) && f_RealGT(alphaMix, 0.0) ? D2 / Da / alphaMix : Undefiniert;
@@ -514,51 +533,44 @@ void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int3
     out.DhaW = DhaW;
 }
 
-// What of case c the set-up of item i's sections reads and another case of
-// the run may hold differently: the item's zone shares and extra top
-// height, the case's ambient temperatures, the ambient values and the
-// chimney's zone shares and lengths of the project (rewritten case by case).
-std::array<double, 17> case_inputs(const TBer& ber, const TItemB& item, double hTop)
-{
-    const auto& umg = EDaten.UmgE;
-    return {hTop,
-            item.FZone[1],
-            item.FZone[2],
-            item.FZone[3],
-            ber.TuZone[1],
-            ber.TuZone[2],
-            ber.TuZone[3],
-            ber.TuV[0],
-            umg.Tuo.Value,
-            umg.TuV[1].Value,
-            umg.SH.Value,
-            EDaten.SAntFKW[1].Value,
-            EDaten.SAntFKW[2].Value,
-            EDaten.SAntFKW[3].Value,
-            EDaten.SLenFKW[1].Value,
-            EDaten.SLenFKW[2].Value,
-            EDaten.SLenFKW[3].Value};
-}
-
 } // namespace
 
-// Within a run, a case whose inputs to an item's sections match those of
-// the case the item was last worked out for (bit for bit, with the same
-// product, geometry set, system type, existing-shaft variant and wet
-// operation) takes that case's values; the products, layers, norm settings
-// and the section table do not change in a run.
+vx::TRunCaches::TSectionSetupKey vx::section_setup_key(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
+{
+    const TBer& ber = BDaten.Ber[c];
+    const TItemB& item = ber.Item[i];
+    const bool chimney = vx::flue_items::chimney(i);
+    TRunCaches::TSectionSetupKey key{};
+    key.TopHeight = chimney ? f_HueSAtTop(c, i) : 0.0;
+    // Wet operation is asked of the chimney only (its set-up rewrites the
+    // project's operation from the products as the case's conditions did),
+    // before the case's values below are read, as the set-up reads them.
+    key.Wet = chimney && f_WetOperation(c) ? 1 : 0;
+    for (std::int32_t z = 1; z <= 3; ++z) {
+        key.ItemZoneShares[z - 1] = item.FZone[z];
+        key.ZoneTemps[z - 1] = ber.TuZone[z];
+        key.ChimneyZoneShares[z - 1] = EDaten.SAntFKW[z].Value;
+        key.ChimneyZoneLengths[z - 1] = EDaten.SLenFKW[z].Value;
+    }
+    key.OutletTemp = EDaten.UmgE.Tuo.Value;
+    key.Product = p;
+    key.Geometry = g;
+    key.SystemType = ber.SystemTyp;
+    return key;
+}
+
+// Within a run, a case whose key (TRunCaches::TSectionSetupKey) and
+// existing-shaft variant match those of the case the item was last worked
+// out for takes that case's values.
 void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
 {
-    if (!flue_item(i) || !valid_set(p) || p < 0) return;
-    const bool chimney = chimney_item(i);
+    if (!vx::flue_items::flue(i) || !vx::flue_items::in_table(p) || p < 0) return;
+    const bool chimney = vx::flue_items::chimney(i);
     if (!chimney && !f_HasVerbst()) return;
     TBer& ber = BDaten.Ber[c];
     const TAKItemSection& it = sections_of(i);
     TItemB& item = ber.Item[i];
-    const double hTop = chimney ? f_HueSAtTop(c, i) : 0.0;
-    // Wet operation is asked of the chimney only (its set-up rewrites the
-    // project's operation from the products as the case's conditions did).
-    const bool wet = chimney && f_WetOperation(c);
+    const vx::TRunCaches::TSectionSetupKey key = vx::section_setup_key(c, p, g, i);
 
     // Outside a run the values are worked out into storage of this call
     // (made only then: the kept entries serve a run).
@@ -567,25 +579,14 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         fresh.emplace();
-        work_out_sections(c, p, g, i, hTop, wet, *fresh);
+        work_out_sections(c, p, g, i, key.TopHeight, key.Wet != 0, *fresh);
         v = &*fresh;
     } else {
-        auto& kept = vx::gCalc.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
-        std::array<double, 17> in = case_inputs(ber, item, hTop);
-        if (vx::cache_fault(vx::TCacheFault::SectionKeyWithoutTopHeight)) in[0] = kept.Case[0];
-        const bool same =
-            kept.Run == run && kept.Product == p && kept.Geometry == g &&
-            (kept.SystemTyp == ber.SystemTyp || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutSystemType)) &&
-            (kept.Wet == (wet ? 1 : 0) || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutWetOperation)) &&
-            std::memcmp(kept.Case.data(), in.data(), sizeof(double) * in.size()) == 0;
-        if (!same) {
-            work_out_sections(c, p, g, i, hTop, wet, kept);
+        auto& kept = vx::gCalc.Caches.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
+        if (kept.Run != run || !vx::same_key(kept.Key, key)) {
+            work_out_sections(c, p, g, i, key.TopHeight, key.Wet != 0, kept);
             kept.Run = run;
-            kept.Product = p;
-            kept.Geometry = g;
-            kept.SystemTyp = ber.SystemTyp;
-            kept.Wet = wet ? 1 : 0;
-            kept.Case = in;
+            kept.Key = key;
         }
         v = &kept;
     }

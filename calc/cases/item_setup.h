@@ -9,6 +9,8 @@
 // 34..95, air ducts after them), p a product data set and g a geometry data
 // set (AKManE / AKGeoE index). Lengths m, areas m2, temperatures K,
 // resistances m2 K/W, heat-transfer coefficients W/(m2 K).
+#include "calc/record/run_caches.h"
+
 #include <cstdint>
 
 // Within a compute-all run P_SetupFlueItem takes the item's cross-sections
@@ -23,6 +25,14 @@ void P_CopyConnectorItemData(std::int32_t c);
 void P_SetupAirDuctItem(std::int32_t c, std::int32_t i, std::int32_t r);
 void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r);
 void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i);
+
+namespace vx {
+// What of case c the set-up of item i's sections (product set p, geometry
+// set g) reads and another case of the run may hold differently: the key of
+// its kept values. Asks the case's wet operation of a chimney item, which
+// may write the project's automatic operating mode as the set-up does.
+TRunCaches::TSectionSetupKey section_setup_key(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i);
+} // namespace vx
 
 // 1-based index of the first value above 0; 4 when there is none.
 std::int32_t f_CountGivenValues(double a, double b, double c);

@@ -1,6 +1,7 @@
 #include "calc/detail/detail_protocol.h"
 
 #include "calc/context/engine_context.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -328,7 +329,7 @@ void P_DetailAmbientAir()
     const int v = f_CaseIsMBVariant(DetailCase);
     P_AddDetailTitle2(text1(1135), 0);
     value_line(0, 0, text1(981), 8040, "m", ber.HGeo);
-    value_line(0, 1, text1(956), 18080, "J/kgK", 288.0);
+    value_line(0, 1, text1(956), 18080, "J/kgK", vx::kRDryAir);
     value_line(0, 1, text1(2247), 19020, "", ber.SE);
     value_line(0, 1, text1(322), 20070, kCelsius, celsius(ber.TL[v]));
     value_line(0, 0, text1(321), 16090, "Pa", ber.pL[v]);

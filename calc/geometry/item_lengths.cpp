@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "texts/format/value_format.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-bool valid(int a) { return a >= 0 && a <= 95; }
+bool valid(int a) { return vx::flue_items::in_table(a); }
 
 double sum2(const Arr<TZahl, 1, 3>& a)
 {
@@ -99,7 +100,7 @@ double scho_sets_sum(bool length)
 // not change while its cases are set up).
 double scho_sets_sum_kept(bool length)
 {
-    auto& kept = vx::gCalc.SchoSumsKept;
+    auto& kept = vx::gCalc.Caches.SchoSumsKept;
     vx::once_per_run(kept.Run, kept, [](auto& sums) {
         sums.H = scho_sets_sum(false);
         sums.L = scho_sets_sum(true);
@@ -139,15 +140,11 @@ double f_SchoListHeightSum() { return list_sum(false); }
 
 namespace {
 void split_zones(int m, double L);
-
-std::array<double, 6> zone_values(const Arr<TZahl, 1, 3>& ant, const Arr<TZahl, 1, 3>& len)
-{
-    return {ant[1].Value, ant[2].Value, ant[3].Value, len[1].Value, len[2].Value, len[3].Value};
-}
 } // namespace
 
 // Every case of a run splits the same lengths again: within a run a split
-// whose inputs are those of the last one writes what that one wrote.
+// whose key (TRunCaches::TZoneSplitKey) is that of the last one writes what
+// that one wrote.
 void P_SplitSchoLenFKW(int m, double L)
 {
     if (m != 1 && m != 2) return;
@@ -158,31 +155,31 @@ void P_SplitSchoLenFKW(int m, double L)
     }
     Arr<TZahl, 1, 3>& ant = m == 1 ? EDaten.SAntFKW : EDaten.AKGeoE[33].AntFKW;
     Arr<TZahl, 1, 3>& len = m == 1 ? EDaten.SLenFKW : EDaten.AKGeoE[33].LenFKW;
-    auto& kept = vx::gCalc.ZoneSplitKept[m];
-    const std::array<double, 6> before = zone_values(ant, len);
-    const std::int32_t sw = (m == 1 ? CommonData0.AlterSObfLenAnt : CommonData0.AlterSVObfLenAnt).Code;
-    const std::int32_t open = (m == 1 ? EDaten.SObfGanzFrei : EDaten.SVObfGanzFrei).Code;
-    const std::int32_t course = EDaten.KonzepE.LageVerlauf.Code;
-    const std::int32_t contact = EDaten.SHausKontakt.Code;
-    const std::int32_t chimneyOpen = EDaten.SObfGanzFrei.Code;
-    const bool same = kept.Run == run &&
-                      (std::memcmp(&kept.Length, &L, sizeof L) == 0 ||
-                       vx::cache_fault(vx::TCacheFault::ZoneSplitKeyWithoutLength)) &&
-                      std::memcmp(kept.Before.data(), before.data(), sizeof(double) * before.size()) == 0 &&
-                      kept.Switch == sw && kept.Open == open && kept.Course == course && kept.Contact == contact &&
-                      kept.ChimneyOpen == chimneyOpen;
-    if (!same) {
+    auto& kept = vx::gCalc.Caches.ZoneSplitKept[m];
+    vx::TRunCaches::TZoneSplitKey key{};
+    key.Length = L;
+    for (int k = 1; k <= 3; ++k) {
+        key.Shares[k - 1] = ant[k].Value;
+        key.Lengths[k - 1] = len[k].Value;
+    }
+    key.Contact = EDaten.SHausKontakt.Code;
+    if (kept.Run != run || !vx::same_key(kept.Key, key)) {
         split_zones(m, L);
-        kept = {run, L, before, zone_values(ant, len), sw, open, course, contact, chimneyOpen,
-                EDaten.SHausKontakt.Code, EDaten.SObfHausKontakt.Value};
+        kept.Run = run;
+        kept.Key = key;
+        for (int k = 1; k <= 3; ++k) {
+            kept.SharesAfter[k - 1] = ant[k].Value;
+            kept.LengthsAfter[k - 1] = len[k].Value;
+        }
+        kept.ContactAfter = EDaten.SHausKontakt.Code;
+        kept.ContactFraction = EDaten.SObfHausKontakt.Value;
         return;
     }
-    if (vx::cache_fault(vx::TCacheFault::ZoneSplitHitWritesNothing)) return;
     EDaten.SObfGanzFrei.State = 0;
     EDaten.SVObfGanzFrei.State = 0;
     for (int k = 1; k <= 3; ++k) {
-        ant[k].Value = kept.After[k - 1];
-        len[k].Value = kept.After[k + 2];
+        ant[k].Value = kept.SharesAfter[k - 1];
+        len[k].Value = kept.LengthsAfter[k - 1];
     }
     EDaten.SHausKontakt.Code = kept.ContactAfter;
     EDaten.SObfHausKontakt.Value = kept.ContactFraction;
@@ -292,7 +289,7 @@ namespace {
 // are set up).
 bool hues_applies_kept()
 {
-    auto& kept = vx::gCalc.HueSKept;
+    auto& kept = vx::gCalc.Caches.HueSKept;
     return vx::once_per_run(kept.Run, kept.Applies, [](bool& applies) { applies = f_HueSApplies(); });
 }
 } // namespace

@@ -13,7 +13,7 @@ double f_AKGeoLength(int a);
 double f_AKGeoHeight(int a);
 // Within a compute-all run the chimney's summed lengths and heights and
 // whether the extra top height applies are kept for the run
-// (TCalcState::SchoSumsKept, HueSKept; calc/record/run_caches.h).
+// (TRunCaches::SchoSumsKept, HueSKept; calc/record/run_caches.h).
 double f_SchoTotalLength(int c);
 double f_SchoTotalHeight(int c);
 double f_SchoTotalLengthExt(int c);
@@ -25,7 +25,7 @@ double f_SchoListHeightSum();
 // Splits length L of the chimney (m = 1) or of the extension piece (m = 2)
 // over the zones and sets the building contact. Within a compute-all run a
 // split whose inputs are those of the last one writes what that one wrote
-// (TCalcState::ZoneSplitKept).
+// (TRunCaches::ZoneSplitKept).
 void P_SplitSchoLenFKW(int m, double L);
 double f_SchoLengthSplit(int c);
 double f_ExtLengthSplit();

@@ -5,6 +5,7 @@
 #include "calc/heaters/heater_defaults.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/physics/ambient_air.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
@@ -325,7 +326,7 @@ void P_DeriveStoveData(int w, bool catalogue)
     P_PresetAmbientBySystemType(EDaten.UmgE, EDaten.NL, f_SystemType(), f_NormSeries2(), f_WetOperation(-1),
                                 f_SchoLenFK());
     const double R = f_MixGasConstant(we.Brennstoff.Code, false, we.Co2W[2].Value, 0.0, 1.0);
-    const double pL = f_AirPressureAtTemp(288.0);
+    const double pL = f_AirPressureAtTemp(vx::kStandardAirKelvin);
     TQuerschnittE q = we.QS[1];
     const double A = f_QArea(q, false, false);
     const double rho = pL / R / we.TW[2].Value;

@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/values/value_ranges.h"
 
@@ -296,7 +297,7 @@ double f_SectionRowDefaultValue(int a, int b)
 
 double f_SectionRowSecondDefault(int a, int b)
 {
-    if (a >= 0 && a <= 95 && b == f_AKManFlueSection(a) && f_AKManHasMakerType(a))
+    if (vx::flue_items::in_table(a) && b == f_AKManFlueSection(a) && f_AKManHasMakerType(a))
         return EDaten.AKManH[a].Dmax.Value;
     return 1.2;
 }

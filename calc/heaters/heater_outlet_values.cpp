@@ -12,6 +12,7 @@
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ void set_auto3(TZahl* fields, double a, double b, double c)
 
 namespace {
 
-using TCurveInputs = vx::TCalcState::THeaterCurveInputs;
+using TCurveInputs = vx::TRunCaches::THeaterCurveInputs;
 
 // What the curves of heat generator w are preset from, besides the outside
 // temperature: its kind, its flow resistance, outlet temperature and fan
@@ -191,7 +192,7 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
 void P_PresetAllKennlinien(int slot, bool set)
 {
     for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) {
-        auto& kept = vx::gCalc.HeaterCurvesKept[w];
+        auto& kept = vx::gCalc.Caches.HeaterCurvesKept[w];
         preset_curves(w, slot, set,
                       vx::once_per_run(kept.Run, kept.Inputs, [w](TCurveInputs& in) { curve_inputs(w, in); }));
     }
@@ -273,7 +274,7 @@ void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int&
         node = f_PathEntryNode(w);
         item = f_PathEntryItem(w);
     }
-    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95)
+    value = (c >= 0 && c <= 123 && vx::flue_items::in_table(item))
                 ? BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][item]
                 : Undefiniert;
 }

@@ -30,7 +30,7 @@ bool f_WTDraughtCompensated(int w, int load);
 // clear) are never overwritten.
 void P_WerzPresetKennlinie(int w, int slot, bool set);
 // Within a compute-all run what the curves are preset from, but the outside
-// temperature, is kept for the run (TCalcState::HeaterCurvesKept).
+// temperature, is kept for the run (TRunCaches::HeaterCurvesKept).
 void P_PresetAllKennlinien(int slot, bool set);
 // Stores each defined value into the corresponding field whose state bit 0 is set.
 void P_SetAutoValues5(TZahl* fields, const std::array<double, 5>& values);

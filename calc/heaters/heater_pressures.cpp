@@ -142,7 +142,7 @@ double f_HeaterOutletPressureTerm(int w, int l)
     if (f_IsUndefined(D) || f_IsUndefined(CO2) || f_IsUndefined(m) || f_IsUndefined(TW)) return 0.0;
     const double psi = f_FrictionApprox(0.001, D);
     const double R = f_MixGasConstant(h.Brennstoff.Code, false, CO2, 0.0, 1.0);
-    const double pL = f_AirPressureAtTemp(288.0);
+    const double pL = f_AirPressureAtTemp(vx::kStandardAirKelvin);
     if (f_IsUndefined(R) || f_IsUndefined(pL) || f_IsUndefined(psi) || !f_RealGT(R, 0.0) ||
         f_RealLE(TW, 273.0))
         return 0.0;

@@ -17,6 +17,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/heaters_service.h"
 #include "texts/lists/selection_lists.h"
@@ -134,7 +135,7 @@ void c10_connecting_defaults(int v)
             }
         }
         const std::int32_t gs = f_AKGeoIndexOfItem(item);
-        if (gs >= 0 && gs <= 95) {
+        if (vx::flue_items::in_table(gs)) {
             EDaten.AKGeoE[gs].H.Value = 0.0005;
             EDaten.AKGeoE[gs].L.Value = 0.001;
         }

@@ -7,6 +7,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <charconv>
@@ -177,7 +178,7 @@ void P_CaseSetDuese(int c)
     b.Dh2_Dh1 = d.Dh2_Dh1.Value;
     b.Dh2_Dh1Quadrat = b.Dh2_Dh1 * b.Dh2_Dh1;
     const int top = f_TopSchoSection();
-    if (top >= 0 && top <= 95) {
+    if (vx::flue_items::in_table(top)) {
         b.A1 = ber.Item[top].A;
         b.Dh1 = ber.Item[top].Dh;
     }

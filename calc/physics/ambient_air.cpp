@@ -1,5 +1,6 @@
 #include "calc/physics/ambient_air.h"
 
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/load_cases.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kGravity = 9.81; // m/s2
 
 // Preset rows in degC (TuD, Tuo, TuFKW1, TuFKW2, TuFKW3).
 constexpr vx::ambient_preset kPresetCommon{15.0, 0.0, 0.0, 0.0, 20.0};
@@ -53,7 +53,7 @@ double f_RefAirTemperature(int code) noexcept
     switch (code) {
     case 2: case 3: case 9: case 10: case 11: return 273.0;
     case 6: case 7: case 13: case 14: case 15: return 258.0;
-    default: return 288.0;
+    default: return vx::kStandardAirKelvin;
     }
 }
 
@@ -72,7 +72,7 @@ double f_AirPressureAtAltitude(double z, double T, double R, bool normSeries2)
     // Barometric formula of the air column; an impossible column (R T <= 0)
     // has no pressure.
     if (f_RealLE(R * T, 0.0)) return Undefiniert;
-    const double x = -kGravity * z / (R * T);
+    const double x = -vx::kGravity * z / (R * T);
     // The two norm series fit the column to different sea-level pressures.
     const double p = normSeries2 ? 97000.0 * std::exp(x) : 101300.0 * std::exp(x) - 4300.0;
     return f_RoundDecimals(0, p / 100.0) * 100.0;
@@ -85,13 +85,13 @@ double f_AirPressureAtAltitude(double z, double T, double R)
 
 double f_AirPressureAtTemp(double T)
 {
-    return f_AirPressureAtAltitude(CommonData0.HGeo.Value, T, 288.0);
+    return f_AirPressureAtAltitude(CommonData0.HGeo.Value, T, vx::kRDryAir);
 }
 
 double f_AirDensity(double p, double T) noexcept
 {
-    if (f_RealLE(288.0 * T, 0.0)) return 1.2;
-    return p / (288.0 * T);
+    if (f_RealLE(vx::kRDryAir * T, 0.0)) return 1.2;
+    return p / (vx::kRDryAir * T);
 }
 
 double f_DefaultSE(bool industrial, bool efbCalc, bool normEFB221, bool normMFB222,
@@ -114,14 +114,14 @@ double f_DefaultSE()
 }
 
 double f_AmbientTempLow(int systemType) noexcept { return systemType == 2 ? 249.0 : 273.0; }
-double f_AmbientTempHigh(int systemType) noexcept { return systemType == 2 ? 310.0 : 288.0; }
+double f_AmbientTempHigh(int systemType) noexcept { return systemType == 2 ? 310.0 : vx::kStandardAirKelvin; }
 double f_AmbientTempLow() { return f_AmbientTempLow(f_SystemType()); }
 double f_AmbientTempHigh() { return f_AmbientTempHigh(f_SystemType()); }
 
 void P_ResetCalcAirDefaults(std::span<double, 10> Kopf, double NL_T) noexcept
 {
     Kopf[0] = NL_T;  // secondary-air temperature
-    Kopf[1] = 288.0; // reference temperature
+    Kopf[1] = vx::kStandardAirKelvin; // reference temperature
     Kopf[2] = 0.0;   // CO2 content: outside air
     Kopf[3] = 0.011; // water-vapour content: the flue-gas formula's base value
     for (int i = 4; i < 10; ++i) Kopf[i] = 0.0;

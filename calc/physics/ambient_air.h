@@ -10,6 +10,7 @@
 // parameters (any record with the fields of `TUmgE` and `TNLE`: value
 // records with a state word, bit 0 = set by the program) so that they run on
 // the project and in tests alike.
+#include "calc/physics/flue_gas_properties.h"
 #include "core/numbers/undefined.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 namespace vx {
 
 inline constexpr std::int32_t kStateStandardValue = 131; // bits 0, 1 and 7: standard value in force
-inline constexpr double kDefaultAmbientKelvin = 288.0;   // K   TuV and secondary air preset
+inline constexpr double kDefaultAmbientKelvin = kStandardAirKelvin;   // K   TuV and secondary air preset
 inline constexpr double kDefaultSecondaryAirHumidity = 0.6;
 
 inline bool set_by_program(std::int32_t state) noexcept { return (state & 1) != 0; }

@@ -308,3 +308,34 @@ double f_FrictionApprox(double r, double D) noexcept
     if (f_RealLE(r, 0.0) || f_RealLE(D, 0.0)) return 0.0;
     return 0.118 * std::pow(r, 0.25) / std::pow(D, 0.4);
 }
+
+namespace vx {
+
+namespace {
+constexpr double kTwoThirds = 0.66666667; // the exponent 0.67 of the Nusselt formula
+constexpr double kTurbulentRe = 2300.0;
+} // namespace
+
+double flow_reynolds(double w, double Dh, double rho, double eta) noexcept
+{
+    double re = w * Dh * rho / eta;
+    if (re < kTurbulentRe) re = kTurbulentRe;
+    return re;
+}
+
+double nusselt_reynolds(double Re, double w, double Dh, double rho, double eta, bool normSeries2) noexcept
+{
+    if (!normSeries2) return Re;
+    if (w < 0.5) w = 0.5;
+    return flow_reynolds(w, Dh, rho, eta);
+}
+
+double nusselt_entry_term(double Dh, double L) noexcept { return 1.0 + std::pow(Dh / L, kTwoThirds); }
+
+double nusselt_number(double psi, double psiSmooth, double reNu, double Pr, double entryTerm) noexcept
+{
+    return 0.0214 * std::pow(psi / psiSmooth, kTwoThirds) * (std::pow(reNu, 0.8) - 100.0) * std::pow(Pr, 0.4) *
+           entryTerm;
+}
+
+} // namespace vx

@@ -23,9 +23,13 @@
 
 namespace vx {
 
-inline constexpr double kRDryAir = 288.0;      // J/(kg K)
-inline constexpr double kRWaterVapour = 462.0; // J/(kg K)
+inline constexpr double kRDryAir = 288.0;      // J/(kg K)  gas constant of (dry) air
+inline constexpr double kRWaterVapour = 462.0; // J/(kg K)  gas constant of water vapour
 inline constexpr double kZeroCelsius = 273.0;  // K
+// K  15 degC: the air of ducts and rooms, the reference of the warmer cases
+// and of the heat generators' draught values.
+inline constexpr double kStandardAirKelvin = 288.0;
+inline constexpr double kGravity = 9.81; // m/s2
 
 // Project settings the humid-air and gas-constant formulas depend on.
 struct flue_gas_settings {
@@ -210,3 +214,25 @@ double f_FrictionColebrook(double Re, double r, double Dh, double roughPipe) noe
 // Approximate friction factor psi (-).
 double f_FrictionApprox(double r,           // m  mean roughness
                         double D) noexcept; // m  diameter
+
+namespace vx {
+// ---- Heat transfer inside a flowing section (EN 13384-1, 5.8.3) ---------------
+// Shared by the flue sections (calc/run/section_thermal.cpp) and the air in
+// an annular gap (chimney/annular_air_side.cpp).
+
+// The Reynolds number of the flow, at least 2300: laminar flow is computed
+// as at the start of turbulence.
+double flow_reynolds(double w,            // m/s    mean velocity
+                     double Dh,           // m      hydraulic diameter
+                     double rho,          // kg/m3  mean density
+                     double eta) noexcept; // N s/m2 dynamic viscosity
+// The Reynolds number of the Nusselt formula: under the second norm series
+// a velocity below 0.5 m/s counts as 0.5 m/s (the formula's lower bound),
+// and the number is at least 2300; under the first it is Re.
+double nusselt_reynolds(double Re, double w, double Dh, double rho, double eta, bool normSeries2) noexcept;
+// The entry term 1 + (Dh / L)^(2/3) of a section of length L (m).
+double nusselt_entry_term(double Dh, double L) noexcept;
+// Nu = 0.0214 (psi / psi_smooth)^(2/3) (Re^0.8 - 100) Pr^0.4 times the
+// entry term.
+double nusselt_number(double psi, double psiSmooth, double reNu, double Pr, double entryTerm) noexcept;
+} // namespace vx

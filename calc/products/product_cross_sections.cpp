@@ -10,6 +10,7 @@
 #include "core/codes/codes.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "modules/modules_service.h"
@@ -29,7 +30,7 @@ int digit(int code, int i)
     for (int k = 0; k < i; ++k) v /= 10;
     return v % 10;
 }
-bool valid_product_item(int a) { return a >= 0 && a <= 95; }
+bool valid_product_item(int a) { return vx::flue_items::in_table(a); }
 int kategorie(int a) { return valid_product_item(a) ? EDaten.AKManE[a].Kategorie.Code : 0; }
 int mask(int a) { return f_KategorieDigitMask(kategorie(a)); }
 bool valid_s(int s) { return s == 1 || s == 2; }
@@ -255,7 +256,7 @@ double f_AKManWallThicknessWithExtra(int a, int b, int c)
         t = layer_sum(p, b);
     else if (p.MArt[b].Code == 2)
         t = p.Mantel[b].Dicke.Value;
-    if (a >= 1 && a <= 33 && b == 2 && c >= 1 && c <= 3 && EDaten.xSZusSchichtVorh[c].Code == 2 &&
+    if (vx::flue_items::chimney(a) && b == 2 && c >= 1 && c <= 3 && EDaten.xSZusSchichtVorh[c].Code == 2 &&
         (c != 1 || EDaten.SZusSchichtImFreienBekannt.Code == 2)) {
         for (int i = 1; i <= 6; ++i) {
             const TSchichtE& l = EDaten.SZusSchicht(c, i);
@@ -422,7 +423,7 @@ void P_ItemAirCode(int a, std::string& out)
 {
     out.clear();
     const int code = EDaten.KonzepE.Luftfuehrung.Code;
-    if (a >= 34 && a <= 95) {
+    if (vx::flue_items::connector(a)) {
         if (code == 12)
             out = "2";
         else if (code == 21 || code == 22 || code == 26)

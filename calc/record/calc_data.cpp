@@ -66,9 +66,9 @@ bool run_caches_off_by_environment()
     return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
 }
 
-void set_run_caches_on(bool on) { gCalc.RunCachesOff = !on; }
+bool run_caches_on() { return !gCalc.Caches.Off; }
 
-void plant_cache_fault(TCacheFault f) { gCalc.PlantedCacheFault = static_cast<std::uint8_t>(f); }
+void set_run_caches_on(bool on) { gCalc.Caches.Off = !on; }
 
 TCalcState::TCalcState() = default;
 
@@ -102,8 +102,8 @@ void clear_calc_record(TBDaten& b) noexcept
 {
     keep_freed_record_memory();
     if (&b == &BDaten) {
-        gCalc.LinksInRecord = false;
-        gCalc.LinksDeferred = false; // held-back links of the cleared cases are void
+        gCalc.Caches.LinksInRecord = false;
+        gCalc.Caches.LinksDeferred = false; // held-back links of the cleared cases are void
     }
     b.Fehler = 0;
     b.Kopf = TKopf{};

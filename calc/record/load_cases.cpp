@@ -152,10 +152,10 @@ bool case_active_now(int c)
 // several times).
 bool f_CaseActive(int c)
 {
-    const auto& g = vx::gCalc;
+    const auto& g = vx::gCalc.Caches;
     const std::uint32_t run = g.RunFactsHeld ? g.SetupRun : 0;
     if (run == 0 || c < 0 || c > 123) return case_active_now(c);
-    auto& kept = vx::gCalc.ActiveCasesKept;
+    auto& kept = vx::gCalc.Caches.ActiveCasesKept;
     if (kept.Run != run) {
         kept.Active = {};
         kept.Run = run;

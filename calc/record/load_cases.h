@@ -34,7 +34,7 @@ int f_NLCaseMode();
 int f_CaseFromTypeLoad(int resultType, int load);
 int f_ResultTypeOfCase(int c);
 // Within a compute-all run each case's answer is kept for the run
-// (TCalcState::ActiveCasesKept, calc/record/run_caches.h).
+// (TRunCaches::ActiveCasesKept, calc/record/run_caches.h).
 bool f_CaseActive(int c);
 // Number of active cases among 1..123.
 int f_ActiveCaseCount();

@@ -14,6 +14,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "texts/captions/section_titles.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
@@ -264,7 +265,7 @@ private:
             } else {
                 const int top = f_TopSchoSection();
                 std::vector<int> g(96, 0);
-                if (top >= 0 && top <= 95)
+                if (vx::flue_items::in_table(top))
                     g[static_cast<std::size_t>(top)] =
                         vx::case_not_computed(c) ? kNotComputedGrade : BDaten.Ber[c].EvalWAbNote;
                 section_row(text(110), g, letter(top), "S" + sections_, 0);

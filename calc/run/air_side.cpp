@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kG = 9.81; // m/s2
 
 double dyn(double rho, double w) { return rho * w * w / 2.0; }
 
@@ -35,7 +34,7 @@ double ratio_or_zero(double a, double b) { return (b == 0.0 || f_IsUndefined(b))
 // term and the supply-air requirement carry on, and the case has an error.
 void no_air_path(int s, TBA& a, int v)
 {
-    a.TM[v] = a.TE[v] = a.TA[v] = 288.0;
+    a.TM[v] = a.TE[v] = a.TA[v] = vx::kStandardAirKelvin;
     a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = Undefiniert;
     a.wM[v] = a.wE[v] = a.wA[v] = Undefiniert;
     BDaten.Fehler = 1;
@@ -54,7 +53,7 @@ void air_state(int c, int s, int v, bool airFlue)
     }
     if (!airFlue) {
         const int i = B.LAbschnitt[s].Item;
-        a.TM[v] = 288.0;
+        a.TM[v] = vx::kStandardAirKelvin;
         a.rhoM[v] = f_DuctAirDensity();
         a.TE[v] = a.TA[v] = a.TM[v];
         a.rhoE[v] = a.rhoA[v] = a.rhoM[v];
@@ -91,8 +90,8 @@ void air_flow_terms(TBA& a, const TAbschnittB& ab, const TItemB& it, char kind, 
     a.Re = a.wM[v] * it.Dh * a.rhoM[v] / a.etaA;
     if (f_RealLT(a.Re, 2300.0)) a.Re = 2300.0;
     a.psi = f_FrictionColebrook(a.Re, it.r, it.Dh);
-    a.R = 288.0;
-    a.PH = (rhoOut - a.rhoM[v]) * ab.H * kG;
+    a.R = vx::kRDryAir;
+    a.PH = (rhoOut - a.rhoM[v]) * ab.H * vx::kGravity;
     a.PG = 0;
     a.SEG = f_SafetyCoeffEG(SE, 0);
     a.PGEin = 0;

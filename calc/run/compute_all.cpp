@@ -433,7 +433,7 @@ std::string vx::invalid_run_reason()
 
 void vx::forget_last_run(bool keepLinks)
 {
-    const bool links = keepLinks && (gCalc.LinksInRecord || gCalc.LinksDeferred);
+    const bool links = keepLinks && (gCalc.Caches.LinksInRecord || gCalc.Caches.LinksDeferred);
     clear_calc_record(BDaten);
     BDaten.SummaryValues = TSummaryValues{};
     BDaten.LvbB = decltype(BDaten.LvbB){};
@@ -488,14 +488,14 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
     // and each heat generator's set are taken once and given back to the
     // project when the run ends.
     struct HoldRunFacts {
-        std::int32_t count = vx::gCalc.RunWerzCount;
-        std::uint8_t held = vx::gCalc.RunFactsHeld;
-        std::uint8_t singleInlet = vx::gCalc.RunSingleInlet;
-        std::uint8_t industrial = vx::gCalc.RunIndustrial;
-        vx::Arr<std::int32_t, 1, 30> sets = vx::gCalc.RunWerzSet;
+        std::int32_t count = vx::gCalc.Caches.RunWerzCount;
+        std::uint8_t held = vx::gCalc.Caches.RunFactsHeld;
+        std::uint8_t singleInlet = vx::gCalc.Caches.RunSingleInlet;
+        std::uint8_t industrial = vx::gCalc.Caches.RunIndustrial;
+        vx::Arr<std::int32_t, 1, 30> sets = vx::gCalc.Caches.RunWerzSet;
         HoldRunFacts()
         {
-            auto& g = vx::gCalc;
+            auto& g = vx::gCalc.Caches;
             g.RunWerzCount = -1;
             g.RunFactsHeld = 0;
             g.RunTopologyBuilt = false;
@@ -510,7 +510,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
         ~HoldRunFacts()
         {
             vx::write_deferred_links();
-            auto& g = vx::gCalc;
+            auto& g = vx::gCalc.Caches;
             g.RunWerzCount = count;
             g.RunFactsHeld = held;
             g.RunSingleInlet = singleInlet;

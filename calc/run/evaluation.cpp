@@ -15,6 +15,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
 #include "texts/captions/mode_texts.h"
@@ -47,9 +48,9 @@ double outlet_min_velocity(double A)
 
 // The installation room and the product set of flue item a (1..95); kept
 // for the run within a compute-all run, where neither changes.
-vx::TCalcState::TItemFactsKept item_facts(int a)
+vx::TRunCaches::TItemFactsKept item_facts(int a)
 {
-    auto& kept = vx::gCalc.ItemFactsKept[a];
+    auto& kept = vx::gCalc.Caches.ItemFactsKept[a];
     return vx::once_per_run(kept.Run, kept, [a](auto& facts) {
         facts.Room = f_AKItemWARaum(a);
         facts.Product = f_AKManIndexOfItem(a);
@@ -169,7 +170,7 @@ void P_EvaluateCaseVelocityLimits(int c)
         b.EvalPZmin = 0;
     }
     const int top = f_TopSchoSection();
-    const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
+    const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(vx::flue_items::in_table(top) ? b.Item[top].A : 0);
     auto& minimumVelocity = b.ItemErg[result_index::MinimumVelocity];
     if (efb) {
         for (int a = 0; a <= 95; ++a) minimumVelocity[a] = wmin;
@@ -327,7 +328,7 @@ bool vx::case_has_undefined_condition(int c) { return case_undefined_condition(c
 
 const std::vector<std::int32_t>& vx::flue_items_in_use()
 {
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     return vx::once_per_run(g.FlueItemsRun, g.FlueItemsInUse, [](std::vector<std::int32_t>& items) {
         items.clear();
         const auto& sections = AKItemSections.data; // indices 0..185

@@ -47,7 +47,7 @@ std::string case_undefined_condition_text(int c);
 
 // The flue items 1..95 (chimney sections and connecting pieces) that carry
 // calculation sections, in ascending order; listed once per compute-all run
-// (TCalcState::FlueItemsInUse). Each item's room and product are kept the
+// (TRunCaches::FlueItemsInUse). Each item's room and product are kept the
 // same way for the evaluation (ItemFactsKept).
 const std::vector<std::int32_t>& flue_items_in_use();
 

@@ -5,6 +5,7 @@
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/outlet/outlet_zeta.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -30,7 +31,6 @@
 namespace {
 
 
-constexpr double kG = 9.81; // m/s2
 
 double dyn(double rho, double w) { return rho * w * w / 2.0; }
 
@@ -98,7 +98,7 @@ void clear_section_terms(TBA& a, double SE)
 // velocity change inside the section P_G (5.10.3.3).
 void draught_and_velocity_change(const TBer& B, TBA& a, const TAbschnittB& ab, int v, double SE)
 {
-    a.PH = (B.rhoL[v] - a.rhoM[v]) * ab.H * kG;
+    a.PH = (B.rhoL[v] - a.rhoM[v]) * ab.H * vx::kGravity;
     a.PG = dyn(a.rhoA[v], a.wA[v]) - dyn(a.rhoE[v], a.wE[v]);
     a.SEG = f_SafetyCoeffEG(SE, a.PG);
 }

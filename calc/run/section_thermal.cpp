@@ -62,8 +62,6 @@ void clear_section_step_flags()
 
 namespace {
 
-constexpr double kTwoThirds = 0.66666667; // the exponent 0.67 of the Nusselt formula
-
 TCpCoeffs coeffs_of(const TBA& a) { return {a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]}; }
 
 bool is_air_flue_system()
@@ -82,7 +80,7 @@ double section_ambient(std::int32_t c, std::int32_t b, std::int32_t s, int v)
     if (!is_air_flue_system() || vx::gEngineContext.airFlueAirSide() == 0) return tu;
     if (!f_WerzActiveInCase(c, b) || !f_SectionInChain(b, s, 'L')) return tu;
     const double tAir = ber.L[s].TM[v];
-    if (!f_RealGT(tAir, 288.0)) return tu;
+    if (!f_RealGT(tAir, vx::kStandardAirKelvin)) return tu;
     const std::int32_t airItem = ber.LAbschnitt[s].Item;
     const std::int32_t path = ber.LAbschnitt[s].LuftWeg;
     if (path == 1) return tAir;
@@ -111,19 +109,6 @@ void cool(TBA& a, int v, double tu)
 
 double undef_or(double x, double y) { return f_IsUndefined(x) ? Undefiniert : y; }
 
-// The Reynolds number used in the Nusselt formula: under the second norm
-// series a velocity below 0.5 m/s counts as 0.5 m/s (the norm's lower bound
-// of the heat-transfer formula).
-double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
-{
-    if (!series2) return a.Re;
-    double w = a.wM[0];
-    if (w < 0.5) w = 0.5;
-    double re = w * Dh * a.rhoM[0] / a.etaA;
-    if (re < 2300.0) re = 2300.0;
-    return re;
-}
-
 bool same_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 // The friction term of the fully rough pipe, kept with the section's slot
@@ -144,8 +129,7 @@ void gas_properties(TBA& a, double Dh, double r, vx::TSectionThermalMemo& memo)
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
     a.Pr = a.etaA * a.cp[0] / a.lambdaA;
-    a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
-    if (a.Re < 2300.0) a.Re = 2300.0;
+    a.Re = vx::flow_reynolds(a.wM[0], Dh, a.rhoM[0], a.etaA);
     if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
         !same_bits(memo.FrictionDh, Dh)) {
         memo.Psi = f_FrictionColebrook(a.Re, r, Dh, rough_pipe(memo, r, Dh));
@@ -183,7 +167,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item, vx::TSectionThermalMemo
 double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 {
     if (!m.TermHeld || !same_bits(m.TermDh, Dh) || !same_bits(m.TermL, L)) {
-        m.Term = 1.0 + std::pow(Dh / L, kTwoThirds);
+        m.Term = vx::nusselt_entry_term(Dh, L);
         m.TermDh = Dh;
         m.TermL = L;
         m.TermHeld = true;
@@ -215,12 +199,11 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
             if (v == 0) {
                 gas_properties(a, Dh, r, memo);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
-                    const double reNu = reynolds_for_nusselt(a, Dh, series2);
+                    const double reNu = vx::nusselt_reynolds(a.Re, a.wM[0], Dh, a.rhoM[0], a.etaA, series2);
                     // The entry term depends on the section alone: taken
                     // once, in the first pass that needs it.
                     if (entryTerm < 0) entryTerm = entry_term(memo, Dh, L);
-                    a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
-                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
+                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, reNu, a.Pr, entryTerm);
                     a.alphaI = a.lambdaA * a.Nu / Dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;
@@ -262,12 +245,25 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
     return true;
 }
 
-// Everything the computation reads as a number, in a fixed order.
-std::array<double, 20> inputs_of(const TBer& ber, const TBA& a, const TItemB& item, double L, const double (&tu)[2])
+vx::TSectionThermalKey key_of(std::int32_t c, const TBA& a, const TBer& ber, const TItemB& item, double L,
+                              const double (&tu)[2])
 {
-    return {L,         item.A,     item.U,     item.Dh,    item.r,     a.TE[0],    a.TE[1],
-            a.m,       a.CO2,      a.R,        a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4],
-            a.RWand[0], a.RWand[1], ber.pL[0], ber.pL[1],  tu[0],      tu[1]};
+    vx::TSectionThermalKey k{};
+    k.L = L;
+    k.A = item.A;
+    k.U = item.U;
+    k.Dh = item.Dh;
+    k.r = item.r;
+    k.TE = {a.TE[0], a.TE[1]};
+    k.m = a.m;
+    k.CO2 = a.CO2;
+    k.R = a.R;
+    k.Koeff = {a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]};
+    k.RWand = {a.RWand[0], a.RWand[1]};
+    k.pL = {ber.pL[0], ber.pL[1]};
+    k.Tu = {tu[0], tu[1]};
+    k.Case = c;
+    return k;
 }
 
 // Everything a successful computation writes.
@@ -337,10 +333,8 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     const bool keep = vx::run_caches_on();
     vx::TSectionThermalMemo& memo = keep ? memo_of(s) : vx::gSectionThermal.Scratch;
     if (!keep) memo = vx::TSectionThermalMemo{};
-    const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
-    if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
-        memo.Series2 == series2 && memo.MultiInlet == multiInlet &&
-        std::memcmp(memo.In.data(), in.data(), sizeof(double) * in.size()) == 0) {
+    const vx::TSectionThermalKey key = key_of(c, a, ber, item, L, tu);
+    if (memo.Held && vx::same_key(memo.Key, key)) {
         put_results(a, memo.Out);
         if (memo.Fault) BDaten.Fehler = 1;
         return true;
@@ -350,12 +344,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                             : cool_section(ber, a, item, L, tu, series2, multiInlet, memo, fault);
     if (!ok) return false;
     memo.Held = true;
-    memo.Case = c;
-    memo.Item = itemNo;
-    memo.Present = present;
-    memo.Series2 = series2;
-    memo.MultiInlet = multiInlet;
-    memo.In = in;
+    memo.Key = key;
     memo.Out = results_of(a);
     memo.Fault = fault;
     return true;

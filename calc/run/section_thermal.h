@@ -24,7 +24,7 @@
 // had. A missing length or hydraulic diameter, or an inner heat-transfer
 // coefficient that is not positive, leaves the coefficients undefined and
 // sets BDaten.Fehler. Takes the section's kept result when every input is
-// the same to the bit (TSectionThermalMemo, calc/record/run_caches.h).
+// the same to the bit (TSectionThermalKey, calc/record/run_caches.h).
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s);
 // Once per iteration step: computes s unless it is marked computed; marks it
 // on success, reports the step text on failure.
@@ -53,11 +53,33 @@ namespace vx {
 // solver varies one flow, the steps after a case has settled) ask again with
 // every input the same to the bit; the result kept per slot then stands for
 // the computation, which would give the same bits.
+// The key of a slot's result: every number the computation reads, compared
+// bit for bit (vx::same_key). Not in it, for none changes while the memo
+// lives (it is forgotten when a run starts): the slot's item and whether
+// the item is present (the section table is built once per run), the norm
+// series and the single- or multi-inlet method.
+struct TSectionThermalKey {
+    double L = 0;                   // m  the section's length
+    double A = 0, U = 0, Dh = 0;    // m2, m, m  the item's free area, perimeter, hydraulic diameter
+    double r = 0;                   // m  the item's roughness
+    std::array<double, 2> TE{};     // K  entry temperatures of both variants
+    double m = 0;                   // kg/s  mass flow
+    double CO2 = 0;                 // volume share of CO2
+    double R = 0;                   // J/(kg K)  gas constant of the flue gas
+    std::array<double, 4> Koeff{};  // the flue gas's specific-heat coefficients
+    std::array<double, 2> RWand{};  // m2 K/W  wall resistance with S_H and without
+    std::array<double, 2> pL{};     // Pa  the case's outside air pressure of both variants
+    std::array<double, 2> Tu{};     // K  the surroundings of both variants
+    // The case: a slot's result serves the steps of the case that made it.
+    // Another case with the same numbers would get the same bits; the next
+    // case starts from other surroundings in nearly every slot, and a memo
+    // of one case's steps is what the comparison with the caches off proves.
+    std::int64_t Case = -1;
+};
+static_assert(sizeof(TSectionThermalKey) == 20 * sizeof(double) + sizeof(std::int64_t));
 struct TSectionThermalMemo {
-    bool Held = false;                   // In and Out belong together
-    std::int32_t Case = -1, Item = -1;
-    std::uint8_t Present = 0, Series2 = 0, MultiInlet = 0;
-    std::array<double, 20> In{};         // compared bit for bit
+    bool Held = false;                   // Key and Out belong together
+    TSectionThermalKey Key{};
     std::array<double, 30> Out{};
     bool Fault = false;                  // the computation set BDaten.Fehler
     // The entry term 1 + (Dh / L)^(2/3) of the Nusselt formula and the

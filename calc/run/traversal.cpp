@@ -131,8 +131,8 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
                 if (!section_computed(f)) P_TraversePath(c, i, j - 1);
                 P_MixFollowingFlow(c, f, b, "MischFolge");
             };
-            if (vx::gCalc.FlueJunctionsBuilt) {
-                const auto& all = vx::gCalc.FlueJunctions;
+            if (vx::gCalc.Caches.FlueJunctionsBuilt) {
+                const auto& all = vx::gCalc.Caches.FlueJunctions;
                 auto it = std::lower_bound(all.begin(), all.end(), node,
                                            [](const auto& e, std::int32_t n) { return e.Node < n; });
                 for (; it != all.end() && it->Node == node; ++it)
@@ -234,7 +234,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
     const bool fires = single || f_WerzActiveInCase(c, h);
     const int load = f_CaseLoadIndex(c, h);
     const bool firstStep = IterStep <= 1;
-    double m = 0, x = 1, co2 = 0, T = 273.0, pw = 0, R = 288.0, ratio = 0;
+    double m = 0, x = 1, co2 = 0, T = 273.0, pw = 0, R = vx::kRDryAir, ratio = 0;
     if (f_WerzIsConnected(h) && load >= 1 && load <= 2) {
         const double mW = in.mW[load];
         if (!single && vx::case_const_mass_flow(h) && fires) {
@@ -301,7 +301,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
         e.CO2 = 0;
         e.TW = 273.0;
         e.PW = 0;
-        e.R = 288.0;
+        e.R = vx::kRDryAir;
         e.KondensErg = 0;
     }
     TBA& a = ber.A[s];
@@ -403,7 +403,7 @@ void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, std::
 
     // The air: gas constant of dry air, composition from the header.
     const TKopf& air = BDaten.Kopf;
-    gas g{mNL, 288.0, air[4], air[3], {}, t.SaeureA, t.SaeureB};
+    gas g{mNL, vx::kRDryAir, air[4], air[3], {}, t.SaeureA, t.SaeureB};
     for (int i = 1; i <= 4; ++i) g.Koeff[i] = air[4 + i];
     copy_gas(t, d, true);
     t.m = md;

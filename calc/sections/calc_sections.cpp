@@ -10,6 +10,7 @@
 #include "chimney/chimney_service.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind)
     }
     it.Art = kind;
     const std::int32_t g = kind == 'S' ? f_SGeoSetOfLetter(a) : f_VGeoSetOfLetter(a - 33);
-    if (g >= 0 && g <= 95) {
+    if (vx::flue_items::in_table(g)) {
         const TAKGeoE& geo = EDaten.AKGeoE[g];
         it.MitNLV = f_NLVInItem(a) ? 1 : 0;
         if (!it.MitNLV) {
@@ -242,7 +243,7 @@ namespace {
 // cases too when intoRecord.
 void link_flue_sections(bool intoRecord)
 {
-    Links& links = vx::gCalc.FlueLinks;
+    Links& links = vx::gCalc.Caches.FlueLinks;
     reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
@@ -269,9 +270,9 @@ void link_flue_sections(bool intoRecord)
                 record_slot(link_of(links, it.Nr[l]), it, a, chain, n);
             }
         }
-        vx::gCalc.FlueChainSlotsUsed[w] = n;
+        vx::gCalc.Caches.FlueChainSlotsUsed[w] = n;
     }
-    auto& junctions = vx::gCalc.FlueJunctions;
+    auto& junctions = vx::gCalc.Caches.FlueJunctions;
     junctions.clear();
     for (std::int32_t w = 1; w <= 30; ++w) {
         const TSectionChainHalf& chain = WerzSectionChains[w].Abgas;
@@ -282,14 +283,14 @@ void link_flue_sections(bool intoRecord)
     std::stable_sort(junctions.begin(), junctions.end(),
                      [](const auto& a, const auto& b) { return a.Node < b.Node; });
     // With the caches off the traversal scans the chains instead.
-    vx::gCalc.FlueJunctionsBuilt = vx::run_caches_on();
+    vx::gCalc.Caches.FlueJunctionsBuilt = vx::run_caches_on();
     set_neighbours(links, false);
     if (intoRecord) write_links(links, false);
 }
 
 void link_air_sections(bool intoRecord)
 {
-    Links& links = vx::gCalc.AirLinks;
+    Links& links = vx::gCalc.Caches.AirLinks;
     reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Luft;
@@ -313,13 +314,13 @@ void link_air_sections(bool intoRecord)
                 record_slot(link_of(links, it.Nr[l]), it, a, chain, n);
             }
         }
-        vx::gCalc.AirChainSlotsUsed[w] = n;
+        vx::gCalc.Caches.AirChainSlotsUsed[w] = n;
     }
     set_neighbours(links, true);
     if (intoRecord) {
         write_links(links, true);
-        vx::gCalc.LinksInRecord = true;
-        vx::gCalc.LinksDeferred = false;
+        vx::gCalc.Caches.LinksInRecord = true;
+        vx::gCalc.Caches.LinksDeferred = false;
     }
 }
 
@@ -327,8 +328,8 @@ void build_section_chains(bool intoRecord)
 {
     for (std::int32_t w = 1; w <= 30; ++w) {
         WerzSectionChains[w].Strang = 0;
-        clear_chain(WerzSectionChains[w].Abgas, vx::gCalc.FlueChainSlotsUsed[w]);
-        clear_chain(WerzSectionChains[w].Luft, vx::gCalc.AirChainSlotsUsed[w]);
+        clear_chain(WerzSectionChains[w].Abgas, vx::gCalc.Caches.FlueChainSlotsUsed[w]);
+        clear_chain(WerzSectionChains[w].Luft, vx::gCalc.Caches.AirChainSlotsUsed[w]);
     }
     link_flue_sections(intoRecord);
     link_air_sections(intoRecord);
@@ -336,7 +337,7 @@ void build_section_chains(bool intoRecord)
 
 void write_links_into_record()
 {
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     write_links(g.FlueLinks, false);
     write_links(g.AirLinks, true);
     g.LinksInRecord = true;
@@ -349,7 +350,7 @@ void P_BuildSectionChains() { build_section_chains(true); }
 
 void vx::build_topology(TLinksInto links)
 {
-    auto& g = vx::gCalc;
+    auto& g = vx::gCalc.Caches;
     if (g.RunFactsHeld && g.RunTopologyBuilt) {
         // Built for this run; a clear of the record since then took the
         // links out of the cases (or they were held back), so they go back
@@ -374,7 +375,7 @@ void vx::build_topology(TLinksInto links)
 
 void vx::write_deferred_links()
 {
-    if (vx::gCalc.LinksDeferred) write_links_into_record();
+    if (vx::gCalc.Caches.LinksDeferred) write_links_into_record();
 }
 
 std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s)

@@ -307,7 +307,7 @@ std::int32_t vx::flue_path_last_entry(std::int32_t w)
 {
     if (w < 1 || w > 30) return 0;
     const TWerzPathHalf& h = WerzPaths[w].Abgas;
-    std::int32_t last = std::clamp(vx::gCalc.PathEntriesUsed[w], 0, kSlots);
+    std::int32_t last = std::clamp(vx::gCalc.Caches.PathEntriesUsed[w], 0, kSlots);
     while (last < kSlots && !entry_blank(h, last + 1)) ++last;
     return last;
 }
@@ -319,9 +319,9 @@ void P_BuildPaths()
     for (std::int32_t w = 1; w <= 30; ++w) {
         TWerzPath& path = WerzPaths[w];
         path.Strang = 0;
-        clear_half(path.Abgas, vx::gCalc.PathEntriesUsed[w]);
-        clear_half(path.Luft, vx::gCalc.PathEntriesUsed[w]);
-        vx::gCalc.PathEntriesUsed[w] = 0;
+        clear_half(path.Abgas, vx::gCalc.Caches.PathEntriesUsed[w]);
+        clear_half(path.Luft, vx::gCalc.Caches.PathEntriesUsed[w]);
+        vx::gCalc.Caches.PathEntriesUsed[w] = 0;
     }
     P_BuildFluePaths();
     for (std::int32_t r = 1; r <= 30; ++r) LvbDuctBase[r] = 0;
@@ -337,7 +337,7 @@ void P_BuildPaths()
     }
     P_BuildAirPaths();
     for (std::int32_t w = 1; w <= werz_limit(); ++w)
-        vx::gCalc.PathEntriesUsed[w] = std::max(entries_in_use(WerzPaths[w].Abgas), entries_in_use(WerzPaths[w].Luft));
+        vx::gCalc.Caches.PathEntriesUsed[w] = std::max(entries_in_use(WerzPaths[w].Abgas), entries_in_use(WerzPaths[w].Luft));
 }
 
 // ---- queries --------------------------------------------------------------

@@ -125,7 +125,7 @@ bool f_IsMultiWerz() { return !f_IsSingleWerz(); }
 bool f_SingleWerzAsMFB() { return CommonData3.BerEfbAlsEfb.Code != 2; }
 bool f_IsEFBCalc()
 {
-    if (vx::gCalc.RunFactsHeld) return vx::gCalc.RunSingleInlet != 0;
+    if (vx::gCalc.Caches.RunFactsHeld) return vx::gCalc.Caches.RunSingleInlet != 0;
     return f_IsSingleWerz() && !f_SingleWerzAsMFB();
 }
 bool f_IsMFBCalc() { return !f_IsEFBCalc(); }
@@ -140,7 +140,7 @@ bool f_IsLuftversorgung2() { return EDaten.KonzepE.Luftversorgung.Code == 2; }
 bool f_IsDomestic() { return vx::gEngineContext.oemEdition() || EDaten.KonzepE.HausIndustrie.Code == 1; }
 bool f_IsIndustrial()
 {
-    if (vx::gCalc.RunFactsHeld) return vx::gCalc.RunIndustrial != 0;
+    if (vx::gCalc.Caches.RunFactsHeld) return vx::gCalc.Caches.RunIndustrial != 0;
     return !vx::gEngineContext.oemEdition() && EDaten.KonzepE.HausIndustrie.Code == 2;
 }
 bool f_IsSingleStrand() { return f_StrandCount() == 1; }
@@ -226,7 +226,7 @@ std::int32_t f_StrandWerzCount(std::int32_t s)
 
 std::int32_t f_WerzCount()
 {
-    if (vx::gCalc.RunWerzCount >= 0) return vx::gCalc.RunWerzCount;
+    if (vx::gCalc.Caches.RunWerzCount >= 0) return vx::gCalc.Caches.RunWerzCount;
     std::int32_t n = 0;
     for (std::int32_t s = 1; s <= f_StrandCount(); ++s) n += f_StrandWerzCount(s);
     return n;

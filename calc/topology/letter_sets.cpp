@@ -8,6 +8,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -292,7 +293,7 @@ void P_SetKnoLetters(std::int32_t a, bool warn)
 
 std::int32_t f_WerzSetOfLetter(std::int32_t w)
 {
-    if (vx::gCalc.RunFactsHeld && w >= 1 && w <= 30) return vx::gCalc.RunWerzSet[w];
+    if (vx::gCalc.Caches.RunFactsHeld && w >= 1 && w <= 30) return vx::gCalc.Caches.RunWerzSet[w];
     return set_of_element(EDaten.E2B.WerzES, EDaten.E2B.WerzEN, w);
 }
 std::int32_t f_WAKESetOfLetter(std::int32_t w) { return set_of_element(EDaten.E2B.WAKES, EDaten.E2B.WAKEN, w); }
@@ -382,7 +383,7 @@ std::string air_gap_letters(const std::string& set, std::int32_t offset)
     std::string out;
     for (char c : set) {
         const std::int32_t item = f_DigitValue(c) + offset;
-        if (item >= 0 && item <= 95 && EDaten.xLRVorhB[item] == 1) out += c;
+        if (vx::flue_items::in_table(item) && EDaten.xLRVorhB[item] == 1) out += c;
     }
     return out;
 }

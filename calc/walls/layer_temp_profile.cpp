@@ -5,10 +5,11 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/walls/materials.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 
 namespace {
-bool valid(int a, int b) { return a >= 0 && a <= 95 && (b == 1 || b == 2); }
+bool valid(int a, int b) { return vx::flue_items::in_table(a) && (b == 1 || b == 2); }
 bool used(const TSchichtE& l) { return l.Mat.Code >= 0; }
 bool positive(double x) { return !f_IsUndefined(x) && x > 0; }
 } // namespace

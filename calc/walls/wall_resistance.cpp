@@ -11,6 +11,7 @@
 #include "core/codes/codes.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-bool valid(int a) { return a >= 0 && a <= 95; }
+bool valid(int a) { return vx::flue_items::in_table(a); }
 bool valid_b(int b) { return b == 1 || b == 2; }
 bool has_material(const TSchichtE& l) { return l.Mat.Code >= 0; }
 
@@ -102,7 +103,7 @@ double f_LayerMeanTemp(int a, int b, int i, int n)
     if (!valid(a)) return Undefiniert;
     const double e = n <= 0 ? 1.0 : std::clamp(static_cast<double>(n - i + 1) / n, 0.0, 1.0);
     double g = EDaten.AKManE[a].Tmax.Value;
-    if (a >= 1 && a <= 33 && f_IvsSootFireOk() && EDaten.RuBE.IVSBetriebstemperatur.Code > 0)
+    if (vx::flue_items::chimney(a) && f_IvsSootFireOk() && EDaten.RuBE.IVSBetriebstemperatur.Code > 0)
         g = EDaten.RuBE.IVSBetriebstemperatur.Code + 273;
     double h = 273;
     if (f_AKManIsShaftWithPipe(a)) {

@@ -8,6 +8,7 @@
 #include "chimney/pages/product_pages.h"
 #include "chimney/product_rules.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/connector_geometry_pages.h"
 #include "shell/editions/editions.h"
@@ -17,13 +18,13 @@ void P_AKGeoDefaultLength(int a)
 {
     if (!f_EditionWosk() || !f_AKEditionRule(a, 6)) return;
     if (a == -1) a = f_SManSetOfLetter(f_TopSchoSection());
-    if (a >= 34 && a <= 95) {
+    if (vx::flue_items::connector(a)) {
         TZahl& L = EDaten.AKGeoE[a].L;
         if (!f_RealLE(L.Value, 0.0)) return;
         L.Value = 2.5;
         CurrentAKItem = a;
         P_AKGeoHXFromL();
-    } else if (a >= 1 && a <= 33) {
+    } else if (vx::flue_items::chimney(a)) {
         TAKGeoE& g = EDaten.AKGeoE[a];
         if (!f_RealLE(g.H.Value, 0.0)) return;
         g.HX.Value = 4.0;

@@ -15,6 +15,7 @@
 #include "chimney/product_upkeep.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "core/values/magnitude_and_sign.h"
@@ -48,7 +49,7 @@ constexpr std::int32_t kLabelColumn = 16;
 std::string geo_letters(int a)
 {
     std::string letters;
-    if (a >= 1 && a <= 33) P_SGeoSetLetters(a, letters);
+    if (vx::flue_items::chimney(a)) P_SGeoSetLetters(a, letters);
     return letters;
 }
 

@@ -8,6 +8,7 @@
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "platform/regional/regional.h"
 #include "shell/editions/editions.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 std::string height_line(double h)
 {

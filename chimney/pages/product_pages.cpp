@@ -12,6 +12,7 @@
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -56,12 +57,11 @@ namespace {
 constexpr std::int32_t kHighestCode = 2147483647;
 constexpr std::int32_t kLabelColumn = 16;
 
-bool chimney_item(int a) { return a >= 1 && a <= 33; }
 
 std::string set_letters(int s)
 {
     std::string letters;
-    if (chimney_item(s)) P_SManSetLetters(s, letters);
+    if (vx::flue_items::chimney(s)) P_SManSetLetters(s, letters);
     return letters;
 }
 
@@ -70,7 +70,7 @@ std::string set_letters(int s)
 // input. Only a catalogue product has a copy to take them from.
 void copy_classification_from_catalogue(int a)
 {
-    if (!chimney_item(a) || !f_AKManHasMakerType(a)) return;
+    if (!vx::flue_items::chimney(a) || !f_AKManHasMakerType(a)) return;
     const TAKManE& h = EDaten.AKManH[a];
     TAKManE& e = EDaten.AKManE[a];
     e.Klassifiz = h.Klassifiz;
@@ -237,14 +237,14 @@ void P_ChimneyCategoryChanged()
 void P_ChimneyProductCleared()
 {
     P_AKProductCleared(CurrentAKItem);
-    if (chimney_item(CurrentAKItem)) P_CheckOutletFittingKind(EDaten.AKManE[CurrentAKItem].Hersteller.Code);
+    if (vx::flue_items::chimney(CurrentAKItem)) P_CheckOutletFittingKind(EDaten.AKManE[CurrentAKItem].Hersteller.Code);
     P_InputChanged();
 }
 
 void P_ChimneyProductTakenOver()
 {
     P_AKProductTakeOver(CurrentAKItem);
-    if (chimney_item(CurrentAKItem)) P_CheckOutletFittingKind(EDaten.AKManE[CurrentAKItem].Hersteller.Code);
+    if (vx::flue_items::chimney(CurrentAKItem)) P_CheckOutletFittingKind(EDaten.AKManE[CurrentAKItem].Hersteller.Code);
     ApprovalButtonsBlink = true;
     PortalInfoBlink = true;
     if (vx::gChimneyRules.ProductPageBuilding) RefreshAfterCommit = false;
@@ -264,14 +264,14 @@ namespace vx::sch {
 
 void P_ShowMakerInfo()
 {
-    if (!chimney_item(CurrentAKItem)) return;
+    if (!vx::flue_items::chimney(CurrentAKItem)) return;
     const TAKManE& p = EDaten.AKManE[CurrentAKItem];
     P_ShowInfoTemplate600('S', p.HerstInfo.Text, p.HerstZusInfo.Text);
 }
 
 void P_ShowTypeInfo()
 {
-    if (!chimney_item(CurrentAKItem)) return;
+    if (!vx::flue_items::chimney(CurrentAKItem)) return;
     const TAKManE& p = EDaten.AKManE[CurrentAKItem];
     P_ShowFieldHelp(632, p.TypInfo.Text, p.Typ.Text, 'S', CurrentAKItem, "");
 }
@@ -307,7 +307,7 @@ int f_SchoGeoItemOfSelection()
 
 void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
 {
-    if (!chimney_item(s) || part < 1 || part > 2) return;
+    if (!vx::flue_items::chimney(s) || part < 1 || part > 2) return;
     const std::int32_t x = kLabelColumn;
     TAKManE& p = EDaten.AKManE[s];
     const bool flue = part == f_AKManFlueSection(s);
@@ -349,7 +349,7 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
 
 void P_ChimneyProductRows(TvxForm& form, int s)
 {
-    if (!chimney_item(s)) return;
+    if (!vx::flue_items::chimney(s)) return;
     const std::int32_t x = kLabelColumn;
     vx::gApprovalRows.Building = true;
     vx::gChimneyRules.ProductPageBuilding = true;

@@ -9,6 +9,7 @@
 #include "chimney/product_upkeep.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/connector_geometry_pages.h"
 #include "heaters/pages/flue_product_rows.h"
@@ -87,8 +88,8 @@ bool any_fitting(const TAKGeoE& g)
 int f_ChimneyGeoItemOfSelection()
 {
     const std::int32_t a = SelectedElement >= 0 ? f_SGeoSetOfLetter(SelectedElement) : -1;
-    if (a >= 1 && a <= 33) return a;
-    return CurrentAKItem >= 1 && CurrentAKItem <= 33 ? CurrentAKItem : 1;
+    if (vx::flue_items::chimney(a)) return a;
+    return vx::flue_items::chimney(CurrentAKItem) ? CurrentAKItem : 1;
 }
 
 namespace {
@@ -367,7 +368,7 @@ void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
     P_SeparatorRow(&form, y, c);
     if (nr == 0) {
         P_LabelRight(&form, y, c, f_MeldText(40370));
-    } else if (CurrentAKItem >= 0 && CurrentAKItem <= 95) {
+    } else if (vx::flue_items::in_table(CurrentAKItem)) {
         const int a = CurrentAKItem;
         TAKGeoE& g = EDaten.AKGeoE[a];
         P_LabelLeftRight(&form, y, c, f_BoldText(f_Text1(st[1424])),

@@ -24,12 +24,6 @@ bool write_line(std::string& f, const std::string& line)
     return true;
 }
 
-void replace_all(std::string& s, const std::string& from, const std::string& to)
-{
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-        s.replace(p, from.size(), to);
-}
-
 // Position (1-based) of the first "##", 0 when absent.
 std::size_t marker_pos(const std::string& line)
 {
@@ -203,9 +197,9 @@ bool P_WriteIndexLine(std::string& indexFile, std::int64_t id, std::int32_t endO
 std::string f_UnquoteCsvRow(const std::string& row)
 {
     std::string s = row;
-    replace_all(s, "\";\"", ";");
-    replace_all(s, ";\"", ";");
-    replace_all(s, "\";", ";");
+    vx::replace_all(s, "\";\"", ";");
+    vx::replace_all(s, ";\"", ";");
+    vx::replace_all(s, "\";", ";");
     if (!s.empty() && s.front() == '"') s.erase(0, 1);
     if (!s.empty() && s.back() == '"') s.pop_back();
     return s;

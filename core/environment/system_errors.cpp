@@ -3,26 +3,13 @@
 #include "core/base/cp1252.h"
 #include "core/context/core_context.h"
 #include "core/environment/protocol.h"
+#include "core/text/text_helpers.h"
 #include "platform/system/system.h"
 #include "texts/texts_service.h"
 
 #include <cstdio>
 
 namespace vx {
-
-namespace {
-
-void replace_all(std::string& s, const std::string& what, const std::string& with)
-{
-    if (what.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = s.find(what, pos)) != std::string::npos) {
-        s.replace(pos, what.size(), with);
-        pos += with.size();
-    }
-}
-
-} // namespace
 
 std::string system_error_text(std::int32_t number)
 {

@@ -11,6 +11,7 @@
 #include "core/files/lzhuf_coder.h"
 #include "core/files/project_file_format.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/read_bounds.h"
 #include "core/records/serializer.h"
 #include "core/records/settings_copy.h"
@@ -294,7 +295,7 @@ bool template_damaged(const std::string& text) { return vx::file_checksum(text) 
 int current_werz() { return vx::gCoreContext.currentWerz(); }
 int current_item() { return vx::gCoreContext.currentAKItem(); }
 bool valid_werz() { return current_werz() >= 1 && current_werz() <= 30; }
-bool valid_item() { return current_item() >= 0 && current_item() <= 95; }
+bool valid_item() { return vx::flue_items::in_table(current_item()); }
 
 bool save_project(const std::string& fileName, char kind, bool allowMessages)
 {

@@ -38,19 +38,17 @@ std::vector<std::string> split_fields(std::string_view text, char separator)
     return {views.begin(), views.end()};
 }
 
+void replace_all(std::string& text, std::string_view what, std::string_view with)
+{
+    if (what.empty()) return;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + with.size()))
+        text.replace(p, what.size(), with);
+}
+
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with)
 {
-    if (what.empty()) return std::string(text);
-    std::string r;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t p = text.find(what, from);
-        if (p == std::string_view::npos) break;
-        r.append(text.substr(from, p - from));
-        r.append(with);
-        from = p + what.size();
-    }
-    r.append(text.substr(from));
+    std::string r(text);
+    replace_all(r, what, with);
     return r;
 }
 

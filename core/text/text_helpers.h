@@ -127,7 +127,9 @@ std::string trim_blanks(std::string_view s);
 void split_views(std::string_view text, char separator, std::vector<std::string_view>& fields);
 // The same fields as texts of their own.
 std::vector<std::string> split_fields(std::string_view text, char separator = ';');
-// Every occurrence, left to right, case-sensitive.
+// Every occurrence, left to right, case-sensitive; the search goes on after
+// each replacement, so that a replacement is never searched again.
+void replace_all(std::string& text, std::string_view what, std::string_view with);
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with);
 // Every occurrence, left to right, ignoring case (CP1252 table).
 std::string replace_all_nocase_cp(std::string_view text, std::string_view what, std::string_view with);

@@ -1,6 +1,7 @@
 #include "heaters/pages/approval_rows.h"
 
 #include "calc/products/product_cross_sections.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 struct TDocSlot {
     TString TAKManE::*Name;

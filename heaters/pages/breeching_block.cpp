@@ -9,6 +9,7 @@
 #include "core/environment/folders.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "print/print_service.h"
@@ -183,7 +184,7 @@ void P_PrintBreechingBlock(int& y, int mode, int item, int side)
             });
             const std::int32_t product = f_AKManIndexOfItem(item);
             const std::string section =
-                product >= 0 && product <= 95 ? f_ProductSectionText(0, f_AKManFlueSection(product), product) : "";
+                vx::flue_items::in_table(product) ? f_ProductSectionText(0, f_AKManFlueSection(product), product) : "";
             P_PrintRow1(y, f_WerzKindCaption(set), section, 1, false);
         }
         if (!behind) {

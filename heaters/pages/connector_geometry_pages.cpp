@@ -9,6 +9,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "core/values/magnitude_and_sign.h"
@@ -41,12 +42,11 @@
 
 namespace {
 
-bool geo_item(int a) { return a >= 34 && a <= 95; }
 
 std::string geo_letters(int a)
 {
     std::string letters;
-    if (geo_item(a)) P_VGeoSetLetters(a, letters);
+    if (vx::flue_items::connector(a)) P_VGeoSetLetters(a, letters);
     return letters;
 }
 
@@ -89,8 +89,8 @@ void rise_from_h(TAKGeoE& g)
 int f_ConnectorGeoItemOfSelection()
 {
     const std::int32_t a = SelectedElement >= 0 ? f_VGeoSetOfLetter(SelectedElement) : -1;
-    if (geo_item(a)) return a;
-    return geo_item(CurrentAKItem) ? CurrentAKItem : 34;
+    if (vx::flue_items::connector(a)) return a;
+    return vx::flue_items::connector(CurrentAKItem) ? CurrentAKItem : 34;
 }
 
 std::string f_AKGeoFittingsText(int a)

@@ -14,6 +14,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "core/values/magnitude_and_sign.h"
@@ -59,14 +60,13 @@ namespace {
 
 constexpr std::int32_t kHighestCode = 2147483647;
 
-bool connector_item(int a) { return a >= 34 && a <= 95; }
 
 TAKManE& item_of(int a) { return EDaten.AKManE[std::clamp(a, 0, 95)]; }
 
 std::string set_letters(int a)
 {
     std::string letters;
-    if (connector_item(a)) P_VManSetLetters(a, letters);
+    if (vx::flue_items::connector(a)) P_VManSetLetters(a, letters);
     return letters;
 }
 
@@ -276,8 +276,8 @@ void P_CopyToFavourites()
 int f_ConnectorItemOfSelection()
 {
     const std::int32_t a = SelectedElement >= 0 ? f_VManSetOfLetter(SelectedElement) : -1;
-    if (connector_item(a)) return a;
-    return connector_item(CurrentAKItem) ? CurrentAKItem : 34;
+    if (vx::flue_items::connector(a)) return a;
+    return vx::flue_items::connector(CurrentAKItem) ? CurrentAKItem : 34;
 }
 
 std::string P_AKManInfoText(int a)
@@ -326,7 +326,7 @@ void PA_VerbProductAssignment(TvxForm& form)
 void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int mode, int s, int a)
 {
     (void)mode;
-    if (!connector_item(a) || s < 1 || s > 2) return;
+    if (!vx::flue_items::connector(a) || s < 1 || s > 2) return;
     TAKManE& p = EDaten.AKManE[a];
     P_AKManUpdateLayerLambdas(a, s, false);
     P_AKManAutoRoughness(a, s);
@@ -694,7 +694,7 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     CurrentAKItem = a;
     PageCaptionOverride = f_VerTitle(a, s, f_SectionFlowText(a, s, false), set_letters(a));
     std::int32_t y = 12;
-    if (!f_HasVerbst() || !connector_item(a) || s < 1 || s > 2) {
+    if (!f_HasVerbst() || !vx::flue_items::connector(a) || s < 1 || s > 2) {
         no_connector_rows(form, y, x);
         return;
     }

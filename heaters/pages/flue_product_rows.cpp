@@ -14,6 +14,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "heaters/required_cross_section.h"
 #include "modules/modules_service.h"
@@ -71,7 +72,7 @@ void set_fitting_value_open(TMV* row, bool open)
     row->P_SetInputEnabled(true);
 }
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 bool shape_round_or_square(std::int32_t shape) { return shape == 1 || shape == 3 || shape == 9; }
 

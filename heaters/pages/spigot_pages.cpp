@@ -1,4 +1,5 @@
 #include "core/ids/page_ids.h"
+#include "core/records/flue_items.h"
 #include "heaters/pages/heater_detail_pages.h"
 
 #include "calc/fittings/fitting_zeta.h"
@@ -131,7 +132,7 @@ void PA_WerzFittings(TvxForm& form)
         if ((fit.Zeta.State & 1) != 0) {
             const int pipe = f_VManSetOfLetter(1);
             double pipeArea = 0;
-            if (pipe >= 0 && pipe <= 95) pipeArea = f_QArea(EDaten.AKManE[pipe].QS[1], true, true);
+            if (vx::flue_items::in_table(pipe)) pipeArea = f_QArea(EDaten.AKManE[pipe].QS[1], true, true);
             TQuerschnittE& spigot = EDaten.WTE[w].Vorh.Code == 2 ? EDaten.WTE[w].QS[1] : e.QS[1];
             fit.Zeta.Value = f_ZetaFitting(0, fit.Art.Code, 2, 90, pipeArea, f_QArea(spigot, true, true), fit.Win.Value);
         }

@@ -8,6 +8,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
 #include "texts/messages/messages.h"
@@ -279,7 +280,7 @@ void take_connector_dimensions(TTessmar& t)
 {
     const std::int32_t v = f_VManSetOfLetter(1);
     t.ConnDim1 = t.ConnDim2 = 0;
-    if (v >= 34 && v <= 95) {
+    if (vx::flue_items::connector(v)) {
         t.ConnDim1 = round_even(1000 * EDaten.AKManE[v].QS[1].QX.Value);
         t.ConnDim2 = round_even(1000 * EDaten.AKManE[v].QS[2].QX.Value);
     }
@@ -321,7 +322,7 @@ void take_effective_height(TTessmar& t)
 {
     const std::int32_t gs = f_SGeoSetOfLetter(f_SchoSectionCount());
     const std::int32_t gv = f_VGeoSetOfLetter(f_VerbSectionCount(0));
-    if (gs >= 0 && gs <= 95 && gv >= 0 && gv <= 95)
+    if (vx::flue_items::in_table(gs) && vx::flue_items::in_table(gv))
         t.EffHeight = round_even(1000 * (EDaten.AKGeoE[gs].H.Value + EDaten.AKGeoE[gv].H.Value));
     else
         t.EffHeight = 0;
@@ -450,7 +451,7 @@ TTessmarFieldTarget f_TessmarFieldTarget(const TTessmarFieldHandle& handle)
 {
     TTessmarFieldTarget out;
     const std::int32_t i = handle.Index;
-    const bool product = i >= 0 && i <= 95;
+    const bool product = vx::flue_items::in_table(i);
     const bool heater = i >= 1 && i <= 30;
     switch (handle.Field) {
     case TessmarField::None: break;

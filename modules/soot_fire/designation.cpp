@@ -2,6 +2,7 @@
 // designation after EN 13084-7.
 #include "modules/soot_fire/soot_fire.h"
 
+#include "calc/record/run_caches.h"
 #include "calc/topology/installation_topology.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -112,9 +114,40 @@ std::int32_t f_TemperatureClass(double T)
     return 0;
 }
 
+namespace {
+void work_out_designation();
+} // namespace
+
+// The designation is kept (IvsState[3] set) until a module input changes:
+// the engine asks for it for every chimney wall of every run. With the run
+// caches off (calc/record/run_caches.h) it is worked out anew at every
+// question; what else the working-out touches (the course of kind 3 clears
+// the other kinds' verdicts and rebuilds the cells) stays as the kept
+// designation left it, so that both ways the module reads the same.
 void P_IvsSootFireCalc()
 {
-    if (IvsState[3] != 0) return;
+    if (IvsState[3] == 0) {
+        work_out_designation();
+        return;
+    }
+    if (vx::run_caches_on()) return;
+    const vx::TSootFireState kept = vx::gSootFire;
+    IvsState[3] = 0;
+    work_out_designation();
+    vx::TSootFireState anew = std::move(vx::gSootFire);
+    vx::gSootFire = kept;
+    vx::gSootFire.IvsState[3] = anew.IvsState[3];
+    vx::gSootFire.IvsAdmissibleTemp = anew.IvsAdmissibleTemp;
+    for (std::string vx::TSootFireState::*text :
+         {&vx::TSootFireState::IvsClassText, &vx::TSootFireState::IvsPressureText, &vx::TSootFireState::IvsLinerText,
+          &vx::TSootFireState::IvsChemText, &vx::TSootFireState::IvsMaterialText, &vx::TSootFireState::IvsSootText,
+          &vx::TSootFireState::IvsDesignation})
+        vx::gSootFire.*text = std::move(anew.*text);
+}
+
+namespace {
+void work_out_designation()
+{
     const TRuBE& r = EDaten.RuBE;
     const double top = r.IVSBetriebstemperatur.Code + 273;
     const bool withClass = r.IVSMitRussbrandKlasse.Code == 2;
@@ -184,6 +217,7 @@ void P_IvsSootFireCalc()
     // input changes: the engine asks for every chimney wall of every run.
     if (IvsState[3] == 0) IvsState[3] = -1;
 }
+} // namespace
 
 bool f_IvsSootFireOk()
 {

@@ -78,7 +78,8 @@ struct TSootFireState {
     Arr<TRubLayer, 0, 120> IvsCells{};
     std::int32_t IvsCellCount = 0;
     // Verdicts of the calculation kinds 1 (user's data), 2 and 3 (standard
-    // data): 0 none, 1 passed, -1 failed; slot 3 also caches the designation.
+    // data): 0 none, 1 passed, -1 failed; slot 3 also marks the designation
+    // texts below as kept (one of the run caches, calc/record/run_caches.h).
     Arr<std::int32_t, 1, 3> IvsState{};
     bool IvsInputError = false;
     std::int32_t IvsStepCount = 0;

@@ -11,6 +11,7 @@
 #include "calc/walls/wall_resistance.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/soot_fire/soot_fire_state.h"
@@ -248,7 +249,7 @@ Value section_value(const Field& f, bool outerShell)
     const int n = f_AKManSectionCount(a);
     const int flue = f_AKManFlueSection(a);
     const int outer = f_AKManOuterSection(a);
-    const bool geoValid = g >= 0 && g <= 95;
+    const bool geoValid = vx::flue_items::in_table(g);
     if (suffix_is(f, kHeightAliases))
         return metres(f.HasIndex ? (geoValid ? EDaten.AKGeoE[g].H.Value : Undefiniert) : f_SchoListHeightSum());
     if (suffix_is(f, kLengthAliases))

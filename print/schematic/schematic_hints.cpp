@@ -7,6 +7,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -45,13 +46,13 @@ std::vector<std::string> product_items(int kind, std::int32_t elem, std::int32_t
                                        std::int32_t categoryList)
 {
     std::vector<std::string> items;
-    if (man >= 0 && man <= 95) {
+    if (vx::flue_items::in_table(man)) {
         const TAKManE& p = EDaten.AKManE[man];
         items.push_back(item(1300, f_AuswahlText(p.Kategorie, {categoryList})));
         items.push_back(item(2420, maker_type(p.Hersteller, p.Typ)));
     }
     items.push_back(item(2020, f_ProductSectionTextByOrder(kind, 1, elem)));
-    if (geo >= 0 && geo <= 95) items.push_back(item(2668, f_FmtValueRecUnit(EDaten.AKGeoE[geo].H)));
+    if (vx::flue_items::in_table(geo)) items.push_back(item(2668, f_FmtValueRecUnit(EDaten.AKGeoE[geo].H)));
     return items;
 }
 
@@ -143,7 +144,7 @@ std::string f_VerbHint(std::int32_t v)
     std::vector<std::string> items{titled(f_CapConnector(), v, f_VerbSectionCount(-1)), " "};
     const std::int32_t geo = f_VGeoSetOfLetter(v);
     for (std::string& s : product_items(1, v, f_VManSetOfLetter(v), geo, 8012)) items.push_back(std::move(s));
-    if (geo >= 0 && geo <= 95) items.push_back(item(998, f_FmtValueRecUnit(EDaten.AKGeoE[geo].L)));
+    if (vx::flue_items::in_table(geo)) items.push_back(item(998, f_FmtValueRecUnit(EDaten.AKGeoE[geo].L)));
     return f_HintLines(items);
 }
 

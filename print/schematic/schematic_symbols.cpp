@@ -9,6 +9,7 @@
 #include "chimney/silencers.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "print/engine/titles.h"
 #include "print/schematic/schematic_hints.h"
@@ -412,7 +413,7 @@ int verb_air_path(std::int32_t v)
 int verb_gap_kind(std::int32_t v)
 {
     const int ak = f_VerbToAKItem(v);
-    return ak >= 0 && ak <= 95 ? EDaten.RiSpaMatB[ak] : 0;
+    return vx::flue_items::in_table(ak) ? EDaten.RiSpaMatB[ak] : 0;
 }
 int verb_marks(std::int32_t v)
 {
@@ -460,7 +461,7 @@ void draw_chimney(Painter& g, int kind)
     // is its strand's: the chimney section of that number lies over it.
     const int ak = f_SManSetOfLetter(item);
     TLayers l = layers_of(item, ak);
-    const int gapKind = item >= 0 && item <= 95 ? EDaten.RiSpaMatB[item] : 0;
+    const int gapKind = vx::flue_items::in_table(item) ? EDaten.RiSpaMatB[item] : 0;
     int gapX = 30, flueX = 30;
     if (moves_with_air_path(l.key) && l.airPath == 2) {
         l.e = 4;
@@ -688,9 +689,9 @@ void draw_wall_flue(Painter& g)
     const int W = g.W, H = g.H;
     const std::int32_t s = std::abs(g.P.ElemNo);
     const TLayers l = layers_of(s, f_SManSetOfLetter(s));
-    const int gapKind = s >= 0 && s <= 95 ? EDaten.RiSpaMatB[s] : 0;
+    const int gapKind = vx::flue_items::in_table(s) ? EDaten.RiSpaMatB[s] : 0;
     const TColor gap = gap_colour(g.R, gapKind);
-    const bool hasAir = (s >= 0 && s <= 95 && EDaten.xLRVorhB[s] == 1) || l.thousands == 1;
+    const bool hasAir = (vx::flue_items::in_table(s) && EDaten.xLRVorhB[s] == 1) || l.thousands == 1;
     int arrowX = 0;
     if (hasAir && l.airPath == 1) {
         g.pipe_bend(W - 182, 0, W - 182, H - 10, 0, H - 10, gap, 0, gap, 12);
@@ -878,7 +879,7 @@ void draw_extension(Painter& g)
 {
     const int ak = f_SManSetOfLetter(33);
     const TLayers l = layers_of(33, ak);
-    const int marks = ak >= 0 && ak <= 95 ? EDaten.AKManE[ak].QS[1].QZ.Code : 0;
+    const int marks = vx::flue_items::in_table(ak) ? EDaten.AKManE[ak].QS[1].QZ.Code : 0;
     g.pipe(30, 0, 30, g.H - 1, l.liner, l.units == 2 ? 2 : 1, g.R.Flue, 4, marks);
     if (f_ASDInScho(1)) {
         g.line(30, g.H / 2, 30, g.H - 1, widgets::clBlack, 2);

@@ -7,6 +7,7 @@
 #include "core/environment/settings.h"
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
@@ -361,7 +362,7 @@ std::string P_ProductGroupList(int kind, int item)
     std::string m = f_EditionMakers(kind == 1 ? "V" : "S");
     if (code() == 70) {
         std::int32_t cat = 0;
-        if (item >= 0 && item <= 95) cat = EDaten.AKManE[item].Kategorie.Code;
+        if (vx::flue_items::in_table(item)) cat = EDaten.AKManE[item].Kategorie.Code;
         if (std::abs(cat) % 10 != 1) m = "-1;0";
     }
     if (f_EditionWosk() && kind == 1) m = "-2;-1;0;" + m;

@@ -61,7 +61,7 @@ TE2BVar* set_record(char pageCode, std::int32_t set)
 {
     TE2B& e = EDaten.E2B;
     switch (pageCode) {
-    case 'f': return set >= 1 && set <= 33 ? &e.SManES[set] : nullptr;
+    case 'f': return e.SManES.in_range(set) ? &e.SManES[set] : nullptr;
     case 'V': return set >= 1 && set <= 62 ? &e.VManES[set] : nullptr;
     case '<': return set >= 1 && set <= 30 ? &e.WerzES[set] : nullptr;
     case '1': return set >= 1 && set <= 30 ? &e.WARaumES[set] : nullptr;

@@ -3,6 +3,7 @@
 #include "core/codes/codes.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_utils.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
@@ -429,7 +430,7 @@ void THilfeForm::P_PortalDocuments(char kind, std::int32_t index, bool pictureOn
     HelpImage.Link.clear();
     HelpImage.Spare.clear();
     std::int32_t base = 0;
-    if ((kind == 'S' || kind == 'V') && index >= 0 && index <= 95) {
+    if ((kind == 'S' || kind == 'V') && vx::flue_items::in_table(index)) {
         base = 1000;
         HelpImage.Documents = EDaten.AKManE[index].PortalPfadListe.Text;
         HelpImage.Link = EDaten.AKManE[index].PortalJpgURL.Text;

@@ -101,6 +101,4 @@ TEST_F(AirNetworks, ResultsChangedClearsTheCurrentNetworkOnly)
     EXPECT_NE(WerzResultFlags[3 - current], 0);
 }
 
-TEST(AirServices, GasConstantOfAir) { EXPECT_EQ(f_AirGasConstant(), 288.0); }
-
 } // namespace

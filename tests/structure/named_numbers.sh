@@ -21,6 +21,13 @@
 # no text or symbol number and no caption written out in such a statement.
 # A test that needs a code with no meaning of its own (a page without a row,
 # one past the last index) gives it a local name.
+# The ranges of the flue items (chimney 1..33, connecting pieces 34..95,
+# both 1..95, their tables 0..95) are named in core/records/flue_items.h:
+# no program source compares with them as literals. The physical constants
+# the engine shares (the gas constants of air and water vapour, 288 and
+# 462 J/(kg K), the standard air of 288 K, gravity 9.81 m/s2) are named in
+# calc/physics/flue_gas_properties.h: no engine source writes them as
+# numbers in a formula (comments aside).
 # Usage: named_numbers.sh <source dir>
 src=$1
 cd "$src" || exit 1
@@ -64,4 +71,21 @@ statements() {
 own="(^|[^A-Za-z0-9_])(text|symbol)[[:space:]]*\\($number|\"[^\"]+\"[[:space:]]*,[[:space:]]*symbol"
 statements | grep -E "(item|item_celsius|note)[[:space:]]*\\([[:space:]]*(result_index|grade_index)::" |
     grep -E "$own" | sed 's/^/caption or symbol by number where its result row belongs: /' | grep . && exit 1
+# The program's sources, comments taken off: file:line: text.
+# program_code <files excluded> <pattern> <folder>...: the matching lines.
+program_code() {
+    excluded=$1 found=$2
+    shift 2
+    find "$@" \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | grep -vxE "$excluded" |
+        FOUND=$found xargs awk '{ line = $0; sub(/[[:space:]]*\/\/.*$/, "", line)
+            if (line ~ ENVIRON["FOUND"]) print FILENAME ":" FNR ":" line }'
+}
+ranges='>=[[:space:]]*(1|34|0)[[:space:]]*&&[^&|;?]*<=[[:space:]]*(33|95)([^0-9]|$)'
+# shellcheck disable=SC2046 # the folders are separate words
+program_code 'core/records/flue_items\.h' "$ranges" $(echo "$folders" | sed 's/ tools.*//') |
+    grep -E ">=[[:space:]]*1[[:space:]]*&&[^&|;?]*<=[[:space:]]*(33|95)([^0-9]|$)|>=[[:space:]]*(34|0)[[:space:]]*&&[^&|;?]*<=[[:space:]]*95([^0-9]|$)" |
+    sed 's/^/flue item range written out where vx::flue_items names it: /' | grep . && exit 1
+constants='=[[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)\.0*([^0-9]|$)|[*/][[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)[[:space:]]*[*/]|(^|[^0-9.])9\.81([^0-9e]|$)'
+program_code 'calc/physics/flue_gas_properties\.h' "$constants" calc heaters chimney air modules |
+    sed 's/^/physical constant written out where calc\/physics\/flue_gas_properties.h names it: /' | grep . && exit 1
 exit 0

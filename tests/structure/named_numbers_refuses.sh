@@ -4,14 +4,15 @@
 # bare action code given to P_AktiviereAktion, a bare ItemErg or ItemNote
 # subscript, a bare result index or grade given to a row builder of the
 # result tables, a caption or symbol by number in a row of an evaluated value,
-# a bare result type and a bare notice list, each alone, and pass on the named forms and on the numbers
-# in the headers that define the names.
+# a bare result type and a bare notice list, a flue item range written out
+# and a shared physical constant written out, each alone, and pass on the
+# named forms and on the numbers in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
 check="$structure/named_numbers.sh"
 rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" "$scratch/calc/results" \
-    "$scratch/exchange" "$scratch/tests" || exit 1
+    "$scratch/calc/run" "$scratch/exchange" "$scratch/tests" || exit 1
 fail=0
 # The named forms, and the numbers where they belong.
 cat > "$scratch/ui/named.cpp" <<'CPP'
@@ -81,5 +82,12 @@ exchange/planted.cpp|    AutomatGrades[kErgPRSS] = ResultGrades[10] < 0 ? -1 : 1
 tests/planted.cpp|    for (const auto& l : ResultLists[5][0])|bare result type where a name belongs: tests/planted.cpp:1:
 calc/results/planted.cpp|        if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {12, 13}, {l}, true);|bare notice list where a name belongs: calc/results/planted.cpp:1:
 ui/planted.cpp|    P_AddHinweis(50878, { 99}, {""}, false, 0);|bare notice list where a name belongs: ui/planted.cpp:1:
+calc/run/planted.cpp|    if (a >= 1 && a <= 33) return;|flue item range written out where vx::flue_items names it: calc/run/planted.cpp:1:
+ui/planted.cpp|    const bool c = item >= 34 && item <= 95;|flue item range written out where vx::flue_items names it: ui/planted.cpp:1:
+exchange/planted.cpp|    return top >= 0 && top <= 95 ? x : 0;|flue item range written out where vx::flue_items names it: exchange/planted.cpp:1:
+calc/run/planted.cpp|    a.rho = p / (288.0 * T);|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
+calc/run/planted.cpp|    a.R = 288;|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
+calc/run/planted.cpp|    const double R = (x * 462 + vx::kRDryAir) / (x + 1);|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
+calc/run/planted.cpp|    a.PH = dRho * H * 9.81;|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
 LINES
 exit $fail

@@ -13,7 +13,11 @@ Prints one line per routine without a caller: name, then the file of its
 definition. With --kept, a routine listed in FILE (first word of a line,
 '#' starts a remark) is an interface that stays; the script then fails
 (exit 1) when a routine without a caller is not listed or a listed one is
-no longer defined; a listed routine that gained a caller is named only.
+no longer defined; a listed routine that gained a caller is named only. A
+reason that keeps a routine for a table or a hook ("table", "hook" in the
+reason) must name the file of that table or hook (a path from the root),
+and that file must hold the routine's name: a table that does not reference
+the routine keeps nothing.
 """
 import argparse
 import os
@@ -108,6 +112,24 @@ def scan(root):
     return uses, defined
 
 
+TABLE_REASON = re.compile(r"\b(?:table|hook)s?\b", re.I)
+PATH_WORD = re.compile(r"[\w.-]+(?:/[\w.-]+)+")
+
+
+def names_referencing_file(root, reason, name):
+    """True when a path the reason names (relative to the root) is a file
+    that holds the name as a word."""
+    word = re.compile(r"(?<![\w])" + re.escape(name) + r"(?![\w])")
+    for rel in PATH_WORD.findall(reason):
+        path = os.path.join(root, rel)
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="latin-1") as f:
+            if word.search(f.read()):
+                return True
+    return False
+
+
 def read_kept(path):
     kept = {}
     with open(path, encoding="utf-8") as f:
@@ -146,6 +168,9 @@ def main():
         reason = kept[n].split(None, 1)[1] if len(kept[n].split(None, 1)) > 1 else ""
         if not reason.partition(":")[2].strip():
             print(f"listed without the reason it stays: {n}")
+            bad += 1
+        if TABLE_REASON.search(reason) and not names_referencing_file(args.root, reason, n):
+            print(f"kept for a table or hook that names no file referencing it: {n}")
             bad += 1
         if n not in defined:
             print(f"listed but not defined: {n}")

@@ -3,8 +3,9 @@
 # small tree of its own, a routine that only a test calls fails the check
 # unless the kept list names it, while routines called in program code (by a
 # product, by a qualified call in a lambda, through their address) pass, and
-# a kept routine that gained a caller is named (without failing), and a
-# routine listed without the reason it stays fails.
+# a kept routine that gained a caller is named (without failing), a
+# routine listed without the reason it stays fails, and a routine kept for a
+# table or hook fails unless the reason names a file that references it.
 # Usage: routines_without_caller_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
@@ -55,4 +56,17 @@ echo "$out" | grep -q "listed but called in the program (drop it from the list):
     echo "f_Scaled not reported: $out"
     fail=1
 }
+echo "f_OnlyTested  core: edition table" > "$scratch/kept.txt"
+out=$($check --kept "$scratch/kept.txt")
+if [ $? -eq 0 ]; then echo "a table reason naming no table passed: $out"; fail=1; fi
+echo "$out" | grep -q "table or hook that names no file referencing it: f_OnlyTested" || {
+    echo "the false table reason not named: $out"
+    fail=1
+}
+printf 'code;hook\n1;f_Other\n' > "$scratch/core/hooks.csv"
+echo "f_OnlyTested  core: hook of the table core/hooks.csv" > "$scratch/kept.txt"
+out=$($check --kept "$scratch/kept.txt")
+if [ $? -eq 0 ]; then echo "a table that does not reference the routine kept it: $out"; fail=1; fi
+printf 'code;hook\n1;f_OnlyTested\n' > "$scratch/core/hooks.csv"
+out=$($check --kept "$scratch/kept.txt") || { echo "a routine its table references failed the check: $out"; fail=1; }
 exit $fail

@@ -5,6 +5,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
@@ -21,7 +22,7 @@ constexpr int kPressureClassList = 8130;
 constexpr int kCondensateList = 8152;
 constexpr int kResistanceGroupList = 8510;
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_item(int a) { return vx::flue_items::in_table(a); }
 bool is_installation_standard(int code) { return code == kDesigDinV18160 || code == kDesigEn15287; }
 
 // Distances and fire resistances above 999 carry a flag in the thousands.

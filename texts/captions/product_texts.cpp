@@ -7,6 +7,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "texts/captions/composite_texts.h"
@@ -28,7 +29,7 @@ std::string in_brackets(const std::string& s) { return f_EncloseText(s, "(", ")"
 // A list or table text that goes on inside a phrase: German nouns keep their
 // capital, the other languages write the first letter in lower case.
 std::string noun_in_phrase(const std::string& s) { return vx::text_language() == 1 ? s : f_LowerFirst(s); }
-bool valid_product(int a) { return a >= 0 && a <= 95; }
+bool valid_product(int a) { return vx::flue_items::in_table(a); }
 
 // Decimal digit i (0 = units) of the category code mod 10000: d3 is the
 // shaft, d2 a separate air shaft, d0 the inner pipe.

@@ -1,6 +1,7 @@
 #include "texts/captions/section_titles.h"
 
 #include "calc/calc_service.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
@@ -136,7 +137,7 @@ std::string f_WerzTitle(int i, const std::string& suffix, bool withCategory)
 std::string f_VerTitle(int a, int b, const std::string& suffix, const std::string& letters)
 {
     std::string kind;
-    if (a >= 0 && a <= 95 && f_AKManTwoSections(a) && (b == 1 || b == 2)) kind = f_VerKindText(a, b, false);
+    if (vx::flue_items::in_table(a) && f_AKManTwoSections(a) && (b == 1 || b == 2)) kind = f_VerKindText(a, b, false);
     return f_JoinTexts({f_VerSectionTitle(letters, 2, ""), " - ", kind, " - ", f_Text2(suffix)});
 }
 

@@ -5,6 +5,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
@@ -106,7 +107,7 @@ int current_werz()
 int current_item()
 {
     const int item = vx::gCoreContext.currentAKItem();
-    return item >= 0 && item <= 95 ? item : 0;
+    return vx::flue_items::in_table(item) ? item : 0;
 }
 
 std::string heater_sheet(const TInfoColumns& c, bool fromList, bool documents)

@@ -24,13 +24,6 @@ namespace {
 constexpr int kMaxExpansions = 64;
 constexpr const char* kBlind = "+++BLIND+++";
 
-void replace_all(std::string& text, const std::string& what, const std::string& by)
-{
-    if (what.empty()) return;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + by.size()))
-        text.replace(p, what.size(), by);
-}
-
 std::size_t find_ci(const std::string& text, const std::string& what, std::size_t from = 0)
 {
     const std::string up = vx::cp1252_upper(text), w = vx::cp1252_upper(what);
@@ -129,10 +122,10 @@ std::string compose_info_text(const TInfoIds& ids, const TInfoElement* e)
         if (i == 0 && block.empty()) {
             f_InfoBlock(kind, generic_block(e), block);
             if (!block.empty()) {
-                replace_all(block, "%%1", e ? rtf_value(e->PageCaption) : "");
-                replace_all(block, "%%2", e ? rtf_value(e->EditText) : "");
-                replace_all(block, "%%3", e ? rtf_value(e->ValueText) : "");
-                replace_all(block, "%%4", e ? rtf_value(e->LinkedPageCaption) : "");
+                vx::replace_all(block, "%%1", e ? rtf_value(e->PageCaption) : "");
+                vx::replace_all(block, "%%2", e ? rtf_value(e->EditText) : "");
+                vx::replace_all(block, "%%3", e ? rtf_value(e->ValueText) : "");
+                vx::replace_all(block, "%%4", e ? rtf_value(e->LinkedPageCaption) : "");
             }
         }
         embed_blocks(kind, block);
@@ -223,7 +216,7 @@ void f_ExpandTextRefs(const std::string& text, bool paragraphs, std::string& out
         r.replace(at, close - at + 1, info);
         from = at + info.size(); // an inserted info text keeps its own references
     }
-    if (paragraphs) replace_all(r, "\r\n", "\\par ");
+    if (paragraphs) vx::replace_all(r, "\r\n", "\\par ");
     if (!r.empty() && r.front() == '"') r.erase(0, 1);
     if (!r.empty() && r.back() == '"') r.pop_back();
     out = r;

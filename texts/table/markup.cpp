@@ -72,16 +72,6 @@ void replace_all_nocase(std::string& text, const std::string& what, const std::s
     }
 }
 
-void replace_all(std::string& text, const std::string& what, const std::string& with)
-{
-    if (what.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = text.find(what, pos)) != std::string::npos) {
-        text.replace(pos, what.size(), with);
-        pos += with.size();
-    }
-}
-
 bool replace_first(std::string& text, const std::string& what, const std::string& with)
 {
     auto pos = text.find(what);

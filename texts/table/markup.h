@@ -4,6 +4,7 @@
 // placeholders, "$key" references, "[[key]]" regional words, "//" line
 // breaks, middle dot, umlaut escapes "{ä}", product-name placeholders and the
 // bold marks "[@F+]" / "[@F-]" of output texts.
+#include "core/text/text_helpers.h"
 #include "texts/texts_service.h"
 
 #include <functional>
@@ -48,6 +49,5 @@ std::string cp_lower(std::string s);
 // Case-insensitive search and replace over CP1252 bytes.
 std::size_t find_nocase(const std::string& hay, const std::string& needle, std::size_t from = 0);
 void replace_all_nocase(std::string& text, const std::string& what, const std::string& with);
-void replace_all(std::string& text, const std::string& what, const std::string& with);
 bool replace_first(std::string& text, const std::string& what, const std::string& with);
 } // namespace vx

@@ -2,9 +2,12 @@
 // the bits of a run that keeps nothing. Every reference project is computed
 // with the caches on and off and everything a run leaves is compared: every
 // field of every case, the run's counters, the notices, the check lists and
-// the result tables. A second test plants a fault in each key that no
-// ordinary project exercises and shows that the comparison catches it.
+// the result tables. A second test plants a fault in the kept values from
+// outside (a kept key made to match a case it does not belong to, a run
+// stamp kept over a refresh) where no ordinary project exercises the key,
+// and shows that the comparison catches it.
 #include "calc/cases/case_setup.h"
+#include "calc/cases/item_setup.h"
 #include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/record/calc_data.h"
@@ -196,27 +199,25 @@ struct NamedProject {
     Project build;
 };
 
-// Builds the project and computes it with the caches as asked and the fault
-// planted (the build resets the state, which reads the switch afresh).
-RunImage compute(const Project& build, bool cachesOn, vx::TCacheFault fault = vx::TCacheFault::None)
+// Builds the project and computes it with the caches as asked (the build
+// resets the state, which reads the switch afresh).
+RunImage compute(const Project& build, bool cachesOn)
 {
     build();
     vx::set_run_caches_on(cachesOn);
-    vx::plant_cache_fault(fault);
     ResultsValid = 0;
     const bool ok = f_ComputeAll(false, "");
     if (ok) f_CheckAfterCalculation(true);
     RunImage image = image_of_run(ok);
-    vx::plant_cache_fault(vx::TCacheFault::None);
     vx::set_run_caches_on(true);
     return image;
 }
 
 // The difference between the project computed with caches and without;
 // empty when they agree.
-std::string cache_difference(const Project& build, vx::TCacheFault fault = vx::TCacheFault::None)
+std::string cache_difference(const Project& build)
 {
-    const RunImage kept = compute(build, true, fault);
+    const RunImage kept = compute(build, true);
     const RunImage fresh = compute(build, false);
     return first_difference(kept, fresh);
 }
@@ -279,11 +280,14 @@ TEST_F(RunCaches, TheMixedFamilyGivesTheBitsOfARunWithoutCaches) { expect_family
 
 // Faults in the keys of the set-up's kept values do not show in a whole run
 // of an ordinary project: the keys guard against writes between the cases
-// of a run (calc/cases/README.md), which the reference projects happen not
-// to make where it matters. So the cases are set up as the run does, in one
-// set-up run, with such a write between two of them, and the comparison is
-// that of the whole-run test: every field of every case, and the values the
-// run writes to the project.
+// of a run (calc/record/run_caches.h), which the reference projects happen
+// not to make where it matters. So the cases are set up as the run does, in
+// one set-up run, with such a write between two of them, and the comparison
+// is that of the whole-run test: every field of every case, and the values
+// the run writes to the project. A fault is planted in the kept values
+// themselves, as a key that misses a field would leave them: the kept key
+// is given the field's new value, so that the next look-up answers with the
+// values of the case before.
 
 enum class WriteAt { CaseStart, BeforeSections };
 
@@ -293,37 +297,63 @@ struct SetupWrite {
     std::function<void(int)> write; // given the case
 };
 
+// Plants a fault around the write (given the case and the write, which it
+// calls), or before the case's sections.
+using Planting = std::function<void(int, const std::function<void()>&)>;
+
+struct PlantedFault {
+    const char* name;
+    Project project;
+    SetupWrite write;
+    Planting aroundWrite; // or empty
+    std::function<void(int)> beforeSections; // or empty
+};
 
 RunImage set_up(const Project& build, const std::vector<int>& cases, const SetupWrite& w, bool cachesOn,
-                vx::TCacheFault fault)
+                const PlantedFault* fault = nullptr)
 {
     build();
     vx::set_run_caches_on(cachesOn);
-    vx::plant_cache_fault(fault);
     FullRun = 1;
     P_ResetCalcRun();
+    const auto write = [&](int c) {
+        if (fault != nullptr && fault->aroundWrite)
+            fault->aroundWrite(c, [&] { w.write(c); });
+        else
+            w.write(c);
+    };
     for (int c : cases) {
-        if (c == w.beforeCase && w.at == WriteAt::CaseStart) w.write(c);
+        if (c == w.beforeCase && w.at == WriteAt::CaseStart) write(c);
         P_SetCaseFlags(c);
         P_SetCaseEnvironment(c);
         P_SetupHeaterInlets(c);
         P_SetCaseConditions(c);
-        if (c == w.beforeCase && w.at == WriteAt::BeforeSections) w.write(c);
+        if (c == w.beforeCase && w.at == WriteAt::BeforeSections) write(c);
+        if (c == w.beforeCase && fault != nullptr && fault->beforeSections) fault->beforeSections(c);
         P_SetupCaseSections(c);
     }
     FullRun = 0;
     RunImage image = image_of_run(true);
-    vx::plant_cache_fault(vx::TCacheFault::None);
     vx::set_run_caches_on(true);
     return image;
 }
 
-struct PlantedFault {
-    const char* name;
-    vx::TCacheFault fault;
-    Project project;
-    SetupWrite write;
-};
+// The kept section set-up of every item case c sets up is given one field of
+// the key case c is about to look up with: a key without that field.
+template <typename Field>
+void plant_section_key_field(int c, Field vx::TRunCaches::TSectionSetupKey::*field)
+{
+    for (const auto& s : vx::gCalc.Caches.SetupSectionItems) {
+        auto& kept = vx::gCalc.Caches.SectionSetupKept[2 * s.Item + (BDaten.Ber[c].VorhSVariante ? 1 : 0)];
+        kept.Key.*field = vx::section_setup_key(c, s.Product, s.Geometry, s.Item).*field;
+    }
+}
+
+template <typename Field>
+std::function<void(int)> section_key_without(Field vx::TRunCaches::TSectionSetupKey::*field)
+{
+    return [field](int c) { plant_section_key_field(c, field); };
+}
 
 // One gas boiler computed after the first norm series, whose chimney stands
 // in the open wearing 10 cm of insulation (0.04 W/(m K)), in dry operation
@@ -369,35 +399,58 @@ void pipe_in_shaft_with_air_in_the_gap()
 
 TEST_F(RunCaches, AFaultPlantedInAKeyShowsInTheComparison)
 {
+    using Key = vx::TRunCaches::TSectionSetupKey;
     const std::vector<int> cases{0, 1};
     const PlantedFault faults[] = {
-        {"the section set-up key without the wet operation", vx::TCacheFault::SectionKeyWithoutWetOperation,
-         insulated_gas_boiler, {1, WriteAt::BeforeSections, [](int) { EDaten.KonzepE.BetriebsweiseW.Code = 2; }}},
-        {"the section set-up key without the system type", vx::TCacheFault::SectionKeyWithoutSystemType,
-         [] { vx::test::gas_boiler_20kw(); },
-         {1, WriteAt::BeforeSections, [](int c) { BDaten.Ber[c].SystemTyp = BDaten.Ber[c].SystemTyp == 2 ? 1 : 2; }}},
-        {"the section set-up key without the extra top height", vx::TCacheFault::SectionKeyWithoutTopHeight,
-         pipe_in_shaft_with_air_in_the_gap, {1, WriteAt::CaseStart, [](int) { EDaten.HueS.Value += 1.0; }}},
-        {"the zone-split key without the length", vx::TCacheFault::ZoneSplitKeyWithoutLength,
-         gas_boiler_with_stale_shares,
-         {1, WriteAt::BeforeSections, [](int c) { P_SplitSchoLenFKW(1, 1.5 * BDaten.Ber[c].LSchornAlle); }}},
-        {"the zone split's hit without its writes", vx::TCacheFault::ZoneSplitHitWritesNothing,
-         gas_boiler_with_stale_shares,
+        {"the section set-up key without the wet operation", insulated_gas_boiler,
+         {1, WriteAt::BeforeSections, [](int) { EDaten.KonzepE.BetriebsweiseW.Code = 2; }}, {},
+         section_key_without(&Key::Wet)},
+        {"the section set-up key without the system type", [] { vx::test::gas_boiler_20kw(); },
+         {1, WriteAt::BeforeSections, [](int c) { BDaten.Ber[c].SystemTyp = BDaten.Ber[c].SystemTyp == 2 ? 1 : 2; }},
+         {}, section_key_without(&Key::SystemType)},
+        {"the section set-up key without the extra top height", pipe_in_shaft_with_air_in_the_gap,
+         {1, WriteAt::CaseStart, [](int) { EDaten.HueS.Value += 1.0; }}, {},
+         section_key_without(&Key::TopHeight)},
+        {"the zone-split key without the length", gas_boiler_with_stale_shares,
+         {1, WriteAt::BeforeSections, [](int c) { P_SplitSchoLenFKW(1, 1.5 * BDaten.Ber[c].LSchornAlle); }},
+         [](int c, const std::function<void()>& write) {
+             vx::gCalc.Caches.ZoneSplitKept[1].Key.Length = 1.5 * BDaten.Ber[c].LSchornAlle;
+             write();
+         },
+         {}},
+        {"the zone split's hit without its writes", gas_boiler_with_stale_shares,
          {1, WriteAt::CaseStart, [](int) {
               for (int k = 1; k <= 3; ++k) EDaten.SAntFKW[k].Value = k == 3 ? 1 : 0;
-          }}},
-        {"the refreshed layers keeping the set-up run", vx::TCacheFault::RefreshKeepsSetupRun,
-         [] { vx::test::gas_boiler_20kw(); },
+          }},
+         [](int, const std::function<void()>& write) {
+             // What the hit writes is what the project holds then.
+             write();
+             auto& kept = vx::gCalc.Caches.ZoneSplitKept[1];
+             for (int k = 1; k <= 3; ++k) {
+                 kept.SharesAfter[k - 1] = EDaten.SAntFKW[k].Value;
+                 kept.LengthsAfter[k - 1] = EDaten.SLenFKW[k].Value;
+             }
+             kept.ContactAfter = EDaten.SHausKontakt.Code;
+             kept.ContactFraction = EDaten.SObfHausKontakt.Value;
+         },
+         {}},
+        {"the refreshed layers keeping the set-up run", [] { vx::test::gas_boiler_20kw(); },
          {1, WriteAt::BeforeSections, [](int) {
               EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Wlz.Value *= 0.5;
               P_RefreshItemsForRecalc();
-          }}},
+          }},
+         [](int, const std::function<void()>& write) {
+             const std::uint32_t run = vx::gCalc.Caches.SetupRun;
+             write();
+             vx::gCalc.Caches.SetupRun = run;
+         },
+         {}},
     };
     for (const PlantedFault& f : faults) {
         SCOPED_TRACE(f.name);
-        const RunImage fresh = set_up(f.project, cases, f.write, false, vx::TCacheFault::None);
-        const RunImage kept = set_up(f.project, cases, f.write, true, vx::TCacheFault::None);
-        const RunImage faulty = set_up(f.project, cases, f.write, true, f.fault);
+        const RunImage fresh = set_up(f.project, cases, f.write, false);
+        const RunImage kept = set_up(f.project, cases, f.write, true);
+        const RunImage faulty = set_up(f.project, cases, f.write, true, &f);
         EXPECT_EQ(first_difference(kept, fresh), "") << "the kept values must agree without the fault";
         EXPECT_NE(first_difference(faulty, fresh), "") << "the comparison misses the fault";
     }

@@ -1,4 +1,5 @@
 #include "calc/predicates/norm_options.h"
+#include "core/records/settings_copy.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "support/calc_project.h"
@@ -53,15 +54,30 @@ TEST_F(NormOptions, NormCodesByMethodAndInstallation)
     }
 }
 
-TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2)
+// The industrial single-inlet norm 121 is withdrawn: a project or user
+// configuration that names it is computed after 221, and asking the norm
+// writes nothing.
+TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2WhereItIsTakenOver)
 {
     make_project(1);
     EDaten.KonzepE.HausIndustrie.Code = 2;
-    CommonData2.NormEFB[2].Code = 121;
-    EXPECT_FALSE(f_NormSeries1()); // asks for 121, which first turns it into 221
+    // Both stored copies start as the settings in force, but for the norm.
+    EDaten.ComData0 = UserCfg.ComData0 = CommonData0;
+    EDaten.ComData1 = UserCfg.ComData1 = CommonData1;
+    EDaten.ComData2 = UserCfg.ComData2 = CommonData2;
+    EDaten.ComData3 = UserCfg.ComData3 = CommonData3;
+    EDaten.ComData2.NormEFB[2].Code = 121;
+    vx::take_project_common_data();
     EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    EXPECT_EQ(EDaten.ComData2.NormEFB[2].Code, 121); // the project's copy stays as stored until it is saved
+    EXPECT_FALSE(f_NormSeries1());
     EXPECT_TRUE(f_NormSeries2());
-    EXPECT_FALSE(f_NormEFB121());
+    UserCfg.ComData2.NormEFB[2].Code = 121;
+    vx::take_user_cfg_common_data();
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    CommonData2.NormEFB[2].Code = 121;
+    EXPECT_TRUE(f_NormEFB121()); // a predicate: it reads the setting and leaves it
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 121);
 }
 
 TEST_F(NormOptions, PreliminaryVersion2013)

@@ -209,20 +209,14 @@ TEST_F(CalcRecord, TwinCopyOfACaseIsIndependent)
 TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
 {
     ResultChoice.Code = 5;
-    LvbDuctChoice[2].Text = "3";
+    ResultLoadChoice.Code = 1;
     vx::reset_calc_state();
-    EXPECT_EQ(LvbResultChoice.Code, 99);
     EXPECT_EQ(ResultChoice.Code, 1000);
     EXPECT_EQ(ResultLoadChoice.Code, 2);
-    EXPECT_EQ(ResultPageSelect.Code, 1);
-    for (const TAuswahl* a : {&LvbResultChoice, &ResultChoice, &ResultLoadChoice, &ResultPageSelect}) {
+    for (const TAuswahl* a : {&ResultChoice, &ResultLoadChoice}) {
         EXPECT_EQ(a->Kind, 'A');
         EXPECT_EQ(a->State, 0);
         EXPECT_TRUE(a->Text.empty());
-    }
-    for (const auto& d : LvbDuctChoice) {
-        EXPECT_EQ(d.Code, 1);
-        EXPECT_EQ(d.Text, "1");
     }
 }
 

@@ -243,7 +243,7 @@ TEST_F(ComputeAll, EveryRunLeavesTheSectionLinksInItsCases)
         f.run();
         EXPECT_EQ(ResultsValid != 0, f.valid);
         EXPECT_EQ(links(), expected);
-        EXPECT_FALSE(vx::gCalc.LinksDeferred);
+        EXPECT_FALSE(vx::gCalc.Caches.LinksDeferred);
     }
 }
 

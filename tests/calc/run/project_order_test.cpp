@@ -417,9 +417,9 @@ TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
         p.build();
         ResultsValid = 0;
         ASSERT_TRUE(f_ComputeAll(false, ""));
-        EXPECT_FALSE(vx::gCalc.RunFactsHeld);
-        EXPECT_FALSE(vx::gCalc.RunTopologyBuilt);
-        EXPECT_EQ(vx::gCalc.RunWerzCount, -1);
+        EXPECT_FALSE(vx::gCalc.Caches.RunFactsHeld);
+        EXPECT_FALSE(vx::gCalc.Caches.RunTopologyBuilt);
+        EXPECT_EQ(vx::gCalc.Caches.RunWerzCount, -1);
         EXPECT_FALSE(vx::gIteration.Facts.Held) << "the case facts must end with their case";
         const TopologyPrint afterRun = topology_print();
         P_BuildPaths();
