@@ -395,9 +395,17 @@ std::vector<std::pair<const TMenuItem*, int>> menu_shape_of(const TMainMenu* men
     return out;
 }
 
+// An entry's text: its caption and, after a tab, the key that runs it too,
+// which the menu shows in its column of keys (the key is handled by the
+// program, not by the menu).
+QString menu_text(const TMenuItem& item)
+{
+    return item.ShortCut.empty() ? qstr(item.Caption) : qstr(item.Caption) + '\t' + qstr(item.ShortCut);
+}
+
 QAction* add_menu_action(QWidget* owner, TMenuItem* item)
 {
-    auto* a = new QAction(qstr(item->Caption), owner);
+    auto* a = new QAction(menu_text(*item), owner);
     a->setEnabled(item->Enabled);
     QObject::connect(a, &QAction::triggered, [item] {
         item->Click();
@@ -435,7 +443,7 @@ void mirror_menu_bar(QMenuBar* bar, const TMainMenu* menu, TShownMenu& shown,
     if (now == shape && !shown.Entries.empty()) {
         for (const auto& [item, a] : shown.Entries) {
             if (item->Caption == "-") continue;
-            a->setText(qstr(item->Caption));
+            a->setText(item->Items.empty() ? menu_text(*item) : qstr(item->Caption));
             if (QMenu* sub = a->menu()) sub->setEnabled(item->Enabled);
             else a->setEnabled(item->Enabled);
         }
@@ -503,6 +511,9 @@ struct TQtBackend::Impl {
     std::string translatorLanguage;
     int menuBarHeight = 0;
     std::unique_ptr<TQtMessageFilter> messageFilter;
+    // The activation asked again while none of the program's windows has
+    // the keys; a later request of the program replaces it.
+    QPointer<QObject> pendingActivation;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
@@ -697,11 +708,19 @@ private:
 
 void TQtBackend::activate(TControl& form)
 {
+    // A window the program activated before must not take the keys back
+    // from the one it activates now (a result window shown after the page
+    // beneath it): the older request asks no more.
+    if (impl_->pendingActivation) impl_->pendingActivation->deleteLater();
+    impl_->pendingActivation = nullptr;
     if (QWidget* v = view_of(form)) {
         v->raise();
         v->activateWindow();
-        if (QGuiApplication::platformName() == "xcb")
-            QTimer::singleShot(20, new ActivationRequest(v, 5), &ActivationRequest::ask);
+        if (QGuiApplication::platformName() == "xcb") {
+            auto* request = new ActivationRequest(v, 5);
+            impl_->pendingActivation = request;
+            QTimer::singleShot(20, request, &ActivationRequest::ask);
+        }
     }
 }
 

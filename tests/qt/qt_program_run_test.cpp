@@ -76,6 +76,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <regex>
 
@@ -4106,6 +4107,66 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
     steps.push_back({"after_end_query", [] { return meld_waiting(); },
                      [] { post_click(view(&MeldForm->CancelButton)); }});
     run_program("v99", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// F8 as the first key after a project of the fixtures opened, in a fresh
+// start of the program: the result window comes up and still stands two
+// seconds later (the window system's answers to the activations before it
+// must not take it down again).
+TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
+{
+    const char* fixtures[] = {"example_house.vbq", "boiler_and_stove.vbq", "masonry_heater.vbq", "ceramic_liner.vbq",
+                              "thirty_heaters.vbq"};
+    // The window of the run's results: the result page, or the ceramic
+    // liner's where its expert opinion applies.
+    const auto result_window = [] {
+        TvxForm* f = FormTable[fkErg0];
+        const bool results = f && (f->PageNo == page_id::Results || f->PageNo == page_id::CeramicLinerResults);
+        return results && f->Visible() && view(f) && view(f)->isVisible() ? f : nullptr;
+    };
+    const auto answer_messages = [] {
+        if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+    };
+    std::vector<std::string> faults;
+    bool first = true;
+    for (const char* fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        project = root + "/" + fixture;
+        fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture, project, fs::copy_options::overwrite_existing);
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point pressed{}, settled{};
+        const auto since = [](Clock::time_point t) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+        };
+        // The run is over when its result window stands, or when none has
+        // come three seconds after the key.
+        const auto run_over = [&] { return idle() && (result_window() || since(pressed) >= 3000); };
+        std::vector<TStep> steps;
+        if (first) {
+            steps.push_back(login_step());
+            steps.push_back(privacy_notice_step());
+        } else {
+            steps.push_back({"start",
+                             [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+                             answer_messages});
+        }
+        first = false;
+        steps.push_back({"opened", [] { return idle() && page_form(); },
+                         [&] {
+                             pressed = Clock::now();
+                             post_key(Qt::Key_F8);
+                         }});
+        steps.push_back({"calc_message", [&] { return meld_waiting() || run_over(); }, answer_messages});
+        steps.push_back({"settled", run_over, [&] { settled = Clock::now(); }});
+        steps.push_back({"two_seconds_later", [&] { return since(settled) >= 2000; },
+                         [&] {
+                             if (!result_window()) faults.push_back(std::string(fixture) + ": no result window 2 s after F8");
+                             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                         }});
+        append_end_refusing_save(steps);
+        EXPECT_EQ(run_program(std::string("first_f8_") + fixture, std::move(steps)), 0);
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
