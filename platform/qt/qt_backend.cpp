@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -979,6 +981,51 @@ void say_name_too_long(TFileDialogView& d)
     check();
 }
 
+// The file list's size, type and date columns as wide as their texts, the
+// name taking the rest, in a dialog wide enough for all four: the toolkit's
+// first widths cut "99,5 KiB" to "99....KiB".
+void fit_file_columns(QFileDialog& d)
+{
+    auto* list = d.findChild<QTreeView*>("treeView");
+    if (!list) return; // the desktop's own dialog
+    constexpr int kWidth = 860, kHeight = 540, kScreenMargin = 40;
+    QHeaderView* head = list->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The folder is read in the background: the columns fit once it is
+    // read, and again for each folder the user enters.
+    // Measured from the texts the list shows (the toolkit's own fitting
+    // measures the texts before they are written in the program's language).
+    const auto fit = [list] {
+        constexpr int kPadding = 16;
+        QHeaderView* h = list->header();
+        const QAbstractItemModel* rows = list->model();
+        if (!rows) return;
+        const QModelIndex root = list->rootIndex();
+        for (int c = 1; c < h->count(); ++c) {
+            const QString head = rows->headerData(c, Qt::Horizontal).toString();
+            int w = h->fontMetrics().horizontalAdvance(head) + 2 * kPadding;
+            for (int r = 0; r < rows->rowCount(root); ++r)
+                w = std::max(w, list->fontMetrics().horizontalAdvance(rows->index(r, c, root).data().toString()) +
+                                    kPadding);
+            h->setSectionResizeMode(c, QHeaderView::Interactive);
+            h->resizeSection(c, w);
+        }
+    };
+    const auto fit_soon = [list, fit] { QTimer::singleShot(0, list, fit); };
+    if (auto* files = d.findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, list, fit_soon);
+    if (QAbstractItemModel* rows = list->model()) {
+        QObject::connect(rows, &QAbstractItemModel::rowsInserted, list, fit_soon);
+        QObject::connect(rows, &QAbstractItemModel::dataChanged, list, fit_soon);
+        QObject::connect(rows, &QAbstractItemModel::layoutChanged, list, fit_soon);
+    }
+    fit_soon();
+    const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, kWidth, kHeight);
+    d.resize(std::min(kWidth, room.width() - kScreenMargin), std::min(kHeight, room.height() - kScreenMargin));
+}
+
 } // namespace
 
 bool TQtBackend::file_dialog(TFileDialog& dialog)
@@ -1019,6 +1066,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     if (!dialog.DefaultExt.empty()) d.setDefaultSuffix(qstr(dialog.DefaultExt));
     if (!dialog.FileName.empty()) d.selectFile(qstr(dialog.FileName));
     if (save) say_name_too_long(d);
+    fit_file_columns(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     dialog.FileName = cp(d.selectedFiles().front());
     return true;
