@@ -87,22 +87,19 @@ TExtra printer_setup_extra(bool shown)
     return {P_GotoPrinterSetup, st[673], "SB_PrinterSet"};
 }
 
-// A value the preparation writes into the project marks it modified when it
-// changes; the results stay valid.
-void set_project_value(TZahl& z, double value)
-{
-    const bool same = (f_IsUndefined(z.Value) && f_IsUndefined(value)) || z.Value == value;
-    z.Value = value;
-    if (!same) ProjectModified = true;
-}
-
-void take_surface_temperature()
+// The surface temperature is the result of its own check, which its page
+// and the printout compute from its inputs: the preparation brings the
+// stored one up to date where the inputs give one, and a project whose
+// check is not set up keeps its mark of "not computed". Like every result it
+// is no change of the project: nothing the user entered changes. False
+// when the inputs give none.
+bool take_surface_temperature()
 {
     const double t = f_ObTSurfaceTemperature();
-    set_project_value(EDaten.ObTE.TObf, f_IsUndefined(t) ? Undefiniert : f_RoundDecimals(1, t));
+    if (f_IsUndefined(t)) return false;
+    EDaten.ObTE.TObf.Value = f_RoundDecimals(1, t);
+    return true;
 }
-
-bool surface_temperature_undefined() { return f_IsUndefined(EDaten.ObTE.TObf.Value); }
 
 bool free_standing_flue_result() { return IvsState[1] != 0; }
 
@@ -124,8 +121,7 @@ void prepare_print_parts(TExtra& extra)
     u.DruRUB.State = 0;
     if (!free_standing_flue_result()) u.DruRUB.Code = 1;
     u.DruObT.State = 0;
-    take_surface_temperature();
-    if (surface_temperature_undefined()) u.DruObT.Code = 1;
+    if (!take_surface_temperature()) u.DruObT.Code = 1;
     if (!f_TrolGOAOffered()) {
         program_set(u.DruTROL, 1);
     } else {
@@ -152,8 +148,16 @@ void part_rows(TvxForm& form, std::int32_t& y, const TExtra& extra)
     check(form, y, kColumn, u.DruRUB, 2320, 9038, extra, P_OnPrintRubChanged);
     if (!f_TrolAnyHeater()) u.DruTROL.Code = 1;
     if (on(u.DruTROL) && !TrolSwitch) {
+        // Printing the masonry-heater proof turns its module on: a change
+        // of the project that the save button shows.
+        // The print page edits no project data otherwise, so the mark is
+        // set past its switch.
         TrolSwitch = true;
-        ProjectModified = true;
+        const bool pageActive = ProjectPageActive;
+        ProjectPageActive = true;
+        P_SetModified(true);
+        ProjectPageActive = pageActive;
+        ProjectAutoSaved = false;
     }
     if (f_TrolGOAOffered()) check(form, y, kColumn, u.DruTROL, 1134, 9040, extra, P_OnPrintTrolChanged);
     if (f_BImSchVProofActive())
@@ -384,8 +388,7 @@ void P_OnPrintVbrChanged()
 
 void P_OnPrintObtChanged()
 {
-    take_surface_temperature();
-    if (surface_temperature_undefined()) info(31120, 1839);
+    if (!take_surface_temperature()) info(31120, 1839);
 }
 
 void P_OnPrintRubChanged()

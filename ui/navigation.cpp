@@ -280,6 +280,17 @@ void key_f7(int page)
     }
 }
 
+// Ctrl+S saves the project, as in every program: from the main window, the
+// graphics window and every page form, also while a row is being edited
+// (its text is committed first). True when the key was it.
+constexpr int kKeyS = 'S';
+bool save_key(int key, std::uint8_t shift)
+{
+    if (key != kKeyS || (shift & (ssCtrl | ssAlt | ssShift)) != ssCtrl) return false;
+    P_AktiviereAktion(action_code::SaveProject, true);
+    return true;
+}
+
 // The command keys that act on the page on screen, whatever row is active.
 void page_command_key(int key, std::uint8_t shift, int page)
 {
@@ -465,6 +476,7 @@ bool f_CommandKey(TvxForm& form, int key, std::uint8_t shift)
         escape_on(&form, active && active->f_Form() == &form ? active : nullptr);
         return true;
     }
+    if (save_key(key, shift)) return true;
     if (key < kKeyF1 || key > kKeyF12) return false;
     if (TMV* active = f_ActiveElement(); active && CurrentForm) {
         f_NavigateKey(active, key, shift, 0);
@@ -523,7 +535,7 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
     case kKeyEscape: escape(element); return true;
     case kKeyDelete: key_delete(element); return false;
     case kKeyApps: key_context_menu(element); return false;
-    default: return false;
+    default: return save_key(key, shift);
     }
 }
 

@@ -59,7 +59,8 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg);
 // window, the graphics window, a page form whose focus is on no row): a
 // command key of the F-key row acts as pressed on the active row of the page
 // on screen, or, without one, runs the command the key names for that page;
-// Escape acts on the form itself. True when the key is such a key.
+// Escape acts on the form itself; Ctrl+S saves the project. True when the
+// key is such a key.
 bool f_CommandKey(TvxForm& form, int key, std::uint8_t shift);
 // The global short-cut hook asked before a form's own key handling: it
 // takes no key.

@@ -376,6 +376,20 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
     if (!f_PageCanOpen(page)) return;
     P_HideInfoPopups();
     TAblaRec& a = Abla[page];
+    // The language page is the settings overview's while the overview is
+    // on screen. Opened from the menu over another page it stands over that
+    // page as the print page does: the page beneath stays as the user left
+    // it, also while the language it is shown in changes.
+    const vx::TPageRow* row = vx::f_PageTableRow(page);
+    if (page == page_id::LanguageSettings && row && row->Parent == page_id::SettingsOverview) {
+        const auto shows_page = [](int kind) {
+            const TvxForm* f = FormTable[kind];
+            return f && f->Visible() && f->PageNo != 0;
+        };
+        const bool overview = shows_page(fkDat0) && FormTable[fkDat0]->PageNo == page_id::SettingsOverview;
+        a.Parent = page_id::SettingsOverview;
+        a.Attached = !overview && (shows_page(fkDat0) || shows_page(fkE2B));
+    }
     if (a.Attached) {
         direct = true;
         const int own = form_kind_of(a.HostForm);

@@ -79,6 +79,30 @@ using namespace vx::result_list;
 
 int tab_column(int j) { return static_cast<int>(std::lround(ResultTabs[j])); }
 
+// Columns this narrow (the overview of many heat generators) centre their
+// marks and one-letter heads, so that each mark stands under its letter.
+constexpr int kNarrowColumn = 36;
+constexpr int kMarkSize = 15;
+
+// The pixels of value column pos: from its tab to the next one (the last
+// column as wide as the one before it).
+std::pair<int, int> value_column(int pos)
+{
+    const auto px = [](int j) { return static_cast<int>(std::lround(ResultTabs[j] * 12)); };
+    const int left = px(pos);
+    int width = pos < ResultTabs.hi ? px(pos + 1) - left : 0;
+    // The tab after the last column of the overview's narrow columns stands
+    // one column further: that column is as wide as the one before it.
+    const int before = pos > 2 ? left - px(pos - 1) : 0;
+    if (before > 0 && before <= kNarrowColumn && (width <= 0 || width > before)) width = before;
+    return {left, std::max(width, 0)};
+}
+
+// The last field of a row that holds a value: the tabs end at entry 32, the
+// right edge of column 31 (field 32, the 30th heat generator).
+constexpr std::size_t kLastValueField = 3 + vx::kResultCellsMax - 1;
+
+
 } // namespace
 
 void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark)
@@ -93,14 +117,16 @@ void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark)
                  vx::widgets::clWhite);
 }
 
-void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark)
+void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark, int size)
 {
     const std::string name = f_GradeIconName(mark);
     if (name.empty()) return;
     static constexpr int kHints[7] = {2227, 2168, 1772, 0, 1886, 1142, 2226};
     const int n = std::clamp(grade_or(mark, 0), -3, 3);
     std::int32_t px = x;
-    P_AddPicture(form, px, y, 15, 15, name, f_Text2(st[kHints[n + 3]]), false, vx::gForms.Colours.Page);
+    // A picture smaller than its 15 pixels is drawn to that size.
+    const int side = size >= 15 ? 15 : -size;
+    P_AddPicture(form, px, y, side, side, name, f_Text2(st[kHints[n + 3]]), false, vx::gForms.Colours.Page);
 }
 
 void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo)
@@ -115,7 +141,7 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
     // onto more lines makes its values' row taller, so that the labels
     // below stay beside their values.
     const auto grid_row = [&](int height) {
-        rowIndex = std::min(rowIndex + 1, 20);
+        rowIndex = std::min(rowIndex + 1, TDGrid::kLastRow);
         gridHeight += height;
         if (cells) {
             cells->RowCount = std::max(cells->RowCount, rowIndex + 1);
@@ -133,14 +159,24 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
         const std::int32_t d = y;
         if (kind == "N" || kind == "T" || kind == "K" || kind == "KL0" || kind == "KL1") {
             label_and_mark(d, static_cast<int>(std::lround(ResultTabs[1] * 12 - 45)));
-            for (std::size_t j = 3; j < f.size() && j <= 31; ++j) {
+            for (std::size_t j = 3; j < f.size() && j <= kLastValueField; ++j) {
                 const int pos = static_cast<int>(j) - 1;
+                const auto [left, width] = value_column(pos);
+                const bool narrow = width > 0 && width <= kNarrowColumn;
                 if (!f[j].empty() && f[j].front() == '#') {
-                    P_ShowGradeIconN(form, d - 2, static_cast<int>(std::lround(ResultTabs[pos] * 12)), f[j]);
+                    // In a narrow column the mark keeps a pixel to each
+                    // neighbour and stands in the middle.
+                    const int size = narrow ? std::clamp(width - 2, 9, kMarkSize) : kMarkSize;
+                    P_ShowGradeIconN(form, d - 2, narrow ? left + (width - size) / 2 : left, f[j], size);
                 } else {
                     std::int32_t yy = d;
+                    const int used = form ? form->Labels.Used : 0;
                     P_LabelRight(form, yy, tab_column(pos), f[j]);
                     lowest = std::max(lowest, yy);
+                    if (narrow && form && form->Labels.Used == used + 1) {
+                        TTextLabel& head = form->Labels[form->Labels.Used];
+                        if (head.Width() <= width) head.SetLeft(left + (width - head.Width()) / 2);
+                    }
                 }
             }
             y = std::max(y, lowest);
@@ -155,11 +191,10 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
                 y = std::max({y, lowest, d + f_LineHeight()});
                 grid_row(y - d);
                 int colIndex = -1;
-                for (std::size_t j = 3; j < f.size() && j <= 31; ++j) {
+                for (std::size_t j = 3; j < f.size() && j <= kLastValueField; ++j) {
                     const int pos = static_cast<int>(j) - 1;
-                    colIndex = std::min(colIndex + 1, 20);
-                    const int width =
-                        std::max(0, static_cast<int>(std::lround(ResultTabs[pos + 1] - ResultTabs[pos]))) * 12;
+                    colIndex = std::min(colIndex + 1, TDGrid::kLastColumn);
+                    const int width = value_column(pos).second;
                     rowWidth += width;
                     if (cells) {
                         cells->ColCount = std::max(cells->ColCount, colIndex + 1);

@@ -8,11 +8,11 @@
 // other readers and are skipped. Every other line is a row of ";"-separated
 // fields: the row kind (through the text table; a prefix "*D" keeps the row
 // to the printed outputs, "*B" to the screen, any other "*" prefix skips
-// it everywhere), the label, a grade mark, and up to 29 values. The kinds
+// it everywhere), the label, a grade mark, and up to 30 values. The kinds
 // the screen draws: N normal, K compact, G grid row, KL0/KL1 compact with a
 // rule, T text, Y vertical space, L0/L1 rules and Z absolute y. Columns come
 // from ResultTabs, 12 pixels each: position 0 the label, 1 the mark, 2 to
-// 30 the values. The printed outputs are in print/results/.
+// 31 the values (30 heat generators). The printed outputs are in print/results/.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,9 +41,9 @@ bool read_row(const std::string& line, Output output, std::vector<std::string>& 
 // A 19 x 19 grade picture with the hint of its sign (a mark that is no
 // number counts as -1), nothing for 0 or an empty mark.
 void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark);
-// A 15 x 15 picture of f_GradeIconName on the page colour, with the hint
-// of its degree.
-void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark);
+// A picture of f_GradeIconName on the page colour, with the hint of its
+// degree: 15 x 15, or size x size for a narrow column.
+void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark, int size = 15);
 // Renders a result list on the page form from y (form pixels) down; gridNo
 // selects the form's grid.
 void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo);

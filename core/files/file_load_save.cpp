@@ -223,10 +223,12 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         ProjectAutoSaved = true;
         ProjectTitle.Text = vx::text1(1761);
         ProjectFileName.Text.clear();
+        ProjectFilePath.clear();
     } else {
         P_SetModified(false);
         ProjectAutoSaved = false;
         ProjectFileName.Text = f_ProjectName(fileName);
+        ProjectFilePath = fileName;
         const bool exportName = vx::cp1252_upper(ProjectFileName.Text).rfind("VBX_EXP", 0) == 0;
         if (UserCfg.ProDateiBezIdProBez.Code == 2 && !exportName)
             ProjectTitle.Text = ProjectFileName.Text;
@@ -302,6 +304,10 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
     const bool web = kind == '/';
     if (!vx::gCoreContext.progressStart(9, 17, 0, 1)) return false;
     if (!web) progress_one();
+    // The names the file gives the project; they hold only once the file
+    // stands: a save that fails leaves the project as it was.
+    const TString fileNameBefore = ProjectFileName, titleBefore = ProjectTitle,
+                  designationBefore = EDaten.AdrE.xxxProjektBez;
     ProjectFileName.Text = f_ProjectName(fileName);
     if (UserCfg.ProDateiBezIdProBez.Code == 2) ProjectTitle.Text = ProjectFileName.Text;
     EDaten.AdrE.xxxProjektBez.Text = ProjectTitle.Text;
@@ -322,6 +328,17 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
 
     tidy_project_folder(fileName);
     const bool ok = write_file(fileName, text, allowMessages);
+    if (ok && !web) {
+        // The file now carries the user who saved it: it is his own, and
+        // the next save writes it again in place.
+        ProjectFilePath = fileName;
+        ProjectFileUser = vx::gCoreContext.userName();
+    } else if (!ok) {
+        ProjectFileName = fileNameBefore;
+        ProjectTitle = titleBefore;
+        EDaten.AdrE.xxxProjektBez = designationBefore;
+        if (!web) vx::gCoreContext.refreshMainCaption();
+    }
     if (ok) {
         // Only a project that stands in its file counts as saved, and the
         // folder index describes the file as it now is.

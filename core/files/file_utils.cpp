@@ -104,8 +104,29 @@ std::int32_t f_WriteFailureMessage(vx::sys::TWriteFailure failure)
     case vx::sys::TWriteFailure::Ownership: return 20051;
     case vx::sys::TWriteFailure::Link:
     case vx::sys::TWriteFailure::NotAFile: return 20052;
+    case vx::sys::TWriteFailure::NoFolder: return 96600;
+    case vx::sys::TWriteFailure::NoPermission: return 96601;
+    case vx::sys::TWriteFailure::ReadOnlyFileSystem: return 96602;
+    case vx::sys::TWriteFailure::DiskFull: return 96603;
+    case vx::sys::TWriteFailure::WriteProtected: return 96604;
+    case vx::sys::TWriteFailure::NameTooLong: return 96605;
     default: return 20050;
     }
+}
+
+void P_SetLastWriteMeld(const std::string& fileName)
+{
+    const std::int32_t id = f_LastWriteMessage();
+    if (id < 96600) {
+        P_SetMeldById(mkError, fileName, id, {fileName});
+        return;
+    }
+    // The reason names the folder as the file system has it, the name as
+    // the user gave it.
+    const std::size_t cut = fileName.find_last_of('/');
+    const std::string name = cut == std::string::npos ? fileName : fileName.substr(cut + 1);
+    const std::string folder = cut == std::string::npos ? std::string(".") : cut == 0 ? "/" : fileName.substr(0, cut);
+    P_SetMeldById(mkError, fileName, id, {name, folder});
 }
 
 bool f_WriteStringToFile(const std::string& fileName, const std::string& text, bool showMessage, bool followLink)
@@ -127,7 +148,7 @@ bool f_WriteStringToFile(const std::string& fileName, const std::string& text, b
         if (attempt < kWriteTries) P_Wait(kWriteRetryMs);
     }
     vx::gProjectFile.LastWriteFailure = failure;
-    if (showMessage) P_SetMeldById(mkError, fileName, f_WriteFailureMessage(failure), {fileName});
+    if (showMessage) P_SetLastWriteMeld(fileName);
     return false;
 }
 

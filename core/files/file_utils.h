@@ -35,9 +35,15 @@ bool f_ReadFileToString(const std::string& fileName, std::string& text, bool sho
 bool f_WriteStringToFile(const std::string& fileName, const std::string& text, bool showMessage,
                          bool followLink = false);
 // The message that tells why the last whole-file write failed: 20050
-// (write-protected or held), 20051 (the file would change hands), 20052 (a
-// link or no regular file stands in its place).
+// (held by another program, or a cause the system does not name), 20051
+// (the file would change hands), 20052 (a link or no regular file stands in
+// its place), and with the file's name and its folder: 96600 (the folder
+// does not exist), 96601 (the folder may not be written), 96602 (a
+// read-only drive), 96603 (the drive is full), 96604 (the file is
+// write-protected), 96605 (the name is too long).
 std::int32_t f_LastWriteMessage();
+// Prepares that message (kind error) for the file that was not written.
+void P_SetLastWriteMeld(const std::string& fileName);
 bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries);
 bool f_TextFileReadable(const std::string& fileName, std::int32_t tries);
 // Writes the text and CR LF as the whole file; throws vx::file_error on failure.

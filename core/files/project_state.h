@@ -18,6 +18,10 @@ struct TProjectFileState {
     bool ProjectAutoSaved = true;  // the current state stands in the newest recovery copy
     TString ProjectTitle{};        // designation of the open project
     TString ProjectFileName{};     // file name without folder and ".vbq"; empty without file
+    // The whole path of the file the project was opened from or last saved
+    // to in this run; empty for a new project and an opened recovery copy.
+    // Saving writes it again without a file dialog (the user's own file).
+    std::string ProjectFilePath;
     std::string ProjectFileUser;   // the "/U/" user of the opened project file
     bool StartProjectPending = true; // the project is still the untouched start project
     // The cause of the last failed whole-file write, for the message that explains it.
@@ -36,4 +40,5 @@ inline bool& ProjectAutoSaved = vx::gProjectFile.ProjectAutoSaved;
 inline TString& ProjectTitle = vx::gProjectFile.ProjectTitle;
 inline TString& ProjectFileName = vx::gProjectFile.ProjectFileName;
 inline std::string& ProjectFileUser = vx::gProjectFile.ProjectFileUser;
+inline std::string& ProjectFilePath = vx::gProjectFile.ProjectFilePath;
 inline bool& StartProjectPending = vx::gProjectFile.StartProjectPending;

@@ -50,6 +50,10 @@ inline constexpr std::uint8_t ReadUserConfigAgain = 42;            // action 42
 inline constexpr std::uint8_t SaveProgramSettings = 43;            // action 43
 inline constexpr std::uint8_t OpenProject = 45;                    // action 45
 inline constexpr std::uint8_t SaveProject = 46;                    // action 46
+// Saves the project under a name the user chooses in the file dialog (kind
+// "." as action 46); action 46 itself writes a file of the user's own again
+// in place.
+inline constexpr std::uint8_t SaveProjectAs = 57;                  // action 57
 inline constexpr std::uint8_t OpenRecoveryCopy = 48;               // action 48
 inline constexpr std::uint8_t SaveLastSession = 49;                // action 49
 inline constexpr std::uint8_t SavePackedCopy = 50;                 // action 50

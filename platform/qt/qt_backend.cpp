@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -395,9 +397,17 @@ std::vector<std::pair<const TMenuItem*, int>> menu_shape_of(const TMainMenu* men
     return out;
 }
 
+// An entry's text: its caption and, after a tab, the key that runs it too,
+// which the menu shows in its column of keys (the key is handled by the
+// program, not by the menu).
+QString menu_text(const TMenuItem& item)
+{
+    return item.ShortCut.empty() ? qstr(item.Caption) : qstr(item.Caption) + '\t' + qstr(item.ShortCut);
+}
+
 QAction* add_menu_action(QWidget* owner, TMenuItem* item)
 {
-    auto* a = new QAction(qstr(item->Caption), owner);
+    auto* a = new QAction(menu_text(*item), owner);
     a->setEnabled(item->Enabled);
     QObject::connect(a, &QAction::triggered, [item] {
         item->Click();
@@ -435,7 +445,7 @@ void mirror_menu_bar(QMenuBar* bar, const TMainMenu* menu, TShownMenu& shown,
     if (now == shape && !shown.Entries.empty()) {
         for (const auto& [item, a] : shown.Entries) {
             if (item->Caption == "-") continue;
-            a->setText(qstr(item->Caption));
+            a->setText(item->Items.empty() ? menu_text(*item) : qstr(item->Caption));
             if (QMenu* sub = a->menu()) sub->setEnabled(item->Enabled);
             else a->setEnabled(item->Enabled);
         }
@@ -503,6 +513,9 @@ struct TQtBackend::Impl {
     std::string translatorLanguage;
     int menuBarHeight = 0;
     std::unique_ptr<TQtMessageFilter> messageFilter;
+    // The activation asked again while none of the program's windows has
+    // the keys; a later request of the program replaces it.
+    QPointer<QObject> pendingActivation;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
@@ -697,11 +710,19 @@ private:
 
 void TQtBackend::activate(TControl& form)
 {
+    // A window the program activated before must not take the keys back
+    // from the one it activates now (a result window shown after the page
+    // beneath it): the older request asks no more.
+    if (impl_->pendingActivation) impl_->pendingActivation->deleteLater();
+    impl_->pendingActivation = nullptr;
     if (QWidget* v = view_of(form)) {
         v->raise();
         v->activateWindow();
-        if (QGuiApplication::platformName() == "xcb")
-            QTimer::singleShot(20, new ActivationRequest(v, 5), &ActivationRequest::ask);
+        if (QGuiApplication::platformName() == "xcb") {
+            auto* request = new ActivationRequest(v, 5);
+            impl_->pendingActivation = request;
+            QTimer::singleShot(20, request, &ActivationRequest::ask);
+        }
     }
 }
 
@@ -960,6 +981,51 @@ void say_name_too_long(TFileDialogView& d)
     check();
 }
 
+// The file list's size, type and date columns as wide as their texts, the
+// name taking the rest, in a dialog wide enough for all four: the toolkit's
+// first widths cut "99,5 KiB" to "99....KiB".
+void fit_file_columns(QFileDialog& d)
+{
+    auto* list = d.findChild<QTreeView*>("treeView");
+    if (!list) return; // the desktop's own dialog
+    constexpr int kWidth = 860, kHeight = 540, kScreenMargin = 40;
+    QHeaderView* head = list->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The folder is read in the background: the columns fit once it is
+    // read, and again for each folder the user enters.
+    // Measured from the texts the list shows (the toolkit's own fitting
+    // measures the texts before they are written in the program's language).
+    const auto fit = [list] {
+        constexpr int kPadding = 16;
+        QHeaderView* h = list->header();
+        const QAbstractItemModel* rows = list->model();
+        if (!rows) return;
+        const QModelIndex root = list->rootIndex();
+        for (int c = 1; c < h->count(); ++c) {
+            const QString head = rows->headerData(c, Qt::Horizontal).toString();
+            int w = h->fontMetrics().horizontalAdvance(head) + 2 * kPadding;
+            for (int r = 0; r < rows->rowCount(root); ++r)
+                w = std::max(w, list->fontMetrics().horizontalAdvance(rows->index(r, c, root).data().toString()) +
+                                    kPadding);
+            h->setSectionResizeMode(c, QHeaderView::Interactive);
+            h->resizeSection(c, w);
+        }
+    };
+    const auto fit_soon = [list, fit] { QTimer::singleShot(0, list, fit); };
+    if (auto* files = d.findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, list, fit_soon);
+    if (QAbstractItemModel* rows = list->model()) {
+        QObject::connect(rows, &QAbstractItemModel::rowsInserted, list, fit_soon);
+        QObject::connect(rows, &QAbstractItemModel::dataChanged, list, fit_soon);
+        QObject::connect(rows, &QAbstractItemModel::layoutChanged, list, fit_soon);
+    }
+    fit_soon();
+    const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, kWidth, kHeight);
+    d.resize(std::min(kWidth, room.width() - kScreenMargin), std::min(kHeight, room.height() - kScreenMargin));
+}
+
 } // namespace
 
 bool TQtBackend::file_dialog(TFileDialog& dialog)
@@ -1000,6 +1066,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     if (!dialog.DefaultExt.empty()) d.setDefaultSuffix(qstr(dialog.DefaultExt));
     if (!dialog.FileName.empty()) d.selectFile(qstr(dialog.FileName));
     if (save) say_name_too_long(d);
+    fit_file_columns(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     dialog.FileName = cp(d.selectedFiles().front());
     return true;

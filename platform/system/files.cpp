@@ -194,6 +194,9 @@ TWriteFailure failure_of_errno(int err)
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return TWriteFailure::DiskFull;
+    case ENOENT:
+    case ENOTDIR: return TWriteFailure::NoFolder;
+    case ENAMETOOLONG: return TWriteFailure::NameTooLong;
     default: return TWriteFailure::Other;
     }
 }

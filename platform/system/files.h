@@ -37,6 +37,8 @@ enum class TWriteFailure {
     NoPermission,       // the folder may not be written
     ReadOnlyFileSystem,
     DiskFull,           // no space, quota or file-size limit
+    NoFolder,           // the folder named for the file does not exist (or is no folder)
+    NameTooLong,        // the name is longer than the folder's file system allows
     Other,              // anything else (a file held by another program): worth another try
 };
 bool is_permanent_write_failure(TWriteFailure failure);

@@ -436,6 +436,23 @@ void deliver_activate(TForm& form)
         if (form.Visible()) return;
     }
     if (app().ActiveForm == &form && form.Visible()) return;
+    // A window manager gives the keys to a window of its own choice when a
+    // window closes (the one active before the progress window), also after
+    // the layer asked for another one it has not answered yet (the result
+    // window the run opened). That is no activation by the user: the request
+    // stands and is asked again. A request the window system leaves
+    // unanswered stops counting after a while, so that the user's own
+    // activation is never held up by it.
+    constexpr std::int64_t kAnswerWaitMs = 1000;
+    if (app().Backend) {
+        const std::int64_t now = app().Backend->now_ms();
+        for (TForm* f : app().Forms)
+            if (f != &form && f->ActivationAnswerDue != 0 && f->Visible() && f->Handle &&
+                now - f->ActivationAskedAt < kAnswerWaitMs) {
+                app().Backend->activate(*f);
+                return;
+            }
+    }
     deliver([&form] {
         app().ActiveForm = &form;
         form.Activate();
@@ -468,6 +485,7 @@ void activate_form(TForm& form)
     sync_views();
     if (app().Backend && form.Handle) {
         form.ActivationAnswerDue = wasActive ? 0 : ++app().ActivationRequests;
+        form.ActivationAskedAt = app().Backend->now_ms();
         app().Backend->activate(form);
     }
 }

@@ -301,6 +301,8 @@ public:
     // the form whose answer has not come yet (0: none): that answer is not
     // a new activation.
     std::uint32_t ActivationAnswerDue = 0;
+    // When that request was made (the backend's clock, ms).
+    std::int64_t ActivationAskedAt = 0;
     // Called after a scroll bar's position changed (by the user or in code).
     virtual void Scrolled(TScrollKind kind) { (void)kind; }
     // Whether the user may drag the window's frame to the size; the window

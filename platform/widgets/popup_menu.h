@@ -25,6 +25,9 @@ class TMenuItem {
 public:
     virtual ~TMenuItem() = default;
     std::string Caption;
+    // The key that runs the entry as well, as the menu shows it beside the
+    // caption ("Strg+S"); the key itself is the program's, not the menu's.
+    std::string ShortCut;
     bool Visible = true;
     bool Enabled = true;
     std::function<void()> OnClick;

@@ -93,6 +93,8 @@ void P_LoadStartProject()
         P_EditionPresetOem();
     ProjectTitle.Text = f_Text1(st[1761]);
     ProjectFileName.Text.clear();
+    ProjectFilePath.clear();
+    ProjectFileUser.clear();
     EDaten.AdrE.Tagesdatum.Text = today_text();
     // Whatever page is on screen, the new project holds no change yet: the
     // changes of the project it replaces were saved or dropped by the user.

@@ -40,6 +40,7 @@
 #include "shell/project/project_index.h"
 #include "shell/users/users.h"
 #include "texts/info/help_texts.h"
+#include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -66,6 +67,9 @@ constexpr const char* kUserCfgFile = "vbx_USR.cfg";
 constexpr int kKeyF2 = 113;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
+// The info texts of the terms and of the licence conditions.
+constexpr std::int32_t kTermsInfo = 96620;
+constexpr std::int32_t kLicenceInfo = 96621;
 // Pages on which the ceramic-liner module blocks the program-set marks.
 constexpr std::int32_t kTessmarPages[] = {page_id::ChimneyProduct,     page_id::ChimneyFilter,
                                           page_id::ChimneyProductData, page_id::ChimneyFlueGasPath,
@@ -216,12 +220,55 @@ void open_road(const TContext& c)
     if (f_CurrentPageNo() != kProjectSearchPage) rebuild_page();
 }
 
+// The project's file is the user's own, to be written again in place without
+// a file dialog: a file he opened or saved in this run, that carries his
+// name (or none), lies outside the program folder (whose shipped projects
+// are never written over) and is no file of the edition.
+bool project_saves_in_place()
+{
+    if (ProjectFilePath.empty() || ProjectFileName.Text.empty()) return false;
+    if (!ProjectFileUser.empty() && ProjectFileUser != UserName) return false;
+    if (is_edition_file(name_part(ProjectFilePath))) return false;
+    const std::string programFolder = f_WithTrailingBackslash(f_ProgramPath(""));
+    return folder_part(ProjectFilePath) != programFolder;
+}
+
+// Writes the file of the kind; a file that was not written is said with the
+// file system's reason. The dialog group remembers it; a written project
+// goes on to the common store.
+bool write_chosen(const TContext& c, char kind, const std::string& file, bool userChoseIt)
+{
+    // The user chose the file himself: a link of his is followed.
+    vx::gProjectFile.SaveFollowsLink = userChoseIt;
+    const bool written = f_SaveFile(file, kind, false);
+    vx::gProjectFile.SaveFollowsLink = false;
+    if (!written) P_SetLastWriteMeld(file);
+    remember_dialog(kind, file, true);
+    if (kind == static_cast<char>(action_code::SaveProject)) {
+        UserCfg.ProjektSuchOrdner.Text = folder_part(file);
+        if (written) run_code(action_code::CopyToCommonStore, c);
+    }
+    return written;
+}
+
+// The save road. Save (46) writes a project file of the user's own again in
+// place; every other project, and Save as (57), asks for the file. A
+// project that another user saved is offered a name of its own first
+// (message 10900); declined, nothing is saved.
 bool save_road(const TContext& c)
 {
     vx::gActions.LastSaveOk = false;
     if (f_ProgressActive()) return false;
-    const char kind = static_cast<char>(c.code);
+    const bool project = c.code == action_code::SaveProject || c.code == action_code::SaveProjectAs;
+    const char kind = project ? static_cast<char>(action_code::SaveProject) : static_cast<char>(c.code);
     button_down(c);
+    bool written = false;
+    if (c.code == action_code::SaveProject && project_saves_in_place()) {
+        written = write_chosen(c, kind, ProjectFilePath, true);
+        button_up(c);
+        vx::gActions.LastSaveOk = written;
+        return written;
+    }
     TFileDialog local;
     TFileDialog& d = main_file_dialog(TFileDialog::Kind::Save, local);
     P_SetupFileDialog(d, kind);
@@ -232,26 +279,15 @@ bool save_road(const TContext& c)
         d.FileName = folder_part(d.FileName) + "XXX " + bare;
     } else if (c.code == action_code::SaveProject && !UserName.empty() && !ProjectFileUser.empty() &&
                UserName != ProjectFileUser && vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
-        // Another user's project is saved under a name of its own.
+        // Another user's project (or one the program shipped) is saved under
+        // a name of its own; declined, nothing is saved.
         if (f_MeldOKCancel(mkAttention, st[1983], 10900, {ProjectFileUser}))
             d.FileName = d.FileName + " - " + UserName;
         else
             going = false;
     }
-    bool written = false;
-    if (going && run_dialog(d)) {
-        const std::string file = f_CleanFileName(vx::with_save_extension(d.FileName, d.DefaultExt), false);
-        // The user chose the file himself: a link of his is followed.
-        vx::gProjectFile.SaveFollowsLink = true;
-        written = f_SaveFile(file, kind, false);
-        vx::gProjectFile.SaveFollowsLink = false;
-        if (!written) P_SetMeldById(mkError, file, f_LastWriteMessage(), {file});
-        remember_dialog(kind, file, true);
-        if (c.code == action_code::SaveProject) {
-            UserCfg.ProjektSuchOrdner.Text = folder_part(file);
-            if (written) run_code(action_code::CopyToCommonStore, c);
-        }
-    }
+    if (going && run_dialog(d))
+        written = write_chosen(c, kind, f_CleanFileName(vx::with_save_extension(d.FileName, d.DefaultExt), false), true);
     button_up(c);
     vx::gActions.LastSaveOk = written;
     return written;
@@ -565,6 +601,10 @@ struct TActionEntry {
 constexpr TActionEntry kActionTable[] = {
     {action_code::CloseProgram, [](const TContext&) { P_CloseMainForm(); }},
     {action_code::ProgramInfo, [](const TContext&) { P_ShowInfoText(720, ""); }},
+    // The terms and the licence conditions come with the program: they are
+    // read also without an Internet connection.
+    {action_code::TermsOfUse, [](const TContext&) { P_ShowInfoText(kTermsInfo, f_Text1(f_TermsTitle())); }},
+    {action_code::LicenceConditions, [](const TContext&) { P_ShowInfoText(kLicenceInfo, f_Text1(st[837])); }},
     {action_code::UserPage, [](const TContext&) { user_page(); }},
     {action_code::ArrangeForms, [](const TContext&) { arrange_forms(); }},
     {action_code::GraphicsMirror, [](const TContext& c) { graphics_switch(c, UserCfg.GrafikSpiegeln); }},
@@ -631,6 +671,7 @@ constexpr TActionEntry kActionTable[] = {
     {action_code::OpenResultTextAs, open_road},
     {action_code::OpenScreenText, open_road},
     {action_code::SaveProject, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveProjectAs, [](const TContext& c) { save_road(c); }},
     {action_code::SaveHeaterTemplate, [](const TContext& c) { save_road(c); }},
     {action_code::SaveConnectorProduct, [](const TContext& c) { save_road(c); }},
     {action_code::SaveChimneyProduct, [](const TContext& c) { save_road(c); }},

@@ -410,6 +410,11 @@ void f5_fill(int, TMV* active, TButtonDef& d) { f5_entry(active, d); }
 void f6_fill(int, TMV* active, TButtonDef& d) { f6_entry(active, d); }
 void f7_fill(int, TMV*, TButtonDef& d) { f7_entry(d); }
 void none_fill(int, TMV* active, TButtonDef& d) { none_entry(active, d); }
+// The key row names F12 only where the key opens the guide.
+void guide_key_fill(int, TMV*, TButtonDef& d)
+{
+    if (!f_GuideEntryShown()) d.StatusText.clear();
+}
 
 constexpr int kBesideE2B = -2; // X: right of the element-assignment form's width
 
@@ -480,7 +485,7 @@ constexpr TButtonRow kButtonRows[] = {
     {.No = 38, .Group = 3, .Kind = 2, .Fill = gap_after_search_fill},
     {.No = 39, .Group = 3, .Glyph = "SB_WoFi", .Hint = 2675, .Key = "F12", .Page = page_id::TopicGuide,
      .StatusPos = 212,
-     .StatusLiteral = "F12", .Shown = chimney_finder_shown},
+     .StatusLiteral = "F12", .Shown = chimney_finder_shown, .Fill = guide_key_fill},
     {.No = 41, .Group = 4, .Glyph = "SB_Ab_Lvb", .Hint = 2492, .Page = page_id::CombustionAirOverview,
      .X = kBesideE2B, .StatusPos = 103,
      .StatusText = 2493},

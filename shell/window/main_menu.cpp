@@ -15,6 +15,7 @@
 #include "shell/run/run_mode.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/lists/picture_keys.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
@@ -48,6 +49,12 @@ std::string raw_first(int n, const std::string& suffix)
     return f_TextPart(st[n] + " " + suffix, 1, false);
 }
 
+// The project search's entry: active only while the index is offered.
+constexpr int kProjectSearchKey = 5015;
+
+// An entry that opens a document of the maker's server names the Internet.
+std::string online(const std::string& caption) { return caption + " (" + text1(1895) + ")"; }
+
 bool oem() { return f_OemEdition(); }
 bool one_werz() { return f_WerzCount() == 1; }
 // Works with the settings of a shared settings file without being the
@@ -78,6 +85,13 @@ TMenuDef head(std::string caption)
     return d;
 }
 TMenuDef separator() { return head("-"); }
+// The entry with the key that runs its command as well: a key of the F-key
+// row, or with ctrl the control key held ("Strg+F8", "Ctrl+S").
+TMenuDef keyed(TMenuDef d, const char* key, bool ctrl = false)
+{
+    if (!d.Caption.empty()) d.ShortCut = ctrl ? text2(2323) + "+" + key : std::string(key);
+    return d;
+}
 TMenuDef none() { return {}; }
 TMenuDef when(bool present, TMenuDef d) { return present ? std::move(d) : TMenuDef{}; }
 TMenuDef enabled_when(bool enabled, TMenuDef d)
@@ -101,11 +115,11 @@ TMenuDef program_menu(int key)
     case 1017: return when(f_Feature10(), page(page_id::LimitSettings, text1(727)));
     case 1018: return when(f_Feature12(), page(page_id::CalculationSwitches, text1(408)));
     case 1019: return when(f_Feature13(), page(page_id::CalculationOptions, text1(786)));
-    case 1020: return when(f_GuideEntryShown(), page(page_id::TopicGuide, text1(2675)));
+    case 1020: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(2675)), "F12"));
     case 1030: return separator();
     case 1060: return !f_LanguageGerman() || oem() ? page(page_id::About, text1(1963)) : head(text1(1963));
     case 1061: return when(f_LanguageGerman() && !oem(), page(page_id::About, text1(1963)));
-    case 1062: return when(f_LanguageGerman() && !oem(), action(action_code::UpdateInfoDocument, text1(2535)));
+    case 1062: return when(f_LanguageGerman() && !oem(), action(action_code::UpdateInfoDocument, online(text1(2535))));
     case 1063: return when(f_LanguageGerman() && !oem(), action(action_code::ProgramInfo, text1(570)));
     case 1070: return separator();
     case 1080: return action(action_code::TermsOfUse, f_Text1(f_TermsTitle()));
@@ -161,8 +175,8 @@ TMenuDef project_menu(int key)
     case 3120: return page(page_id::ChimneyFittings);
     case 3130: return page(page_id::ChimneyCourse);
     case 3140: return separator();
-    case 3150: return when(!f_EditionWosk(), action(action_code::CheckAfreshAndCompute, text1(541)));
-    case 3160: return action(action_code::Calculate, text1(787));
+    case 3150: return when(!f_EditionWosk(), keyed(action(action_code::CheckAfreshAndCompute, text1(541)), "F8", true));
+    case 3160: return keyed(action(action_code::Calculate, text1(787)), "F8");
     case 3170: return separator();
     case 3180: return when(f_AutomatVersionOk(), action(action_code::AutomationLoop, "Automat"));
     case 3190:
@@ -179,8 +193,8 @@ TMenuDef combustion_air_menu(int key)
     case 4000: return head(text1(2492));
     case 4010: return page(page_id::CombustionAirOverview, text1(2492));
     case 4020: return separator();
-    case 4030: return when(!f_EditionWosk(), action(action_code::NetworkCheck, text1(541)));
-    case 4040: return action(action_code::NetworkCompute, text1(787));
+    case 4030: return when(!f_EditionWosk(), keyed(action(action_code::NetworkCheck, text1(541)), "F9", true));
+    case 4040: return keyed(action(action_code::NetworkCompute, text1(787)), "F9");
     default: return none();
     }
 }
@@ -194,16 +208,18 @@ TMenuDef files_menu(int key)
     case 5000: return head(text1(574));
     case 5010: return head(text1(1971));
     case 5011: return action(action_code::OpenProject, text1(1445));
-    case 5012: return action(action_code::SaveProject, text1(2270));
-    case 5013: return separator();
-    case 5014: {
+    case 5012: return keyed(action(action_code::SaveProject, text1(2270)), "S", true);
+    // Saving under another name always asks for the file.
+    case 5013: return action(action_code::SaveProjectAs, f_MeldText(96610));
+    case 5014: return separator();
+    case kProjectSearchKey: {
         TMenuDef d = page(page_id::ProjectSearch, f_AblaCaption(page_id::ProjectSearch));
         d.Active = d.Enabled = f_ProjectIndexEnabled();
         return d;
     }
-    case 5015: return separator();
-    case 5016: return action(action_code::SaveStartProject, text1(195));
-    case 5017: return action(action_code::DeleteStartProject, text1(2566));
+    case 5016: return separator();
+    case 5017: return action(action_code::SaveStartProject, text1(195));
+    case 5018: return action(action_code::DeleteStartProject, text1(2566));
     case 5020: return separator();
     case 5030: return enabled_when(data == 24, head(text1(147)));
     case 5031: return enabled_when(data == 24, action(action_code::AddressList, text1(142)));
@@ -273,7 +289,7 @@ TMenuDef services_menu(int key)
                     action(action_code::ProgramUpdateFromMenu, f_JoinTexts({program_title(), " - ", text1(1465)})));
     case 8050:
         return when(!restricted_user(),
-                    action(action_code::ProgramDownload, f_JoinTexts({program_title(), " - ", text1(643)})));
+                    action(action_code::ProgramDownload, online(f_JoinTexts({program_title(), " - ", text1(643)}))));
     // The downloads of Windows PDF printers mean nothing here: the program
     // writes PDF itself. Their submenu, and the separator before it, are
     // never offered.
@@ -284,16 +300,16 @@ TMenuDef services_menu(int key)
                     page(page_id::ApprovalSearch, text1(2741)));
     case 8300: return separator();
     case 8310: return when(!oem(), head(text1(577)));
-    case 8311: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable1, raw_first(722, "(1)")));
-    case 8312: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable2, raw_first(722, "(2)")));
+    case 8311: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable1, online(raw_first(722, "(1)"))));
+    case 8312: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable2, online(raw_first(722, "(2)"))));
     case 8313: return separator();
-    case 8314: return when(!oem(), action(action_code::HeatGeneratorTableExcel, raw_first(2641, "(Excel)")));
-    case 8315: return when(!oem(), action(action_code::ProductTableExcel, raw_first(2180, "(Excel)")));
-    case 8330: return when(f_LanguageGerman() && !oem(), action(action_code::FormsDocument, text1(2246)));
+    case 8314: return when(!oem(), action(action_code::HeatGeneratorTableExcel, online(raw_first(2641, "(Excel)"))));
+    case 8315: return when(!oem(), action(action_code::ProductTableExcel, online(raw_first(2180, "(Excel)"))));
+    case 8330: return when(f_LanguageGerman() && !oem(), action(action_code::FormsDocument, online(text1(2246))));
     case 8400: return separator();
     case 8410: return head(text1(2614));
     case 8411:
-        return when(!vx::edition_in({90, 100, 110, 150, 160}), action(action_code::OutletRulesDocument, text1(471)));
+        return when(!vx::edition_in({90, 100, 110, 150, 160}), action(action_code::OutletRulesDocument, online(text1(471))));
     case 8412: return separator();
     // The slide show needs a viewer program that does not exist here: its
     // entry is never offered.
@@ -310,7 +326,7 @@ TMenuDef help_menu(int key)
 {
     switch (key) {
     case 10000: return head(text1(1178));
-    case 10120: return when(f_GuideEntryShown(), page(page_id::TopicGuide, text1(2675)));
+    case 10120: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(2675)), "F12"));
     case 10130: return when(f_LanguageGerman(), separator());
     case 10140:
         return when(f_LanguageGerman() && !oem(),
@@ -325,7 +341,7 @@ TMenuDef help_menu(int key)
                     action(action_code::SeminarPage,
                            f_JoinTexts({program_title(), " - ", text1(2235), " ", f_EncloseText(st[1895], "(", ")")})));
     case 10190: return when(f_LanguageGerman(), separator());
-    case 10210: return head(f_JoinTexts({program_title(), " - ", text1(1155), " ", "(PDF)"}));
+    case 10210: return head(online(f_JoinTexts({program_title(), " - ", text1(1155), " ", "(PDF)"})));
     case 10211:
         return action(action_code::ManualGerman, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(DE)"}));
     case 10212:
@@ -380,7 +396,7 @@ TMenuDef P_MenuDef(int k, int j, int i)
     // An item is active when it has somewhere to go, unless its row decided.
     if (!d.Active && (d.Page != 0 || d.Action != 0)) {
         const int key = k * 1000 + j * 10 + i;
-        if (key != 3046 && key != 5014) d.Active = true;
+        if (key != 3046 && key != kProjectSearchKey) d.Active = true;
     }
     return d;
 }
@@ -407,6 +423,7 @@ void P_CreateMainMenu()
                 if (d.Caption.empty()) continue;
                 auto item = std::make_unique<THauptMenuItem>();
                 item->Caption = d.Caption;
+                item->ShortCut = d.ShortCut;
                 item->Page = d.Page;
                 item->PageArg = d.PageArg;
                 item->Action = d.Action;
@@ -436,6 +453,7 @@ void P_RefreshMainMenu()
                 const TMenuDef d = P_MenuDef(k, j, i);
                 if (d.Caption.empty()) continue;
                 item->Caption = d.Caption;
+                item->ShortCut = d.ShortCut;
                 item->Active = d.Active;
                 item->Enabled = d.Enabled;
             }

@@ -17,6 +17,8 @@
 // One answer of the table.
 struct TMenuDef {
     std::string Caption;
+    // The key that runs the same command, shown beside the caption.
+    std::string ShortCut;
     bool Enabled = true;
     bool Active = false;
     std::uint8_t Action = 0;

@@ -256,12 +256,12 @@ TEST_F(PrintPages, ThePreparationWritesWhatThePartsCanPrint)
     open(162);
     EXPECT_EQ(UserCfg.DruVBR.Code, 1) << "no network asks for a proof";
     EXPECT_EQ(UserCfg.DruRUB.Code, 1) << "no free-standing flue result";
-    // The project has no surface-temperature input: the value is undefined.
-    EXPECT_TRUE(f_IsUndefined(EDaten.ObTE.TObf.Value));
+    // The project has no surface-temperature input: the part is not
+    // printed, and the stored value stays as it was: preparing the printout
+    // changes nothing the project would save.
+    EXPECT_EQ(EDaten.ObTE.TObf.Value, 123);
     EXPECT_EQ(UserCfg.DruObT.Code, 1);
-    EXPECT_TRUE(ProjectModified) << "the project value changed";
-    // A second build changes nothing more and leaves the flag as it was.
-    ProjectModified = false;
+    EXPECT_FALSE(ProjectModified);
     open(162);
     EXPECT_FALSE(ProjectModified);
 }

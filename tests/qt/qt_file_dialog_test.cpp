@@ -134,6 +134,45 @@ TEST_F(QtFileDialog, TheDialogSpeaksTheProgramLanguage)
     std::filesystem::remove_all(folder);
 }
 
+// The size, type and date of a file show whole beside its name, in both
+// languages: no column cuts its text.
+TEST_F(QtFileDialog, TheFileListsColumnsShowTheirWholeText)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vx_dialog_columns_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "Einfamilienhaus Musterstra\xC3\x9F" "e 12.vbq").string();
+    { std::ofstream(file) << std::string(101'888, 'x'); }
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        vx::set_ui_language(language);
+        TFileDialog d = save_dialog(folder.string(), "Projekte (*.vbq)|*.vbq");
+        std::vector<std::string> cut;
+        when_shown([&](QFileDialog& q) {
+            auto* files = q.findChild<QFileSystemModel*>();
+            auto* list = q.findChild<QTreeView*>("treeView");
+            ASSERT_TRUE(files && list);
+            // The folder is read in the background: its file is waited for.
+            for (int i = 0; i < 200 && files->rowCount(files->index(QString::fromStdString(folder.string()))) == 0; ++i)
+                QTest::qWait(10);
+            QTest::qWait(50);
+            QModelIndex row = files->index(QString::fromStdString(file));
+            if (auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model())) row = proxy->mapFromSource(row);
+            ASSERT_TRUE(row.isValid());
+            for (int c = 1; c <= 3; ++c) {
+                const QString text = row.siblingAtColumn(c).data().toString();
+                const int room = list->columnWidth(c);
+                if (text.isEmpty() || list->fontMetrics().horizontalAdvance(text) + 8 > room)
+                    cut.push_back(std::to_string(c) + " \"" + text.toStdString() + "\" in " + std::to_string(room));
+            }
+            q.reject();
+        });
+        EXPECT_FALSE(vx::dialogs::execute(d));
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(QtFileDialog, ACancelledDialogChoosesNothing)
 {
     TFileDialog d;

@@ -11,6 +11,7 @@
 #include "core/records/working_records.h"
 #include "pages/pages_service.h"
 #include "platform/system/system.h"
+#include "shell/shell_service.h"
 #include "ui/editor/text_editor.h"
 
 #include <QDialog>
@@ -46,7 +47,9 @@ struct TNamedWindow {
 std::optional<TNamedWindow> command_window(int action)
 {
     switch (action) {
-    case 7: return TNamedWindow{TShows::Help};
+    // The program's info, the terms and the licence conditions are
+    // installed with it and read in the help window.
+    case 2: case 7: case 156: return TNamedWindow{TShows::Help};
     case 22: return TNamedWindow{TShows::Page, page_id::Check};
     case 23: return TNamedWindow{TShows::Page, page_id::Results};
     case 25: return TNamedWindow{TShows::Page, page_id::Optimisation};
@@ -54,7 +57,7 @@ std::optional<TNamedWindow> command_window(int action)
     case 37: return TNamedWindow{TShows::Page, page_id::NetworkResults};
     case 58: return TNamedWindow{TShows::Page, page_id::AddressList};
     case 45: case 62: case 64: case 66: case 68: return TNamedWindow{TShows::OpenDialog};
-    case 46: case 63: case 65: case 67: case 69: return TNamedWindow{TShows::SaveDialog};
+    case 46: case 57: case 63: case 65: case 67: case 69: return TNamedWindow{TShows::SaveDialog};
     case 54: case 55: return TNamedWindow{TShows::Question};
     case 150: case 151: case 152: case 153: return TNamedWindow{TShows::Editor};
     default: return std::nullopt;
@@ -63,7 +66,7 @@ std::optional<TNamedWindow> command_window(int action)
 // The codes the document opener takes (menus 1, 8 and 10).
 bool opens_document(int action)
 {
-    return action == 2 || action == 4 || action == 98 || (action >= 100 && action <= 118) || action == 156;
+    return action == 4 || action == 98 || (action >= 100 && action <= 118);
 }
 
 constexpr std::uint8_t kProjectPage = page_id::AddressOverview;
@@ -220,10 +223,12 @@ private:
             return;
         }
         case Phase::Clear:
-            // Windows the entry opened beside the pages go again; after a
+            // Windows the entry opened beside the pages (the editor, the help
+            // window) go again; after a
             // choice page the project page comes back, so that the next
             // entry leading to the same choice page is seen to open it.
             if (FormTable[fkEditor] && FormTable[fkEditor]->Visible()) FormTable[fkEditor]->Close();
+            if (FormTable[fkHelp] && FormTable[fkHelp]->Visible()) P_CloseHelpWindow();
             if (Replaced.size() != replacedSeen_) {
                 replacedSeen_ = Replaced.size();
                 P_GotoPage(kProjectPage, false, false);
@@ -290,6 +295,10 @@ private:
     {
         const TScreen after = screen_now();
         bool shown = modalSeen_ || !(after == before_);
+        // The help window the entry opened (the walk closes it after each
+        // entry): it may stand where an earlier one stood, with no other
+        // change of the screen.
+        shown = shown || (FormTable[fkHelp] && FormTable[fkHelp]->Visible());
         if (e.Page != 0) {
             TvxForm* f = f_PageHostForm(static_cast<std::uint8_t>(e.Page));
             QWidget* w = f ? view(f) : nullptr;

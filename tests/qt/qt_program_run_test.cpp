@@ -76,6 +76,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <regex>
 
@@ -105,7 +106,7 @@ constexpr TMenuCase kPageCaptionMenu[] = {
     {3, 4, 3, 40},  {3, 4, 4, 43},  {3, 4, 5, 46},  {3, 4, 6, 47},  {3, 4, 9, 38},   {3, 5, 0, 31},
     {3, 5, 1, 31},  {3, 5, 3, 32},  {3, 5, 4, 34},  {3, 6, 0, 61},  {3, 7, 0, 85},   {3, 8, 0, 50},
     {3, 9, 1, 87},  {3, 9, 2, 95},  {3, 9, 3, 99},  {3, 10, 1, 103}, {3, 10, 2, 113}, {3, 10, 3, 117},
-    {3, 10, 4, 119}, {3, 11, 0, 101}, {3, 12, 0, 117}, {3, 13, 0, 119}, {5, 1, 4, 161},
+    {3, 10, 4, 119}, {3, 11, 0, 101}, {3, 12, 0, 117}, {3, 13, 0, 119}, {5, 1, 5, 161},
 };
 // The tool buttons whose hint is their page's caption (table numbers).
 constexpr int kPageCaptionButtons[] = {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
@@ -313,7 +314,7 @@ TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
          }},
     };
     EXPECT_EQ(run_program("run2", std::move(run2)), 0);
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 
@@ -1112,7 +1113,7 @@ TEST_F(XvfbProgram, FreeStandingFluePagesFromTheMainWindow)
     };
     const std::string saved = slurp(project);
     EXPECT_EQ(run_program("m93_flue", std::move(run)), 0);
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 } // namespace
@@ -1260,7 +1261,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     EXPECT_EQ(run_program("connector", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed diameter marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 // The chimney product and geometry pages of the example house: page 103 by
@@ -1368,7 +1369,7 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
     EXPECT_EQ(run_program("p89", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed height marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 
@@ -1531,7 +1532,7 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
     EXPECT_EQ(run_program("t94", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed pass length marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 // The detail pages of a heat generator as a user reaches them: a pellet
@@ -1762,7 +1763,7 @@ TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
     EXPECT_EQ(run_program("h82", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed temperature marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 
     // The example house: its one heat generator's data page opens from the
     // tool button, its window rows the diverter, exchanger, spigot and
@@ -2178,7 +2179,7 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
     EXPECT_EQ(run_program("g83", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed length marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 // The page's form when it is shown on the screen, with the texts of its
@@ -2349,7 +2350,7 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
     EXPECT_EQ(run_program("c88", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the ticked nozzle marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 // The outlet position, surroundings, cladding, outlet-fitting and damper
@@ -2523,7 +2524,7 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
     EXPECT_EQ(run_program("o90", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed coefficient marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 // The supply duct, the result and the room-result pages of a network of
@@ -3035,20 +3036,15 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
     };
-    // The example project stores no surface temperature: the print page
-    // takes the computed one into it, so the end offers to save.
+    // The print page takes the computed surface temperature as a result, no
+    // edit: the end asks nothing about saving.
     steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
-    steps.push_back({"save_offered", [] { return meld_waiting(); },
-                     [] {
-                         post_key(Qt::Key_Tab, "\t");
-                         post_key(Qt::Key_Return, "\r");
-                     }});
     const std::string saved = slurp(project);
     EXPECT_EQ(run_program("r97", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_TRUE(modifiedAfter162) << "the print page's preparation changed the project";
+    EXPECT_FALSE(modifiedAfter162) << "the print page's preparation changed the project";
     EXPECT_EQ(modifiedAtEnd, modifiedAfter162);
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 } // namespace
@@ -3277,7 +3273,7 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
     EXPECT_EQ(run_program("w84", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "a letter assigned marks the project modified";
-    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+    EXPECT_EQ(slurp(project), saved) << "the file stays as it was";
 }
 
 } // namespace
@@ -4109,6 +4105,66 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
     steps.push_back({"after_end_query", [] { return meld_waiting(); },
                      [] { post_click(view(&MeldForm->CancelButton)); }});
     run_program("v99", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// F8 as the first key after a project of the fixtures opened, in a fresh
+// start of the program: the result window comes up and still stands two
+// seconds later (the window system's answers to the activations before it
+// must not take it down again).
+TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
+{
+    const char* fixtures[] = {"example_house.vbq", "boiler_and_stove.vbq", "masonry_heater.vbq", "ceramic_liner.vbq",
+                              "thirty_heaters.vbq"};
+    // The window of the run's results: the result page, or the ceramic
+    // liner's where its expert opinion applies.
+    const auto result_window = [] {
+        TvxForm* f = FormTable[fkErg0];
+        const bool results = f && (f->PageNo == page_id::Results || f->PageNo == page_id::CeramicLinerResults);
+        return results && f->Visible() && view(f) && view(f)->isVisible() ? f : nullptr;
+    };
+    const auto answer_messages = [] {
+        if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+    };
+    std::vector<std::string> faults;
+    bool first = true;
+    for (const char* fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        project = root + "/" + fixture;
+        fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture, project, fs::copy_options::overwrite_existing);
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point pressed{}, settled{};
+        const auto since = [](Clock::time_point t) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+        };
+        // The run is over when its result window stands, or when none has
+        // come three seconds after the key.
+        const auto run_over = [&] { return idle() && (result_window() || since(pressed) >= 3000); };
+        std::vector<TStep> steps;
+        if (first) {
+            steps.push_back(login_step());
+            steps.push_back(privacy_notice_step());
+        } else {
+            steps.push_back({"start",
+                             [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+                             answer_messages});
+        }
+        first = false;
+        steps.push_back({"opened", [] { return idle() && page_form(); },
+                         [&] {
+                             pressed = Clock::now();
+                             post_key(Qt::Key_F8);
+                         }});
+        steps.push_back({"calc_message", [&] { return meld_waiting() || run_over(); }, answer_messages});
+        steps.push_back({"settled", run_over, [&] { settled = Clock::now(); }});
+        steps.push_back({"two_seconds_later", [&] { return since(settled) >= 2000; },
+                         [&] {
+                             if (!result_window()) faults.push_back(std::string(fixture) + ": no result window 2 s after F8");
+                             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                         }});
+        append_end_refusing_save(steps);
+        EXPECT_EQ(run_program(std::string("first_f8_") + fixture, std::move(steps)), 0);
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

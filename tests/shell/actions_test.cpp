@@ -42,6 +42,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 using vx::widgets::TRecordingBackend;
 
 namespace {
@@ -49,9 +51,9 @@ namespace {
 // The codes without a command of their own; 4, 43 and 44 open documents too.
 std::set<int> document_codes()
 {
-    std::set<int> s{0, 2, 3, 4, 5, 6, 9, 10, 11, 21, 43, 44, 47, 52, 53, 56, 57, 98, 141, 142};
+    std::set<int> s{0, 3, 4, 5, 6, 9, 10, 11, 21, 43, 44, 47, 52, 53, 56, 98, 141, 142};
     for (int c = 102; c <= 138; ++c) s.insert(c);
-    for (int c = 156; c <= 255; ++c) s.insert(c);
+    for (int c = 157; c <= 255; ++c) s.insert(c);
     return s;
 }
 
@@ -410,9 +412,130 @@ TEST_F(Dispatcher, AFailedSaveIsReportedAndKeepsTheProjectOpen)
     EXPECT_EQ(backend.FileDialogs.size(), 1u);
     const auto heads = meld_heads();
     EXPECT_NE(std::find(heads.begin(), heads.end(), "M10020"), heads.end());
-    EXPECT_NE(MeldRec.text.find("M20050"), std::string::npos);
+    EXPECT_EQ(MeldRec.text, "M96600 alt.vbq " + root + "/fehlt");
     // The open dialog never came.
     EXPECT_TRUE(ProjectModified);
+}
+
+// Save writes a file of the user's own again where it is, without a
+// question; a new project, a file of another user or one the program
+// shipped (in its own folder) asks for the file, and Save as always does.
+TEST_F(Dispatcher, SaveWritesTheUsersOwnFileInPlace)
+{
+    const struct {
+        const char* what;
+        const char* fileUser;
+        bool inProgramFolder;
+        bool asked;  // message 10900
+        bool dialog;
+    } cases[] = {
+        {"own file", "Anna", false, false, false},
+        {"file without a user", "", false, false, false},
+        {"another user's file", "Otto", false, true, true},
+        {"the maker's file", "TOLM", false, false, true},
+        {"a file of the program folder", "Anna", true, false, true},
+        {"a new project", nullptr, false, false, true},
+    };
+    main_window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vx::gTexts.MeldLog.clear();
+        backend.FileDialogs.clear();
+        vx::gTexts.MeldAnswer = true;
+        const std::string file = (c.inProgramFolder ? prog : projects) + "Haus.vbq";
+        std::filesystem::remove(file);
+        ProjectFileName.Text = c.fileUser ? "Haus" : "";
+        ProjectFilePath = c.fileUser ? file : "";
+        ProjectFileUser = c.fileUser ? c.fileUser : "";
+        ProjectModified = true;
+        answer(""); // a dialog that comes is cancelled
+        P_AktiviereAktion(action_code::SaveProject);
+        const auto heads = meld_heads();
+        EXPECT_EQ(std::count(heads.begin(), heads.end(), "M10900"), c.asked ? 1 : 0);
+        EXPECT_EQ(backend.FileDialogs.size(), c.dialog ? 1u : 0u);
+        EXPECT_EQ(saved_project(file), !c.dialog);
+        EXPECT_EQ(ProjectModified, c.dialog);
+        EXPECT_FALSE(f_HauptButtonByAction(action_code::SaveProject)->Down);
+        backend.FileDialogAnswers.clear();
+    }
+}
+
+// The project the program shipped asks once: saved under a name of the
+// user's own, it is his file, saved in place from then on; Save as still
+// asks for a name.
+TEST_F(Dispatcher, AShippedProjectAsksOnceAndIsTheUsersFileAfterwards)
+{
+    main_window();
+    ProjectFileName.Text = "Beispielprojekt";
+    ProjectFilePath = prog + "Beispielprojekt.vbq";
+    ProjectFileUser = "Vorbex";
+    UserCfg.ProDateiBezIdProBez.Code = 1;
+    vx::gTexts.MeldAnswer = true;
+    answer(projects + "Beispielprojekt - Anna");
+    P_AktiviereAktion(action_code::SaveProject);
+    ASSERT_EQ(backend.FileDialogs.size(), 1u);
+    EXPECT_EQ(f_FileBaseName(backend.FileDialogs[0].FileName), "Beispielprojekt - Anna");
+    EXPECT_EQ(meld_heads(), std::vector<std::string>{"M10900"});
+    const std::string mine = projects + "Beispielprojekt - Anna.vbq";
+    ASSERT_TRUE(saved_project(mine));
+    EXPECT_EQ(ProjectFilePath, mine);
+    EXPECT_EQ(ProjectFileUser, "Anna");
+
+    // A change, then Save: no question, no dialog, the file written anew.
+    std::filesystem::remove(mine);
+    ProjectModified = true;
+    vx::gTexts.MeldLog.clear();
+    P_AktiviereAktion(action_code::SaveProject);
+    EXPECT_EQ(backend.FileDialogs.size(), 1u);
+    EXPECT_TRUE(meld_heads().empty());
+    EXPECT_TRUE(saved_project(mine));
+    EXPECT_FALSE(ProjectModified);
+
+    // Save as asks for the name, proposes the project's own, and writes
+    // what the user chose.
+    answer(projects + "Kopie");
+    P_AktiviereAktion(action_code::SaveProjectAs);
+    ASSERT_EQ(backend.FileDialogs.size(), 2u);
+    EXPECT_EQ(f_FileBaseName(backend.FileDialogs[1].FileName), "Beispielprojekt - Anna");
+    EXPECT_TRUE(meld_heads().empty());
+    EXPECT_TRUE(saved_project(projects + "Kopie.vbq"));
+    EXPECT_EQ(ProjectFilePath, projects + "Kopie.vbq");
+}
+
+// A name the file system refuses is said with the file system's reason and
+// the folder as it is; nothing of the project takes the refused name.
+TEST_F(Dispatcher, ARefusedNameKeepsTheProjectsNameAndSaysWhy)
+{
+    main_window();
+    ProjectFileName.Text = "Haus";
+    ProjectTitle.Text = "Haus";
+    ProjectFilePath = projects + "Haus.vbq";
+    ProjectFileUser = "Anna";
+    UserCfg.ProDateiBezIdProBez.Code = 2;
+    ProjectModified = true;
+    std::filesystem::create_directories(root + "/nur lesen");
+    std::filesystem::permissions(root + "/nur lesen", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool canWriteAnyway = ::access((root + "/nur lesen").c_str(), W_OK) == 0; // the administrator
+    const struct {
+        std::string chosen;
+        std::string message;
+    } cases[] = {
+        {projects + "my/proj", "M96600 proj.vbq " + projects + "my"},
+        {root + "/nur lesen/x", canWriteAnyway ? "" : "M96601 x.vbq " + root + "/nur lesen"},
+    };
+    for (const auto& c : cases) {
+        if (c.message.empty()) continue;
+        SCOPED_TRACE(c.chosen);
+        MeldRec = TMeldRec{};
+        answer(c.chosen);
+        P_AktiviereAktion(action_code::SaveProjectAs);
+        EXPECT_EQ(MeldRec.text, c.message);
+        EXPECT_EQ(ProjectFileName.Text, "Haus");
+        EXPECT_EQ(ProjectTitle.Text, "Haus");
+        EXPECT_EQ(ProjectFilePath, projects + "Haus.vbq");
+        EXPECT_TRUE(ProjectModified);
+    }
+    std::filesystem::permissions(root + "/nur lesen", std::filesystem::perms::owner_all);
 }
 
 TEST_F(Dispatcher, OpenRoadQuestionsAndTheIndexFile)

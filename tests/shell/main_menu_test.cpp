@@ -2,6 +2,7 @@
 // installations, the bar built from it (absent parents take no children),
 // the refresh that changes states but never items, and the two roads of a
 // click.
+#include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
 #include "shell/window/main_menu.h"
 
@@ -100,7 +101,7 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
         // The about page: a submenu in German outside the customer editions.
         {1, 6, 0, {"T1963", "T1963", "T1963", "T1963", "T1963"}, -1, 0},
         {1, 6, 1, {"T1963", "", "", "", "T1963"}, 15, 0},
-        {1, 6, 2, {"T2535", "", "", "", "T2535"}, 0, 4},
+        {1, 6, 2, {"T2535 (T1895)", "", "", "", "T2535 (T1895)"}, 0, 4},
         // The guide: German, and outside the customer editions or with one heater.
         {1, 2, 0, {"T2675", "", "T2675", "", "T2675"}, 179, 0},
         {1, 11, 0, {"T366", "T366", "T366", "T366", "T366"}, 0, 1},
@@ -111,8 +112,8 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
         {6, 3, 0, {"T673", "T673", "", "", "T673"}, 165, 0},
         {7, 4, 0, {"T873", "T873", "", "", "T873"}, 0, 152},
         {8, 2, 0, {"T753", "T753", "", "", "T753"}, 173, 0},
-        {8, 31, 1, {"T722 (1)", "", "", "", "T722 (1)"}, 0, 103},
-        {8, 31, 4, {"T2641 (Excel)", "T2641 (Excel)", "", "", "T2641 (Excel)"}, 0, 105},
+        {8, 31, 1, {"T722 (1) (T1895)", "", "", "", "T722 (1) (T1895)"}, 0, 103},
+        {8, 31, 4, {"T2641 (Excel) (T1895)", "T2641 (Excel) (T1895)", "", "", "T2641 (Excel) (T1895)"}, 0, 105},
         // The slide show needs a viewer that does not exist here.
         {8, 41, 3, {"", "", "", "", ""}, 0, 0},
         // Nor do the downloads of Windows PDF printers: the program writes
@@ -153,6 +154,37 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
     }
 }
 
+// The entries whose command a key runs as well show that key; Save as sits
+// under Save and has none.
+TEST_F(MainMenu, EntriesShowTheKeysThatRunThem)
+{
+    start(0, 1, 1);
+    P_CreateMainMenu();
+    const struct {
+        int k, j, i;
+        int action, page;
+        const char* key;
+    } rows[] = {
+        {5, 1, 2, action_code::SaveProject, 0, "T2323+S"},
+        {5, 1, 3, action_code::SaveProjectAs, 0, ""},
+        {3, 15, 0, action_code::CheckAfreshAndCompute, 0, "T2323+F8"},
+        {3, 16, 0, action_code::Calculate, 0, "F8"},
+        {4, 3, 0, action_code::NetworkCheck, 0, "T2323+F9"},
+        {4, 4, 0, action_code::NetworkCompute, 0, "F9"},
+        {1, 2, 0, 0, page_id::TopicGuide, "F12"},
+        {5, 1, 1, action_code::OpenProject, 0, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.k) + "." + std::to_string(r.j) + "." + std::to_string(r.i));
+        const TMenuDef d = P_MenuDef(r.k, r.j, r.i);
+        EXPECT_EQ(d.Action, r.action);
+        EXPECT_EQ(d.Page, r.page);
+        EXPECT_EQ(d.ShortCut, r.key);
+        ASSERT_NE(f_MenuItem(r.k, r.j, r.i), nullptr);
+        EXPECT_EQ(f_MenuItem(r.k, r.j, r.i)->ShortCut, r.key);
+    }
+}
+
 TEST_F(MainMenu, TwoRowsDecideTheirOwnActiveState)
 {
     // The draught stabiliser page is offered only where a stabiliser is
@@ -177,7 +209,7 @@ TEST_F(MainMenu, TwoRowsDecideTheirOwnActiveState)
         const TMenuDef stabiliser = P_MenuDef(3, 4, 6);
         EXPECT_EQ(stabiliser.Page, 47);
         EXPECT_EQ(stabiliser.Active, c.stabiliser);
-        const TMenuDef search = P_MenuDef(5, 1, 4);
+        const TMenuDef search = P_MenuDef(5, 1, 5);
         EXPECT_EQ(search.Page, 161);
         EXPECT_EQ(search.Active, c.search);
         EXPECT_EQ(search.Enabled, c.search);

@@ -233,6 +233,11 @@ TEST_F(Navigation, KeyTableCommands)
              Case{kKeyF1 + 7, ssCtrl, 72, {22}, {true}},
              Case{kKeyF1 + 8, 0, 72, {37}, {true}},
              Case{kKeyF1 + 8, ssCtrl, 72, {36}, {true}},
+             // Ctrl+S saves, the row's text committed first; S alone and
+             // with more keys held is no command.
+             Case{'S', ssCtrl, 72, {46}, {true}},
+             Case{'S', 0, 72, {}, {}},
+             Case{'S', ssCtrl | ssShift, 72, {}, {}},
          }) {
         open(c.Page);
         vx::gActions.Trace.clear();
@@ -240,6 +245,10 @@ TEST_F(Navigation, KeyTableCommands)
         EXPECT_EQ(action_codes(), c.Actions) << c.Key << "/" << int(c.Shift) << "/" << int(c.Page);
         EXPECT_EQ(action_commits(), c.Commits) << c.Key;
     }
+    // Ctrl+S also where no row has the focus (the main window, a result page).
+    vx::gActions.Trace.clear();
+    EXPECT_TRUE(f_CommandKey(open(72), 'S', ssCtrl));
+    EXPECT_EQ(action_codes(), std::vector<std::int32_t>{46});
     // F4 on a value the program derived or took from a list.
     open(72);
     vx::gActions.Trace.clear();

@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -99,7 +100,13 @@ protected:
     {
         saved.reset();
         pageFresh = false;
-        if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
+        // A copy of the fixture: the walk clicks Save, which writes the
+        // user's own file again in place.
+        const std::string folder0 = root + "/fixture_copies";
+        std::filesystem::create_directories(folder0);
+        std::filesystem::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + f.file, folder0 + "/" + f.file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!vx::test::open_fixture_pages(f, folder0, backend)) return false;
         // The selection lists of the built program: the walk chooses their
         // entries.
         const std::string folder = ProgramFolder;

@@ -187,6 +187,26 @@ TEST_F(PageSwitch, AttachedPageHangsUnderTheNearestVisibleLowerHost)
     EXPECT_EQ(Abla[page_id::HeaterFilter].Parent, 172); // none visible: the last parent stays
 }
 
+// The language page opened from the menu over an input page stands over it
+// and leaves it as it was; from the settings overview it is the overview's
+// page.
+TEST_F(PageSwitch, TheLanguagePageLeavesTheInputPageBeneath)
+{
+    one_heat_generator();
+    P_GotoPage(page_id::Heater, false, true);
+    gBuilt.clear();
+    P_GotoPage(page_id::LanguageSettings, false, true);
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, page_id::Heater);
+    EXPECT_EQ(FormTable[fkDat1]->PageNo, page_id::LanguageSettings);
+    EXPECT_EQ(f_PageParent(page_id::LanguageSettings), page_id::Heater);
+    EXPECT_EQ(std::count(gBuilt.begin(), gBuilt.end(), "1@3"), 0);
+
+    P_GotoPage(page_id::SettingsOverview, false, true);
+    P_GotoPage(page_id::LanguageSettings, false, true);
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, page_id::SettingsOverview);
+    EXPECT_EQ(f_PageParent(page_id::LanguageSettings), page_id::SettingsOverview);
+}
+
 TEST_F(PageSwitch, PagesThatCannotOpenChangeNothingButTheHistory)
 {
     P_RegisterPageBuilder(page_id::AccessoryList, nullptr);

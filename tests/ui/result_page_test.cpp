@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,44 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
         EXPECT_EQ(label + field, c.Columns);
         EXPECT_EQ(vx::gResultPage.ResultChoice.Code, ResultSelection);
         EXPECT_FALSE(vx::gResultPage.DisplayText.empty());
+    }
+}
+
+// The overview of thirty heat generators: a column for each, its letter on
+// top and the column of its marks in the grid below centred under it.
+TEST_F(ResultPage, TheOverviewStandsEachMarkUnderItsHeatGenerator)
+{
+    computed(thirty_heaters);
+    TvxForm& f = open();
+    const std::string letters = "123456789ABCDEFGHIJKLMNOPQRSTU";
+    std::vector<const TTextLabel*> heads;
+    for (int i = 1; i <= f.Labels.Used; ++i) {
+        const TTextLabel& l = f.Labels[i];
+        if (l.Visible() && l.Caption().size() == 1 && letters.find(l.Caption()) != std::string::npos &&
+            (heads.empty() || l.Top() == heads.front()->Top()))
+            heads.push_back(&l);
+    }
+    ASSERT_EQ(heads.size(), letters.size());
+    // The grid right below the letters (the sections' grid follows it).
+    const TDGrid* grid = nullptr;
+    for (int i = 1; i <= f.Grids.Used; ++i)
+        if (f.Grids[i].Visible() && f.Grids[i].Top() > heads.front()->Top() && (!grid || f.Grids[i].Top() < grid->Top()))
+            grid = &f.Grids[i];
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->ColCount, static_cast<int>(letters.size()));
+    int x = grid->Left();
+    for (int c = 0; c < grid->ColCount; ++c) {
+        SCOPED_TRACE(letters[static_cast<std::size_t>(c)]);
+        const int w = grid->ColWidths[c];
+        EXPECT_GE(w, 12);
+        EXPECT_LE(std::abs(heads[static_cast<std::size_t>(c)]->Left() + heads[static_cast<std::size_t>(c)]->Width() / 2 -
+                           (x + w / 2)),
+                  1);
+        // Every condition row has its mark of this heat generator in it.
+        bool marked = false;
+        for (int r = 0; r < grid->RowCount; ++r) marked = marked || grid->Cells[c][r].Text.rfind('#', 0) == 0;
+        EXPECT_TRUE(marked);
+        x += w;
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(UserLists, ChangesGoToThePagesListFileOnlyAndAFailedWriteRevertsTheRow)
     EXPECT_EQ(columns(mine), (Lines{"B", "C", "D"}));
     EXPECT_EQ(f_ListAdd(nullptr, &mine, "5;;;;;;E;;;;", -1, false, -1, false), -1);
     EXPECT_EQ(columns(mine), (Lines{"B", "C", "D"}));
-    EXPECT_EQ(vx::gTexts.MeldRec.text.find("M20050"), 0u);
+    EXPECT_EQ(vx::gTexts.MeldRec.text, "M96600 User_WRZ.csv " + root + "/no folder");
     EXPECT_FALSE(f_SaveChoiceList(&mine, "", false));
 }
 

@@ -13,6 +13,9 @@ struct TMeldRec {
     std::int32_t kind = mkInformation;
     std::string title;
     std::string text;
+    // The text's markup is expanded already (before its values were filled
+    // in, so that a value such as a file name is shown as it is).
+    bool textExpanded = false;
     std::string soundCodes; // recorded-speech codes, "," separated
     bool answer = false;    // the user pressed OK
     // A question with a way back (three buttons): the user pressed its

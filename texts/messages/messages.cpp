@@ -132,17 +132,23 @@ void P_SetMeld(std::int32_t kind, const std::string& title, const std::string& t
                const std::string& soundCodes)
 {
     if (!gTexts.MeldAllowed) return;
+    // The markup is the text's own: the values go in as they are (a folder
+    // named "vorbex" stays the folder the user has).
     std::string t = text;
+    P_NormalizeText(t, 1);
+    std::size_t from = 0;
     for (const auto& a : args) {
-        auto pos = t.find("%%");
+        auto pos = t.find("%%", from);
         if (pos == std::string::npos) break;
         t.replace(pos, 2, a);
+        from = pos + a.size();
     }
     auto& m = gTexts.MeldRec;
     if (!m.pending) {
         m.kind = kind;
         m.title = f_Text2(title);
         m.text = t;
+        m.textExpanded = true;
     } else if (m.append) {
         m.text += "\r\n" + t;
     }

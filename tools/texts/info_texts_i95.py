@@ -77,6 +77,18 @@ DEU = {
  11255: "{\\b Region}\\par Die Region bestimmt den Winddruck an der M\\'fcndung, wenn die M\\'fcndungsregeln f\\'fcr Regionen gelten und die Lage der M\\'fcndung Regel A oder B erf\\'fcllt: in Region 1 sind es 40 Pa, in Region 2 25 Pa. Der Wert wird als Druck an der M\\'fcndung \\'fcbernommen, solange Sie dort keinen eigenen eingeben.",
  11256: "{\\b Topografische Karte}\\par Die Schaltfl\\'e4che \\'f6ffnet die topografische Karte der Region im Browser; dort lesen Sie die H\\'f6he des Aufstellortes \\'fcber dem Meeresspiegel ab. Die Adresse des Kartendienstes ist die Einstellung \\'84TopographicMapUrl\\'93; solange sie leer ist, \\'f6ffnet die Schaltfl\\'e4che nichts.",
  9049: b("Schema und Skizzen drucken") + P + "Ist das Feld angekreuzt, enth\\'e4lt der Ausdruck das Schema der Abgasanlage (bei bis zu zehn Str\\'e4ngen) und die Skizzen zur Lage der M\\'fcndung und zu den Abst\\'e4nden. Ein Schema, das in der Druckbreite nicht lesbar Platz findet, wird zwischen seinen Elementen in Streifen geteilt; unter jedem Streifen steht, wo die Zeichnung weitergeht.",
+
+ # The terms and the licence conditions, installed with the program and
+ # shown without an Internet connection.
+ 96620: b("Allgemeine Gesch\\'e4ftsbedingungen") + P + "Tolm \\'fcberl\\'e4sst Vorbex nach dem Lizenzvertrag, den Sie mit Tolm geschlossen haben; seine Bedingungen gelten. F\\'fcr die Arbeit mit dem Programm hei\\'dft das:" + P
+        + "\\'95 Das Programm berechnet Abgasanlagen nach DIN EN 13384-1 und -2 und den Regeln, die dazu geh\\'f6ren. Seine Ergebnisse gelten f\\'fcr die eingegebenen Werte: Pr\\'fcfen Sie Eingaben und Produktdaten, bevor nach ihnen gebaut wird." + P
+        + "\\'95 Die mitgelieferten Kataloge enthalten allgemeine Produkte des Herstellers \\'84Allgemein\\'93 mit typischen Werten ihrer Klasse. Ein Nachweis f\\'fcr eine Beh\\'f6rde verwendet die Daten des Produkts, das eingebaut wird." + P
+        + "\\'95 Die mitgelieferten Tabellen der Grundofen-Bemessung und der keramischen Innenrohre sind Beispieltabellen; Ergebnisse aus ihnen sind kein g\\'fcltiger Nachweis, bis die lizenzierten Tabellen an ihrer Stelle liegen." + P
+        + "Den vollst\\'e4ndigen Vertrag erhalten Sie von Tolm.",
+ 96621: b("Lizenzbedingungen") + P + "Vorbex ist Software von Tolm. Alle Rechte vorbehalten. Das Programm, seine Datendateien und seine Dokumentation d\\'fcrfen nur nach den Bedingungen des Lizenzvertrags mit Tolm benutzt, vervielf\\'e4ltigt und weitergegeben werden." + P
+        + b("Ortsliste Deutschland") + P + "Namen und H\\'f6hen der St\\'e4dte ab 50.000 Einwohnern stammen von GeoNames (www.geonames.org) und stehen unter der Lizenz Creative Commons Namensnennung 3.0 (CC BY 3.0); Postleitzahlen und Windzonen sind f\\'fcr dieses Programm erg\\'e4nzt." + P
+        + b("Beschreibung des Programms") + P + "Die Beschreibung f\\'fcr die Softwareverwaltung des Systems ist frei (CC0 1.0)." + P
+        + "Den vollst\\'e4ndigen Text mit allen Quellen enth\\'e4lt die Datei \\'84copyright\\'93 in der Dokumentation des installierten Pakets.",
 }
 ENG = {
  1: "Tolm Software GmbH" + P + "Rauchgasweg 3, 12345 Musterstadt, Germany" + P + "Phone +49 1234 5678-0, info@vorbex.example",
@@ -151,6 +163,18 @@ ENG = {
  11255: "{\\b Region}\\par The region decides the wind pressure at the outlet when the outlet rules for regions apply and the position of the outlet meets rule A or B: 40 Pa in region 1, 25 Pa in region 2. The value is taken as the pressure at the outlet as long as you do not enter one of your own there.",
  11256: "{\\b Topographic map}\\par The button opens the topographic map of the region in the browser; read the height of the site above sea level there. The address of the map service is the setting \\'93TopographicMapUrl\\'94; while it is empty, the button opens nothing.",
  9049: b("Print the schematic and sketches") + P + "When ticked, the printout includes the schematic drawing of the flue system (for up to ten strands) and the sketches of the outlet position and the distances. A schematic too wide to be read at the print width is cut into strips between its elements; under each strip the printout says where the drawing goes on.",
+
+ # The terms and the licence conditions, installed with the program and
+ # shown without an Internet connection.
+ 96620: b("General terms and conditions") + P + "Tolm provides Vorbex under the licence agreement you concluded with Tolm; its terms apply. For the work with the program this means:" + P
+        + "\\'95 The program computes flue-gas systems after DIN EN 13384-1 and -2 and the rules that go with them. Its results hold for the values entered: check inputs and product data before anything is built after them." + P
+        + "\\'95 The catalogues shipped hold generic products of the maker \\'93Allgemein\\'94 (\\'93Generic\\'94) with typical values of their class. A proof for an authority uses the data of the product actually installed." + P
+        + "\\'95 The masonry-heater design tables and the ceramic-liner tables shipped are sample tables; results from them are no valid proof until the licensed tables are put in their place." + P
+        + "The complete agreement is available from Tolm.",
+ 96621: b("Licence conditions") + P + "Vorbex is software of Tolm. All rights reserved. The program, its data files and its documentation may be used, copied and passed on only under the terms of the licence agreement with Tolm." + P
+        + b("German place list") + P + "The names and heights of the towns of 50,000 inhabitants or more come from GeoNames (www.geonames.org) under the licence Creative Commons Attribution 3.0 (CC BY 3.0); postcodes and wind regions were added for this program." + P
+        + b("Description of the program") + P + "The description for the system's software centre is free (CC0 1.0)." + P
+        + "The complete text with every source is in the file \\'93copyright\\'94 in the documentation of the installed package.",
 }
 import sys
 # Further help blocks live in info_more_*.py beside this script (DEU and ENG

@@ -128,7 +128,7 @@ TMeldLayout f_MeldLayout(const TMeldRec& m, int buttons, int width, int iconHeig
         y += kTitleHeight + 2;
     }
     if (!m.text.empty()) {
-        l.Text = f_WrapText(normalised(m.text), width / 7);
+        l.Text = f_WrapText(m.textExpanded ? m.text : normalised(m.text), width / 7);
         l.TextLines = line_count(l.Text);
         l.TextTop = y;
         l.TextHeight = l.TextLines * fontSize * 18 / 10;

@@ -304,7 +304,7 @@ TEST_F(DamagedFile, SaveOverAWriteProtectedFileIsRefused)
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     clear_melds();
     EXPECT_FALSE(f_SaveFile(file, '.', true));
-    EXPECT_EQ(meld_heads(), std::vector<std::string>{"M20050"});
+    EXPECT_EQ(meld_heads(), std::vector<std::string>{"M96604"});
     EXPECT_EQ(slurp(file), "alter Stand");
     struct stat st{};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);

@@ -72,7 +72,7 @@ TEST_F(FileLayer, ProjectSaveMarksSavedAndIndexesOnlyAfterTheWrite)
     EXPECT_FALSE(f_SaveFile(path("kein Ordner/x.vbq"), '.', true));
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(f_FileExists(path("@Projektinformation.axp")));
-    EXPECT_EQ(meld_heads(), std::vector<std::string>{"M20050"});
+    EXPECT_EQ(meld_heads(), std::vector<std::string>{"M96600"});
     EXPECT_FALSE(f_ProgressActive());
 
     EXPECT_TRUE(f_SaveFile(path("x.vbq"), '.', true));

@@ -106,21 +106,26 @@ TEST_F(ProgramRootTest, WholeFileWriteReplacesAtomically)
 }
 
 // A cause that may pass is tried again, 300 ms after each try; one that no
-// further try can remove (here a folder or a link in the file's place) is
-// answered at once, with the message that says why.
+// further try can remove (a folder that does not exist, a folder or a link
+// in the file's place) is answered at once, with the message that says why.
 TEST_F(ProgramRootTest, FailedWriteRetriesOnlyWhileTheCauseMayPass)
 {
     fs::create_directories(root + "/busy.vbq/keep");
     fs::create_symlink(root + "/elsewhere.vbq", root + "/linked.vbq");
+    fs::create_directories(root + "/held");
     struct Case {
         std::string file;
         bool retried;
-        const char* message;
+        std::string message;
     };
+    // A file name longer than any folder allows stands for a cause the
+    // system names; a folder that does not exist is said with its name.
+    const std::string longName = root + "/held/" + std::string(300, 'x') + ".vbq";
     const Case cases[] = {
-        {root + "/nofolder/x.vbq", true, "M20050 "},
-        {root + "/busy.vbq", false, "M20052 "},
-        {root + "/linked.vbq", false, "M20052 "},
+        {root + "/nofolder/x.vbq", false, "M96600 x.vbq " + root + "/nofolder"},
+        {root + "/busy.vbq", false, "M20052 " + root + "/busy.vbq %%"},
+        {root + "/linked.vbq", false, "M20052 " + root + "/linked.vbq %%"},
+        {longName, false, "M96605 " + std::string(300, 'x') + ".vbq " + root + "/held"},
     };
     int pumped = 0;
     vx::sys::gSystemPlatform.MessagePump = [&pumped] { ++pumped; };
@@ -137,7 +142,7 @@ TEST_F(ProgramRootTest, FailedWriteRetriesOnlyWhileTheCauseMayPass)
         EXPECT_EQ(pumped > 0, c.retried);
         EXPECT_TRUE(vx::gTexts.MeldRec.pending);
         EXPECT_EQ(vx::gTexts.MeldRec.title, c.file);
-        EXPECT_EQ(vx::gTexts.MeldRec.text, c.message + c.file + " %%");
+        EXPECT_EQ(vx::gTexts.MeldRec.text, c.message);
     }
     vx::sys::gSystemPlatform.MessagePump = nullptr;
     UiVisible = false;

@@ -245,15 +245,15 @@ void TDGrid::P_Clear()
     RowCount = ColCount = 0;
     DefaultRowHeight = f_LineHeight();
     SetBounds(Left(), Top(), 0, 0);
-    for (int c = 0; c <= 20; ++c)
-        for (int r = 0; r <= 20; ++r) Cells[c][r] = TDGridZelle{};
+    for (int c = 0; c <= kLastColumn; ++c)
+        for (int r = 0; r <= kLastRow; ++r) Cells[c][r] = TDGridZelle{};
     ColWidths = {};
     RowHeights = {};
 }
 
 void TDGrid::DGridDrawCell(TCanvas& canvas, int c, int r, const TRect& rect)
 {
-    if (c < 0 || c > 20 || r < 0 || r > 20) return;
+    if (c < 0 || c > kLastColumn || r < 0 || r > kLastRow) return;
     TDGridZelle& cell = Cells[c][r];
     if (cell.Colour != -1) {
         canvas.BrushColor = static_cast<TColor>(cell.Colour);
@@ -266,7 +266,17 @@ void TDGrid::DGridDrawCell(TCanvas& canvas, int c, int r, const TRect& rect)
         const std::string name = vx::cp_upper(f_GradeIconName(shown));
         if (name.empty() || !BitmapList) return;
         if (TvxBitmap* b = BitmapList->f_Bitmap(name)) {
-            canvas.Draw(rect.Left, rect.Top, *b);
+            // A column narrower than the mark (the overview of many heat
+            // generators) gets it smaller, a pixel clear of each neighbour;
+            // in the middle of its column it stands under the column's head.
+            const int w = rect.Right - rect.Left;
+            if (b->Width > w - 2 && w > 4) {
+                const int side = w - 2;
+                const int top = rect.Top + std::max(0, (b->Height - side) / 2);
+                canvas.StretchDraw({rect.Left + 1, top, rect.Left + 1 + side, top + side}, *b);
+            } else {
+                canvas.Draw(rect.Left + std::max(0, (w - b->Width) / 2), rect.Top, *b);
+            }
             TvxBitmap* release = b;
             P_ReleaseBitmap(release);
         }
@@ -283,10 +293,10 @@ void TDGrid::Paint(TCanvas& canvas)
     canvas.BrushColor = Color();
     canvas.FillRect({0, 0, Width(), Height()});
     int y = 0;
-    for (int r = 0; r < std::min(RowCount, 21); ++r) {
+    for (int r = 0; r < std::min(RowCount, kLastRow + 1); ++r) {
         const int h = RowHeights[r] > 0 ? RowHeights[r] : DefaultRowHeight;
         int x = 0;
-        for (int c = 0; c < std::min(ColCount, 21); ++c) {
+        for (int c = 0; c < std::min(ColCount, kLastColumn + 1); ++c) {
             const int w = ColWidths[c] > 0 ? ColWidths[c] : DefaultColWidth;
             DGridDrawCell(canvas, c, r, {x, y, x + w, y + h});
             x += w;

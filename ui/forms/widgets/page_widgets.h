@@ -89,12 +89,15 @@ struct TDGridZelle {
 class TDGrid : public vx::widgets::TGrid {
 public:
     explicit TDGrid(vx::widgets::TControl* parent);
-    Arr<Arr<TDGridZelle, 0, 20>, 0, 20> Cells{}; // [column][row]
+    // A column for each of thirty heat generators (the overview of a
+    // multiple-occupancy run), 21 rows.
+    static constexpr int kLastColumn = 29, kLastRow = 20;
+    Arr<Arr<TDGridZelle, 0, kLastRow>, 0, kLastColumn> Cells{}; // [column][row]
     std::int32_t ColCount = 0, RowCount = 0;
     std::int32_t DefaultColWidth = 48, DefaultRowHeight = 19;
     // Widths and heights the result lines give (0: the default).
-    Arr<std::int32_t, 0, 20> ColWidths{};
-    Arr<std::int32_t, 0, 20> RowHeights{};
+    Arr<std::int32_t, 0, kLastColumn> ColWidths{};
+    Arr<std::int32_t, 0, kLastRow> RowHeights{};
     // Empties the grid: no rows, no columns, no size, every cell cleared.
     void P_Clear();
     // Draws the cell of column c and row r into its rectangle.
