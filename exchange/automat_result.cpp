@@ -16,6 +16,7 @@
 #include "calc/topology/installation_topology.h"
 #include "pages/check_list.h"
 #include "core/text/text_helpers.h"
+#include "calc/run/run_reasons.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_service.h"
@@ -206,7 +207,12 @@ void P_AutomatNoValidResult()
     std::string text = f_MeldText(kMsgResultsNotValid);
     // The case and what it lacks, worded in the program's language.
     std::string reason;
-    if (vx::gRun.InvalidCase >= 0 && vx::gRun.Unbalanced[vx::gRun.InvalidCase]) {
+    // The reasons the result page and the check page give, where the run
+    // names them: each case, what it lacks and the input it comes from.
+    for (const std::string& why : vx::invalid_run_texts()) reason += (reason.empty() ? "" : " ") + why;
+    if (!reason.empty()) {
+        // Worded above.
+    } else if (vx::gRun.InvalidCase >= 0 && vx::gRun.Unbalanced[vx::gRun.InvalidCase]) {
         // A case whose pressure balance does not close names its heat
         // generators and the difference left.
         reason = vx::unbalanced_case_text(vx::gRun.InvalidCase);

@@ -19,6 +19,7 @@
 #include "calc/run/evaluation.h"
 #include "calc/run/flow_solver.h"
 #include "calc/run/iteration.h"
+#include "calc/run/run_reasons.h"
 #include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -354,7 +355,7 @@ bool run_has_undefined_conditions()
 
 } // namespace
 
-std::string vx::case_first_non_finite(int c)
+vx::TNotANumber vx::case_not_a_number(int c)
 {
     if (c < 0 || c > 123) return {};
     const TBer& B = BDaten.Ber[c];
@@ -369,11 +370,18 @@ std::string vx::case_first_non_finite(int c)
             {"T_o", a.TA[v]},        {"rho_m", a.rhoM[v]}, {"w_m", a.wM[v]}, {"P_H", a.PH},
             {"P_R", a.PR},           {"P_Z", a.PZ},   {"P_Ze", a.PZe}};
         for (const auto& [name, x] : values)
-            if (!is_number(x)) return "section " + std::to_string(j) + ": " + name;
+            if (!is_number(x)) return {j, name};
     }
-    if (!is_number(B.PZ)) return "P_Z";
-    if (!is_number(B.PZe)) return "P_Ze";
+    if (!is_number(B.PZ)) return {-1, "P_Z"};
+    if (!is_number(B.PZe)) return {-1, "P_Ze"};
     return {};
+}
+
+std::string vx::case_first_non_finite(int c)
+{
+    const TNotANumber n = case_not_a_number(c);
+    if (n.Symbol.empty()) return {};
+    return n.Section < 0 ? n.Symbol : "section " + std::to_string(n.Section) + ": " + n.Symbol;
 }
 
 void vx::note_unbalanced_case(int c)
@@ -393,6 +401,23 @@ std::string vx::invalid_run_reason()
     if (gRun.InvalidCase < 0) return {};
     if (gRun.Unbalanced[gRun.InvalidCase]) return unbalanced_case_text(gRun.InvalidCase);
     return "case " + std::to_string(gRun.InvalidCase) + ", " + gRun.InvalidWhat;
+}
+
+void vx::note_invalid_run()
+{
+    // The message names what the result page and the check page lead to:
+    // the first reasons, and how many more there are.
+    const std::vector<std::string> why = invalid_run_texts();
+    if (why.empty()) {
+        P_SetMeldById(mkError, "", 10200);
+        return;
+    }
+    constexpr std::size_t kShown = 3;
+    std::string text;
+    for (std::size_t i = 0; i < why.size() && i < kShown; ++i) text += (i ? " " : "") + why[i];
+    if (why.size() > kShown)
+        text += " " + f_MeldTextFilled(kMsgFurtherCases, {std::to_string(why.size() - kShown)});
+    P_SetMeldById(mkError, "", kMsgResultsNotValidBecause, {text});
 }
 
 void vx::forget_last_run(bool keepLinks)
@@ -516,7 +541,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
             if (opened && !vx::gEngineContext.progressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
-                if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
+                if (undefinedConditions) vx::note_invalid_run();
                 vx::gEngineContext.progressEnd(!vx::gRun.VariantRunning, true);
                 if (!undefinedConditions) ResultsValid = 1;
             } else if (opened) {

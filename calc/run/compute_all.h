@@ -50,6 +50,13 @@ namespace vx {
 // included) in one of its flue sections: "section j: symbol" of the first,
 // empty when every one is a number.
 std::string case_first_non_finite(int c);
+// The same as a section slot and the quantity's symbol; Section -1 with a
+// symbol for the case's own draught values, an empty symbol for none.
+struct TNotANumber {
+    int Section = -1;
+    std::string Symbol;
+};
+TNotANumber case_not_a_number(int c);
 // Why the last run left no valid results: the case and its first quantity
 // that is not a number, or its first graded condition without a value, or
 // (worded in the program language) the case whose pressure balance did not
@@ -62,6 +69,10 @@ std::string unbalanced_case_text(int c);
 // Files that notice in the lists of the result types that show case c
 // (vx::result_types_of_case); nothing for any other case.
 void note_unbalanced_case(int c);
+// Prepares the message of a run without valid results: its first reasons
+// (calc/run/run_reasons.h) and the count of the others; message 10200 alone
+// where the run names none.
+void note_invalid_run();
 // Forgets the run before: its case records, summary values, room
 // pressures, result tables, counts and the case it found without a result.
 // A run the input check refuses leaves nothing of another run to read,
