@@ -10,12 +10,14 @@
 #include "pages/check_list.h"
 
 #include "support/env_testing.h"
+#include "support/everyday_sweep.h"
 #include "support/heater_value_faults.h"
 #include "support/page_journey.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace everyday_installations_test {
@@ -193,6 +195,29 @@ TEST_F(EverydayInstallations, EveryCatalogueApplianceKeepsItsValuesInStep)
         }
     }
     EXPECT_TRUE(j.Faults.empty()) << faults();
+}
+
+// A seeded sample of the sweep of everyday installations
+// (bench/everyday_sweep.cpp runs thousands): each is refused by a check
+// that leads to its field, computes, or names for every case without a
+// result the input to change; and the values of its heat generators add up
+// and are the run's as the page showed them.
+TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
+{
+    constexpr int kSample = 60;
+    std::mt19937 rng(20261216);
+    PageJourney& j = *journey;
+    int computed = 0;
+    for (int i = 0; i < kSample; ++i) {
+        const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
+        vx::test::design(j, s);
+        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+        EXPECT_FALSE(vx::test::sweep_fault(o.Class))
+            << i << " (" << vx::test::sweep_class_name(o.Class) << "): " << s.describe() << "\n    " << o.What;
+        computed += o.Class == vx::test::TSweepClass::Computed ? 1 : 0;
+    }
+    // Most everyday installations compute.
+    EXPECT_GE(computed, kSample / 2);
 }
 
 } // namespace everyday_installations_test
