@@ -60,4 +60,20 @@ M = {
     96216: ("T", "den W\u00e4rmedurchgangskoeffizienten", "the heat transmission coefficient"),
     96214: ("T", "die Dichte und Geschwindigkeit des Abgases", "the density and velocity of the flue gas"),
     96215: ("T", "den Zug und den Druckverlust", "the draught and the pressure loss"),
+    # The cross-section variants (F7): a variant without valid results, and
+    # why a series found no variant at all.
+    96230: ("T", "keine g\u00fcltigen Ergebnisse", "no valid results"),
+    96231: ("T", "Es wurden keine Varianten berechnet: Die Abgasanlage hat kein Produkt eines Schornsteins, dessen "
+                 "Querschnitt sich durchgehen lie\u00dfe.",
+            "No variants were calculated: the flue system has no chimney product whose cross-section could be "
+            "stepped through."),
+    96232: ("T", "Es wurden keine Varianten berechnet: Das Produkt des Schornsteins bietet innerhalb seiner Grenzen "
+                 "keine Ma\u00dfe zur Auswahl an. Varianten gibt es f\u00fcr ein Produkt aus dem Katalog "
+                 "(Hersteller und Typ) mit einer Ma\u00dfreihe.",
+            "No variants were calculated: the chimney's product offers no dimensions to choose from within its "
+            "limits. Variants are calculated for a catalogue product (maker and type) with a range of dimensions."),
+    96233: ("T", "Keine der berechneten Varianten ergab g\u00fcltige Ergebnisse. Die Ergebnisseite nennt nach der "
+                 "Berechnung des Projekts (F8) die Gr\u00fcnde.",
+            "None of the variants calculated gave valid results. After the project is calculated (F8), the result "
+            "page names the reasons."),
 }
