@@ -406,13 +406,13 @@ std::string vx::invalid_run_reason()
 void vx::note_invalid_run()
 {
     // The message names what the result page and the check page lead to:
-    // the first reasons, and how many more there are.
+    // the first reason, and how many more there are.
     const std::vector<std::string> why = invalid_run_texts();
     if (why.empty()) {
         P_SetMeldById(mkError, "", 10200);
         return;
     }
-    constexpr std::size_t kShown = 3;
+    constexpr std::size_t kShown = 1;
     std::string text;
     for (std::size_t i = 0; i < why.size() && i < kShown; ++i) text += (i ? " " : "") + why[i];
     if (why.size() > kShown)
