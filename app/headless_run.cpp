@@ -13,6 +13,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/topology/installation_topology.h"
 #include "core/base/cp1252.h"
 #include "core/files/project_state.h"
@@ -182,7 +183,11 @@ void print_conditions()
         const TBer& b = BDaten.Ber[c];
         std::printf("%s\n", frame(kCase, {std::to_string(c)}).c_str());
         if (!b.Berechnet) {
-            const std::string why = vx::unbalanced_case_text(c);
+            // The sentence the result page, the proof and a job's answer
+            // give for the case.
+            std::string why = vx::unbalanced_case_text(c);
+            for (const vx::TRunReason& reason : vx::invalid_run_reasons())
+                if (reason.Case == c) why = vx::run_reason_text(reason);
             std::printf("  %s\n", frame(why.empty() ? kNotComputed : kNotComputedWhy, {why}).c_str());
             continue;
         }

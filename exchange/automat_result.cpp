@@ -16,11 +16,13 @@
 #include "calc/topology/installation_topology.h"
 #include "pages/check_list.h"
 #include "core/text/text_helpers.h"
+#include "calc/run/run_reasons.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_service.h"
 #include "texts/texts_state.h"
 
+#include <algorithm>
 #include <string_view>
 
 Arr<std::int32_t, 1, 14>& AutomatGrades = vx::gAutomatResult.Grades;
@@ -210,11 +212,20 @@ void P_AutomatNoValidResult()
 {
     P_ResetAutomatResult();
     // Every case without a result has a line of its own, so that a caller
-    // learns all that the run could not compute, not only the first.
+    // learns all that the run could not compute, not only the first. Where
+    // the run names a case's reason (what it lacks and the input it comes
+    // from), the line says it as the result page and the check page do.
+    const std::vector<vx::TRunReason> named = vx::invalid_run_reasons();
     std::vector<int> cases = vx::cases_not_computed();
+    for (const vx::TRunReason& r : named)
+        if (std::find(cases.begin(), cases.end(), r.Case) == cases.end()) cases.push_back(r.Case);
+    std::sort(cases.begin(), cases.end());
     if (cases.empty() && vx::gRun.InvalidCase >= 0) cases.push_back(vx::gRun.InvalidCase);
     std::vector<std::string> reasons;
-    for (const int c : cases) reasons.push_back(case_reason(c));
+    for (const int c : cases) {
+        const auto r = std::find_if(named.begin(), named.end(), [c](const vx::TRunReason& n) { return n.Case == c; });
+        reasons.push_back(r != named.end() ? vx::run_reason_text(*r) : case_reason(c));
+    }
     if (reasons.empty()) reasons.emplace_back();
     for (const std::string& reason : reasons) {
         std::string text = f_MeldText(kMsgResultsNotValid);

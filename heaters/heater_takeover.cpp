@@ -1,5 +1,6 @@
 #include "heaters/heater_takeover.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
@@ -174,6 +175,10 @@ void P_SyncWerzData(int w, bool refresh)
         return;
     }
     if (!refresh) complete_buffer(w);
+    // Catalogues give the efficiency of the emission sheet in percent; the
+    // record keeps a fraction. Turned before the take-over, so that the
+    // appliance never carries the percentage as its fraction ("9000 %").
+    if (f_RealGT(H.BIVEta.Value, 2.0)) H.BIVEta.Value *= 0.01;
 
     std::vector<TValueRef> list;
     P_WerzFieldList(w, list);
@@ -208,9 +213,6 @@ void P_SyncWerzData(int w, bool refresh)
         E.O2W[l].State = E.Co2W[l].State;
         E.VW[l].State = E.mW[l].State;
     }
-    // Catalogues give the efficiency of the emission sheet in percent.
-    if (f_RealGT(H.BIVEta.Value, 2.0)) H.BIVEta.Value *= 0.01;
-
     if (!refresh) {
         TRSS& r = EDaten.RSSE[w];
         r.Vorh.State = 1;
@@ -228,6 +230,13 @@ void P_SyncWerzData(int w, bool refresh)
             E.PWVbrLuft[l].State = 129;
         }
     }
+    // The catalogue's values belong to the catalogue's outputs: where the
+    // user gave other outputs, the values just renewed from it are
+    // completed for the outputs given (interpolated over the output), so
+    // that the page shows what the run takes.
+    if (refresh && (f_RealNE(E.QN[2].Value, H.QN[2].Value) ||
+                    (f_HeaterHasMinLoad(w) && f_RealNE(E.QN[1].Value, H.QN[1].Value))))
+        P_CompleteHeaterData(w);
 }
 
 bool f_WerzHasAirPressure(int w)

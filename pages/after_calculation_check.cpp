@@ -24,6 +24,7 @@
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
+#include "calc/run/run_reasons.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "core/notices/notices.h"
@@ -403,12 +404,28 @@ void check_supply_air_requirement()
     }
 }
 
+// A run without valid results: each shown case's reason becomes an error of
+// the check list that leads to the input to change, so that the check page
+// the result page opens names them too. The unattended runs word the same
+// reasons in their answers themselves.
+void check_run_reasons()
+{
+    if (ResultsValid || AutomatRunning) return;
+    for (const vx::TRunReason& r : vx::invalid_run_reasons()) {
+        std::string values;
+        for (std::size_t i = 0; i < r.Values.size(); ++i) values += (i ? ";" : "") + r.Values[i];
+        P_AddCheckLine(kCheckError, false, r.Place, r.Caption, r.Message, values, "", r.Page, r.Record, r.Kind,
+                       r.Element, -1, -1);
+    }
+}
+
 } // namespace
 
 std::int32_t f_CheckAfterCalculation(bool full)
 {
     const TCheckAutomatMode automatMode;
 
+    if (full && ErrorCount == 0) check_run_reasons();
     CheckWarningsFound = !CheckList.empty();
     if (ErrorCount > 0 || !full) return static_cast<std::int32_t>(CheckList.size());
 

@@ -183,6 +183,8 @@ void PA_Simultan(TvxForm& form)
               {.Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .OnCommit = P_SimultanTakeOver,
                .OnList = P_SimultanFillList},
               {.Height = height, .ListIds = {1}});
+    // A series that found no variant, or none with valid results, says why.
+    if (vx::gVariants.NothingFound != 0) P_LabelRight(&form, y, 2, f_MeldText(vx::gVariants.NothingFound));
     P_LabelRight(&form, y, 2, f_MeldText(40220));
 }
 

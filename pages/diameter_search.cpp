@@ -124,6 +124,7 @@ void start_search()
 {
     SimultanLines.clear();
     SimultanChoice.Code = 1;
+    vx::gVariants.NothingFound = 0; // the variant series' note is not this search's
     AutomatDOpt.fill("");
     gDiameterSearch.Notes = vx::TDiameterNotes{};
     gDiameterSearch.Runs = 0;

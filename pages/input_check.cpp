@@ -242,8 +242,11 @@ void check_air_inlet(const THeaterCheck& c)
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
-        add_check(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &w.WLAVorh, element, -1,
-                  -1);
+        // While the outlet is taken from the catalogue automatically, page 68
+        // shows no air connection: the finding leads to the switch that
+        // lets the user give it.
+        const TAuswahlCode& airRow = w.QSAuto.Code == 2 ? w.QSAuto : w.WLAVorh;
+        add_check(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &airRow, element, -1, -1);
         if (w.WLAVorh.Code == 2) {
             add_check(roomSealed, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", "", 68, &w.QS[2].QX,
                       element, -1, -1);

@@ -133,6 +133,7 @@ bool f_SimultanCalculate()
     if (SimultanState != 0 || SeriesRunning) return true;
     SimultanLines.clear();
     SimultanChoice.Code = 1;
+    vx::gVariants.NothingFound = 0;
     const std::vector<int> sets = chimney_sets();
     for (int set : sets)
         for (int k = 1; k <= 2; ++k) SimultanVariants(0, set, k) = EDaten.AKManE[set].QS[k];
@@ -140,12 +141,18 @@ bool f_SimultanCalculate()
 
     const int top = EDaten.E2B.SManEN;
     bool cancelled = false;
+    bool anyValid = false;
+    int computed = 0;
+    if (!vx::flue_items::chimney(top)) vx::gVariants.NothingFound = kMsgNoVariantNoProduct;
     if (vx::flue_items::chimney(top)) {
         const int c = f_AKManFlueSection(top);
         double w = f_SectionRowDefaultValue(top, c) - 0.0001;
         for (int i = 1; i <= kMaxVariants; ++i) {
             bool ok = false;
-            if (f_SetVariantSection(i, top, w, w + 0.0001) < 0) break;
+            if (f_SetVariantSection(i, top, w, w + 0.0001) < 0) {
+                if (i == 1) vx::gVariants.NothingFound = kMsgNoVariantNoDimension;
+                break;
+            }
             for (int r = top - 1; r >= 1; --r) set_lower_section(i, r, w);
             if (EDaten.KonzepE.Verlaengerung.Code == 2) set_lower_section(i, f_SManSetOfLetter(33), w);
             const std::string section = f_CrossSectionText(EDaten.AKManE[top].QS[c], true, false);
@@ -160,7 +167,17 @@ bool f_SimultanCalculate()
 
             // A cancelled run has no complete results: it adds no line.
             std::string icon, warning, pressure, temperature;
-            if (ok && !cancelled) {
+            if (ok && !cancelled && !ResultsValid) {
+                // A section too small for the balance to close leaves this
+                // variant without results; a wider one may give them, so
+                // the series goes on.
+                ++computed;
+                icon = "Aw_Fehler";
+                pressure = "   " + f_MeldText(kMsgVariantNotValid);
+                temperature = "   ";
+            } else if (ok && !cancelled) {
+                ++computed;
+                anyValid = true;
                 icon = f_GradeIconName("#" + std::to_string(ResultGrades[f_FirstActiveResultType()]));
                 if (WarningCount > 0) warning = "Aw_Warnung";
                 if (f_IsEFBCalc()) {
@@ -178,6 +195,7 @@ bool f_SimultanCalculate()
         }
     }
 
+    if (computed > 0 && !anyValid && !cancelled) vx::gVariants.NothingFound = kMsgNoVariantValid;
     if (f_ProgressActive()) P_ProgressEnd(false, true);
     SeriesRunning = 0;
     for (int set : sets)

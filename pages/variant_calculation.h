@@ -9,7 +9,8 @@
 // project.
 //
 // Line of SimultanLines, ";"-separated with a closing ";": 1 variant number,
-// 2 empty, 3 "00", 4 grade icon ("Aw_Fehler" for a failed first variant),
+// 2 empty, 3 "00", 4 grade icon ("Aw_Fehler" for a failed first variant
+// and for a variant without valid results),
 // 5 "Aw_Warnung" when the check found warnings, 6 empty, 7 the top chimney
 // set's cross-section, 8 pressure margin text, 9 temperature margin text,
 // 10 and 11 empty.
@@ -42,6 +43,7 @@ struct TVariantState {
     std::vector<std::string> Lines;
     TAuswahl Choice{'L', 0, 0, {}}; // chosen variant number, 0 none
     std::int32_t Calculations = 0;  // compute-all runs of variant calculations since the reset
+    std::int32_t NothingFound = 0;  // the message that says why the last series listed no variant, 0 none
 };
 inline TVariantState gVariants;
 inline void reset_variant_state() { gVariants = TVariantState{}; }
@@ -57,6 +59,13 @@ inline std::uint8_t& SeriesRunning = vx::gRun.VariantRunning;
 
 // The most variants one run computes.
 inline constexpr int kMaxVariants = 20;
+// The pressure column of a variant computed without valid results, and why
+// a series listed no variant: no chimney product to step through, no
+// dimension within its limits, no variant with valid results.
+inline constexpr std::int32_t kMsgVariantNotValid = 96230;
+inline constexpr std::int32_t kMsgNoVariantNoProduct = 96231;
+inline constexpr std::int32_t kMsgNoVariantNoDimension = 96232;
+inline constexpr std::int32_t kMsgNoVariantValid = 96233;
 
 // Sets the flue section of chimney product set `set` to the catalogue row
 // with the smallest dimension from `from` up (m; below 0: from the

@@ -6,6 +6,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/notices/notices.h"
@@ -30,6 +31,7 @@
 #include "texts/texts_service.h"
 #include "texts/texts_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <set>
@@ -321,10 +323,17 @@ std::vector<std::string> vx::printout::not_computed_case_lines()
 {
     std::vector<std::string> lines;
     if (ResultsValid) return lines;
+    // The reasons the result page gives, each case once; a case not
+    // computed for no reason of its own is named alone.
+    std::vector<int> named;
+    for (const vx::TRunReason& r : vx::invalid_run_reasons()) {
+        lines.push_back(vx::run_reason_text(r));
+        named.push_back(r.Case);
+    }
     // The single-inlet method has no case above 15.
     const int last = f_IsEFBCalc() ? 15 : 123;
     for (int c = 0; c <= last; ++c) {
-        if (!f_CaseActive(c)) continue;
+        if (!f_CaseActive(c) || std::find(named.begin(), named.end(), c) != named.end()) continue;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
         if (!unbalanced && vx::gRun.NotFinite[c] == 0 && BDaten.Ber[c].Berechnet) continue;
         lines.push_back(unbalanced ? vx::unbalanced_case_text(c)

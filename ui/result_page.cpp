@@ -9,6 +9,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/files/file_load_save.h"
@@ -175,6 +176,50 @@ void notice_row(TvxForm& form, std::int32_t& y, std::int32_t label, const std::s
     P_HeadingLeft(&form, left, label, st[827]);
     P_LabelRight(&form, y, label, right);
     y = std::max(y, left);
+}
+
+// The reasons a row each, shown as many as the page holds: the sentence,
+// and before it a button that leads to the input to change, as a finding of
+// the check page does; the check page lists them all.
+constexpr std::size_t kReasonRowsShown = 8;
+
+void follow_reason(TDatSB& button)
+{
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    if (button.Tag < 0 || static_cast<std::size_t>(button.Tag) >= reasons.size()) return;
+    const vx::TRunReason& r = reasons[static_cast<std::size_t>(button.Tag)];
+    if (r.Page == 0) {
+        P_GotoPage(page_id::Check);
+        return;
+    }
+    P_GotoPage(r.Page, false, true, {}, 0, r.Element);
+    TvxForm* f = f_PageHostForm(r.Page);
+    if (!f || f->PageNo != r.Page || !r.Record) return;
+    for (int i = 1; i <= f->Rows.Used; ++i)
+        if (f->Rows[i].RowVisible && f->Rows[i].ValueRec.address() == r.Record) {
+            P_ActivateElement(f, &f->Rows[i]);
+            return;
+        }
+}
+
+void reason_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    for (std::size_t i = 0; i < reasons.size() && i < kReasonRowsShown; ++i) {
+        const vx::TRunReason& r = reasons[i];
+        P_HalfRow(y);
+        if (r.Page != 0)
+            P_SpeedButton(&form, {.Top = y - 4, .Left = label * 12 - kButtonStep, .Glyph = "SB_GoTo",
+                                  .Hint = f_MeldTextFilled(vx::kMsgToTheInput, {r.Place}), .OnClick = follow_reason,
+                                  .Tag = static_cast<std::int32_t>(i)});
+        P_LabelRight(&form, y, label, vx::run_reason_text(r));
+    }
+    if (reasons.size() > kReasonRowsShown) {
+        P_HalfRow(y);
+        P_LabelRight(&form, y, label,
+                     f_MeldTextFilled(vx::kMsgFurtherCases, {std::to_string(reasons.size() - kReasonRowsShown)}));
+    }
+    P_HalfRow(y);
 }
 
 // The grid of the form that the next table takes, emptied and placed at the
@@ -392,12 +437,7 @@ void PA_ResultPage(TvxForm& form, int p)
         P_NextRow(y);
         P_NextRow(y);
         notice_row(form, y, label, f_MeldText(10200));
-        // The case whose pressure balance did not close, named.
-        const std::string unbalanced = vx::unbalanced_case_text(vx::gRun.InvalidCase);
-        if (!unbalanced.empty()) {
-            P_NextRow(y);
-            notice_row(form, y, label, unbalanced);
-        }
+        reason_rows(form, y, label);
         // A 26-pixel button: its picture says what it does, the name label
         // and the hint say it in words.
         P_RowButton(&form, y, label,

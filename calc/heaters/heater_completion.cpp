@@ -79,11 +79,17 @@ void complete_flows(int w, int l, bool catalogue)
 void complete_combustion_air(int w, int l)
 {
     TWerzE& we = EDaten.WerzE[w];
+    const int code = CommonData1.AltermLV.Code;
+    // Air that neither the user nor the catalogue gives is the program's:
+    // it follows the flue gas from then on (a changed heat output changes
+    // both), instead of keeping the flow of the output it was first
+    // derived for.
+    TZahl& given = code == 1 ? we.VbrLuft[l] : we.mVbrLuft[l];
+    if (undefined_or_not_positive(given.Value)) given.State = kStateComputed;
     if (undefined_or_not_positive(we.VbrLuft[l].Value))
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
     if (undefined_or_not_positive(we.mVbrLuft[l].Value))
         we.mVbrLuft[l].Value = f_HeaterCombustionAirMass(vx::heater_combustion_of(w), l);
-    const int code = CommonData1.AltermLV.Code;
     sync_pair(we.VbrLuft[l], we.mVbrLuft[l], code);
     if (automatic(we.VbrLuft[l])) {
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
@@ -451,6 +457,9 @@ void P_CompleteHeaterData(int w)
         we.Kategorie.Code = 70;
     }
     const bool catalogue = f_WerzHasMakerType(w);
+    // An emission sheet's efficiency kept as its percentage (a project saved
+    // while the catalogue's figure was taken over unconverted) is a fraction.
+    if (f_RealGT(we.BIVEta.Value, 2.0)) we.BIVEta.Value *= 0.01;
     const int cat = we.Kategorie.Code;
     const int fuel = we.Brennstoff.Code;
     if (cat == vx::kCategoryOpenFireplace) {

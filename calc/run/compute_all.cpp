@@ -19,6 +19,7 @@
 #include "calc/run/evaluation.h"
 #include "calc/run/flow_solver.h"
 #include "calc/run/iteration.h"
+#include "calc/run/run_reasons.h"
 #include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -367,7 +368,7 @@ bool run_has_undefined_conditions()
 
 } // namespace
 
-std::string vx::case_first_non_finite(int c)
+vx::TNotANumber vx::case_not_a_number(int c)
 {
     if (c < 0 || c > 123) return {};
     const TBer& B = BDaten.Ber[c];
@@ -394,13 +395,20 @@ std::string vx::case_first_non_finite(int c)
                       {"P_Z", a.PZ, TRange::CasePressure},
                       {"P_Ze", a.PZe, TRange::CasePressure}};
         for (const auto& [name, x, range] : values)
-            if (const std::string what = beyond_physical_range(name, x, range); !what.empty())
-                return "section " + std::to_string(j) + ": " + what;
+            if (std::string what = beyond_physical_range(name, x, range); !what.empty())
+                return {j, name, std::move(what)};
     }
     for (const auto& [name, x] : {std::pair{"P_Z", B.PZ}, std::pair{"P_Ze", B.PZe}})
-        if (const std::string what = beyond_physical_range(name, x, vx::TRange::CasePressure); !what.empty())
-            return what;
+        if (std::string what = beyond_physical_range(name, x, vx::TRange::CasePressure); !what.empty())
+            return {-1, name, std::move(what)};
     return {};
+}
+
+std::string vx::case_first_non_finite(int c)
+{
+    const TNotANumber n = case_not_a_number(c);
+    if (n.Symbol.empty()) return {};
+    return n.Section < 0 ? n.What : "section " + std::to_string(n.Section) + ": " + n.What;
 }
 
 void vx::note_unbalanced_cases()
@@ -429,6 +437,23 @@ std::string vx::invalid_run_reason()
     if (gRun.InvalidCase < 0) return {};
     if (gRun.Unbalanced[gRun.InvalidCase]) return unbalanced_case_text(gRun.InvalidCase);
     return "case " + std::to_string(gRun.InvalidCase) + ", " + gRun.InvalidWhat;
+}
+
+void vx::note_invalid_run()
+{
+    // The message names what the result page and the check page lead to:
+    // the first reason, and how many more there are.
+    const std::vector<std::string> why = invalid_run_texts();
+    if (why.empty()) {
+        P_SetMeldById(mkError, "", 10200);
+        return;
+    }
+    constexpr std::size_t kShown = 1;
+    std::string text;
+    for (std::size_t i = 0; i < why.size() && i < kShown; ++i) text += (i ? " " : "") + why[i];
+    if (why.size() > kShown)
+        text += " " + f_MeldTextFilled(kMsgFurtherCases, {std::to_string(why.size() - kShown)});
+    P_SetMeldById(mkError, "", kMsgResultsNotValidBecause, {text});
 }
 
 void vx::forget_last_run(bool keepLinks)
@@ -552,7 +577,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
             if (opened && !vx::gEngineContext.progressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
-                if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
+                if (undefinedConditions) vx::note_invalid_run();
                 vx::gEngineContext.progressEnd(!vx::gRun.VariantRunning, true);
                 if (!undefinedConditions) ResultsValid = 1;
             } else if (opened) {

@@ -52,6 +52,15 @@ namespace vx {
 // symbol" of the first (with " = value unit" when it is a number), empty
 // when every one is a number within its range.
 std::string case_first_non_finite(int c);
+// The same as a section slot and the quantity's symbol; Section -1 with a
+// symbol for the case's own draught values, an empty symbol for none.
+struct TNotANumber {
+    int Section = -1;
+    std::string Symbol;
+    // The symbol, with " = value unit" where it is a number beyond its range.
+    std::string What;
+};
+TNotANumber case_not_a_number(int c);
 // Why the last run left no valid results: the case and its first quantity
 // that is not a number, or its first graded condition without a value, or
 // (worded in the program language) the case whose pressure balance did not
@@ -66,6 +75,10 @@ std::string unbalanced_case_text(int c);
 // result types that show one of them (vx::result_types_of_case); nothing
 // when there is none.
 void note_unbalanced_cases();
+// Prepares the message of a run without valid results: its first reasons
+// (calc/run/run_reasons.h) and the count of the others; message 10200 alone
+// where the run names none.
+void note_invalid_run();
 // Forgets the run before: its case records, summary values, room
 // pressures, result tables, counts and the case it found without a result.
 // A run the input check refuses leaves nothing of another run to read,

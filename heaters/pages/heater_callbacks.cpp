@@ -1,5 +1,6 @@
 #include "heaters/pages/heater_callbacks.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -303,7 +304,14 @@ void P_ToggleAlterQFEta() { toggle_setting(CommonData1.AlterQFEta); }
 void P_ToggleAltermV() { toggle_setting(CommonData1.AltermV); }
 void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
 
-void P_WerzQNChanged() { P_WerzResultsInvalid(); }
+void P_WerzQNChanged()
+{
+    // The values the program derives from the output (heat input, flue-gas
+    // and combustion-air flows) follow it at once, so that the page shows
+    // them for the output just given.
+    P_CompleteHeaterData(f_CurrentWerzNo());
+    P_WerzResultsInvalid();
+}
 
 void P_WerzRequirementChanged()
 {

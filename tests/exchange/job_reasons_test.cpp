@@ -170,9 +170,16 @@ TEST_F(JobReasons, EveryRoadNamesTheTrueReasonInTheProgramsLanguage)
         // Computed by the unattended roads only: a handed-over job is not.
         {"no valid result", "[Project]\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=5000\n", true,
          "Die Ergebnisse sind nicht g\u00fcltig. Bitte pr\u00fcfen Sie die Eingaben und berechnen Sie das Projekt "
-         "erneut.;Im Fall 0 ergab die Berechnung keinen g\u00fcltigen Wert: Abschnitt 1: k.",
-         "The results are not valid. Please check the inputs and calculate the project again.;In case 0 the "
-         "calculation gave no valid value: section 1: k."},
+         "erneut.;Lastfall 0, Schornstein: Die Berechnung ergab keinen g\u00fcltigen Wert f\u00fcr den "
+         "W\u00e4rmedurchgangskoeffizienten (k). Bitte pr\u00fcfen Sie Querschnitt, Wand und H\u00f6he dieses "
+         "Abschnitts. Lastfall 8, Schornstein: Die Berechnung ergab keinen g\u00fcltigen Wert f\u00fcr den "
+         "W\u00e4rmedurchgangskoeffizienten (k). Bitte pr\u00fcfen Sie Querschnitt, Wand und H\u00f6he dieses "
+         "Abschnitts.",
+         "The results are not valid. Please check the inputs and calculate the project again.;Load case 0, "
+         "Chimney: the calculation gave no valid value of the heat transmission coefficient (k). Please check the "
+         "cross-section, wall and height of this section. Load case 8, Chimney: the calculation gave no valid value "
+         "of the heat transmission coefficient (k). Please check the cross-section, wall and height of this "
+         "section."},
     };
     for (int code : {1, 2}) {
         SCOPED_TRACE(code == 1 ? "German" : "English");

@@ -57,10 +57,10 @@ TEST_F(HeaterTakeOver, CatalogueBoilerWithoutMinimalLoad)
     // without mask 1 on the outputs.
     EXPECT_EQ(H().QN[2].State, 0);
     EXPECT_EQ(E().QN[2].State, 20);
-    // Efficiency of the emission sheet in percent becomes a fraction, which
-    // the working record takes on the next refresh.
+    // Efficiency of the emission sheet in percent becomes a fraction before
+    // the working record takes it: never 85 as the fraction (8500 %).
     EXPECT_DOUBLE_EQ(H().BIVEta.Value, 0.85);
-    EXPECT_DOUBLE_EQ(E().BIVEta.Value, 85.0);
+    EXPECT_DOUBLE_EQ(E().BIVEta.Value, 0.85);
     P_SyncWerzData(1, true);
     EXPECT_DOUBLE_EQ(E().BIVEta.Value, 0.85);
     // Program-fixed values of the take-over.
@@ -144,7 +144,7 @@ TEST_F(HeaterTakeOver, RefreshRenewsOnlyCatalogueValues)
     P_SyncWerzData(1, true);
     EXPECT_DOUBLE_EQ(E().TW[2].Value, 480.0);
     EXPECT_DOUBLE_EQ(E().QN[2].Value, 20.0); // mask 1 of the output is gone
-    EXPECT_EQ(E().ZulBstS.Text, "Scheitholz");
+    EXPECT_EQ(E().ZulBstS.Text, "H"); // the catalogue's fuel letter: log wood
 }
 
 TEST_F(HeaterTakeOver, AirFlueConnectionAndCombustionAirDraughtOnRefresh)

@@ -8,6 +8,7 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
+#include "texts/messages/messages.h"
 #include "exchange/web_documents.h"
 #include "shell/window/actions.h"
 
@@ -118,6 +119,32 @@ TEST_F(VariantCalculation, NoDimensionWithinTheLimitsGivesNoLine)
     EXPECT_TRUE(SimultanLines.empty());
     EXPECT_EQ(vx::gVariants.Calculations, 0);
     EXPECT_TRUE(same(before, chimney_sections()));
+    // The page says why there is nothing to choose.
+    EXPECT_EQ(vx::gVariants.NothingFound, kMsgNoVariantNoDimension);
+}
+
+// Variants the engine gives no valid results for are listed as such, the
+// series goes on through the wider dimensions, and when none of them gives
+// results the page says so and where the reasons are named.
+TEST_F(VariantCalculation, VariantsWithoutValidResultsAreListedAndTheSeriesGoesOn)
+{
+    gas_boiler();
+    catalogue_chimney(rows(3), 0.10, 0.35);
+    EDaten.WerzE[1].TW[2] = num(5000); // a flue-gas temperature the engine cannot follow
+    EXPECT_TRUE(f_SimultanCalculate());
+    ASSERT_EQ(SimultanLines.size(), 3u);
+    for (const std::string& line : SimultanLines) {
+        EXPECT_EQ(f_SemiField(line, 4), "Aw_Fehler") << line;
+        EXPECT_EQ(f_SemiField(line, 8), "   " + f_MeldText(kMsgVariantNotValid)) << line;
+    }
+    EXPECT_EQ(vx::gVariants.Calculations, 3);
+    EXPECT_EQ(vx::gVariants.NothingFound, kMsgNoVariantValid);
+    // A series with valid results has nothing to explain.
+    gas_boiler();
+    catalogue_chimney(rows(3), 0.10, 0.35);
+    EXPECT_TRUE(f_SimultanCalculate());
+    EXPECT_EQ(SimultanLines.size(), 3u);
+    EXPECT_EQ(vx::gVariants.NothingFound, 0);
 }
 
 TEST_F(VariantCalculation, DimensionRowOfAVariant)

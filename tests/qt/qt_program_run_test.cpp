@@ -10,6 +10,7 @@
 #include "pages/assignment_pages.h"
 #include "shell/window/main_window.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "shell/window/actions.h"
@@ -466,8 +467,11 @@ TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
              expect_windows_on_screen("result page 125, a case that does not balance");
              expect_readable(fkErg0, "page 125, a case that does not balance");
              TvxForm* f = FormTable[fkErg0];
-             // The label may break the text into lines: its beginning names the case.
-             const std::string text = vx::unbalanced_case_text(vx::gRun.InvalidCase);
+             // The label may break the text into lines: its beginning names
+             // the case, as the first reason of the run words it.
+             const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+             ASSERT_FALSE(reasons.empty());
+             const std::string text = vx::run_reason_text(reasons.front());
              ASSERT_FALSE(text.empty());
              int named = 0;
              for (int i = 1; i <= f->Labels.Used; ++i)

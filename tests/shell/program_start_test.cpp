@@ -612,9 +612,12 @@ TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
         for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     };
+    // Each case the terminal names as not computed, the proof names with
+    // the same reason ("Lastfall N (in Betrieb: Wärmeerzeuger ...): ...").
     const std::size_t notComputed = count(r.out, "\n  nicht berechnet");
     ASSERT_GT(notComputed, 0u);
-    EXPECT_GE(count(page1, " nicht berechnet"), notComputed) << page1;
+    EXPECT_GE(count(page1, " (in Betrieb: W\xC3\xA4rmeerzeuger "), notComputed) << page1;
+    EXPECT_EQ(count(r.out, "\n  nicht berechnet: Lastfall "), notComputed) << r.out;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "calc/record/result_index.h"
 #include "core/ids/page_ids.h"
 #include "ui/result_page.h"
+#include "heaters/pages/connector_pages.h"
 
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/record/calc_data.h"
@@ -15,6 +16,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "ui/result_not_met.h"
 #include "calc/run/evaluation.h"
 #include "exchange/automat_result.h"
@@ -881,20 +883,57 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     EXPECT_EQ(vx::unbalanced_case_text(c).rfind(named, 0), 0u) << vx::unbalanced_case_text(c);
     EXPECT_EQ(vx::invalid_run_reason(), vx::unbalanced_case_text(c));
 
-    // The result page.
+    // The reasons: one per case without a result, the first for case c;
+    // where a heat generator in operation cannot discharge its flue gas the
+    // reason names it and leads to the cross-section of its connecting
+    // piece (a heat generator out of operation is not named so).
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty());
+    EXPECT_EQ(reasons.front().Case, c);
+    std::size_t at = reasons.size();
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        EXPECT_NE(reasons[i].Page, 0) << vx::run_reason_text(reasons[i]);
+        if (reasons[i].Message == vx::kMsgCaseCannotDischarge && at == reasons.size()) at = i;
+        if (reasons[i].Message == vx::kMsgCaseCannotDischarge) {
+            EXPECT_TRUE(f_WerzActiveInCase(reasons[i].Case, std::stoi(reasons[i].Values[2])))
+                << vx::run_reason_text(reasons[i]);
+        }
+    }
+    ASSERT_LT(at, reasons.size());
+    const vx::TRunReason& why = reasons[at];
+    EXPECT_EQ(why.Page, page_id::ConnectorProduct);
+    const std::string reason = "M96204 " + std::to_string(why.Case) + " ";
+    EXPECT_EQ(vx::run_reason_text(why).rfind(reason, 0), 0u) << vx::run_reason_text(why);
+
+    // The result page names it, and its button leads to that field.
     TvxForm& f = open();
     int shown = 0;
-    for (int i = 1; i <= f.Labels.Used; ++i) shown += f.Labels[i].Caption().rfind(named, 0) == 0 ? 1 : 0;
+    for (int i = 1; i <= f.Labels.Used; ++i) shown += f.Labels[i].Caption() == vx::run_reason_text(why) ? 1 : 0;
     EXPECT_EQ(shown, 1);
+    TDatSB* go = nullptr;
+    for (int i = 1; i <= f.Buttons.Used && !go; ++i)
+        if (f.Buttons[i].Visible() && f.Buttons[i].GlyphName == "SB_GoTo" &&
+            f.Buttons[i].Tag == static_cast<std::int32_t>(at))
+            go = &f.Buttons[i];
+    ASSERT_NE(go, nullptr);
+    P_RegisterConnectorPages();
+    go->Click();
+    ASSERT_NE(CurrentForm, nullptr);
+    EXPECT_EQ(CurrentForm->PageNo, page_id::ConnectorProduct);
+    ASSERT_NE(f_ActiveElement(), nullptr);
+    EXPECT_EQ(f_ActiveElement()->ValueRec.address(), why.Record);
     // The printout's notices of the case's result type.
     for (int t : vx::result_types_of_case(c))
         EXPECT_NE(f_HinweisText(t, false).find(named), std::string::npos) << t << ": " << f_HinweisText(t, false);
     // The answer of an unattended job: an error line for each case without
-    // a result, the first of them this one.
+    // a result, the first of them this one, with the same reason. (The
+    // window's check lines, the reasons among them, are collected for an
+    // answer too; a job run starts its answer afresh.)
+    AutomatCheckList.clear();
     P_AutomatNoValidResult();
     ASSERT_EQ(AutomatCheckList.size(), vx::cases_not_computed().size());
     EXPECT_EQ(AutomatCheckList[0].rfind("!M10200", 0), 0u) << AutomatCheckList[0];
-    EXPECT_NE(AutomatCheckList[0].find(named), std::string::npos) << AutomatCheckList[0];
+    EXPECT_NE(AutomatCheckList[0].find(reason), std::string::npos) << AutomatCheckList[0];
 }
 
 } // namespace

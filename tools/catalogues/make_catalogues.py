@@ -31,8 +31,11 @@ MAKER_TEXT = "$S2700"  # Allgemein / Generic
 # engine holds them): m = (e / CO2 + d) x QF / 1000 kg/s, QF in kW, CO2 as a
 # fraction.
 FUEL_MASS_FLOW = {10: (0.0494, 0.046), 20: (0.0375, 0.053), 80: (0.0689, 0.076), 85: (0.0666, 0.06)}
-# The fuels an appliance is approved for, as the makers' sheets name them.
-FUEL_TEXT = {10: "Heiz\u00f6l EL", 20: "Erdgas E", 80: "Scheitholz", 85: "Holzpellets"}
+# The fuels an appliance is approved for, by their letters (the program's
+# fuel letters: "\u00d6" heating oil, "E" natural gas, "H" log wood, "P"
+# wood pellets): the first letter names the fuel the catalogue's values were
+# measured with, and the program scales them when the user burns another.
+FUEL_LETTERS = {10: "\u00d6", 20: "E", 80: "H", 85: "P"}
 
 
 def num(v):
@@ -180,7 +183,7 @@ class Family:
     appliance modulates, the same at its least load (a fraction of QN)."""
 
     def __init__(self, key, title, category, fuel, text, rows, nominal, least=None, fan=1, regulated=1,
-                 diverter=1, standard="", emissions=None, opening=None):
+                 diverter=1, standard="", emissions=None, opening=None, air_ring=None):
         self.key, self.title, self.category, self.fuel, self.text = key, title, category, fuel, text
         self.rows, self.nominal, self.least = rows, nominal, least
         self.fan, self.regulated, self.diverter, self.standard = fan, regulated, diverter, standard
@@ -188,17 +191,22 @@ class Family:
         # Open fireplaces: per row value the fire opening (open sides,
         # opening and hearth shape, hearth sides a and b, opening height, m).
         self.opening = opening or {}
+        # Room-sealed appliances: the outer diameter (m) of the concentric
+        # combustion-air spigot around each outlet diameter.
+        self.air_ring = air_ring or {}
 
     def block(self):
         return 200000 + 100 * MAKER + self.category
 
     def values(self, qn, d):
         eta, co2, tw, pw = self.nominal(qn)
-        v = dict(Kategorie=self.category, Brennstoff=self.fuel, ZulBstS=FUEL_TEXT[self.fuel],
+        v = dict(Kategorie=self.category, Brennstoff=self.fuel, ZulBstS=FUEL_LETTERS[self.fuel],
                  QN2=qn, Eta2=eta, Co2W2=co2, mW2=mass_flow(self.fuel, qn, eta, co2), TW2=tw, PW2=pw,
                  QSAuto=2, **{"QS1.QForm": 1, "QS1.QX": d}, WLALage=-1,
                  MitGeblaese=self.fan, PWGeregelt=self.regulated, BetriebOffen=1, RSSVorh=self.diverter,
                  RSSOptional=1, LandS="D", ZulArt="CE", ZulNr=self.standard, BIVQuelle=-1, **self.emissions)
+        if d in self.air_ring:
+            v.update(WLALage=1, **{"QS2.QForm": 1, "QS2.QX": self.air_ring[d]})
         if qn in self.opening:
             sides, shape, hearth, a, h, b = self.opening[qn]
             v.update(OKSeiten=sides, OKOeForm=shape, OKBoForm=hearth, OKBoA=a, OKOeH=h, OKBoB=b)
@@ -220,6 +228,10 @@ class Family:
         return out
 
 
+# The concentric air-flue spigots of room-sealed condensing boilers: 80/125
+# and 100/150 mm.
+CONCENTRIC_SPIGOTS = {0.08: 0.125, 0.1: 0.15}
+
 SOLID_EMISSIONS_BOILER = dict(BIVStaub=0.015, BIVCO=0.25, BIVEta=85)
 SOLID_EMISSIONS_PELLET_BOILER = dict(BIVStaub=0.015, BIVCO=0.1, BIVEta=91)
 SOLID_EMISSIONS_STOVE = dict(BIVStaub=0.03, BIVCO=1.0, BIVEta=78)
@@ -236,7 +248,7 @@ WRZ_FAMILIES = [
            [(1, 15, 0.08), (2, 24, 0.08), (3, 35, 0.08), (4, 49, 0.1)],
            lambda qn: (0.97, 0.09, 338, -45 if qn <= 24 else -60),
            lambda qn: (0.2, 0.98, 0.085, 308, -8),
-           fan=2, regulated=2, standard="EN 15502-2-1"),
+           fan=2, regulated=2, standard="EN 15502-2-1", air_ring=CONCENTRIC_SPIGOTS),
     Family("gas-fan", "Gas-Heizkessel mit Geblaesebrenner", 20, 20, "$S2733",
            [(1, 30, 0.13), (2, 45, 0.15), (3, 60, 0.15), (4, 90, 0.18)],
            lambda qn: (0.92, 0.095, 433, 5),
@@ -255,7 +267,7 @@ WRZ_FAMILIES = [
            [(1, 15, 0.08), (2, 20, 0.08), (3, 25, 0.1), (4, 30, 0.1)],
            lambda qn: (0.97, 0.13, 343, -30),
            lambda qn: (0.6, 0.98, 0.125, 318, -12),
-           fan=2, standard="EN 15034"),
+           fan=2, standard="EN 15034", air_ring=CONCENTRIC_SPIGOTS),
     Family("oil", "Oel-Heizkessel", 10, 10, "$S2738",
            [(1, 18, 0.13), (2, 22, 0.13), (3, 27, 0.13), (4, 35, 0.15)],
            lambda qn: (0.92, 0.125, 433, 5),

@@ -1,0 +1,188 @@
+#include "calc/run/run_reasons.h"
+
+#include "calc/calc_service.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
+#include "calc/run/iteration.h"
+#include "calc/topology/flue_paths.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/messages/messages.h"
+#include "core/text/text_helpers.h"
+#include "texts/table/markup.h"
+#include "texts/texts_service.h"
+#include "texts/texts_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+// File-local helpers in a namespace of their own: the library is compiled
+// in batches of files that share one translation unit.
+namespace run_reasons_detail {
+
+constexpr int kLastChimneyItem = 33;   // AK items 1..33 are chimney sections
+constexpr int kLastConnectorItem = 95; // 34..95 connecting pieces
+constexpr int kLastReasonCaseSingle = 15; // the single-inlet method has cases 0..15
+
+// The product of flue item a (its data set) and the page that shows it, the
+// element that page shows and the item's place as a check line names it.
+struct TItemInput {
+    int Product = -1;
+    std::uint8_t Page = 0;
+    std::int32_t Element = -1;
+    std::string Place;
+};
+
+TItemInput item_input(int a)
+{
+    TItemInput in;
+    const std::string letter(1, f_DigitChar(a <= kLastChimneyItem ? a : a - kLastChimneyItem));
+    if (a >= 1 && a <= kLastChimneyItem) {
+        in.Product = f_SManSetOfLetter(a);
+        in.Page = page_id::ChimneyProduct;
+        in.Element = a;
+        in.Place = f_SchSectionTitle(letter, 1, "");
+    } else if (a > kLastChimneyItem && a <= kLastConnectorItem) {
+        in.Product = f_VManSetOfLetter(a - kLastChimneyItem);
+        in.Page = page_id::ConnectorProduct;
+        in.Element = a - kLastChimneyItem;
+        in.Place = f_VerSectionTitle(letter, 1, "");
+    }
+    if (in.Product < 0 || in.Product > 95) in.Page = 0;
+    return in;
+}
+
+// The reason leads to the flue cross-section of item a's product: the field
+// that decides its flow, its temperatures and its draught together.
+void lead_to_item(vx::TRunReason& r, int a)
+{
+    const TItemInput in = item_input(a);
+    r.Place = in.Place;
+    if (in.Page == 0) return;
+    TAKManE& p = EDaten.AKManE[in.Product];
+    const int flue = std::clamp(f_AKManFlueSection(in.Product), 1, 2);
+    r.Page = in.Page;
+    r.Element = in.Element;
+    r.Record = &p.QS[flue].QX;
+    r.Kind = 'R';
+    r.Caption = f_Text1(st[2020]); // "Querschnitt"
+}
+
+// The quantity a symbol of the detail protocol stands for, in words.
+std::int32_t quantity_message(const std::string& symbol)
+{
+    if (symbol == "1/Lambda") return vx::kMsgQuantityWall;
+    if (symbol == "k") return vx::kMsgQuantityTransmission;
+    if (symbol == "T_e" || symbol == "T_m" || symbol == "T_o") return vx::kMsgQuantityTemperature;
+    if (symbol == "rho_m" || symbol == "w_m") return vx::kMsgQuantityFlow;
+    return vx::kMsgQuantityPressure;
+}
+
+// The first connecting piece on the flue path of heat generator h (its
+// item), 0 when it has none.
+int connector_of_heater(int h)
+{
+    if (h < 1 || h > 30) return 0;
+    const TWerzPathHalf& path = WerzPaths[h].Abgas;
+    for (int i = 1, last = vx::flue_path_last_entry(h); i <= last; ++i) {
+        const int a = path.Items[i];
+        if (a > kLastChimneyItem && a <= kLastConnectorItem) return a;
+    }
+    return 0;
+}
+
+// The heat generators that fire in case c: "1, 3".
+std::string firing_heater_list(int c)
+{
+    std::string list;
+    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
+        if (!f_WerzActiveInCase(c, h)) continue;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(h);
+    }
+    return list;
+}
+
+vx::TRunReason unbalanced_reason(int c)
+{
+    vx::TRunReason r;
+    r.Case = c;
+    const std::string left = f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]));
+    // The heat generator whose balance is furthest from closing is the one
+    // that cannot discharge its flue gas.
+    const int h = vx::gIteration.BalanceHeater[c];
+    const int connector = connector_of_heater(h);
+    // A heat generator out of operation has no flue gas to discharge: the
+    // balance is then named as a whole, leading to its connecting piece
+    // where it has one (the air drawn through it is what does not balance).
+    if (h < 1 || connector == 0 || !f_WerzActiveInCase(c, h)) {
+        r.Message = vx::kMsgCaseBalanceOpen;
+        r.Values = {std::to_string(c), firing_heater_list(c), left};
+        lead_to_item(r, connector > 0 ? connector : 1);
+        return r;
+    }
+    r.Message = vx::kMsgCaseCannotDischarge;
+    r.Values = {std::to_string(c), firing_heater_list(c), std::to_string(h), left};
+    lead_to_item(r, connector);
+    return r;
+}
+
+bool shown_case(int c) { return f_CaseActive(c); }
+
+} // namespace run_reasons_detail
+
+using namespace run_reasons_detail;
+
+std::vector<vx::TRunReason> vx::invalid_run_reasons()
+{
+    std::vector<TRunReason> out;
+    if (ResultsValid || gRun.InvalidCase < 0) return out;
+    const int last = f_IsEFBCalc() ? kLastReasonCaseSingle : 123;
+    for (int c = 0; c <= last; ++c) {
+        if (!shown_case(c)) continue;
+        if (gRun.Unbalanced[c]) {
+            out.push_back(unbalanced_reason(c));
+            continue;
+        }
+        TRunReason r;
+        r.Case = c;
+        if (gRun.NotFinite[c]) {
+            const TNotANumber n = case_not_a_number(c);
+            const int a = n.Section >= 0 ? BDaten.Ber[c].Abschnitt[n.Section].Item : 1;
+            r.Message = kMsgCaseNoValidValue;
+            lead_to_item(r, a >= 1 && a <= kLastConnectorItem ? a : 1);
+            r.Values = {std::to_string(c), r.Place, f_MeldTextFilled(quantity_message(n.Symbol), {}) + " (" + n.What + ")"};
+            out.push_back(r);
+            continue;
+        }
+        if (!BDaten.Ber[c].Berechnet) continue;
+        const TUndefinedCondition u = case_undefined_condition(c);
+        if (u.Item < 0) continue;
+        r.Message = kMsgCaseNoCondition;
+        lead_to_item(r, u.Item);
+        r.Values = {std::to_string(c), r.Place,
+                    f_StripMarkup(f_Text(st[result_index::quantity(u.Value).Caption]))};
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::string vx::run_reason_text(const TRunReason& r) { return f_MeldTextFilled(r.Message, r.Values); }
+
+std::vector<std::string> vx::invalid_run_texts()
+{
+    std::vector<std::string> out;
+    for (const TRunReason& r : invalid_run_reasons()) out.push_back(run_reason_text(r));
+    return out;
+}

@@ -1,0 +1,223 @@
+// Installations heating engineers bring every day, designed through the
+// pages as a user designs them (PageJourney): each computes or its input
+// check names what to change, and the values of its heat generators add up
+// on the page as in the run.
+#include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "pages/check_list.h"
+
+#include "support/env_testing.h"
+#include "support/everyday_sweep.h"
+#include "support/heater_value_faults.h"
+#include "support/page_journey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace everyday_installations_test {
+
+using vx::test::PageJourney;
+
+class EverydayInstallations : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        journey = std::make_unique<PageJourney>(prog);
+        ASSERT_TRUE(journey->ok()) << faults();
+    }
+    void TearDown() override
+    {
+        journey.reset();
+        ProgramRootTest::TearDown();
+    }
+    std::string faults() const
+    {
+        std::string s;
+        for (const std::string& f : journey->Faults) s += f + "\n";
+        return s;
+    }
+    // The check's findings and the reason of a run without results.
+    static std::string outcome()
+    {
+        std::string s = "errors " + std::to_string(ErrorCount) + "\n";
+        for (const std::string& l : CheckList) s += "  " + l + "\n";
+        return s + "  " + vx::invalid_run_reason();
+    }
+    // The text the page shows in the row bound to the record.
+    std::string shown(int page, TValueRec rec)
+    {
+        const TMV* r = journey->row(page, rec);
+        return r ? r->Text : std::string();
+    }
+    // Heat generator `letter` from the generic catalogue on the heater page
+    // (type 0: category and maker only).
+    void catalogue_heater(int letter, std::int32_t category, std::int32_t type)
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Heater, letter);
+        j.pick(j.row_by_id(page_id::Heater, 6010), category);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        if (type > 0) j.pick(j.row_by_id(page_id::Heater, 6030), type);
+    }
+    std::unique_ptr<PageJourney> journey;
+};
+
+// A room-sealed gas condensing boiler of 24 kW turned down to 20 kW, its
+// plastic liner in an existing shaft of 14 m, the combustion air coming
+// down the shaft's annular gap, in Munich. The boiler's concentric spigot
+// comes with it from the catalogue: the check asks for nothing more, and
+// the run computes.
+TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &k.Luftversorgung, 2);
+    j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+
+    catalogue_heater(1, 70, 2);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    j.open(page_id::HeaterData);
+    j.type(page_id::HeaterData, &boiler.QN[2], "20");
+    // The heat input, the flue gas and the combustion air follow the
+    // output on the page at once (before: 24,74 kW and 11,6 g/s kept).
+    EXPECT_EQ(shown(page_id::HeaterData, &boiler.QF[2]), "20,61");
+    EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,68");
+    for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
+
+    j.open(page_id::ConnectorProduct);
+    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "80");
+    j.open(page_id::ConnectorGeometry);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+    j.open(page_id::ChimneyProduct);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
+    j.open(page_id::ChimneyGeometry);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "14");
+    j.open(page_id::Site);
+    j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    j.compute();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
+    // The run takes the values the page showed.
+    EXPECT_DOUBLE_EQ(boiler.QF[2].Value, 20.61);
+    EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00968);
+    for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
+}
+
+// A gas boiler with draught diverter of 24 kW and a pellet stove of 10 kW on
+// one insulated stainless chimney of 8 m, each on its own inlet, in
+// Dresden. The stove's flue gas is the catalogue's 8,8 g/s on its page and
+// in the run (before: 9,04 g/s in the run, its catalogue fuel read as
+// another).
+TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+    catalogue_heater(1, 40, 3);
+    catalogue_heater(2, 57, 3);
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
+    j.open(page_id::HeaterData, 2);
+    EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), "8,8");
+    for (int v = 1; v <= 2; ++v) {
+        j.open(page_id::ConnectorProduct, v);
+        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), v == 1 ? "130" : "80");
+        j.open(page_id::ConnectorGeometry, v);
+        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+    }
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+        j.open(page_id::ChimneyGeometry, c);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+    }
+    j.open(page_id::Site);
+    j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    j.compute();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
+    EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0088);
+    for (int w = 1; w <= 2; ++w)
+        for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(w))) ADD_FAILURE() << f;
+}
+
+// Every appliance of the generic catalogue, chosen on the heater page and
+// then given an output of its own: its values add up on the page and stay
+// what the page showed when the check completes them for the run.
+TEST_F(EverydayInstallations, EveryCatalogueApplianceKeepsItsValuesInStep)
+{
+    PageJourney& j = *journey;
+    const std::int32_t categories[] = {10, 20, 40, 50, 51, 57, 59, 60, 70};
+    for (const std::int32_t category : categories) {
+        catalogue_heater(1, category, 0);
+        TMV* typeRow = j.row_by_id(page_id::Heater, 6030);
+        const std::vector<double> types = j.entries(typeRow);
+        ASSERT_FALSE(types.empty()) << category;
+        for (const double type : types) {
+            SCOPED_TRACE("category " + std::to_string(category) + ", type " + std::to_string(type));
+            j.new_project();
+            catalogue_heater(1, category, static_cast<std::int32_t>(type));
+            const int w = f_WerzSetOfLetter(1);
+            TWerzE& e = EDaten.WerzE[w];
+            const double nominal = e.QN[2].Value, nominalInput = e.QF[2].Value;
+            j.open(page_id::HeaterData);
+            const std::string before = shown(page_id::HeaterData, &e.mW[2]);
+            for (const std::string& f : vx::test::heater_value_faults(w)) ADD_FAILURE() << f;
+            // What the page shows is what the check completes for the run.
+            f_CheckInput(true, true);
+            j.open(page_id::HeaterData);
+            EXPECT_EQ(before, shown(page_id::HeaterData, &e.mW[2])) << "catalogue output " << nominal;
+            j.type(page_id::HeaterData, &e.QN[2], vx::test::decimal_text(nominal * 0.8));
+            for (const std::string& f : vx::test::heater_value_faults(w)) ADD_FAILURE() << f;
+            const std::string typed = shown(page_id::HeaterData, &e.QF[2]);
+            f_CheckInput(true, true);
+            j.open(page_id::HeaterData);
+            EXPECT_EQ(typed, shown(page_id::HeaterData, &e.QF[2])) << "output " << e.QN[2].Value;
+            EXPECT_LT(e.QF[2].Value, nominalInput) << "the heat input follows the smaller output";
+        }
+    }
+    EXPECT_TRUE(j.Faults.empty()) << faults();
+}
+
+// A seeded sample of the sweep of everyday installations
+// (bench/everyday_sweep.cpp runs thousands): each is refused by a check
+// that leads to its field, computes, or names for every case without a
+// result the input to change; and the values of its heat generators add up
+// and are the run's as the page showed them.
+TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
+{
+    constexpr int kSample = 60;
+    std::mt19937 rng(20261216);
+    PageJourney& j = *journey;
+    int computed = 0;
+    for (int i = 0; i < kSample; ++i) {
+        const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
+        vx::test::design(j, s);
+        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+        EXPECT_FALSE(vx::test::sweep_fault(o.Class))
+            << i << " (" << vx::test::sweep_class_name(o.Class) << "): " << s.describe() << "\n    " << o.What;
+        computed += o.Class == vx::test::TSweepClass::Computed ? 1 : 0;
+    }
+    // Most everyday installations compute.
+    EXPECT_GE(computed, kSample / 2);
+}
+
+} // namespace everyday_installations_test

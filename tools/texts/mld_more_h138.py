@@ -1,0 +1,79 @@
+"""Messages of the reasons why a run has no valid results: the load case,
+the section or heat generator and the quantity without a valid value, and
+what would let a heat generator discharge its flue gas; the result page, the
+check page, the proof, the headless output and the job answer word them
+alike. Each finding has its explanation beside it (id + 1), which the check
+page shows with the finding's first three values."""
+
+M = {
+    96200: ("3", "Lastfall %%, %%: Die Berechnung ergab keinen g\u00fcltigen Wert f\u00fcr %%. Bitte pr\u00fcfen Sie "
+                 "Querschnitt, Wand und H\u00f6he dieses Abschnitts.",
+            "Load case %%, %%: the calculation gave no valid value of %%. Please check the cross-section, wall and "
+            "height of this section."),
+    96201: ("T", "Im Lastfall %% ergab die Berechnung im Abschnitt \u00bb%%\u00ab keinen g\u00fcltigen Wert f\u00fcr "
+                 "%%. Meist fehlt ein Wert der Wand, oder der Querschnitt passt nicht zum Abgasstrom. Bitte pr\u00fcfen "
+                 "Sie die Eingaben dieses Abschnitts und berechnen Sie das Projekt erneut.",
+            "In load case %% the calculation gave no valid value in the section \u00bb%%\u00ab for %%. Mostly a value "
+            "of the wall is missing, or the cross-section does not suit the flue-gas flow. Please check the input of "
+            "this section and calculate the project again."),
+    96202: ("3", "Lastfall %%, %%: Die Berechnung ergab keinen Wert f\u00fcr die %%. Bitte pr\u00fcfen Sie "
+                 "Querschnitt, Wand und H\u00f6he dieses Abschnitts.",
+            "Load case %%, %%: the calculation gave no value of the %%. Please check the cross-section, wall and "
+            "height of this section."),
+    96203: ("T", "Im Lastfall %% ergab die Berechnung im Abschnitt \u00bb%%\u00ab keinen Wert f\u00fcr die %%. Bitte "
+                 "pr\u00fcfen Sie die Eingaben dieses Abschnitts und berechnen Sie das Projekt erneut.",
+            "In load case %% the calculation gave no value in the section \u00bb%%\u00ab for the %%. Please check the "
+            "input of this section and calculate the project again."),
+    96204: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): W\u00e4rmeerzeuger %% kann sein Abgas nicht abf\u00fchren, der "
+                 "Druckausgleich schlie\u00dft nicht (es bleibt eine Abweichung von %%). Ein gr\u00f6\u00dferer "
+                 "Querschnitt der Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck lie\u00dfe "
+                 "ihn sein Abgas abf\u00fchren.",
+            "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the pressure balance "
+            "does not close (a difference of %% remains). A larger cross-section of the flue system or a shorter or "
+            "wider connecting piece would let it discharge its flue gas."),
+    96205: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht abf\u00fchren: der Zug "
+                 "an seinem Anschluss reicht nicht f\u00fcr seinen Abgasstrom. Ein gr\u00f6\u00dferer Querschnitt der "
+                 "Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck l\u00e4sst ihn sein Abgas "
+                 "abf\u00fchren.",
+            "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: the draught at its "
+            "connection does not suffice for its flue-gas flow. A larger cross-section of the flue system or a "
+            "shorter or wider connecting piece lets it discharge its flue gas."),
+    96206: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Der Druckausgleich der W\u00e4rmeerzeuger "
+                 "schlie\u00dft nicht, es bleibt eine Abweichung von %%. Bitte pr\u00fcfen Sie die Querschnitte der "
+                 "Abgasanlage und der Verbindungsst\u00fccke.",
+            "Load case %% (in operation: heat generators %%): the pressure balance of the heat generators does not "
+            "close, a difference of %% remains. Please check the cross-sections of the flue system and of the "
+            "connecting pieces."),
+    96207: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) schlie\u00dft der Druckausgleich der "
+                 "W\u00e4rmeerzeuger nicht (Abweichung %%). Bitte pr\u00fcfen Sie die Querschnitte der Abgasanlage "
+                 "und der Verbindungsst\u00fccke und berechnen Sie das Projekt erneut.",
+            "In load case %% (in operation: heat generators %%) the pressure balance of the heat generators does not "
+            "close (difference %%). Please check the cross-sections of the flue system and of the connecting pieces "
+            "and calculate the project again."),
+    96208: ("T", "Die Ergebnisse sind nicht g\u00fcltig. %% Die Ergebnisseite und die Eingabepr\u00fcfung f\u00fchren zu "
+                 "den Eingaben, die zu \u00e4ndern sind.",
+            "The results are not valid. %% The result page and the input check lead to the inputs to change."),
+    96209: ("T", "Weitere Lastf\u00e4lle ohne g\u00fcltiges Ergebnis: %%.", "Further load cases without a valid result: %%."),
+    96210: ("T", "Zur Eingabe: %%", "To the input: %%"),
+    96212: ("T", "den W\u00e4rmedurchlasswiderstand der Wand", "the thermal resistance of the wall"),
+    96213: ("T", "die Abgastemperatur", "the flue-gas temperature"),
+    96216: ("T", "den W\u00e4rmedurchgangskoeffizienten", "the heat transmission coefficient"),
+    96214: ("T", "die Dichte und Geschwindigkeit des Abgases", "the density and velocity of the flue gas"),
+    96215: ("T", "den Zug und den Druckverlust", "the draught and the pressure loss"),
+    # The cross-section variants (F7): a variant without valid results, and
+    # why a series found no variant at all.
+    96230: ("T", "keine g\u00fcltigen Ergebnisse", "no valid results"),
+    96231: ("T", "Es wurden keine Varianten berechnet: Die Abgasanlage hat kein Produkt eines Schornsteins, dessen "
+                 "Querschnitt sich durchgehen lie\u00dfe.",
+            "No variants were calculated: the flue system has no chimney product whose cross-section could be "
+            "stepped through."),
+    96232: ("T", "Es wurden keine Varianten berechnet: Das Produkt des Schornsteins bietet innerhalb seiner Grenzen "
+                 "keine Ma\u00dfe zur Auswahl an. Varianten gibt es f\u00fcr ein Produkt aus dem Katalog "
+                 "(Hersteller und Typ) mit einer Ma\u00dfreihe.",
+            "No variants were calculated: the chimney's product offers no dimensions to choose from within its "
+            "limits. Variants are calculated for a catalogue product (maker and type) with a range of dimensions."),
+    96233: ("T", "Keine der berechneten Varianten ergab g\u00fcltige Ergebnisse. Die Ergebnisseite nennt nach der "
+                 "Berechnung des Projekts (F8) die Gr\u00fcnde.",
+            "None of the variants calculated gave valid results. After the project is calculated (F8), the result "
+            "page names the reasons."),
+}
