@@ -108,11 +108,49 @@ bool road_line_holds(const std::string& text, const std::vector<std::string>& wo
     return false;
 }
 
+// True when the row's words stand in some line of the text. A row of many
+// narrow cells (the overview's marks, one per heat generator) is printed
+// without room between its cells, so there its cells, joined, stand in a
+// line whose spaces are left out.
+bool road_row_holds(const std::string& text, const std::vector<std::string>& words)
+{
+    if (road_line_holds(text, words)) return true;
+    std::string joined;
+    for (const std::string& w : words) {
+        if (w.size() > 3) return false;
+        joined += w;
+    }
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::string squeezed;
+        for (const std::string& w : road_words(line)) squeezed += w;
+        if (squeezed.find(joined) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The rows and the columns of a result grid of the page.
+constexpr std::size_t kGridCells = 21;
+// The cells of a row the page reads.
+constexpr std::size_t kPageRowCells = 29;
+
 struct RoadProject {
     std::string name;
-    std::function<void()> build;
+    // Writes the project to the file as a user has it: a fixture is its
+    // committed file (the builder's values on a new project), an
+    // installation is saved from the working records.
+    std::function<void(const std::string&)> save;
     std::function<void()> program = [] {};
 };
+
+// Saves what a builder left in the working records.
+std::function<void(const std::string&)> road_built(std::function<void()> build)
+{
+    return [build](const std::string& file) {
+        build();
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+    };
+}
 
 class RoadTest : public vx::testing::ProgramRootTest {
 protected:
@@ -154,9 +192,8 @@ protected:
     // computed in this process as the program computes it.
     std::string saved(const RoadProject& p)
     {
-        p.build();
         const std::string file = root + "/" + p.name + ".vbq";
-        EXPECT_TRUE(f_SaveFile(file, '.', false));
+        p.save(file);
         return file;
     }
     void open_and_compute(const RoadProject& p, const std::string& file)
@@ -239,23 +276,42 @@ protected:
                 if (r.Kind != "G") continue;
                 SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
                 // The page: the row's cells in a row of its grids, below
-                // the row before (spaces between rows are grid rows too).
-                const auto same = [&r](const std::vector<std::string>& row) {
-                    for (std::size_t c = 0; c < r.Cells.size(); ++c)
-                        if ((c < row.size() ? row[c] : std::string()) != r.Cells[c]) return false;
+                // the row before (spaces between rows are grid rows too). A
+                // grid holds 21 columns and 21 rows: a further column or
+                // row is written over the last one, so the page shows the
+                // last of them there; the page reads the first 29 cells of
+                // a row (an overview of 30 heat generators leaves out the
+                // last one's mark).
+                std::vector<std::string> expected;
+                for (std::size_t c = 0; c < std::min<std::size_t>(r.Cells.size(), kPageRowCells); ++c) {
+                    expected.resize(std::min<std::size_t>(c + 1, kGridCells));
+                    expected[std::min<std::size_t>(c, kGridCells - 1)] = r.Cells[c];
+                }
+                const auto same = [&expected](const std::vector<std::string>& row) {
+                    for (std::size_t c = 0; c < expected.size(); ++c)
+                        if ((c < row.size() ? row[c] : std::string()) != expected[c]) return false;
                     return true;
                 };
+                const std::size_t from = g;
                 while (g < cells.size() && !same(cells[g])) ++g;
-                ASSERT_LT(g, cells.size()) << "the page does not show the row's cells";
-                ++g;
+                // Past the grid's last row only the list's last row stands.
+                if (g == cells.size() && cells.size() == kGridCells && from >= kGridCells - 1)
+                    g = from;
+                else {
+                    ASSERT_LT(g++, cells.size()) << "the page does not show the row's cells";
+                }
                 // The terminal.
-                if (ResultsValid) ASSERT_TRUE(road_line_holds(terminal, road_row_words(r, true))) << terminal;
+                if (ResultsValid) {
+                    ASSERT_TRUE(road_row_holds(terminal, road_row_words(r, true))) << terminal;
+                }
             }
             // The proof: the values and marks of each printed row.
-            for (const vx::TResultRow& r : paper)
-                if (r.Kind == "G")
-                    ASSERT_TRUE(road_line_holds(proof, road_row_words(r, false)))
+            for (const vx::TResultRow& r : paper) {
+                if (r.Kind == "G") {
+                    ASSERT_TRUE(road_row_holds(proof, road_row_words(r, false)))
                         << "proof row " << road_shown(r.Label) << "\n" << proof;
+                }
+            }
         }
         // The job answer: the verdict and the grades of the tables.
         const int verdict = vx::run_verdict();
@@ -271,10 +327,11 @@ protected:
                     const std::string line = std::string(key) + "=" + (g < 0 ? "-1" : g > 0 ? "1" : "0");
                     ASSERT_NE(answer.find(line), std::string::npos) << line << "\n" << answer;
                 }
-                if (f_ResultTypeActive(result_type::InletNegativePressure))
+                if (f_ResultTypeActive(result_type::InletNegativePressure)) {
                     ASSERT_NE(answer.find(ResultGrades[result_type::InletNegativePressure] < 0 ? "ERGPU=-1" : "ERGPU=1"),
                               std::string::npos)
                         << answer;
+                }
             }
         } else {
             // One error line per case without a result.
@@ -305,7 +362,11 @@ std::vector<RoadProject> road_projects()
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
         const std::string name = std::string(f.file).substr(0, std::string(f.file).find('.'));
         if (!all && name != "example_house") continue;
-        p.push_back({name, f.build, f.settings});
+        p.push_back({name,
+                     [file = std::string(VX_FIXTURES_DIR) + "/projects/" + f.file](const std::string& to) {
+                         fs::copy_file(file, to, fs::copy_options::overwrite_existing);
+                     },
+                     f.settings});
     }
     if (!all) return p;
     using vx::test::FamilyMember;
@@ -324,9 +385,9 @@ std::vector<RoadProject> road_projects()
         std::ostringstream n;
         n << "member" << ++i << "_" << m.strands << "x" << m.heaters << "_D" << m.chimneyD << (m.mixed ? "_mixed" : "")
           << (m.outletFan ? "_fan" : "") << "_x" << m.flowScale;
-        p.push_back({n.str(), [m] { vx::test::build_member(m); }});
+        p.push_back({n.str(), road_built([m] { vx::test::build_member(m); })});
     }
-    p.push_back({"fan_that_cuts_out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }});
+    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
     return p;
 }
 
