@@ -156,6 +156,8 @@ class RoadTest : public vx::testing::ProgramRootTest {
 protected:
     std::string progFolder, home;
     vx::widgets::TRecordingBackend backend;
+    // The values and grades compared, over every project travelled.
+    std::size_t compared = 0;
 
     void SetUp() override
     {
@@ -271,9 +273,13 @@ protected:
             const auto screen = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Screen, 19, 1.0});
             const auto paper = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Printout, 19, 1.0});
             const auto cells = page_cells(t);
+            // Without valid results the page shows why, and no table.
+            if (!ResultsValid) {
+                ASSERT_TRUE(cells.empty()) << "the page shows a table of results that are not valid";
+            }
             std::size_t g = 0;
             for (const vx::TResultRow& r : screen) {
-                if (r.Kind != "G") continue;
+                if (r.Kind != "G" || !ResultsValid) continue;
                 SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
                 // The page: the row's cells in a row of its grids, below
                 // the row before (spaces between rows are grid rows too). A
@@ -300,16 +306,17 @@ protected:
                 else {
                     ASSERT_LT(g++, cells.size()) << "the page does not show the row's cells";
                 }
+                compared += expected.size();
                 // The terminal.
-                if (ResultsValid) {
-                    ASSERT_TRUE(road_row_holds(terminal, road_row_words(r, true))) << terminal;
-                }
+                ASSERT_TRUE(road_row_holds(terminal, road_row_words(r, true))) << terminal;
+                compared += r.Cells.size() + 1;
             }
             // The proof: the values and marks of each printed row.
             for (const vx::TResultRow& r : paper) {
                 if (r.Kind == "G") {
                     ASSERT_TRUE(road_row_holds(proof, road_row_words(r, false)))
                         << "proof row " << road_shown(r.Label) << "\n" << proof;
+                    compared += r.Cells.size() + 1;
                 }
             }
         }
@@ -326,6 +333,7 @@ protected:
                     const int g = ResultGrades[t];
                     const std::string line = std::string(key) + "=" + (g < 0 ? "-1" : g > 0 ? "1" : "0");
                     ASSERT_NE(answer.find(line), std::string::npos) << line << "\n" << answer;
+                    ++compared;
                 }
                 if (f_ResultTypeActive(result_type::InletNegativePressure)) {
                     ASSERT_NE(answer.find(ResultGrades[result_type::InletNegativePressure] < 0 ? "ERGPU=-1" : "ERGPU=1"),
@@ -351,6 +359,7 @@ protected:
             if (at == std::string::npos) continue;
             const std::string line = terminal.substr(at + head.size(), terminal.find('\n', at + head.size()) - at - head.size());
             ASSERT_TRUE(line.ends_with(": " + word)) << "case " << c << ": " << line;
+            ++compared;
         }
     }
 };
@@ -401,7 +410,7 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
         ++travelled;
         if (HasFailure()) break;
     }
-    std::printf("projects on every road: %d\n", travelled);
+    std::printf("projects on every road: %d, values and grades compared: %zu\n", travelled, compared);
 }
 
 } // namespace
