@@ -1,5 +1,6 @@
 #include "heaters/pages/heater_callbacks.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
@@ -222,7 +223,17 @@ void P_ToggleAlterQFEta() { toggle_setting(CommonData1.AlterQFEta); }
 void P_ToggleAltermV() { toggle_setting(CommonData1.AltermV); }
 void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
 
-void P_WerzQNChanged() { P_WerzResultsInvalid(); }
+// The values that follow from the output (the heat input, and of a
+// catalogue appliance its flue-gas values scaled to the new output) are
+// completed at once, as leaving the page completes them: the page rebuilt
+// around the row shows the mass flow that the calculation and the proof use.
+void P_WerzQNChanged()
+{
+    const int w = f_CurrentWerzNo();
+    P_SyncWerzData(w, true);
+    P_CompleteHeaterData(w);
+    P_WerzResultsInvalid();
+}
 
 void P_WerzRequirementChanged()
 {
