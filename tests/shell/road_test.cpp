@@ -5,10 +5,13 @@
 // compared with what each road shows, case by case, and the first
 // difference fails the test with its project, road, table and row.
 //
-// The suite takes the example house (two program runs, about two seconds);
+// The suite takes the example house and the house with a catalogue oil
+// boiler chosen on the pages (four program runs, about four seconds);
 // VX_ROAD_TEST=all takes every fixture and members of both multi-inlet
-// families of the bench with off-grid and scaled ones (VX_ROAD_ONLY=name
-// one of them).
+// families of the bench with off-grid and scaled ones, and the example house
+// with each heat generator of the catalogue chosen on the pages
+// (VX_ROAD_ONLY=name those whose name begins so).
+#include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
@@ -19,6 +22,8 @@
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "core/base/cp1252.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
@@ -26,19 +31,26 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/project_reset.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "support/boiler_families.h"
+#include "support/catalogue_lines.h"
 #include "support/env_testing.h"
 #include "support/example_house.h"
 #include "support/fixtures_x99a.h"
 #include "support/heater_page_forms.h"
 #include "texts/table/markup.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/forms/forms_state.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/progress.h"
 #include "ui/result_page.h"
+#include "pages/input_check.h"
+#include "pages/check_list.h"
 #include "core/ids/page_ids.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +143,8 @@ bool road_row_holds(const std::string& text, const std::vector<std::string>& wor
 
 // The rows and the columns of a result grid of the page.
 constexpr std::size_t kGridCells = 21;
+// The page of the installation rooms, where their findings lead.
+constexpr int kInstallationRoomPage = 50;
 // The cells of a row the page reads.
 constexpr std::size_t kPageRowCells = 29;
 
@@ -152,12 +166,67 @@ std::function<void(const std::string&)> road_built(std::function<void()> build)
     };
 }
 
+// The example house with its heat generator chosen on the heat-generator
+// pages as a user chooses it: the category, the maker and the type of line
+// `row` of catalogue list `list`, then on the data page its output typed as
+// `share` of the catalogue's (the commit road of the row and its callback).
+std::function<void(const std::string&)> road_chosen_heater(std::string list, int row, double share)
+{
+    return [list, row, share](const std::string& file) {
+        vx::reset_all_state();
+        example_house::read_program_texts();
+        ProgramVersion = "3.0.0";
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        vx::test::german_program();
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
+        // The house's room-sealed concept asks a second inlet of the heat
+        // generator that most catalogue boilers do not have: the boiler
+        // takes its air from the room.
+        EDaten.KonzepE.Luftversorgung.Code = 1;
+        vx::widgets::TRecordingBackend backend;
+        vx::test::recording_host_forms(backend);
+        vx::test::heater_page_table(1);
+        TWerzE& w = EDaten.WerzE[1];
+        const std::string line = vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
+        vx::test::open_page(page_id::Heater);
+        w.KategorieVorwahl.Code = std::stoi(f_SemiField(line, 11));
+        P_WerzCategoryChosen();
+        w.Hersteller.Code = 5;
+        P_WerzMakerChosen();
+        AKFieldTable fields;
+        P_WerzFieldPtrs(1, fields);
+        vx::test::apply_catalogue_line(line, 11, fields, true);
+        w.Typ.Code = row;
+        P_WerzTypeChosen();
+        if (share != 1.0 && f_WerzSizedByQN(1)) {
+            TMV* output = vx::test::page_row(vx::test::open_page(page_id::HeaterData), &w.QN[2]);
+            ASSERT_NE(output, nullptr);
+            const std::string typed = f_RealToStr(f_RoundDecimals(1, share * w.QN[2].Value));
+            output->P_SetText(typed);
+            bool changed = false;
+            P_TakeOverValue(output, changed, nullptr);
+            P_CommitElement(output, true);
+        }
+        // Leaving the pages completes the heat generator's values.
+        vx::test::open_page(page_id::Heater);
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        UiVisible = false;
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+    };
+}
+
 class RoadTest : public vx::testing::ProgramRootTest {
 protected:
     std::string progFolder, home;
     vx::widgets::TRecordingBackend backend;
     // The values and grades compared, over every project travelled.
     std::size_t compared = 0;
+    // The projects the input check refused (no road shows results), and of
+    // them those refused for their installation rooms alone, which a job
+    // computes.
+    int refusedProjects = 0, refusedForRoomsOnly = 0;
 
     void SetUp() override
     {
@@ -241,25 +310,55 @@ protected:
         const std::string file = saved(p);
         // Terminal and proof: the headless program.
         const std::string terminal = program("'" + file + "'");
+        // A project the input check refuses is not printed: every road
+        // says that it has no valid results (below).
         const std::size_t printed = terminal.find("Ausdruck: ");
-        ASSERT_NE(printed, std::string::npos) << terminal;
-        const std::string pdf = terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
-        const std::string proof = road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-        ASSERT_FALSE(proof.empty()) << pdf;
+        const bool refused = printed == std::string::npos;
+        if (refused) {
+            ASSERT_NE(terminal.find("KEINE gültigen Ergebnisse"), std::string::npos) << terminal;
+        }
+        const std::string pdf =
+            refused ? std::string() : terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
+        const std::string proof =
+            refused ? std::string() : road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        if (!refused) {
+            ASSERT_FALSE(proof.empty()) << pdf;
+        }
+        open_and_compute(p, file);
         // The job answer of a job that reads it.
         const std::string common = home + "/.local/share/vorbex/Common Automat";
         fs::create_directories(common);
         fs::copy_file(file, common + "/road.vbq", fs::copy_options::overwrite_existing);
         {
             std::ofstream job(common + "/vbx_autoimp1.txt", std::ios::binary);
-            job << "[Project]\r\nREAD=road.vbq\r\n";
+            // The job computes by the project's own rule of the 2013 draft
+            // (its own switch, VBXFUNC1, decides it in a job).
+            job << (f_ProjectUsesEN133842Draft() ? "[Program]\r\nVBXFUNC1=00001000\r\n" : "")
+                << "[Project]\r\nREAD=road.vbq\r\n";
         }
+        fs::remove(common + "/vbx_autoexp1.txt");
         program("/A2");
         std::ifstream in(common + "/vbx_autoexp1.txt", std::ios::binary);
         const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(answer.empty());
 
-        open_and_compute(p, file);
+        if (refused) {
+            ++refusedProjects;
+            ASSERT_FALSE(ResultsValid);
+            compared += 2;
+            if (answer.find("ERROR=") != std::string::npos) {
+                ASSERT_EQ(answer.find("ERG=1"), std::string::npos) << answer;
+                return;
+            }
+            // A job does not check the installation rooms (their check runs
+            // outside a job only), so it computes a project refused for
+            // them alone: then the rooms are all the check finds.
+            ASSERT_EQ(f_CheckInput(true, true), 1);
+            for (const std::string& finding : CheckList)
+                ASSERT_EQ(f_SemiField(finding, 12), std::to_string(kInstallationRoomPage)) << finding;
+            ++refusedForRoomsOnly;
+            return;
+        }
         vx::test::recording_host_forms(backend);
         P_RegisterResultPages();
         P_FillPageTable(true);
@@ -377,6 +476,26 @@ std::vector<RoadProject> road_projects()
                      },
                      f.settings});
     }
+    // Installations whose heat generator is chosen on the pages: every line
+    // of the catalogue's boiler and stove lists, at its own output and at
+    // four fifths of it.
+    const std::pair<const char*, int> lists[] = {{"200510", 4},  {"200520", 14}, {"200540", 4}, {"200550", 4},
+                                                 {"200551", 4},  {"200557", 4},  {"200559", 4}, {"200560", 4},
+                                                 {"200570", 14}};
+    for (const auto& [list, last] : lists) {
+        for (int row = 1; row <= last; ++row) {
+            try {
+                (void)vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+            for (const double share : {1.0, 0.8}) {
+                const std::string name = std::string("chosen_") + list + "_" + std::to_string(row) + (share < 1 ? "_x0.8" : "");
+                if (!all && name != "chosen_200510_4_x0.8") continue;
+                p.push_back({name, road_chosen_heater(list, row, share), vx::test::german_program});
+            }
+        }
+    }
     if (!all) return p;
     using vx::test::FamilyMember;
     std::vector<FamilyMember> members;
@@ -405,12 +524,14 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
     int travelled = 0;
     const char* only = std::getenv("VX_ROAD_ONLY");
     for (const RoadProject& p : road_projects()) {
-        if (only && p.name != only) continue;
+        if (only && p.name.rfind(only, 0) != 0) continue;
         travel(p);
         ++travelled;
         if (HasFailure()) break;
     }
-    std::printf("projects on every road: %d, values and grades compared: %zu\n", travelled, compared);
+    std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d), values "
+                "and grades compared: %zu\n",
+                travelled, refusedProjects, refusedForRoomsOnly, compared);
 }
 
 } // namespace
