@@ -304,12 +304,15 @@ void P_ToggleAlterQFEta() { toggle_setting(CommonData1.AlterQFEta); }
 void P_ToggleAltermV() { toggle_setting(CommonData1.AltermV); }
 void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
 
+// The values that follow from the output (the heat input, and of a
+// catalogue appliance its flue-gas values scaled to the new output) are
+// completed at once, as leaving the page completes them: the page rebuilt
+// around the row shows the mass flow that the calculation and the proof use.
 void P_WerzQNChanged()
 {
-    // The values the program derives from the output (heat input, flue-gas
-    // and combustion-air flows) follow it at once, so that the page shows
-    // them for the output just given.
-    P_CompleteHeaterData(f_CurrentWerzNo());
+    const int w = f_CurrentWerzNo();
+    P_SyncWerzData(w, true);
+    P_CompleteHeaterData(w);
     P_WerzResultsInvalid();
 }
 

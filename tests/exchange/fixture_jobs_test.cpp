@@ -158,6 +158,77 @@ TEST_F(FixtureJobs, AProjectComputesAsAJobReadAsItDoesWhenOpened)
     }
 }
 
+// A job computes by its own switch of the 2013 draft, not by the project's:
+// where the two differ, the answer says which rule it applied, in words; where
+// they agree, it says nothing of it.
+TEST_F(FixtureJobs, TheAnswerNamesTheDraftRuleWhereTheJobDiffersFromTheProject)
+{
+    use_language_files();
+    speak(1);
+    const std::string byDraft = "Berechnet nach dem Entwurf 2013", withoutDraft = "Berechnet ohne den Entwurf 2013";
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        const bool own = f_ProjectUsesEN133842Draft();
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        for (const bool draft : {false, true}) {
+            SCOPED_TRACE(draft ? "job sets VBXFUNC1" : "job without VBXFUNC1");
+            speak(1);
+            fixture.settings();
+            const std::string a = vx::cp1252_to_utf8(answer_to_read(fixture.file, draft));
+            EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+            const std::size_t by = a.find("NOTICE=" + byDraft), without = a.find("NOTICE=" + withoutDraft);
+            if (draft == own) {
+                EXPECT_EQ(by, std::string::npos) << a;
+                EXPECT_EQ(without, std::string::npos) << a;
+            } else {
+                EXPECT_EQ(by != std::string::npos, draft) << a;
+                EXPECT_EQ(without != std::string::npos, !draft) << a;
+            }
+        }
+    }
+}
+
+// A job that reads a valid project and sets a key of [Chimney] (in each of
+// its forms, or an empty section, after a save of the project read) still
+// computes the project: what it read is complete, the section adds to it.
+TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
+{
+    const char* const edits[] = {
+        "[Chimney]\n",
+        "[Chimney]\nHOptimize=1\n",
+        "[Abgasanlage]\nHOPTI=1\n",
+        "[Abgasanlage]\nHoeheOptimieren=1\n",
+        "[Project]\nSAVE=saved.vbq\n[Chimney]\nHOptimize=1\n[Address1]\n[Abgasanlage]\nHOPTI=1\n",
+    };
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        fresh_engine(fixture);
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        const std::string plain = answer_to_read(fixture.file);
+        ASSERT_EQ(plain.find("ERROR="), std::string::npos) << plain;
+        const std::string erg = plain.substr(plain.find("ERG="), plain.find('\r', plain.find("ERG=")) - plain.find("ERG="));
+        for (const char* edit : edits) {
+            SCOPED_TRACE(edit);
+            fresh_engine(fixture);
+            vx::gAutomation.CommonFolder = common();
+            ParameterAutomat = 2;
+            AutomatRunning = 1;
+            const std::string job = common() + "/vbx_autoimp1.txt";
+            write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n" + edit);
+            f_AnswerLoopJob(job);
+            AutomatRunning = 0;
+            const std::string a = slurp(common() + "/vbx_autoexp1.txt");
+            fs::remove(common() + "/vbx_autoexp1.txt");
+            EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+            EXPECT_NE(a.find(erg + "\r\n"), std::string::npos) << a;
+        }
+    }
+}
+
 // Every damaged fixture answers a job READ with errors that say why in the
 // program's language: no unfilled place, no key, no English in German.
 TEST_F(FixtureJobs, AJobOnADamagedProjectIsToldWhyInCleanText)

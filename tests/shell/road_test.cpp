@@ -5,10 +5,13 @@
 // compared with what each road shows, case by case, and the first
 // difference fails the test with its project, road, table and row.
 //
-// The suite takes the example house (two program runs, about two seconds);
+// The suite takes the example house and the house with a catalogue oil
+// boiler chosen on the pages (four program runs, about four seconds);
 // VX_ROAD_TEST=all takes every fixture and members of both multi-inlet
-// families of the bench with off-grid and scaled ones (VX_ROAD_ONLY=name
-// one of them).
+// families of the bench with off-grid and scaled ones, and the example house
+// with each heat generator of the catalogue chosen on the pages
+// (VX_ROAD_ONLY=name those whose name begins so).
+#include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
@@ -19,6 +22,8 @@
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "core/base/cp1252.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
@@ -26,19 +31,26 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/project_reset.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "support/boiler_families.h"
+#include "support/catalogue_lines.h"
 #include "support/env_testing.h"
 #include "support/example_house.h"
 #include "support/fixtures_x99a.h"
 #include "support/heater_page_forms.h"
 #include "texts/table/markup.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/forms/forms_state.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/progress.h"
 #include "ui/result_page.h"
+#include "pages/input_check.h"
+#include "pages/check_list.h"
 #include "core/ids/page_ids.h"
 
 #include <gtest/gtest.h>
@@ -108,16 +120,113 @@ bool road_line_holds(const std::string& text, const std::vector<std::string>& wo
     return false;
 }
 
+// True when the row's words stand in some line of the text. A row of many
+// narrow cells (the overview's marks, one per heat generator) is printed
+// without room between its cells, so there its cells, joined, stand in a
+// line whose spaces are left out.
+bool road_row_holds(const std::string& text, const std::vector<std::string>& words)
+{
+    if (road_line_holds(text, words)) return true;
+    std::string joined;
+    for (const std::string& w : words) {
+        if (w.size() > 3) return false;
+        joined += w;
+    }
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::string squeezed;
+        for (const std::string& w : road_words(line)) squeezed += w;
+        if (squeezed.find(joined) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The rows and the columns of a result grid of the page.
+constexpr std::size_t kGridCells = 21;
+// The page of the installation rooms, where their findings lead.
+constexpr int kInstallationRoomPage = 50;
+// The cells of a row the page reads.
+constexpr std::size_t kPageRowCells = 29;
+
 struct RoadProject {
     std::string name;
-    std::function<void()> build;
+    // Writes the project to the file as a user has it: a fixture is its
+    // committed file (the builder's values on a new project), an
+    // installation is saved from the working records.
+    std::function<void(const std::string&)> save;
     std::function<void()> program = [] {};
 };
+
+// Saves what a builder left in the working records.
+std::function<void(const std::string&)> road_built(std::function<void()> build)
+{
+    return [build](const std::string& file) {
+        build();
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+    };
+}
+
+// The example house with its heat generator chosen on the heat-generator
+// pages as a user chooses it: the category, the maker and the type of line
+// `row` of catalogue list `list`, then on the data page its output typed as
+// `share` of the catalogue's (the commit road of the row and its callback).
+std::function<void(const std::string&)> road_chosen_heater(std::string list, int row, double share)
+{
+    return [list, row, share](const std::string& file) {
+        vx::reset_all_state();
+        example_house::read_program_texts();
+        ProgramVersion = "3.0.0";
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        vx::test::german_program();
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
+        // The house's room-sealed concept asks a second inlet of the heat
+        // generator that most catalogue boilers do not have: the boiler
+        // takes its air from the room.
+        EDaten.KonzepE.Luftversorgung.Code = 1;
+        vx::widgets::TRecordingBackend backend;
+        vx::test::recording_host_forms(backend);
+        vx::test::heater_page_table(1);
+        TWerzE& w = EDaten.WerzE[1];
+        const std::string line = vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
+        vx::test::open_page(page_id::Heater);
+        w.KategorieVorwahl.Code = std::stoi(f_SemiField(line, 11));
+        P_WerzCategoryChosen();
+        w.Hersteller.Code = 5;
+        P_WerzMakerChosen();
+        AKFieldTable fields;
+        P_WerzFieldPtrs(1, fields);
+        vx::test::apply_catalogue_line(line, 11, fields, true);
+        w.Typ.Code = row;
+        P_WerzTypeChosen();
+        if (share != 1.0 && f_WerzSizedByQN(1)) {
+            TMV* output = vx::test::page_row(vx::test::open_page(page_id::HeaterData), &w.QN[2]);
+            ASSERT_NE(output, nullptr);
+            const std::string typed = f_RealToStr(f_RoundDecimals(1, share * w.QN[2].Value));
+            output->P_SetText(typed);
+            bool changed = false;
+            P_TakeOverValue(output, changed, nullptr);
+            P_CommitElement(output, true);
+        }
+        // Leaving the pages completes the heat generator's values.
+        vx::test::open_page(page_id::Heater);
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        UiVisible = false;
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+    };
+}
 
 class RoadTest : public vx::testing::ProgramRootTest {
 protected:
     std::string progFolder, home;
     vx::widgets::TRecordingBackend backend;
+    // The values and grades compared, over every project travelled.
+    std::size_t compared = 0;
+    // The projects the input check refused (no road shows results), and of
+    // them those refused for their installation rooms alone, which a job
+    // computes.
+    int refusedProjects = 0, refusedForRoomsOnly = 0;
 
     void SetUp() override
     {
@@ -154,9 +263,8 @@ protected:
     // computed in this process as the program computes it.
     std::string saved(const RoadProject& p)
     {
-        p.build();
         const std::string file = root + "/" + p.name + ".vbq";
-        EXPECT_TRUE(f_SaveFile(file, '.', false));
+        p.save(file);
         return file;
     }
     void open_and_compute(const RoadProject& p, const std::string& file)
@@ -202,25 +310,55 @@ protected:
         const std::string file = saved(p);
         // Terminal and proof: the headless program.
         const std::string terminal = program("'" + file + "'");
+        // A project the input check refuses is not printed: every road
+        // says that it has no valid results (below).
         const std::size_t printed = terminal.find("Ausdruck: ");
-        ASSERT_NE(printed, std::string::npos) << terminal;
-        const std::string pdf = terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
-        const std::string proof = road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-        ASSERT_FALSE(proof.empty()) << pdf;
+        const bool refused = printed == std::string::npos;
+        if (refused) {
+            ASSERT_NE(terminal.find("KEINE gültigen Ergebnisse"), std::string::npos) << terminal;
+        }
+        const std::string pdf =
+            refused ? std::string() : terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
+        const std::string proof =
+            refused ? std::string() : road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        if (!refused) {
+            ASSERT_FALSE(proof.empty()) << pdf;
+        }
+        open_and_compute(p, file);
         // The job answer of a job that reads it.
         const std::string common = home + "/.local/share/vorbex/Common Automat";
         fs::create_directories(common);
         fs::copy_file(file, common + "/road.vbq", fs::copy_options::overwrite_existing);
         {
             std::ofstream job(common + "/vbx_autoimp1.txt", std::ios::binary);
-            job << "[Project]\r\nREAD=road.vbq\r\n";
+            // The job computes by the project's own rule of the 2013 draft
+            // (its own switch, VBXFUNC1, decides it in a job).
+            job << (f_ProjectUsesEN133842Draft() ? "[Program]\r\nVBXFUNC1=00001000\r\n" : "")
+                << "[Project]\r\nREAD=road.vbq\r\n";
         }
+        fs::remove(common + "/vbx_autoexp1.txt");
         program("/A2");
         std::ifstream in(common + "/vbx_autoexp1.txt", std::ios::binary);
         const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(answer.empty());
 
-        open_and_compute(p, file);
+        if (refused) {
+            ++refusedProjects;
+            ASSERT_FALSE(ResultsValid);
+            compared += 2;
+            if (answer.find("ERROR=") != std::string::npos) {
+                ASSERT_EQ(answer.find("ERG=1"), std::string::npos) << answer;
+                return;
+            }
+            // A job does not check the installation rooms (their check runs
+            // outside a job only), so it computes a project refused for
+            // them alone: then the rooms are all the check finds.
+            ASSERT_EQ(f_CheckInput(true, true), 1);
+            for (const std::string& finding : CheckList)
+                ASSERT_EQ(f_SemiField(finding, 12), std::to_string(kInstallationRoomPage)) << finding;
+            ++refusedForRoomsOnly;
+            return;
+        }
         vx::test::recording_host_forms(backend);
         P_RegisterResultPages();
         P_FillPageTable(true);
@@ -234,28 +372,52 @@ protected:
             const auto screen = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Screen, 19, 1.0});
             const auto paper = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Printout, 19, 1.0});
             const auto cells = page_cells(t);
+            // Without valid results the page shows why, and no table.
+            if (!ResultsValid) {
+                ASSERT_TRUE(cells.empty()) << "the page shows a table of results that are not valid";
+            }
             std::size_t g = 0;
             for (const vx::TResultRow& r : screen) {
-                if (r.Kind != "G") continue;
+                if (r.Kind != "G" || !ResultsValid) continue;
                 SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
                 // The page: the row's cells in a row of its grids, below
-                // the row before (spaces between rows are grid rows too).
-                const auto same = [&r](const std::vector<std::string>& row) {
-                    for (std::size_t c = 0; c < r.Cells.size(); ++c)
-                        if ((c < row.size() ? row[c] : std::string()) != r.Cells[c]) return false;
+                // the row before (spaces between rows are grid rows too). A
+                // grid holds 21 columns and 21 rows: a further column or
+                // row is written over the last one, so the page shows the
+                // last of them there; the page reads the first 29 cells of
+                // a row (an overview of 30 heat generators leaves out the
+                // last one's mark).
+                std::vector<std::string> expected;
+                for (std::size_t c = 0; c < std::min<std::size_t>(r.Cells.size(), kPageRowCells); ++c) {
+                    expected.resize(std::min<std::size_t>(c + 1, kGridCells));
+                    expected[std::min<std::size_t>(c, kGridCells - 1)] = r.Cells[c];
+                }
+                const auto same = [&expected](const std::vector<std::string>& row) {
+                    for (std::size_t c = 0; c < expected.size(); ++c)
+                        if ((c < row.size() ? row[c] : std::string()) != expected[c]) return false;
                     return true;
                 };
+                const std::size_t from = g;
                 while (g < cells.size() && !same(cells[g])) ++g;
-                ASSERT_LT(g, cells.size()) << "the page does not show the row's cells";
-                ++g;
+                // Past the grid's last row only the list's last row stands.
+                if (g == cells.size() && cells.size() == kGridCells && from >= kGridCells - 1)
+                    g = from;
+                else {
+                    ASSERT_LT(g++, cells.size()) << "the page does not show the row's cells";
+                }
+                compared += expected.size();
                 // The terminal.
-                if (ResultsValid) ASSERT_TRUE(road_line_holds(terminal, road_row_words(r, true))) << terminal;
+                ASSERT_TRUE(road_row_holds(terminal, road_row_words(r, true))) << terminal;
+                compared += r.Cells.size() + 1;
             }
             // The proof: the values and marks of each printed row.
-            for (const vx::TResultRow& r : paper)
-                if (r.Kind == "G")
-                    ASSERT_TRUE(road_line_holds(proof, road_row_words(r, false)))
+            for (const vx::TResultRow& r : paper) {
+                if (r.Kind == "G") {
+                    ASSERT_TRUE(road_row_holds(proof, road_row_words(r, false)))
                         << "proof row " << road_shown(r.Label) << "\n" << proof;
+                    compared += r.Cells.size() + 1;
+                }
+            }
         }
         // The job answer: the verdict and the grades of the tables.
         const int verdict = vx::run_verdict();
@@ -270,11 +432,13 @@ protected:
                     const int g = ResultGrades[t];
                     const std::string line = std::string(key) + "=" + (g < 0 ? "-1" : g > 0 ? "1" : "0");
                     ASSERT_NE(answer.find(line), std::string::npos) << line << "\n" << answer;
+                    ++compared;
                 }
-                if (f_ResultTypeActive(result_type::InletNegativePressure))
+                if (f_ResultTypeActive(result_type::InletNegativePressure)) {
                     ASSERT_NE(answer.find(ResultGrades[result_type::InletNegativePressure] < 0 ? "ERGPU=-1" : "ERGPU=1"),
                               std::string::npos)
                         << answer;
+                }
             }
         } else {
             // One error line per case without a result.
@@ -294,6 +458,7 @@ protected:
             if (at == std::string::npos) continue;
             const std::string line = terminal.substr(at + head.size(), terminal.find('\n', at + head.size()) - at - head.size());
             ASSERT_TRUE(line.ends_with(": " + word)) << "case " << c << ": " << line;
+            ++compared;
         }
     }
 };
@@ -305,7 +470,31 @@ std::vector<RoadProject> road_projects()
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
         const std::string name = std::string(f.file).substr(0, std::string(f.file).find('.'));
         if (!all && name != "example_house") continue;
-        p.push_back({name, f.build, f.settings});
+        p.push_back({name,
+                     [file = std::string(VX_FIXTURES_DIR) + "/projects/" + f.file](const std::string& to) {
+                         fs::copy_file(file, to, fs::copy_options::overwrite_existing);
+                     },
+                     f.settings});
+    }
+    // Installations whose heat generator is chosen on the pages: every line
+    // of the catalogue's boiler and stove lists, at its own output and at
+    // four fifths of it.
+    const std::pair<const char*, int> lists[] = {{"200510", 4},  {"200520", 14}, {"200540", 4}, {"200550", 4},
+                                                 {"200551", 4},  {"200557", 4},  {"200559", 4}, {"200560", 4},
+                                                 {"200570", 14}};
+    for (const auto& [list, last] : lists) {
+        for (int row = 1; row <= last; ++row) {
+            try {
+                (void)vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+            for (const double share : {1.0, 0.8}) {
+                const std::string name = std::string("chosen_") + list + "_" + std::to_string(row) + (share < 1 ? "_x0.8" : "");
+                if (!all && name != "chosen_200510_4_x0.8") continue;
+                p.push_back({name, road_chosen_heater(list, row, share), vx::test::german_program});
+            }
+        }
     }
     if (!all) return p;
     using vx::test::FamilyMember;
@@ -324,9 +513,9 @@ std::vector<RoadProject> road_projects()
         std::ostringstream n;
         n << "member" << ++i << "_" << m.strands << "x" << m.heaters << "_D" << m.chimneyD << (m.mixed ? "_mixed" : "")
           << (m.outletFan ? "_fan" : "") << "_x" << m.flowScale;
-        p.push_back({n.str(), [m] { vx::test::build_member(m); }});
+        p.push_back({n.str(), road_built([m] { vx::test::build_member(m); })});
     }
-    p.push_back({"fan_that_cuts_out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }});
+    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
     return p;
 }
 
@@ -335,12 +524,14 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
     int travelled = 0;
     const char* only = std::getenv("VX_ROAD_ONLY");
     for (const RoadProject& p : road_projects()) {
-        if (only && p.name != only) continue;
+        if (only && p.name.rfind(only, 0) != 0) continue;
         travel(p);
         ++travelled;
         if (HasFailure()) break;
     }
-    std::printf("projects on every road: %d\n", travelled);
+    std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d), values "
+                "and grades compared: %zu\n",
+                travelled, refusedProjects, refusedForRoomsOnly, compared);
 }
 
 } // namespace
