@@ -7,6 +7,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "pages/check_list.h"
 
 #include "support/env_testing.h"
@@ -172,6 +173,8 @@ TEST_F(EverydayInstallations, EveryCatalogueApplianceKeepsItsValuesInStep)
         const std::vector<double> types = j.entries(typeRow);
         ASSERT_FALSE(types.empty()) << category;
         for (const double type : types) {
+            // An appliance of one's own brings no catalogue values to keep.
+            if (f_IsOwnApplianceType(static_cast<std::int32_t>(type))) continue;
             SCOPED_TRACE("category " + std::to_string(category) + ", type " + std::to_string(type));
             j.new_project();
             catalogue_heater(1, category, static_cast<std::int32_t>(type));
