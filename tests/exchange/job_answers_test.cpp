@@ -72,7 +72,7 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
         {"negative heat output", "QN=-3", "ERROR=M96401 6 -3", false},
         {"zero heat output", "QN=0", "ERROR=M50600 T1748 T2644", false},
         {"a flue-gas temperature the engine cannot follow", "TW=5000",
-         "ERROR=M10200 M96200 0 T2181 M96200 8 T2181", false},
+         "ERROR=M10200 M96200 0 T2181", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -10,6 +10,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
@@ -146,12 +147,22 @@ TEST_F(OneAnswer, CasesWithoutAResultAreSaidToBeNotComputedEverywhere)
     const std::string notices = f_AllHinweisText(false, 0);
     for (const int c : cases)
         EXPECT_NE(notices.find("\r\nM92395 " + std::to_string(c) + " "), std::string::npos) << notices;
-    // The answer: an error line per case.
+    // The answer: an error line per case, with the reason the result page
+    // gives it where the run names one (the heat generator that cannot
+    // discharge), else the case's notice.
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    AutomatCheckList.clear();
     P_AutomatNoValidResult();
     ASSERT_EQ(AutomatCheckList.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_NE(AutomatCheckList[i].find("M92395 " + std::to_string(cases[i]) + " "), std::string::npos)
-            << AutomatCheckList[i];
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::string said = "M92395 " + std::to_string(cases[i]) + " ";
+        for (const vx::TRunReason& r : reasons)
+            if (r.Case == cases[i]) {
+                said = vx::run_reason_text(r);
+                break;
+            }
+        EXPECT_NE(AutomatCheckList[i].find(said), std::string::npos) << AutomatCheckList[i];
+    }
     AutomatCheckList.clear();
 }
 

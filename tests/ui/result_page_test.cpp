@@ -926,14 +926,16 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     for (int t : vx::result_types_of_case(c))
         EXPECT_NE(f_HinweisText(t, false).find(named), std::string::npos) << t << ": " << f_HinweisText(t, false);
     // The answer of an unattended job: an error line for each case without
-    // a result, the first of them this one, with the same reason. (The
+    // a result, this one's with the same reason. (The
     // window's check lines, the reasons among them, are collected for an
     // answer too; a job run starts its answer afresh.)
     AutomatCheckList.clear();
     P_AutomatNoValidResult();
     ASSERT_EQ(AutomatCheckList.size(), vx::cases_not_computed().size());
     EXPECT_EQ(AutomatCheckList[0].rfind("!M10200", 0), 0u) << AutomatCheckList[0];
-    EXPECT_NE(AutomatCheckList[0].find(reason), std::string::npos) << AutomatCheckList[0];
+    int said = 0;
+    for (const std::string& l : AutomatCheckList) said += l.find(reason) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1) << reason;
 }
 
 } // namespace
