@@ -5,7 +5,6 @@
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
-#include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
@@ -255,7 +254,6 @@ void P_FillFontList()
 
 void P_CbNormsChanged()
 {
-    vx::take_withdrawn_norms(CommonData2);
     P_FillPageTable(false);
     P_CbSharedSettingChanged();
     P_UpdateHauptButtons(3);
@@ -586,7 +584,7 @@ void PA_NormSettings(TvxForm& form)
     check(form, y, kColumn, c.UseAnlagenNorm[1], f_NormNameEN15287(), "", 1342, "N.X1", P_CbNormsChanged);
     P_SeparatorRow(&form, y, kColumn);
     P_HeadingLeft(&form, y, kColumn, text1(1248));
-    vx::take_withdrawn_norms(c);
+    if (c.NormEFB[2].Code == 121) c.NormEFB[2].Code = 221;
     select(form, y, c.NormEFB[2], 722, 1321, 1321, P_CbNormsChanged);
     select(form, y, c.NormMFB[2], 1582, 1322, 1322, P_CbNormsChanged);
     check(form, y, kColumn, c.UseAnlagenNorm[2], f_NormNameEN15287(), "", 1344, "N.X1", P_CbNormsChanged);

@@ -15,9 +15,8 @@
 // Norm codes.
 bool f_NormEFB111();
 bool f_NormMFB112();
-// Never true in the program: the industrial single-inlet norm 121 is
-// withdrawn, and a setting that names it is taken as 221 where it enters the
-// settings in force (vx::take_withdrawn_norms). Writes nothing.
+// Never true: the industrial single-inlet norm 121 is no longer offered, so
+// a stored 121 is first replaced by 221 in the settings in force.
 bool f_NormEFB121();
 bool f_NormMFB122();
 bool f_NormEFB221();

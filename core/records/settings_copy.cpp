@@ -2,11 +2,6 @@
 
 namespace vx {
 
-void take_withdrawn_norms(TCommonData2& c)
-{
-    if (c.NormEFB[2].Code == 121) c.NormEFB[2].Code = 221;
-}
-
 void take_user_cfg_common_data0()
 {
     UserCfg.ComData0.DispGrafikTree.Code = 1;
@@ -21,7 +16,6 @@ void take_user_cfg_common_data()
     CommonData1 = UserCfg.ComData1;
     CommonData2 = UserCfg.ComData2;
     CommonData3 = UserCfg.ComData3;
-    take_withdrawn_norms(CommonData2);
 }
 
 void take_project_common_data()
@@ -30,7 +24,6 @@ void take_project_common_data()
     CommonData1 = EDaten.ComData1;
     CommonData2 = EDaten.ComData2;
     CommonData3 = EDaten.ComData3;
-    take_withdrawn_norms(CommonData2);
 }
 
 void store_common_data_in_project()

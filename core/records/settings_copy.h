@@ -21,20 +21,11 @@ void take_user_cfg_common_data0();
 // parts 1..3 reach it only through P_StoreCommonData and P_CommonDataApply.
 void store_common_data0_in_user_cfg();
 
-// The industrial single-inlet norm of the first series (list 1321, code 121)
-// is withdrawn: a setting that names it is taken as its successor, 221.
-// Wherever a norm enters the settings in force: the user's and the
-// project's settings taken over, the settings page's choice.
-void take_withdrawn_norms(TCommonData2& c);
-
 // Start stages 0b and 2 after the user's file was read: all four parts.
-// A withdrawn norm stored in the settings is taken as its successor (the
-// industrial single-inlet norm 121 as 221).
 void take_user_cfg_common_data();
 
 // A project was opened: its four parts replace the working copies (before the
-// version migration, which may change parts 0 and 3); a withdrawn norm is
-// taken as its successor, as above.
+// version migration, which may change parts 0 and 3).
 void take_project_common_data();
 
 // A project is about to be stored (save, recovery copy, packed copy) or a new

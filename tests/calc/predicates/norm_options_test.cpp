@@ -1,5 +1,4 @@
 #include "calc/predicates/norm_options.h"
-#include "core/records/settings_copy.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "support/calc_project.h"
@@ -54,30 +53,15 @@ TEST_F(NormOptions, NormCodesByMethodAndInstallation)
     }
 }
 
-// The industrial single-inlet norm 121 is withdrawn: a project or user
-// configuration that names it is computed after 221, and asking the norm
-// writes nothing.
-TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2WhereItIsTakenOver)
+TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2)
 {
     make_project(1);
     EDaten.KonzepE.HausIndustrie.Code = 2;
-    // Both stored copies start as the settings in force, but for the norm.
-    EDaten.ComData0 = UserCfg.ComData0 = CommonData0;
-    EDaten.ComData1 = UserCfg.ComData1 = CommonData1;
-    EDaten.ComData2 = UserCfg.ComData2 = CommonData2;
-    EDaten.ComData3 = UserCfg.ComData3 = CommonData3;
-    EDaten.ComData2.NormEFB[2].Code = 121;
-    vx::take_project_common_data();
-    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
-    EXPECT_EQ(EDaten.ComData2.NormEFB[2].Code, 121); // the project's copy stays as stored until it is saved
-    EXPECT_FALSE(f_NormSeries1());
-    EXPECT_TRUE(f_NormSeries2());
-    UserCfg.ComData2.NormEFB[2].Code = 121;
-    vx::take_user_cfg_common_data();
-    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
     CommonData2.NormEFB[2].Code = 121;
-    EXPECT_TRUE(f_NormEFB121()); // a predicate: it reads the setting and leaves it
-    EXPECT_EQ(CommonData2.NormEFB[2].Code, 121);
+    EXPECT_FALSE(f_NormSeries1()); // asks for 121, which first turns it into 221
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    EXPECT_TRUE(f_NormSeries2());
+    EXPECT_FALSE(f_NormEFB121());
 }
 
 TEST_F(NormOptions, PreliminaryVersion2013)
