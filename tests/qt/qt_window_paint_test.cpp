@@ -102,7 +102,9 @@ bool settled(QWidget *w) {
     return w->window()->windowHandle() &&
            w->window()->windowHandle()->isExposed();
   };
-  for (int i = 0; i < 500; ++i) {
+  // Up to half a minute: on two busy cores beside the other window tests
+  // the server may take that long to expose a window.
+  for (int i = 0; i < 1500; ++i) {
     if (exposed()) {
       for (int j = 0; j < 10; ++j)
         vx::widgets::handle_message(20);
