@@ -319,23 +319,11 @@ bool multi_inlet_run(const std::string&)
     return true;
 }
 
-// The heat generators that fire in case c: "1, 3".
-std::string firing_heaters(int c)
-{
-    std::string list;
-    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
-        if (!f_WerzActiveInCase(c, h)) continue;
-        if (!list.empty()) list += ", ";
-        list += std::to_string(h);
-    }
-    return list;
-}
-
 // The values of the notice on a case whose pressure balance did not close:
 // the case, its firing heat generators and the difference left.
 std::vector<std::string> unbalanced_case_values(int c)
 {
-    return {std::to_string(c), firing_heaters(c),
+    return {std::to_string(c), vx::firing_heater_list(c),
             f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]))};
 }
 
@@ -367,6 +355,17 @@ bool run_has_undefined_conditions()
 }
 
 } // namespace
+
+std::string vx::firing_heater_list(int c)
+{
+    std::string list;
+    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
+        if (!f_WerzActiveInCase(c, h)) continue;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(h);
+    }
+    return list;
+}
 
 vx::TNotANumber vx::case_not_a_number(int c)
 {

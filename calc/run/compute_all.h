@@ -70,6 +70,8 @@ std::string invalid_run_reason();
 // case, the heat generators that fire in it and the difference left
 // (program language); empty for any other case.
 std::string unbalanced_case_text(int c);
+// The heat generators that fire in case c, by number: "1, 3".
+std::string firing_heater_list(int c);
 // Files one notice that names every active case whose pressure balance
 // did not close, a line each (the notice of each case), in the lists of the
 // result types that show one of them (vx::result_types_of_case); nothing

@@ -102,18 +102,6 @@ int connector_of_heater(int h)
     return 0;
 }
 
-// The heat generators that fire in case c: "1, 3".
-std::string firing_heater_list(int c)
-{
-    std::string list;
-    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
-        if (!f_WerzActiveInCase(c, h)) continue;
-        if (!list.empty()) list += ", ";
-        list += std::to_string(h);
-    }
-    return list;
-}
-
 vx::TRunReason unbalanced_reason(int c)
 {
     vx::TRunReason r;
@@ -128,12 +116,12 @@ vx::TRunReason unbalanced_reason(int c)
     // where it has one (the air drawn through it is what does not balance).
     if (h < 1 || connector == 0 || !f_WerzActiveInCase(c, h)) {
         r.Message = vx::kMsgCaseBalanceOpen;
-        r.Values = {std::to_string(c), firing_heater_list(c), left};
+        r.Values = {std::to_string(c), vx::firing_heater_list(c), left};
         lead_to_item(r, connector > 0 ? connector : 1);
         return r;
     }
     r.Message = vx::kMsgCaseCannotDischarge;
-    r.Values = {std::to_string(c), firing_heater_list(c), std::to_string(h), left};
+    r.Values = {std::to_string(c), vx::firing_heater_list(c), std::to_string(h), left};
     lead_to_item(r, connector);
     return r;
 }
