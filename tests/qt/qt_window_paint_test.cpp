@@ -194,8 +194,12 @@ TEST_F(XvfbWindowPaint, EveryWindowACommandOpensIsOnTheScreenAsItPaintsItself) {
       {"topic guide",
        [] {
          page_form(page_id::AddressOverview);
-         if (f_GrafForm())
+         // As a user meets it: the graphics window stands on the screen
+         // before F12 is pressed, so the guide is mapped over it, not under.
+         if (f_GrafForm()) {
            f_GrafForm()->ShowForm();
+           settled(key_view(f_GrafForm()));
+         }
          press(key_view(HauptForm()), Qt::Key_F12);
          return FormTable[fkGuide];
        }},
@@ -321,6 +325,7 @@ TEST_F(XvfbWindowPaint,
   ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
   ASSERT_NE(f_GrafForm(), nullptr);
   f_GrafForm()->ShowForm();
+  ASSERT_TRUE(settled(key_view(f_GrafForm())));
   press(key_view(HauptForm()), Qt::Key_F12);
   ASSERT_NE(FormTable[fkGuide], nullptr);
   QWidget *guide = key_view(FormTable[fkGuide]);
