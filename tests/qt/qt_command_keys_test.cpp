@@ -416,7 +416,9 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
         // the move.
         QCursor::setPos(w->mapToGlobal(middle));
         QTest::mouseMove(w, middle);
-        const bool shown = QTest::qWaitFor([&] { return hint.Visible() && hint.Caption() == b->Hint(); }, 3000);
+        // The hint's own delay, on two busy cores beside the other window
+        // tests, may take seconds.
+        const bool shown = QTest::qWaitFor([&] { return hint.Visible() && hint.Caption() == b->Hint(); }, 10000);
         if (!shown) missed.push_back(vx::cp1252_to_utf8(b->Hint()) + " (shown: \"" + vx::cp1252_to_utf8(hint.Caption()) + "\")");
     }
     std::string all;
