@@ -10,6 +10,7 @@
 #include "chimney/silencers.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "exchange/exchange_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
@@ -151,12 +152,13 @@ void PA_AccessoryNozzle(TvxForm& form)
     P_RowReal(&form, y, kNozzleColumn,
               {.Layout = "N.R.E", .Caption = text(1390), .Value = &k.Duese.KonusWin, .InfoIds = {4720},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 30, .RangeHigh = 90, .MinValue = 0, .MaxValue = 180, .ListIds = {8622}});
+              {.RangeLow = 30, .RangeHigh = 90, .MinValue = vx::range_min(vx::TRange::NozzleAngle), .MaxValue = vx::range_max(vx::TRange::NozzleAngle), .ListIds = {8622}});
     P_QuarterRow(y);
     P_RowReal(&form, y, kNozzleColumn,
               {.Layout = "N.R.E", .Caption = text(2521), .Value = &k.Duese.Dh2_Dh1, .InfoIds = {4730},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = 0.1, .MaxValue = 10, .ListIds = {4730}});
+              {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = vx::range_min(vx::TRange::NozzleRatio), .MaxValue = vx::range_max(vx::TRange::NozzleRatio),
+               .ListIds = {4730}});
 }
 
 void PA_AccessoryOverview(TvxForm& form) { PA_AccessoryList(form); }

@@ -4,6 +4,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "pages/result_invalidation.h"
 #include "texts/format/value_format.h"
 #include "texts/info/help_texts.h"
@@ -175,9 +176,11 @@ void PA_Damper(TvxForm& form)
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[2697], .Value = &d.Zeta[2], .InfoIds = {5042},
                .OnCommit = P_WAKEChanged},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}});
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+               .ListIds = {8624}});
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[2696], .Value = &d.Zeta[1], .InfoIds = {5040},
                .OnCommit = P_WAKEChanged},
-              {.RangeLow = 50, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}});
+              {.RangeLow = 50, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::ClosedDamperZeta), .MaxValue = vx::range_max(vx::TRange::ClosedDamperZeta),
+               .ListIds = {8624}});
 }

@@ -10,6 +10,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "print/print_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
@@ -201,11 +202,13 @@ void curve_page(TvxForm& form, const FanSide& side)
     P_RowReal(&form, y, kCurveColumn,
               {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .InfoIds = {4440},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow), .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
+               .ListIds = {4440}});
     P_RowReal(&form, y, kCurveColumn,
               {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .InfoIds = {4442},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow), .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
+               .ListIds = {4440}});
     P_HalfRow(y);
     settle_speed(f);
     speed_row(form, y, kCurveColumn, f);

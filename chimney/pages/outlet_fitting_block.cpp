@@ -9,6 +9,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/info/help_texts.h"
@@ -121,12 +122,14 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
         P_RowReal(&form, y, kBlockColumn,
                   {.Layout = "N.R.E", .Caption = symbol, .Value = &k.MuendWid.Win, .InfoIds = {4382},
                    .OnCommit = P_AccessoryRowChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 10, .ListIds = {4382}});
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue), .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
+                   .ListIds = {4382}});
     }
     P_RowReal(&form, y, kBlockColumn,
               {.Layout = "N.R.E", .Caption = f_Text(st[2695]), .Value = &k.MuendWid.Zeta, .InfoIds = {4384},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 10, .ListIds = {8624}});
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue), .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
+               .ListIds = {8624}});
 
     if (f_TopSchoIsRiSpaCounterFlow()) {
         P_HalfRow(y);
@@ -134,7 +137,8 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
         P_RowReal(&form, y, kBlockColumn,
                   {.Layout = "N.R.E", .Caption = f_Text(st[1519]), .Value = &k.LuftEinWid.Zeta, .InfoIds = {4394},
                    .OnCommit = P_AccessoryRowChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}});
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+                   .ListIds = {8624}});
     } else {
         // The picture below needs the room of the rows a counter-current top
         // adds; the pages below keep their place either way.

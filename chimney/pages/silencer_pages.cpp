@@ -6,6 +6,7 @@
 #include "chimney/pages/stabiliser_pages.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/connector_geometry_pages.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
@@ -65,7 +66,8 @@ void loss_row(TvxForm& form, std::int32_t& y, std::int32_t column, const LossRow
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = st[2695], .Value = value, .InfoIds = {r.ZetaTopic},
                    .OnCommit = P_ASDChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}, .OnExtra = toggle,
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+                   .ListIds = {8624}, .OnExtra = toggle,
                    .ExtraHint = hint, .ExtraGlyph = glyph});
     else
         P_RowReal(&form, y, column,

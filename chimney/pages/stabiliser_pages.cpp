@@ -11,6 +11,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/connector_geometry_pages.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "pages/result_invalidation.h"
@@ -230,7 +231,7 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     n.PNL.Value = f_NLVSetPressure(ResultsValid != 0);
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[742], .Value = &n.PNL, .InfoIds = {4640}, .OnCommit = P_NLVChanged},
-              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = 0, .MaxValue = 100,
+              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = vx::range_min(vx::TRange::StabiliserPressure), .MaxValue = vx::range_max(vx::TRange::StabiliserPressure),
                .ListIds = {6260}});
 }
 
@@ -329,11 +330,13 @@ void PA_NlvCurve(TvxForm& form)
     P_RowReal(&form, y, kColumn,
               {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .InfoIds = {4630},
                .OnCommit = P_NLVChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4630}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::StabiliserA1), .MaxValue = vx::range_max(vx::TRange::StabiliserA1),
+               .ListIds = {4630}});
     P_RowReal(&form, y, kColumn,
               {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .InfoIds = {4632},
                .OnCommit = P_NLVChanged},
-              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = 0, .MaxValue = 10000000, .ListIds = {4632}});
+              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = vx::range_min(vx::TRange::StabiliserA2), .MaxValue = vx::range_max(vx::TRange::StabiliserA2),
+               .ListIds = {4632}});
     P_SeparatorRow(&form, y, kColumn);
     std::int32_t ly = y;
     P_LabelLeft(&form, ly, kColumn, st[1341]);

@@ -52,8 +52,52 @@ constexpr Row kRows[] = {
     {RunShare, {"RunShare", qRatio, 0, 1, 0}},
     {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
     {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
+    // What a fitting row may hold: the angle of an outlet fitting reaches
+    // 180 degrees, and the computed coefficient of a junction's through flow
+    // may be negative. The fitting rows of a page narrow both.
     {FittingAngle, {"FittingAngle", qAngle, 0, 180, 0}},
     {FittingZeta, {"FittingZeta", qNone, -100, 1000, 0}},
+    {FittingLength, {"FittingLength", qLength, 0, 10, 0}},
+    {OutletFittingValue, {"OutletFittingValue", qNone, 0, 10, 0}},
+    {AccessoryZeta, {"AccessoryZeta", qNone, 0, 100, 0}},
+    {ClosedDamperZeta, {"ClosedDamperZeta", qNone, 0, 1000, 0}},
+    {DiverterZeta, {"DiverterZeta", qNone, 0, 1000, 0}},
+    {DiverterLoss, {"DiverterLoss", qPressure, 0, 1000, 0}},
+    {NozzleAngle, {"NozzleAngle", qAngle, 0, 180, 0}},
+    {NozzleRatio, {"NozzleRatio", qNone, 0.1, 10, 0}},
+    {FanVolumeFlow, {"FanVolumeFlow", qVolumeFlow, 0, 10000, 0}},
+    {StabiliserA1, {"StabiliserA1", qNone, 0, 10000, 0}},
+    {StabiliserA2, {"StabiliserA2", qNone, 0, 10000000, 0}},
+    {StabiliserPressure, {"StabiliserPressure", qPressure, 0, 100, 0}},
+    {ExchangerSection, {"ExchangerSection", qLength, 0, 10, 0}},
+    // A masonry heater after the tiled-stove rules: a room heater of at
+    // most 100 kW with a fire chamber and passes a person can build.
+    {MasonryOutput, {"MasonryOutput", qPower, 0, 100, 0}},
+    {MasonryEfficiency, {"MasonryEfficiency", qRatio, 0, 1, 0}},
+    {MasonryClearance, {"MasonryClearance", qLength, 0, 1, 0}},
+    {MasonrySurface, {"MasonrySurface", qArea, 0, 1000, 0}},
+    {MasonryStorageTime, {"MasonryStorageTime", qTimeH, 0, 100, 0}},
+    {MasonryHeatFlux, {"MasonryHeatFlux", qHeatFlux, 0, 100, 0}},
+    {MasonrySurfaceTemperature, {"MasonrySurfaceTemperature", qTemperature, 273, 373, 0}},
+    {MasonryFuelMass, {"MasonryFuelMass", qMass, 0, 100, 0}},
+    {MasonryBurnTime, {"MasonryBurnTime", qTimeH, 0, 24, 0}},
+    {MasonryThroughput, {"MasonryThroughput", qMassFlowH, 0, 24, 0}},
+    {MasonryChamberSide, {"MasonryChamberSide", qLength, 0, 10, 0}},
+    {MasonryChamberArea, {"MasonryChamberArea", qArea, 0, 10, 0}},
+    {MasonryFlueGasTemperature, {"MasonryFlueGasTemperature", qTemperature, 0, 1000, 0}},
+    {MasonryPassLength, {"MasonryPassLength", qLength, 0, 100, 0}},
+    {MasonryPassPiece, {"MasonryPassPiece", qLength, 0, 10, 0}},
+    {MasonryPassSection, {"MasonryPassSection", qArea, 0, 1, 0}},
+    {MasonryPassSide, {"MasonryPassSide", qLength, 0, 1, 0}},
+    // A soot fire after EN 13084-1: flue gas and soot fire above the
+    // freezing point, an inner diameter and layers of a free-standing flue.
+    {SootDiameter, {"SootDiameter", qLength, 0, 30, 0}},
+    {SootLayerThickness, {"SootLayerThickness", qLength, 0, 2, 0}},
+    {SootFlueGasTemperature, {"SootFlueGasTemperature", qTemperature, 274, 2273, 0}},
+    {SootAmbientTemperature, {"SootAmbientTemperature", qTemperature, 274, 373, 0}},
+    {SootFireTemperature, {"SootFireTemperature", qTemperature, 274, 3273, 0}},
+    {SootFireTime, {"SootFireTime", qTimeMin, 1, 360, 0}},
+    {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
     // A flue gas or air colder than the coldest outside air the site page
     // takes (173 K) or hotter than the hottest flue gas a heat generator may
     // give, a pressure of ten bar in a flue system, a velocity above the
@@ -82,6 +126,8 @@ const TValueRange& value_range(TRange r)
     const auto i = std::min(static_cast<std::size_t>(r), std::size(kRows) - 1);
     return kRows[i].Range;
 }
+
+double range_min(TRange r) { return value_range(r).Min; }
 
 double range_max(TRange r, bool raised)
 {

@@ -49,9 +49,49 @@ enum class TRange : std::uint8_t {
     HeightAboveShaft,    // m
     // Installation room.
     OpeningArea,         // m2     free area of the supply-air opening
-    // Fittings.
+    // Fittings of flue items, junctions and air ducts.
     FittingAngle,        // degree
     FittingZeta,         // 1      resistance coefficient
+    FittingLength,       // m      length addition
+    // Flue-gas accessories.
+    OutletFittingValue,  // 1      zeta of the outlet fitting, and its ratio for a cap or a hood
+    AccessoryZeta,       // 1      zeta of the air inlet at the outlet, a silencer, an open damper
+    ClosedDamperZeta,    // 1      zeta of a closed damper
+    DiverterZeta,        // 1      zeta of a draught diverter
+    DiverterLoss,        // Pa     pressure loss of a draught diverter
+    NozzleAngle,         // degree cone angle of the outlet nozzle
+    NozzleRatio,         // 1      hydraulic diameter at the nozzle's end to that at its start
+    FanVolumeFlow,       // m3/h   limits of a fan's curve
+    StabiliserA1,        // 1      coefficients of a draught stabiliser's characteristic
+    StabiliserA2,        // 1
+    StabiliserPressure,  // Pa     set pressure of a draught stabiliser
+    ExchangerSection,    // m      side of a flue-gas heat exchanger's cross-section
+    // Masonry heater: the heater, its fire chamber and its heating-gas passes.
+    MasonryOutput,       // kW     output and heat input
+    MasonryEfficiency,   // 1
+    MasonryClearance,    // m      distance to the cladding
+    MasonrySurface,      // m2     active surface
+    MasonryStorageTime,  // h
+    MasonryHeatFlux,     // kW/m2  specific heat output of the surface
+    MasonrySurfaceTemperature, // K
+    MasonryFuelMass,     // kg     fuel charge
+    MasonryBurnTime,     // h
+    MasonryThroughput,   // kg/h
+    MasonryChamberSide,  // m      width, depth and height of the fire chamber, sides of the glass door
+    MasonryChamberArea,  // m2     floor and grate area of the fire chamber
+    MasonryFlueGasTemperature, // K
+    MasonryPassLength,   // m      total length of the heating-gas passes
+    MasonryPassPiece,    // m      length of one pass
+    MasonryPassSection,  // m2     cross-sections of the heating-gas passes and the bypass
+    MasonryPassSide,     // m      sides of a pass and the thickness of its wall
+    // Free-standing flue: the soot-fire check.
+    SootDiameter,        // m      inner diameter
+    SootLayerThickness,  // m
+    SootFlueGasTemperature, // K   in operation
+    SootAmbientTemperature, // K
+    SootFireTemperature, // K
+    SootFireTime,        // min    rise, duration and fall of the soot fire
+    SootSurfaceCoefficient, // W/(m2 K) heat transfer at the inner and the outer surface
     // States of a computed case.
     CaseTemperature,     // K
     CasePressure,        // Pa     pressures and pressure differences
@@ -70,6 +110,8 @@ struct TValueRange {
 };
 
 const TValueRange& value_range(TRange r);
+// Lower bound.
+double range_min(TRange r);
 // Upper bound, the raised one when asked for and the row has one.
 double range_max(TRange r, bool raised = false);
 // The value lies within the row's bounds (1e-9 tolerance, relative to

@@ -5,6 +5,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "core/values/value_codec.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_detail_callbacks.h"
@@ -94,7 +95,8 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[2695], .Value = &r.Zeta, .InfoIds = {6456},
                    .OnCommit = P_WerzRefresh},
-                  {.RangeLow = 1, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624},
+                  {.RangeLow = 1, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::DiverterZeta), .MaxValue = vx::range_max(vx::TRange::DiverterZeta),
+                   .ListIds = {8624},
                    .OnExtra = switchable(r.Zeta) ? P_ToggleRSSAlterZetaDP : NoCallback,
                    .ExtraHint = switchable(r.Zeta) ? st[2462] : "", .ExtraGlyph = switchable(r.Zeta) ? glyph : ""});
         break;
@@ -104,7 +106,8 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[2701], .Value = &r.dP, .InfoIds = {6457},
                    .OnCommit = P_WerzRefresh},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {6260},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::DiverterLoss), .MaxValue = vx::range_max(vx::TRange::DiverterLoss),
+                   .ListIds = {6260},
                    .OnExtra = switchable(r.dP) ? P_ToggleRSSAlterZetaDP : NoCallback,
                    .ExtraHint = switchable(r.dP) ? st[2462] : "", .ExtraGlyph = switchable(r.dP) ? glyph : ""});
         break;

@@ -8,6 +8,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "heaters/category_filter.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_detail_callbacks.h"
@@ -208,7 +209,7 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .InfoIds = {6670},
                .OnCommit = P_WerzRefresh},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {90001},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ExchangerSection), .MaxValue = vx::range_max(vx::TRange::ExchangerSection), .ListIds = {90001},
                .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback, .ExtraHint = copyOffered ? st[2563] : "",
                .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});
 }

@@ -545,6 +545,12 @@ std::int32_t product_fitting_list(const std::string& kind, int set)
 
 } // namespace
 
+// A fitting typed on a page turns the flow by at most a right angle and
+// has no negative coefficient; the range of the fitting records holds more
+// (an outlet fitting's angle, a junction's computed coefficient).
+constexpr double kTypedFittingAngleMax = 90;
+constexpr double kTypedFittingZetaMin = 0;
+
 void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int set, int duct,
                   const std::string& caption, int first, int last, TRowProc onCommit, bool bandFlag,
                   bool lengthFlag)
@@ -594,20 +600,24 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
             set_fitting_value_open(P_RowReal(form, ry, c2,
                                {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
                                 .OnCommit = onCommit},
-                               {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90,
+                               {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = vx::range_min(vx::TRange::FittingAngle),
+                                .MaxValue = kTypedFittingAngleMax,
                                 .ListIds = {8622}}),
                      w->Art.Code > -1 && special);
             ry = top;
             set_fitting_value_open(P_RowReal(form, ry, c3,
                                {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
                                 .OnCommit = onCommit},
-                               {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}}),
+                               {.RangeLow = 0, .RangeHigh = 10, .MinValue = kTypedFittingZetaMin,
+                                .MaxValue = vx::range_max(vx::TRange::FittingZeta),
+                                .ListIds = {8624}}),
                      w->Art.Code > -1);
             ry = top;
             set_enabled(P_RowReal(form, ry, c4,
                                   {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .InfoIds = {8626},
                                    .OnCommit = onCommit},
-                                  {.RangeLow = 0, .RangeHigh = 3, .MinValue = 0, .MaxValue = 10, .ListIds = {8700}}),
+                                  {.RangeLow = 0, .RangeHigh = 3, .MinValue = vx::range_min(vx::TRange::FittingLength), .MaxValue = vx::range_max(vx::TRange::FittingLength),
+                                   .ListIds = {8700}}),
                         lengthFlag && w->Art.Code > -1);
         }
         y = top + 23;

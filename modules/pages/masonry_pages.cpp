@@ -9,6 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
 #include "heaters/pages/heater_overview_pages.h"
@@ -58,11 +59,12 @@ void info_button(TvxForm& form, std::int32_t mark, TButtonProc click)
 }
 
 // A number row of the pages: layout "N.R.E", the typical range, the
-// absolute range and one topic.
+// admissible range of its quantity and one topic.
 struct TNumberRow {
     std::string Caption;
     TZahl& Value;
-    double Low, High, Min, Max;
+    double Low, High;
+    vx::TRange Range;
     std::int32_t Topic;
     std::int32_t List = 0;
     TRowProc OnCommit = P_TrolClearResults;
@@ -74,7 +76,8 @@ TMV* number_row(TvxForm& form, std::int32_t& y, std::int32_t col, const TNumberR
     return P_RowReal(&form, y, col,
                      {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
                       .OnCommit = r.OnCommit, .OnList = r.OnList},
-                     {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max,
+                     {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = vx::range_min(r.Range),
+                      .MaxValue = vx::range_max(r.Range),
                       .ListIds = {r.List != 0 ? r.List : r.Topic}});
 }
 
@@ -95,25 +98,26 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     struct TFuelValue {
         int Caption;
         TZahl& Value;
-        double Min, Max, AbsMin, AbsMax;
+        double Min, Max;
+        vx::TRange Range;
         std::int32_t Topic, List;
         std::uint8_t Quantity;
         TCheck Check;
         TStatus Status;
     };
     const TFuelValue values[] = {
-        {2269, g.Speicherdauer, r.SpeicherdauerMin, r.SpeicherdauerMax, 0, 100, 17740, 6698, vx::qTimeH,
+        {2269, g.Speicherdauer, r.SpeicherdauerMin, r.SpeicherdauerMax, vx::TRange::MasonryStorageTime, 17740, 6698, vx::qTimeH,
          f_TrolFuelCheck1, P_TrolFuelText1},
-        {2276, g.SpezifischeWaermeleistung, r.SpezWLMin, r.SpezWLMax, 0, 100, 17750, 6699, vx::qHeatFlux,
+        {2276, g.SpezifischeWaermeleistung, r.SpezWLMin, r.SpezWLMax, vx::TRange::MasonryHeatFlux, 17750, 6699, vx::qHeatFlux,
          f_TrolFuelCheck2, P_TrolFuelText2},
-        {1089, g.Heizflaechentemperatur, r.HFTempMin, r.HFTempMax, 273, 373, 17760, 6700, vx::qTemperature,
+        {1089, g.Heizflaechentemperatur, r.HFTempMin, r.HFTempMax, vx::TRange::MasonrySurfaceTemperature, 17760, 6700, vx::qTemperature,
          f_TrolFuelCheck3, P_TrolFuelText3},
     };
     for (const TFuelValue& v : values) {
         const std::int32_t rowY = y;
         number_row(form, y, c,
-                   {st[v.Caption], v.Value, f_TrolBound(v.Min, v.AbsMin), f_TrolBound(v.Max, v.AbsMax), v.AbsMin, v.AbsMax,
-                    v.Topic, v.List});
+                   {st[v.Caption], v.Value, f_TrolBound(v.Min, vx::range_min(v.Range)),
+                    f_TrolBound(v.Max, vx::range_max(v.Range)), v.Range, v.Topic, v.List});
         // A value the program set needs no check: the derivation made it.
         if (!f_HasBits(v.Value.State, 1))
             P_TrolCheckBeside(&form, rowY, c, v.Check, v.Status, w, f_TrolLimitText(v.Value, v.Quantity, v.Min),
@@ -129,13 +133,13 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     auto half3 = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 1.5 * v; };
     P_HalfRow(y);
     number_row(form, y, c,
-               {st[518], g.Brennstoffmenge, half(m, 0), half3(m, 100), 0, 100, 6706, 0, P_TrolClearResults,
+               {st[518], g.Brennstoffmenge, half(m, 0), half3(m, 100), vx::TRange::MasonryFuelMass, 6706, 0, P_TrolClearResults,
                 P_TrolFillMass});
     number_row(form, y, c,
-               {st[29], g.Abbranddauer, half(t, 0), half3(t, 24), 0, 24, 6708, 0, P_TrolClearResults,
+               {st[29], g.Abbranddauer, half(t, 0), half3(t, 24), vx::TRange::MasonryBurnTime, 6708, 0, P_TrolClearResults,
                 P_TrolFillBurnTime});
     number_row(form, y, c,
-               {st[516], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24), 0, 24, 6707, 0, P_TrolClearResults,
+               {st[516], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24), vx::TRange::MasonryThroughput, 6707, 0, P_TrolClearResults,
                 P_TrolFillThroughput});
 }
 
@@ -278,14 +282,14 @@ void PA_TrolFuel(TvxForm& form)
     std::int32_t y = 12;
     P_TrolInputPageTop(form, y, c, 353, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
 
-    number_row(form, y, c, {st[1002], g.QN, 0, 20, 0, 100, 17680, 6210, P_TrolRecompute});
+    number_row(form, y, c, {st[1002], g.QN, 0, 20, vx::TRange::MasonryOutput, 17680, 6210, P_TrolRecompute});
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[355], .Value = &g.Bauart, .InfoIds = {17710},
                  .OnCommit = P_TrolRecompute},
                 {.LowestCode = 0, .HighestCode = 99, .ListIds = {6695}});
     P_QuarterRow(y);
-    number_row(form, y, c, {st[105], g.AbstandZuVerkleidung, 0, 0.1, 0, 1, 17720, 6696});
+    number_row(form, y, c, {st[105], g.AbstandZuVerkleidung, 0, 0.1, vx::TRange::MasonryClearance, 17720, 6696});
     P_QuarterRow(y);
     THGZE& h = EDaten.HGZE[w];
     P_RowCheck(&form, y, c,
@@ -294,7 +298,8 @@ void PA_TrolFuel(TvxForm& form)
     P_QuarterRow(y);
     const std::int32_t surfaceY = y;
     number_row(form, y, c,
-               {st[160], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000), 0, 1000, 17722,
+               {st[160], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000),
+                vx::TRange::MasonrySurface, 17722,
                 6697});
     std::int32_t besideY = surfaceY;
     P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
@@ -302,9 +307,9 @@ void PA_TrolFuel(TvxForm& form)
                         f_FmtValueUnit(quantity_of(g.AktiveOberflaeche, vx::qArea), g.AktiveOberflaeche.Unit,
                                        f_RoundDecimals(2, r.AktOberflMin)));
     P_SeparatorRow(&form, y, c);
-    number_row(form, y, c, {st[309], e.QN[2], 0, 20, 0, 100, 17680, 6210});
-    number_row(form, y, c, {st[2671], e.Eta[2], 0.6, 0.8, 0, 1, 17690, 6212});
-    number_row(form, y, c, {st[852], e.QF[2], 0, 28, 0, 100, 17700, 6210});
+    number_row(form, y, c, {st[309], e.QN[2], 0, 20, vx::TRange::MasonryOutput, 17680, 6210});
+    number_row(form, y, c, {st[2671], e.Eta[2], 0.6, 0.8, vx::TRange::MasonryEfficiency, 17690, 6212});
+    number_row(form, y, c, {st[852], e.QF[2], 0, 28, vx::TRange::MasonryOutput, 17700, 6210});
     if (f_TrolGOAActive()) fuel_value_rows(form, y, w);
 }
 
@@ -345,8 +350,9 @@ void PA_TrolFireChamber(TvxForm& form)
     for (const TDimension& d : dims) {
         if (d.HalfRowBefore) P_HalfRow(y);
         const std::int32_t rowY = y;
-        number_row(form, y, c, {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), 0, 10, d.Topic, 0, d.OnCommit,
-                                d.Fill});
+        const vx::TRange range = d.Quantity == vx::qArea ? vx::TRange::MasonryChamberArea : vx::TRange::MasonryChamberSide;
+        number_row(form, y, c, {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), range, d.Topic, 0,
+                                d.OnCommit, d.Fill});
         // The floor area's typical range is fixed; its check reads its limits.
         const double min = &d.Value == &g.AFR ? r.AFRMin : d.Min;
         const double max = &d.Value == &g.AFR ? r.AFRMax : d.Max;
@@ -368,7 +374,8 @@ void PA_TrolFireChamber(TvxForm& form)
             P_QuarterRow(y);
             const std::int32_t rowY = y;
             number_row(form, y, c,
-                       {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), 0, 10, 6720, 0,
+                       {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), vx::TRange::MasonryChamberArea,
+                        6720, 0,
                         P_TrolClearResults, P_TrolFillCrossSection});
             P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
                          f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
@@ -380,10 +387,12 @@ void PA_TrolFireChamber(TvxForm& form)
         if (g.Glastuer.Code == 2) {
             P_QuarterRow(y);
             number_row(form, y, c,
-                       {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), 0, 10, 6719, 0,
+                       {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), vx::TRange::MasonryChamberSide,
+                        6719, 0,
                         P_TrolClearResults, P_TrolFillWidth100});
             number_row(form, y, c,
-                       {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), 0, 10, 6714, 0,
+                       {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), vx::TRange::MasonryChamberSide,
+                        6714, 0,
                         P_TrolClearResults, P_TrolFillWidth200});
         }
     }
@@ -392,7 +401,7 @@ void PA_TrolFireChamber(TvxForm& form)
                {.Layout = "N.C", .Caption = st[1103], .Value = &g.Prallplatte, .InfoIds = {6724},
                 .OnCommit = P_TrolClearResults});
     P_SeparatorRow(&form, y, c);
-    number_row(form, y, c, {"[@F+]" + st[63], g.TW, 100, 923, 0, 1000, 6726, 6250});
+    number_row(form, y, c, {"[@F+]" + st[63], g.TW, 100, 923, vx::TRange::MasonryFlueGasTemperature, 6726, 6250});
 
     y = f_FreeHeight(form, y, 5);
     P_SeparatorRow(&form, y, c);

@@ -7,6 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "core/units/units.h"
 #include "heaters/pages/heater_overview_pages.h"
 #include "modules/masonry/masonry_checks.h"
@@ -100,8 +101,8 @@ void PA_TrolPasses(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[1085], .Value = &h.LGesamt, .InfoIds = {6764},
                .OnCommit = P_TrolClearResults, .OnList = P_TrolFillPassLength},
-              {.RangeLow = f_TrolBound(r.LMin, 0), .RangeHigh = f_TrolBound(r.LMax, 100), .MinValue = 0,
-               .MaxValue = 100, .ListIds = {6764}});
+              {.RangeLow = f_TrolBound(r.LMin, 0), .RangeHigh = f_TrolBound(r.LMax, 100),
+               .MinValue = vx::range_min(vx::TRange::MasonryPassLength), .MaxValue = vx::range_max(vx::TRange::MasonryPassLength), .ListIds = {6764}});
     if (moduleA)
         P_TrolCheckBeside(&form, mark1, kInputColumn, f_TrolPassCheck1, P_TrolLText, w, f_TrolLimitText(h.LGesamt, vx::qLength, r.LMin),
                      f_TrolLimitText(h.LGesamt, vx::qLength, r.LMax));
@@ -131,7 +132,8 @@ void PA_TrolPasses(TvxForm& form)
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[s.Caption], .Value = &s.Value, .InfoIds = {6763},
                    .OnCommit = P_TrolClearResults, .OnList = P_TrolFillCrossSection},
-                  {.RangeLow = f_TrolBound(s.Min, 0), .RangeHigh = f_TrolBound(s.Max, 1), .MinValue = 0, .MaxValue = 1,
+                  {.RangeLow = f_TrolBound(s.Min, 0), .RangeHigh = f_TrolBound(s.Max, 1),
+                   .MinValue = vx::range_min(vx::TRange::MasonryPassSection), .MaxValue = vx::range_max(vx::TRange::MasonryPassSection),
                    .ListIds = {6763}});
         if (moduleA)
             P_TrolCheckBeside(&form, rowY, kInputColumn, s.Check, s.Status, w, f_TrolLimitText(s.Value, vx::qArea, s.Min),
@@ -161,7 +163,7 @@ void PA_TrolPasses(TvxForm& form)
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[774], .Value = &h.QSBypass.QA, .InfoIds = {6782},
                    .OnCommit = P_TrolClearResults},
-                  {.RangeLow = 0.001, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1});
+                  {.RangeLow = 0.001, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::MasonryPassSection), .MaxValue = vx::range_max(vx::TRange::MasonryPassSection)});
         P_SpeedButton(&form, {.Top = mark1 - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = st[1253], .OnClick = P_TrolShowPassVerdict});
         P_SpeedButton(&form, {.Top = mark2 - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
@@ -188,18 +190,19 @@ void P_TrolPassRow(TvxForm* form, std::int32_t y, const std::array<std::int32_t,
     THGZE& h = EDaten.HGZE[a];
     THGZE1& p = h.Zug[j];
     auto number = [&](int k, const std::string& layout, const std::string& caption, TZahl& value, double high,
-                      double max, std::int32_t topic, std::int32_t list, TRowProc fill) {
+                      vx::TRange range, std::int32_t topic, std::int32_t list, TRowProc fill) {
         std::int32_t rowY = y;
         P_RowReal(form, rowY, columns[k - 1],
                   {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic},
                    .OnCommit = P_TrolClearResults, .OnList = fill, .LinkId = k * 1000 + j},
-                  {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = max, .ListIds = {list},
+                  {.RangeLow = 0, .RangeHigh = high, .MinValue = vx::range_min(range), .MaxValue = vx::range_max(range),
+                   .ListIds = {list},
                    .OnExtra = P_TrolCopyPassDown, .ExtraHint = hint, .ExtraGlyph = glyph});
     };
-    number(1, "N.R.0", "Heizgaszug " + std::to_string(j), p.QS.QX, 0.5, 1, 6762, 6762, P_TrolFill50cm);
-    number(2, "1.R.0", "x", p.QS.QY, 0.5, 1, 6762, 6762, P_TrolFill50cm);
-    number(3, "0.R.0", "", p.L, 5, 10, 6764, 6764, P_TrolFillPassLength);
-    number(4, "0.R.0", "", p.Wanddicke, 0.24, 1, 6765, 6765, NoCallback);
+    number(1, "N.R.0", "Heizgaszug " + std::to_string(j), p.QS.QX, 0.5, vx::TRange::MasonryPassSide, 6762, 6762, P_TrolFill50cm);
+    number(2, "1.R.0", "x", p.QS.QY, 0.5, vx::TRange::MasonryPassSide, 6762, 6762, P_TrolFill50cm);
+    number(3, "0.R.0", "", p.L, 5, vx::TRange::MasonryPassPiece, 6764, 6764, P_TrolFillPassLength);
+    number(4, "0.R.0", "", p.Wanddicke, 0.24, vx::TRange::MasonryPassSide, 6765, 6765, NoCallback);
     if (j < pass_count(h)) {
         std::int32_t rowY = y;
         P_RowSelect(form, rowY, columns[4],

@@ -8,6 +8,7 @@
 #include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/window/actions.h"
 #include "texts/format/value_format.h"
@@ -92,7 +93,8 @@ void layer_rows(TvxForm& form, std::int32_t& y, std::int32_t c)
         P_RowReal(&form, thicknessY, c + 14,
                   {.Layout = "N.R.E", .Caption = st[616], .Value = &l.Dicke, .InfoIds = {15130},
                    .OnCommit = P_IvsInputChanged, .Visible = l.Mat.Code >= 0},
-                  {.RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = 2, .ListIds = {8522}});
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = vx::range_min(vx::TRange::SootLayerThickness),
+                   .MaxValue = vx::range_max(vx::TRange::SootLayerThickness), .ListIds = {8522}});
         y = std::max(y, thicknessY);
     }
 }
@@ -154,7 +156,8 @@ void PA_IvsWallLayers(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .InfoIds = {15100},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 30, .ListIds = {90001}});
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::SootDiameter),
+               .MaxValue = vx::range_max(vx::TRange::SootDiameter), .ListIds = {90001}});
     r.AnzLayerE.Code = 4;
 
     P_SeparatorRow(&form, y, 1);
@@ -195,15 +198,18 @@ void P_IvsRowsFlueGas(TvxForm& form, std::int32_t& y, std::int32_t c)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[440], .Value = &r.AbgTemp1E, .InfoIds = {15220},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 293, .RangeHigh = 673, .MinValue = 274, .MaxValue = 2273, .ListIds = {15220}});
+              {.RangeLow = 293, .RangeHigh = 673, .MinValue = vx::range_min(vx::TRange::SootFlueGasTemperature),
+               .MaxValue = vx::range_max(vx::TRange::SootFlueGasTemperature), .ListIds = {15220}});
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[437], .Value = &r.AbgTemp2E, .InfoIds = {15222},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 293, .RangeHigh = 673, .MinValue = 274, .MaxValue = 2273, .ListIds = {15220}});
+              {.RangeLow = 293, .RangeHigh = 673, .MinValue = vx::range_min(vx::TRange::SootFlueGasTemperature),
+               .MaxValue = vx::range_max(vx::TRange::SootFlueGasTemperature), .ListIds = {15220}});
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[2450], .Value = &r.UmgTempE, .InfoIds = {15210},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 274, .RangeHigh = 333, .MinValue = 274, .MaxValue = 373, .ListIds = {3300}});
+              {.RangeLow = 274, .RangeHigh = 333, .MinValue = vx::range_min(vx::TRange::SootAmbientTemperature),
+               .MaxValue = vx::range_max(vx::TRange::SootAmbientTemperature), .ListIds = {3300}});
 }
 
 void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
@@ -212,7 +218,8 @@ void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[2370], .Value = &r.RubTempE, .InfoIds = {15230},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 773, .RangeHigh = 1473, .MinValue = 274, .MaxValue = 3273, .ListIds = {15220}});
+              {.RangeLow = 773, .RangeHigh = 1473, .MinValue = vx::range_min(vx::TRange::SootFireTemperature),
+               .MaxValue = vx::range_max(vx::TRange::SootFireTemperature), .ListIds = {15220}});
     struct Time {
         TZahl* value;
         std::int32_t caption, topic;
@@ -223,7 +230,8 @@ void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[t.caption], .Value = t.value, .InfoIds = {t.topic},
                    .OnCommit = P_IvsInputChanged},
-                  {.RangeLow = t.low, .RangeHigh = t.high, .MinValue = 1, .MaxValue = 360, .ListIds = {15240}});
+                  {.RangeLow = t.low, .RangeHigh = t.high, .MinValue = vx::range_min(vx::TRange::SootFireTime),
+                   .MaxValue = vx::range_max(vx::TRange::SootFireTime), .ListIds = {15240}});
     // The critical temperature of the outer surface is fixed by the
     // standard; it has no row.
     r.KriTempE.Value = 353;
@@ -243,12 +251,14 @@ void PA_IvsBasis(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[2589], .Value = &r.alfiE, .InfoIds = {15250},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 4, .RangeHigh = 100, .MinValue = 4, .MaxValue = 1000, .ListIds = {15250},
+              {.RangeLow = 4, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::SootSurfaceCoefficient),
+               .MaxValue = vx::range_max(vx::TRange::SootSurfaceCoefficient), .ListIds = {15250},
                .ListFilter = "I"});
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[2588], .Value = &r.alfaE, .InfoIds = {15260},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 8, .RangeHigh = 100, .MinValue = 4, .MaxValue = 1000, .ListIds = {15250},
+              {.RangeLow = 8, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::SootSurfaceCoefficient),
+               .MaxValue = vx::range_max(vx::TRange::SootSurfaceCoefficient), .ListIds = {15250},
                .ListFilter = "A"});
     P_SeparatorRow(&form, y, 1);
     P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[277], .InfoIds = {15300}},
@@ -362,14 +372,17 @@ void PA_IvsEn13084_7(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .InfoIds = {15100},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {90001}});
+              // The designation is for a chimney: its cross-section's range.
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ChimneySection),
+               .MaxValue = vx::range_max(vx::TRange::ChimneySection), .ListIds = {90001}});
     P_SyncBuildingHeight(false);
     const double h = f_SchoTotalHeightExt(0);
     if (!(r.IVSBauhoehe.Value > 0) && h > 0) r.IVSBauhoehe.Value = h;
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[357], .Value = &r.IVSBauhoehe, .InfoIds = {15708},
                .OnCommit = P_IvsDesignationChanged},
-              {.RangeLow = h, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
+              {.RangeLow = h, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::ChimneyHeight),
+               .MaxValue = vx::range_max(vx::TRange::ChimneyHeight), .ListIds = {8700}});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     struct Choice {

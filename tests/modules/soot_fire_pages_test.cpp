@@ -15,6 +15,10 @@
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "support/soot_fire_project.h"
+#include "core/numbers/number_text.h"
+#include "core/units/units.h"
+#include "core/values/value_ranges.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -530,6 +534,49 @@ TEST_F(SootFirePages, ACommittedInputMarksTheProjectAndClearsTheVerdict)
         EXPECT_EQ(IvsState[1], 0) << c.page;
         EXPECT_EQ(IvsState[3], c.page == page_id::SootFireIndustrialPipe ? 1 : 0)
             << "the rebuilt page " << c.page << " designates anew";
+    }
+}
+
+// A value typed beyond the admissible range of its quantity is set to the
+// bound of the range table; the message names the value typed and the
+// range, each in the row's unit (temperatures in degC, as the rows show
+// them).
+TEST_F(SootFirePages, ATypedValueBeyondItsRangeIsSetToTheTablesBoundAndNamedWithItsUnit)
+{
+    struct Case {
+        int page;
+        TZahl* rec;
+        const char* typed;
+        vx::TRange range;
+        bool above;
+    };
+    const Case cases[] = {
+        {146, &R().AbgTemp1E, "5000", vx::TRange::SootFlueGasTemperature, true},
+        {146, &R().UmgTempE, "-20", vx::TRange::SootAmbientTemperature, false},
+        {146, &R().DauerE, "500", vx::TRange::SootFireTime, true},
+        {147, &R().alfaE, "2", vx::TRange::SootSurfaceCoefficient, false},
+        {145, &R().DurchmesserE, "50", vx::TRange::SootDiameter, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        vx::gTexts.MeldRec = {};
+        TvxForm& f = open(c.page);
+        TMV* e = row(f, c.rec);
+        ASSERT_NE(e, nullptr);
+        e->P_EnterRow();
+        e->P_SetText(c.typed);
+        P_CommitActiveElement(true);
+        const vx::TValueRange& r = vx::value_range(c.range);
+        const double bound = c.above ? r.Max : r.Min;
+        EXPECT_DOUBLE_EQ(c.rec->Value, bound) << "the bound is put in";
+        const std::string& told = vx::gTexts.MeldRec.text;
+        EXPECT_NE(told.find(c.above ? "M96411" : "M96410"), std::string::npos) << told;
+        // The test catalogue words the message with its first two values:
+        // the value typed and the lower bound, each with the row's unit.
+        const auto shown = [&](double x) { return f_FmtValueUnit(c.rec->Quantity, c.rec->Unit, x); };
+        const double typed = f_FromDisplayUnit(c.rec->Quantity, c.rec->Unit, f_StrToReal(c.typed));
+        EXPECT_NE(told.find(shown(typed) + " " + shown(r.Min)), std::string::npos)
+            << "the value typed and the range with their unit: " << told;
     }
 }
 
