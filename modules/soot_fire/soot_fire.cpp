@@ -7,6 +7,7 @@
 #include "core/numbers/undefined.h"
 #include "core/units/units.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "modules/modules_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -156,7 +157,23 @@ bool f_IvsBuildLayers()
         if (f_RealLE(t, 273)) return false;
     if (f_RealLT(r.AnstiegE.Value, 0) || f_RealLT(r.AbfallE.Value, 0) || f_RealLE(r.DauerE.Value, 0)) return false;
     if (f_RealLE(r.DurchmesserE.Value, 0) || f_RealLE(r.alfiE.Value, 0) || f_RealLE(r.alfaE.Value, 0)) return false;
-    return true;
+    // An undefined value passes the comparisons above; it, and a value no
+    // page takes (from a damaged file), is no input either.
+    using vx::TRange;
+    const auto in = [](TRange range, double x) { return vx::in_range(range, x); };
+    for (int i = 1; i <= IvsLayerCount; ++i)
+        if (!in(TRange::SootLayerThickness, IvsLayers[i].Dicke)) return false;
+    if (!in(TRange::SootDiameter, r.DurchmesserE.Value) || !in(TRange::SootSurfaceCoefficient, r.alfiE.Value) ||
+        !in(TRange::SootSurfaceCoefficient, r.alfaE.Value))
+        return false;
+    if (!in(TRange::SootFlueGasTemperature, r.AbgTemp1E.Value) || !in(TRange::SootFlueGasTemperature, r.AbgTemp2E.Value) ||
+        !in(TRange::SootAmbientTemperature, r.UmgTempE.Value) || !in(TRange::SootFireTemperature, r.RubTempE.Value))
+        return false;
+    // A rise or a fall of 0 min is a sudden change, as the standard soot
+    // fire falls back at once.
+    for (double t : {r.AnstiegE.Value, r.AbfallE.Value})
+        if (!(t == 0 || in(TRange::SootFireTime, t))) return false;
+    return in(TRange::SootFireTime, r.DauerE.Value);
 }
 
 void P_IvsLayerProperties(Arr<TRubLayer, 0, 120>& rows, std::int32_t n)

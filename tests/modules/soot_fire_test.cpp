@@ -116,7 +116,23 @@ TEST_F(SootFire, LayerTableAndItsValidation)
         {[](TRuBE& r) { r.AbfallE.Value = 0; }, true, "no fall"},
         {[](TRuBE& r) { r.DauerE.Value = 0; }, false, "no plateau"},
         {[](TRuBE& r) { r.DurchmesserE.Value = 0; }, false, "no diameter"},
-        {[](TRuBE& r) { r.RubTempE.Value = Undefiniert; }, true, "an undefined value passes"},
+        // What a damaged file leaves (a non-finite number is undefined once
+        // read) or holds, and no page takes, is no input.
+        {[](TRuBE& r) { r.RubTempE.Value = Undefiniert; }, false, "an undefined soot-fire temperature"},
+        {[](TRuBE& r) { r.DurchmesserE.Value = Undefiniert; }, false, "an undefined diameter"},
+        {[](TRuBE& r) { r.DurchmesserE.Value = 1e308; }, false, "a diameter of 1E308 m"},
+        {[](TRuBE& r) { r.LayerE[3].Dicke.Value = 5; }, false, "a layer 5 m thick"},
+        {[](TRuBE& r) { r.AbgTemp1E.Value = 1e308; }, false, "flue gas of 1E308 K"},
+        {[](TRuBE& r) { r.UmgTempE.Value = 500; }, false, "surroundings above 100 degC"},
+        {[](TRuBE& r) { r.DauerE.Value = 1e308; }, false, "a soot fire lasting 1E308 min"},
+        {[](TRuBE& r) { r.AnstiegE.Value = Undefiniert; }, false, "an undefined rise"},
+        {[](TRuBE& r) { r.alfaE.Value = 1e6; }, false, "a surface coefficient of 1E6 W/(m2 K)"},
+        {[](TRuBE& r) {
+             r.DauerE.Value = 360;
+             r.RubTempE.Value = 3273;
+             r.AnstiegE.Value = 360;
+         },
+         true, "the ranges' upper edges"},
     };
     const TRuBE saved = EDaten.RuBE;
     for (const auto& c : cases) {
