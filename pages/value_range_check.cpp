@@ -1,13 +1,16 @@
 #include "pages/value_range_check.h"
 
 #include "calc/heaters/heater_limits.h"
+#include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/geometry/item_lengths.h"
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/values/value_ranges.h"
 #include "exchange/exchange_service.h"
 #include "pages/input_check_terms.h"
+#include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 
@@ -48,8 +51,8 @@ std::string shown(const TZahl& value, TRange r, double x)
 }
 
 // The magnitude of value (a signed height or draught) tested when asked.
-void test(const TZahl& value, TRange r, int caption, const TPlace& at, TBounds bounds = TBounds::Both,
-          bool magnitude = false)
+void test_named(const TZahl& value, TRange r, const std::string& caption, const TPlace& at,
+                TBounds bounds = TBounds::Both, bool magnitude = false)
 {
     const double x = value.Value;
     if (f_IsUndefined(x)) return; // a missing value has findings of its own
@@ -60,9 +63,16 @@ void test(const TZahl& value, TRange r, int caption, const TPlace& at, TBounds b
     const bool below = bounds == TBounds::Both && v < lo - 1e-9 * std::max(1.0, std::fabs(lo));
     if (!above && !below) return;
     const std::string low_text = magnitude ? shown(value, r, -hi) : shown(value, r, lo);
-    terms::add_check(kCheckError, false, at.Title, terms::text(caption), kMsgOutsideRange,
+    terms::add_check(kCheckError, false, at.Title, caption, kMsgOutsideRange,
               shown(value, r, x) + ";" + low_text + ";" + shown(value, r, hi), "", at.Page, &value, at.Element,
               -1, -1);
+}
+
+void test(const TZahl& value, TRange r, int caption, const TPlace& at, TBounds bounds = TBounds::Both,
+          bool magnitude = false)
+{
+    if (f_IsUndefined(value.Value)) return;
+    test_named(value, r, terms::text(caption), at, bounds, magnitude);
 }
 
 void check_heaters()
@@ -75,10 +85,15 @@ void check_heaters()
         // In a job engine the admissible ranges of these values have
         // findings of their own.
         const bool own = JobEngineMode;
+        // An output or input of 0 or below has a finding of its own where
+        // the heat generator is sized by it; where it is not, a negative
+        // one would still stand in the proof.
+        const TBounds byQN = f_WerzSizedByQN(w) && e.Kategorie.Code > 0 ? TBounds::UpperOnly : TBounds::Both;
+        const TBounds byQF = f_WerzSizedByQF(w) ? TBounds::UpperOnly : TBounds::Both;
         for (int l = std::clamp(f_FirstLoadIndex(w), 1, 2); l <= 2; ++l) {
             if (!own) {
-                test(e.QN[l], TRange::HeaterOutput, 1748, at, TBounds::UpperOnly);
-                test(e.QF[l], TRange::HeaterInput, 852, at, TBounds::UpperOnly);
+                test(e.QN[l], TRange::HeaterOutput, 1748, at, byQN);
+                test(e.QF[l], TRange::HeaterInput, 852, at, byQF);
                 test(e.Co2W[l], TRange::FlueGasCO2, 546, at, TBounds::UpperOnly);
                 test(e.mW[l], TRange::FlueGasMassFlow, 49, at, TBounds::UpperOnly);
                 test(e.TW[l], TRange::FlueGasTemperature, 63, at, TBounds::UpperOnly);
@@ -111,12 +126,23 @@ void check_product(int a, TRange section, TRange roughness, const TPlace& at)
     }
 }
 
+// A fitting row that is entered: its angle, its resistance coefficient and
+// its length addition.
+void check_fitting(const TWidE& w, const TPlace& at)
+{
+    if (w.Anz.Code <= 0 || w.Art.Code < 0) return;
+    test(w.Win, TRange::FittingAngle, 2666, at);
+    test(w.Zeta, TRange::FittingZeta, 2695, at);
+    test(w.dL, TRange::FittingLength, 1003, at);
+}
+
 void check_geometry(int a, TRange height, TRange length, const TPlace& at)
 {
     TAKGeoE& g = EDaten.AKGeoE[a];
     test(g.H, height, 2668, at, TBounds::Both, true);
     test(g.L, length, 998, at);
     for (int j = 1; j <= 3; ++j) test(g.AntFKW[j], TRange::RunShare, 230 + j - 1, at);
+    for (const TWidE& w : g.Wid) check_fitting(w, at);
 }
 
 void check_flue_items()
@@ -131,6 +157,15 @@ void check_flue_items()
         const std::string title = f_SchSectionTitle(e2b.SGeoES[n].Text, 0, "");
         check_geometry(n, TRange::ChimneyHeight, TRange::ChimneyLength,
                        {title, page_id::ChimneyGeometry, terms::first_letter_digit(e2b.SGeoES[n])});
+    }
+    // The projection of an inner pipe above its shaft.
+    if (f_HueSApplies()) {
+        const std::string title = f_SchSectionTitle(e2b.SGeoES[std::clamp(e2b.SGeoEN, 1, 32)].Text, 0, "");
+        test_named(EDaten.HueS, TRange::HeightAboveShaft, f_ProductClassCaption(), {title, page_id::ChimneyCourse, -1});
+    }
+    for (int n = 1, last = std::clamp(e2b.KnoEN, 0, 60); n <= last; ++n) {
+        const std::string title = f_KnoSectionTitle(e2b.KnoES[n].Text, 0, "");
+        check_fitting(EDaten.KnoE[n].Wid, {title, page_id::Junction, terms::first_letter_digit(e2b.KnoES[n])});
     }
     if (EDaten.KonzepE.Verlaengerung.Code == 2) {
         const std::string title = f_SchSectionTitle(e2b.SGeoES[33].Text, 0, "");

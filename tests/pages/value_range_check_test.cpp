@@ -5,7 +5,10 @@
 #include "calc/run/compute_all.h"
 #include "core/files/file_load_save.h"
 #include "core/numbers/number_text.h"
+#include "calc/topology/installation_topology.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
 #include "pages/pages_service.h"
@@ -14,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +92,122 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         const std::string line = all.substr(all.rfind('\n', at) + 1, all.find('\n', at) - all.rfind('\n', at) - 1);
         EXPECT_NE(line.find(r.caption), std::string::npos) << line;
     }
+}
+
+// A 90 degree bend typed into the first fitting row of the chimney.
+TWidE& bend()
+{
+    TWidE& w = EDaten.AKGeoE[1].Wid[1];
+    if (w.Anz.Code <= 0 || w.Art.Code < 0) {
+        w.Anz.Code = 1;
+        w.Art.Code = 1;
+        w.Win.Value = 90;
+        w.Zeta.Value = 0.3;
+        w.Zeta.State = 0;
+        w.dL.Value = 0;
+    }
+    return w;
+}
+
+// Every kind of damage a file can carry, in fields of each group the reader
+// holds: the project opens, a number that is not finite is undefined once
+// read, a finite one is kept as stored. No value outside its range is ever
+// computed into a valid result: a finite one is refused by the input check
+// (the fields whose lower bound has a finding of its own by that one), and
+// an undefined one is missing or completed as for a new project (a draught
+// or a heat input the program derives, the norm's safety coefficient),
+// never used as it stands. VX_DAMAGE_ALL_KINDS=1 tries -inf, -1E308 and a
+// number of 21 digits too, which take the same roads.
+TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Kind {
+        const char* what;
+        double value;
+    };
+    std::vector<Kind> kinds = {{"NaN", nan}, {"+inf", inf}, {"1E308", 1e308}, {"a negative value", -1}};
+    if (std::getenv("VX_DAMAGE_ALL_KINDS") != nullptr)
+        kinds.insert(kinds.end(), {{"-inf", -inf}, {"-1E308", -1e308}, {"21 digits", 1e21}});
+    struct Field {
+        const char* what;
+        std::function<TZahl&()> field;
+        vx::TRange range;
+        bool lowerOwn; // its lower bound has a finding of its own
+    };
+    const auto connector = [] { return f_VerbToAKItem(1); };
+    using vx::TRange;
+    const Field fields[] = {
+        {"site height", []() -> TZahl& { return CommonData0.HGeo; }, TRange::SiteHeight, false},
+        {"safety coefficient", []() -> TZahl& { return EDaten.UmgE.SE; }, TRange::SafetySE, false},
+        {"correction factor", []() -> TZahl& { return EDaten.UmgE.SH; }, TRange::CorrectionSH, false},
+        {"nominal output", []() -> TZahl& { return EDaten.WerzE[1].QN[2]; }, TRange::HeaterOutput, false},
+        {"heat input", []() -> TZahl& { return EDaten.WerzE[1].QF[2]; }, TRange::HeaterInput, false},
+        {"CO2", []() -> TZahl& { return EDaten.WerzE[1].Co2W[2]; }, TRange::FlueGasCO2, true},
+        {"flue-gas mass flow", []() -> TZahl& { return EDaten.WerzE[1].mW[2]; }, TRange::FlueGasMassFlow, true},
+        {"flue-gas temperature", []() -> TZahl& { return EDaten.WerzE[1].TW[2]; }, TRange::FlueGasTemperature, true},
+        {"draught", []() -> TZahl& { return EDaten.WerzE[1].PW[2]; }, TRange::HeaterDraught, false},
+        {"chimney height", []() -> TZahl& { return EDaten.AKGeoE[1].H; }, TRange::ChimneyHeight, false},
+        {"chimney length", []() -> TZahl& { return EDaten.AKGeoE[1].L; }, TRange::ChimneyLength, false},
+        {"connector height", [connector]() -> TZahl& { return EDaten.AKGeoE[connector()].H; }, TRange::ConnectorHeight,
+         false},
+        {"connector length", [connector]() -> TZahl& { return EDaten.AKGeoE[connector()].L; }, TRange::ConnectorLength,
+         false},
+        {"chimney diameter", []() -> TZahl& { return EDaten.AKManE[1].QS[1].QX; }, TRange::ChimneySection, false},
+        {"chimney roughness", []() -> TZahl& { return EDaten.AKManE[1].IWRauh[1]; }, TRange::ChimneyRoughness, false},
+        {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
+        {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
+        {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},
+    };
+    // Heights and draughts are signed: their magnitude has the range.
+    const auto signed_field = [](TRange r) {
+        return r == TRange::ChimneyHeight || r == TRange::ConnectorHeight || r == TRange::HeaterDraught;
+    };
+    int tried = 0, silent = 0, completed = 0;
+    std::string taken;
+    const std::string file = root + "/damaged.vbq";
+    ASSERT_TRUE(open_example());
+    bend();
+    ASSERT_TRUE(f_ComputeAll(false, "")) << "undamaged, the example with its bend computes\n" << findings();
+    for (const Field& f : fields) {
+        for (const Kind& k : kinds) {
+            const double magnitude = signed_field(f.range) ? std::fabs(k.value) : k.value;
+            if (vx::in_range(f.range, magnitude)) continue; // not damage for this quantity
+            SCOPED_TRACE(std::string(f.what) + " = " + k.what);
+            ASSERT_TRUE(open_example());
+            bend();
+            f.field().Value = k.value;
+            ASSERT_TRUE(f_SaveFile(file, '.', false));
+            ASSERT_TRUE(open_example());
+            ASSERT_TRUE(f_LoadFile(file, '-', false)) << "the project opens";
+            const double read = f.field().Value;
+            if (std::isfinite(k.value)) {
+                EXPECT_EQ(read, k.value) << "a finite value is kept as stored";
+            } else {
+                EXPECT_TRUE(f_IsUndefined(read)) << "a non-finite value is undefined once read";
+            }
+            ++tried;
+            const bool computed = f_ComputeAll(false, "") || ResultsValid != 0;
+            const double used = f.field().Value;
+            const bool stands = !f_IsUndefined(used) &&
+                                !vx::in_range(f.range, signed_field(f.range) ? std::fabs(used) : used);
+            if (computed && stands) {
+                ++silent;
+                taken += std::string(f.what) + " = " + k.what + "\n";
+            } else if (computed) {
+                ++completed;
+            }
+            // A value the program derives anew (a heat input from the
+            // output) does not stand; one that stands is named.
+            if (stands && !(f.lowerOwn && k.value < 0)) {
+                EXPECT_NE(findings().find("M96420"), std::string::npos) << findings();
+            }
+        }
+    }
+    RecordProperty("damaged_values_tried", tried);
+    RecordProperty("damaged_values_taken", silent);
+    RecordProperty("damaged_values_completed", completed);
+    EXPECT_EQ(silent, 0) << "of " << tried << " damaged values these were computed as they stand:\n" << taken;
 }
 
 } // namespace
