@@ -16,6 +16,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "heaters/required_cross_section.h"
 #include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
@@ -143,6 +144,18 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
     if (q.QZ.Code < 1) q.QZ.Code = 1;
     if (q.QForm.Code <= 10000) q.QFormX.Code = q.QForm.Code % 10000 + q.QZ.Code * 10000;
     vx::gFlueRows.QSChained = a.OnCommit;
+
+    // Sides of older projects carry no quantity: they are kept in m, and
+    // the rows and their range messages say so.
+    for (TZahl* side : {&q.QX, &q.QY})
+        if (side->Quantity == 0) {
+            side->Quantity = vx::qLength;
+            side->Unit = 1;
+        }
+    if (q.QA.Quantity == 0) {
+        q.QA.Quantity = vx::qArea;
+        q.QA.Unit = 1;
+    }
 
     const std::int32_t shape = f_ShapeCode(q.QForm.Code);
     if (shape < 1 || shape > 5) q.AlterXY.Code = 1;

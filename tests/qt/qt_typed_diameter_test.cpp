@@ -172,14 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         TDiameterCase{"ConnectorNoNumber", page_id::ConnectorProduct, 34, 1, "abc", 0.13, true, ""},
         TDiameterCase{"ChimneyNoNumber", page_id::ChimneyProduct, 1, 2, "abc", 0.13, true, ""},
         // Beyond a limit the limit is set, and the value typed and the range
-        // are named (in m; these rows carry no quantity of their own); a
-        // minimum of 0 is then sized from the outlet as a typed 0 is.
-        TDiameterCase{"ConnectorBelowMinimum", page_id::ConnectorProduct, 34, 1, "-5", 0.08, false, "", "M96410 -5 0",
+        // are named with their unit (m: the sides of this older project carry
+        // no quantity of their own, and are shown and named in m); a minimum
+        // of 0 is then sized from the outlet as a typed 0 is.
+        TDiameterCase{"ConnectorBelowMinimum", page_id::ConnectorProduct, 34, 1, "-5", 0.08, false, "", "M96410 -5 m 0 m",
                       "0,08"},
-        TDiameterCase{"ChimneyBelowMinimum", page_id::ChimneyProduct, 1, 2, "-5", 0.08, false, "", "M96410 -5 0", "0.08"},
-        TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M96411 20 0",
+        TDiameterCase{"ChimneyBelowMinimum", page_id::ChimneyProduct, 1, 2, "-5", 0.08, false, "", "M96410 -5 m 0 m", "0.08"},
+        TDiameterCase{"ConnectorAboveMaximum", page_id::ConnectorProduct, 34, 2, "20", 15, false, "", "M96411 20 m 0 m",
                       "15"},
-        TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M96411 20 0", "10"}),
+        TDiameterCase{"ChimneyAboveMaximum", page_id::ChimneyProduct, 1, 1, "20", 10, false, "", "M96411 20 m 0 m", "10"}),
     [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });
 
 // The summary beside the diameter ("+++" until the section has a
