@@ -43,6 +43,21 @@ protected:
     }
 };
 
+// A 90 degree bend typed into the first fitting row of the chimney.
+TWidE& bend()
+{
+    TWidE& w = EDaten.AKGeoE[1].Wid[1];
+    if (w.Anz.Code <= 0 || w.Art.Code < 0) {
+        w.Anz.Code = 1;
+        w.Art.Code = 1;
+        w.Win.Value = 90;
+        w.Zeta.Value = 0.3;
+        w.Zeta.State = 0;
+        w.dL.Value = 0;
+    }
+    return w;
+}
+
 TEST_F(ValueRangeCheck, TheReferenceProjectsHoldNoValueOutsideItsRange)
 {
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
@@ -74,6 +89,7 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         {"flue gas of 20000 degC", []() -> TZahl& { return EDaten.WerzE[1].TW[2]; }, 20273, "", "T63"},
         {"a fan pressure of 200 hPa", []() -> TZahl& { return EDaten.WerzE[1].PW[2]; }, -20000, "-20000 Pa -10000 Pa",
          "T1796"},
+        {"a bend with 50 m of length addition", []() -> TZahl& { return bend().dL; }, 50, "50 m 0 m", "T1003"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -94,20 +110,6 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
     }
 }
 
-// A 90 degree bend typed into the first fitting row of the chimney.
-TWidE& bend()
-{
-    TWidE& w = EDaten.AKGeoE[1].Wid[1];
-    if (w.Anz.Code <= 0 || w.Art.Code < 0) {
-        w.Anz.Code = 1;
-        w.Art.Code = 1;
-        w.Win.Value = 90;
-        w.Zeta.Value = 0.3;
-        w.Zeta.State = 0;
-        w.dL.Value = 0;
-    }
-    return w;
-}
 
 // Every kind of damage a file can carry, in fields of each group the reader
 // holds: the project opens, a number that is not finite is undefined once
