@@ -1323,6 +1323,15 @@ double held_flow_draught(int c, int h, double& atShare)
     return best;
 }
 
+double case_balance_rank(int c)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return 0.0;
+    const Problem p = problem_of(c);
+    Vec x{};
+    for (int i = 0; i < p.u.n; ++i) x[i] = BDaten.Ber[c].WerzErg[p.u.h[i]].mWerz;
+    return balance_rank(p, x);
+}
+
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share)
 {
     if (f_IsEFBCalc() || c < 0 || c > 123) return false;
