@@ -484,8 +484,12 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
             vx::test::member_split(other, c, from)) {
             vx::test::build_member(m);
             f_ComputeAll(false, "");
-            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s\n", c, other.chimneyD, other.flowScale,
-                         vx::solve_flows_from_shares(c, from) ? "balanced" : "no balance");
+            // how the run's balance and the one found rank (the smaller the better)
+            const double own = BDaten.Ber[c].Berechnet ? vx::case_balance_rank(c) : std::numeric_limits<double>::infinity();
+            const bool found = vx::solve_flows_from_shares(c, from);
+            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s (rank of the run's balance %.4f, of this one %.4f)\n", c,
+                         other.chimneyD, other.flowScale, found ? "balanced" : "no balance", own,
+                         found ? vx::case_balance_rank(c) : std::numeric_limits<double>::quiet_NaN());
         }
     }
     const MemberState s = member_state();
