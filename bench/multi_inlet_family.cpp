@@ -14,8 +14,11 @@
 // (the run's choice, not the physics), closer the members computed to look.
 // With VX_BENCH_RESTS set, restdraws counts the cases where a firing heat
 // generator at rest has a flowing balance along its own flow (the others
-// balanced), restscans the heat generators looked at. The time is that of
-// all members of the size together.
+// balanced), restscans the heat generators looked at. Members that differ
+// from both neighbours (flips) are narrowed down on each side; a flip in a
+// case is also told by its kind (flip_kind): flipmissed, fliptrickle,
+// flipranking, flipbranch. The time is that of all members of the size
+// together.
 // Every case left without a balance is named on stderr (with
 // VX_BENCH_JUMPS set, also every move with what the bisection found). The
 // families: gas (D in 0.05 m steps), gas01 (0.01 m steps), gas005
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <string>
@@ -140,6 +144,60 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
     return f;
 }
 
+// What a flip in case k is. The middle member is solved once more from
+// each neighbour's split and each neighbour from the middle one's
+// (vx::solve_flows_from_shares); where that lands on the other member's
+// resting set, its balance is compared with the member's own by the rule
+// that chooses between balances (vx::case_balance_rank):
+//   Missed   the other's balance exists at a member and ranks better than
+//            the member's own there: the run's starts missed it;
+//   Trickle  it exists, but a firing heat generator flows below the
+//            standstill share in it, so the run may not take it;
+//   Ranking  it exists and ranks worse: two balances at a member, and the
+//            rule's choice between them changes between the neighbours (a
+//            real change, the ranks cross);
+//   Branch   it exists at no member: the branch of the other's balance ends
+//            or begins between them (a change of the physics).
+enum class FlipKind { Missed, Trickle, Ranking, Branch };
+constexpr const char* kFlipKindNames[] = {"missed balance", "trickle threshold", "ranking crossover", "branch ends"};
+enum class Other { None, Trickle, Better, Worse };
+// Member m's case k solved from the split `from` of another member: what
+// it lands on, against m's own balance.
+Other other_balance(const FamilyMember& m, int k, const vx::test::MemberSplit& from)
+{
+    long long want = 0;
+    for (int h = 1; h <= 30; ++h)
+        if (from[static_cast<std::size_t>(h)] == 0.0) want |= 1LL << (h - 1);
+    MemberState own{};
+    if (!state_of(m, own)) return Other::None;
+    const bool computed = own[static_cast<std::size_t>(k)] >= 0;
+    const double ownRank = computed ? vx::case_balance_rank(k) : std::numeric_limits<double>::infinity();
+    if (!vx::solve_flows_from_shares(k, from)) return Other::None;
+    long long rest = 0;
+    for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+        if (BDaten.Ber[k].WerzErg[h].mWerz == 0.0) rest |= 1LL << (h - 1);
+    if (rest != want) return Other::None;
+    if (vx::case_at_trickle(k)) return Other::Trickle;
+    return vx::case_balance_rank(k) < ownRank - 1e-6 ? Other::Better : Other::Worse;
+}
+FlipKind flip_kind(const FamilyMember& left, const FamilyMember& mid, const FamilyMember& right, int k)
+{
+    vx::test::MemberSplit midSplit{};
+    const bool haveMid = vx::test::member_split(mid, k, midSplit);
+    bool missed = false, trickle = false, ranking = false;
+    const auto note = [&](Other o) {
+        missed = missed || o == Other::Better;
+        trickle = trickle || o == Other::Trickle;
+        ranking = ranking || o == Other::Worse;
+    };
+    for (const FamilyMember& n : {left, right}) {
+        vx::test::MemberSplit from{};
+        if (vx::test::member_split(n, k, from)) note(other_balance(mid, k, from));
+        if (haveMid) note(other_balance(n, k, midSplit));
+    }
+    return missed ? FlipKind::Missed : trickle ? FlipKind::Trickle : ranking ? FlipKind::Ranking : FlipKind::Branch;
+}
+
 void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 {
     vx::test::CaseTally sum;
@@ -156,7 +214,9 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
     long long flips = 0, flipSides = 0, flipChoices = 0;
+    std::array<long long, 4> flipKinds{};
     for (auto _ : state) {
+        flipKinds = {};
         sum = {};
         moves = {};
         refused = 0;
@@ -258,14 +318,21 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     closerRuns += lo.runs + hi.runs;
                     flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
                     flipChoices += (lo.twoBalances ? 1 : 0) + (hi.twoBalances ? 1 : 0);
+                    const char* kind = "";
+                    if (k <= 123) {
+                        const FlipKind fk = flip_kind(windowMember[f][0], windowMember[f][1], m, k);
+                        ++flipKinds[static_cast<std::size_t>(fk)];
+                        kind = kFlipKindNames[static_cast<std::size_t>(fk)];
+                    }
                     if (state.iterations() == 0)
                         std::fprintf(stderr,
-                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s\n",
+                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s\n",
                                      m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
                                      lo.from, lo.to, lo.found ? (lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)");
+                                     hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     kind);
                 }
             }
             window[f][0] = inWindow[f] >= 1 ? window[f][1] : now;
@@ -314,6 +381,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flips"] = static_cast<double>(flips);
     state.counters["flipsides"] = static_cast<double>(flipSides);
     state.counters["flipchoices"] = static_cast<double>(flipChoices);
+    state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
+    state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
+    state.counters["flipranking"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Ranking)]);
+    state.counters["flipbranch"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Branch)]);
     if (scanRests) {
         state.counters["restdraws"] = static_cast<double>(restDraws);
         state.counters["restscans"] = static_cast<double>(restScans);
@@ -413,8 +484,12 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
             vx::test::member_split(other, c, from)) {
             vx::test::build_member(m);
             f_ComputeAll(false, "");
-            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s\n", c, other.chimneyD, other.flowScale,
-                         vx::solve_flows_from_shares(c, from) ? "balanced" : "no balance");
+            // how the run's balance and the one found rank (the smaller the better)
+            const double own = BDaten.Ber[c].Berechnet ? vx::case_balance_rank(c) : std::numeric_limits<double>::infinity();
+            const bool found = vx::solve_flows_from_shares(c, from);
+            std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s (rank of the run's balance %.4f, of this one %.4f)\n", c,
+                         other.chimneyD, other.flowScale, found ? "balanced" : "no balance", own,
+                         found ? vx::case_balance_rank(c) : std::numeric_limits<double>::quiet_NaN());
         }
     }
     const MemberState s = member_state();

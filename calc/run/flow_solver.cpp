@@ -971,6 +971,45 @@ bool start_flows(int c, const Unknowns& u, From from, Vec& x)
     return true;
 }
 
+// The flows of the computed case of the run whose firing heat generators
+// differ least from case c's (fewest heat generators that fire in one and
+// not in the other, then fewest at another load; the lower case number
+// first), as its balance left them: the shares of their nominal flows, a
+// heat generator at rest there at zero flow. A heavily loaded installation
+// has balances in which several firing heat generators rest; the cases
+// that differ from it by one heat generator mostly rest the same ones, and
+// a start with those already at zero lies within reach of such a balance
+// where every start at their nominal flow falls short of it. False where
+// the run has computed no other case.
+bool nearest_case_split(int c, const Unknowns& u, Vec& x)
+{
+    int nearest = -1;
+    int best = std::numeric_limits<int>::max();
+    for (int n = 0; n <= 123; ++n) {
+        if (n == c || !f_CaseActive(n) || !BDaten.Ber[n].Berechnet) continue;
+        int distance = 0;
+        for (int h = 1; h <= std::min(f_WerzCount(), kMax); ++h) {
+            if (f_WerzActiveInCase(n, h) != f_WerzActiveInCase(c, h)) distance += kMax + 1;
+            else if (f_CaseLoadIndex(n, h) != f_CaseLoadIndex(c, h)) ++distance;
+        }
+        if (distance < best) {
+            best = distance;
+            nearest = n;
+        }
+    }
+    if (nearest < 0) return false;
+    const TBer& B = BDaten.Ber[nearest];
+    for (int i = 0; i < u.n; ++i) {
+        const int h = u.h[i];
+        const int load = f_CaseLoadIndex(nearest, h);
+        const double nominal = load >= 1 && load <= 2 ? B.Inlet[h].mW[load] : 0.0;
+        const double m = B.WerzErg[h].mWerz;
+        const double share = nominal > 0.0 && std::isfinite(m) && m >= 0.0 ? m / nominal : 1.0;
+        x[i] = std::min(share * u.mW[i], u.cap[i]);
+    }
+    return true;
+}
+
 // The choice taken: the sections hold it (twice, as a step carries state),
 // its resting heat generators are noted and its flows kept for the next
 // case. False when a residual is not a number.
@@ -1002,6 +1041,12 @@ bool complementarity_from_starts(int c, bool blockedAllowed, const Vec* lifted)
     for (const From from : {From::Nominal, From::Neighbour, From::Kept}) {
         Vec x{};
         if (start_flows(c, u, from, x)) try_start(p, x, blockedAllowed, ch);
+    }
+    // Where none balanced, the split of the nearest computed case with its
+    // rests kept at zero flow.
+    if (!ch.found) {
+        Vec x{};
+        if (nearest_case_split(c, u, x)) try_start(p, x, blockedAllowed, ch);
     }
     try_past_the_fold(p, blockedAllowed, ch);
     return ch.found && take_choice(c, ch);
@@ -1276,6 +1321,15 @@ double held_flow_draught(int c, int h, double& atShare)
     evaluate(c, u, x0, r);
     evaluate(c, u, x0, r);
     return best;
+}
+
+double case_balance_rank(int c)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return 0.0;
+    const Problem p = problem_of(c);
+    Vec x{};
+    for (int i = 0; i < p.u.n; ++i) x[i] = BDaten.Ber[c].WerzErg[p.u.h[i]].mWerz;
+    return balance_rank(p, x);
 }
 
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share)

@@ -162,6 +162,13 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // nearest the nominal flows. True when another balance was taken (it meets
 // the condition; the sections hold it); false leaves the case's own.
 bool seek_flowing_balance(int c, bool startsTried);
+// How the balance that case c holds now ranks among the balances of the
+// case, by the one rule every choice between them follows (the smaller the
+// better; seek_flowing_balance): each firing heat generator at rest counts
+// a large distance, then the sum of the squared differences of the shares
+// of the nominal flows from 1. For telling the run's choice between two
+// balances from a balance it missed (the bench's flips).
+double case_balance_rank(int c);
 // Case c of the last run solved once more by the complementarity solve from
 // one start alone, the flows as shares of the nominal ones (share[h] for
 // heat generator h, 1..30): true when it ends in a balance that meets the

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +194,35 @@ TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
         fresh_run();
     }
     EXPECT_GT(looked, 0);
+}
+
+// Thirty heat generators of their own kinds in five strands on the narrowest
+// chimney, every flow scaled x1.13: in the case of all at nominal load five
+// firing boilers rest. The cases that differ from it by one heat generator
+// (all but one at nominal load, or one at its minimal load) rest about the
+// same ones, a balance no start at the nominal flows reaches; started from
+// the split of the nearest computed case, rests kept, every case computes.
+// The member takes about 13 s of one core: VX_STRESSED_MEMBERS=1 runs it.
+TEST_F(BalanceCondition, ACaseNextToOneWithRestsStartsFromItsSplit)
+{
+    if (!std::getenv("VX_STRESSED_MEMBERS")) GTEST_SKIP() << "VX_STRESSED_MEMBERS=1 computes the member (about 13 s)";
+    vx::test::build_member({5, 6, 0.20, true, true, 1.13});
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const vx::test::CaseTally t = vx::test::tally_run();
+    EXPECT_GT(t.active, 90);
+    EXPECT_EQ(t.notComputed, 0) << testing::PrintToString(t.unbalanced);
+    EXPECT_EQ(t.breached, 0);
+    EXPECT_EQ(t.standstill, 0);
+    EXPECT_EQ(t.balanced, t.active);
+    // the cases the run's other starts missed: all but heat generator 3 at
+    // nominal load, all with 5 at its minimal load, all but 12 and all but
+    // 14 at nominal load
+    for (const int c : {14, 23, 50, 58}) {
+        ASSERT_TRUE(f_CaseActive(c));
+        EXPECT_TRUE(BDaten.Ber[c].Berechnet) << "case " << c;
+        vx::test::set_up_case_again(c);
+        EXPECT_TRUE(vx::check_case_balance(c).Holds) << "case " << c;
+    }
 }
 
 // The check itself: a heat generator held at zero flow although the chimney
