@@ -256,6 +256,89 @@ TEST_P(NewcomerDesigns, BurnerFanBoilerComputesInPositivePressure)
     if (!f_PositivePressureOperation(-1)) EXPECT_EQ(check_lines(kMeldNegativeClassKeepsNegative).size(), 1u);
 }
 
+// The other installations of the newcomer family, each from a new project:
+// a room-sealed gas condensing boiler with a plastic liner in an existing
+// shaft (air from the annular gap), a gas boiler and a pellet stove on one
+// stainless chimney, and an oil boiler of an industrial installation.
+TEST_P(NewcomerDesigns, EverydayFamilyComputes)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    {
+        SCOPED_TRACE("condensing boiler, plastic liner in an existing shaft");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.Luftversorgung, 2);
+        j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 70);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("80", "1");
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
+        j.open(page_id::ChimneyGeometry, 1);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "14");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("gas boiler and pellet stove on one chimney");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.xAnzE, 2);
+        const std::int32_t kinds[][2] = {{40, 3}, {57, 3}};
+        for (int w = 1; w <= 2; ++w) {
+            j.open(page_id::Heater, w);
+            j.pick(j.row_by_id(page_id::Heater, 6010), kinds[w - 1][0]);
+            j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+            j.pick(j.row_by_id(page_id::Heater, 6030), kinds[w - 1][1]);
+            j.open(page_id::ConnectorProduct, w);
+            j.type(j.row_by_id(page_id::ConnectorProduct, 8210), w == 1 ? "130" : "80");
+            j.open(page_id::ConnectorGeometry, w);
+            j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+        }
+        // The pellet stove made the products without a type soot-fire
+        // resistant.
+        for (int v = 1; v <= 2; ++v) EXPECT_EQ(f_EnSootFireText(EDaten.AKManE[v + 33].RussB.Code), "G") << v;
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+            j.open(page_id::ChimneyGeometry, c);
+            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+        }
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("industrial oil boiler");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.HausIndustrie, 2);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+        connecting_piece("150", "2");
+        chimney(30002, 2, "200", "15");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "German" : "English"; });
 
