@@ -259,7 +259,8 @@ TEST_P(NewcomerDesigns, BurnerFanBoilerComputesInPositivePressure)
 // The other installations of the newcomer family, each from a new project:
 // a room-sealed gas condensing boiler with a plastic liner in an existing
 // shaft (air from the annular gap), a gas boiler and a pellet stove on one
-// stainless chimney, and an oil boiler of an industrial installation.
+// stainless chimney, an oil boiler on a masonry chimney whose outlet stands
+// above a flat roof, and an oil boiler of an industrial installation.
 TEST_P(NewcomerDesigns, EverydayFamilyComputes)
 {
     PageJourney& j = *journey;
@@ -316,6 +317,24 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
             j.open(page_id::ChimneyGeometry, c);
             j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
         }
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("oil boiler, masonry chimney, flat roof");
+        j.new_project();
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("130", "1,5");
+        chimney(38000, 3, "180", "12");
+        // The outlet above a flat roof, chosen as the roof pitch.
+        j.open(page_id::OutletHeight);
+        j.pick(j.row_by_id(page_id::OutletHeight, 17023), 1000);
+        EXPECT_EQ(EDaten.KonzepE.BImSchVE.Dachneigung.Code, 1000);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         j.compute();
         EXPECT_EQ(ErrorCount, 0) << outcome();
