@@ -258,7 +258,8 @@ TEST_P(NewcomerDesigns, BurnerFanBoilerComputesInPositivePressure)
 
 // The other installations of the newcomer family, each from a new project:
 // a room-sealed gas condensing boiler with a plastic liner in an existing
-// shaft (air from the annular gap), a gas boiler and a pellet stove on one
+// shaft (air from the annular gap), a pellet stove with its own air duct
+// (the check asks for its combustion-air connection, on a row it leads to), a gas boiler and a pellet stove on one
 // stainless chimney, an oil boiler on a masonry chimney whose outlet stands
 // above a flat roof, and an oil boiler of an industrial installation.
 TEST_P(NewcomerDesigns, EverydayFamilyComputes)
@@ -321,6 +322,32 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
         j.compute();
         EXPECT_EQ(ErrorCount, 0) << outcome();
         EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("pellet stove with an outside-air duct");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.Luftversorgung, 2);
+        j.pick(page_id::Concept, &k.Luftfuehrung, 25); // its own air duct
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 57);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("80", "1");
+        chimney(30002, 2, "130", "7");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        // The stove's combustion-air connection is asked for; the line
+        // leads to a row of the page it names.
+        ASSERT_EQ(ErrorCount, 1) << outcome();
+        const std::string& line = CheckList[0];
+        const int page = f_StrToIntDef(f_SemiField(line, 12), 0);
+        TvxForm* f = j.open(page, 1);
+        bool rowShown = false;
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            rowShown = rowShown || (f->Rows[i].RowVisible &&
+                                    f_CheckRecordIdentity(f->Rows[i].ValueRec.address()) == f_SemiField(line, 16));
+        EXPECT_TRUE(rowShown) << line;
     }
     {
         SCOPED_TRACE("oil boiler, masonry chimney, flat roof");
