@@ -179,14 +179,26 @@ void check_pressure_class(TAKManE& p, int a, const TFindingText& place, std::int
                   element, key, -1);
 }
 
+// The place of a product's class warning: the section title without the
+// range of its letters, which the proof would print as "1...C"; the line
+// still leads to the product's own class row.
+std::string finding_place(const TFindingText& place)
+{
+    std::string t = place.text();
+    const std::size_t at = t.find(' ');
+    const std::size_t dots = t.find("...");
+    if (dots != std::string::npos && at != std::string::npos && at < dots) t = t.substr(0, t.rfind(' ', dots));
+    return t;
+}
+
 // A flue product where a solid fuel burns must withstand a soot fire
 // (DIN 18160-1: class G); a product given as O is answered on its class row.
 constexpr std::int32_t kMeldSootFireClass = 97300;
 void check_soot_fire_class(TAKManE& p, const TFindingText& place, std::int32_t element, std::uint8_t page)
 {
     if (f_AnyWerzSolidFuel() && p.RussB.Code >= 0)
-        add_check(kCheckWarning, f_EnSootFireText(p.RussB.Code) == "G", place, text(2133), kMeldSootFireClass, "", "",
-                  page, &p.RussB, element, -1, -1);
+        add_check(kCheckWarning, f_EnSootFireText(p.RussB.Code) == "G", finding_place(place), text(2133),
+                  kMeldSootFireClass, "", "", page, &p.RussB, element, -1, -1);
 }
 
 // A burner fan's positive pressure at the flue outlet is designed in
@@ -198,7 +210,7 @@ void check_negative_class_holds(TAKManE& p, const TFindingText& place, std::int3
 {
     const bool automatic = (EDaten.KonzepE.Betriebsweise.State & 1) != 0;
     if (!automatic || !f_AnyHeaterPositivePressure() || f_PositivePressureOperation()) return;
-    add_check(kCheckWarning, p.NPH.Code != 10 && p.NPH.Code != 11, place, text(681),
+    add_check(kCheckWarning, p.NPH.Code != 10 && p.NPH.Code != 11, finding_place(place), text(681),
               kMeldNegativeClassKeepsNegative, "", "", page, &p.NPH, element, -1, -1);
 }
 
