@@ -3,6 +3,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
@@ -10,6 +11,7 @@
 #include "core/records/working_records.h"
 #include "texts/lists/selection_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -174,4 +176,67 @@ void P_AKManDefaultsByKategorie(int a, bool resetType)
         q.NWBez.Text.clear();
         q.BestellNummer.Text.clear();
     }
+}
+
+namespace {
+
+struct FuelClasses {
+    std::int32_t FU, Korr, RussB;
+};
+// The classes P_AKManDefaultsByKategorie gives with and without solid fuel.
+constexpr FuelClasses kSolidFuelClasses{1, 3, 3};
+constexpr FuelClasses kOtherFuelClasses{2, 2, 1};
+
+bool has_classes(const TAKManE& E, const FuelClasses& c)
+{
+    return E.FU.Code == c.FU && E.Korr.Code == c.Korr && E.RussB.Code == c.RussB;
+}
+
+// The pressure class the category defaults give with and without an
+// appliance that pushes its flue gas out under positive pressure.
+constexpr std::int32_t kNegativePressureClass = 10; // N1
+constexpr std::int32_t kPositivePressureClass = 20; // P1
+
+bool follow_pressure(TAKManE& E, bool positive)
+{
+    const std::int32_t from = positive ? kNegativePressureClass : kPositivePressureClass;
+    if (E.NPH.Code != from) return false;
+    E.NPH.Code = positive ? kPositivePressureClass : kNegativePressureClass;
+    return true;
+}
+
+bool follow_item(int a, bool solid, bool positive)
+{
+    if (f_AKManHasMakerType(a)) return false;
+    TAKManE& E = EDaten.AKManE[a];
+    const bool pressure = follow_pressure(E, positive);
+    const FuelClasses& from = solid ? kOtherFuelClasses : kSolidFuelClasses;
+    const FuelClasses& to = solid ? kSolidFuelClasses : kOtherFuelClasses;
+    if (!has_classes(E, from)) return pressure;
+    E.FU.Code = to.FU;
+    E.Korr.Code = to.Korr;
+    E.RussB.Code = to.RussB;
+    if (solid) E.FUPellets.Code = 1;
+    // The further class stays inside the range corrosion and condensate allow.
+    const std::int32_t lo = f_MapTypeKindA(to.Korr, to.FU);
+    const std::int32_t hi = f_MapTypeKindB(to.Korr, to.FU);
+    if (E.XV.Code >= 0 && E.XV.Code < lo) E.XV.Code = lo;
+    else if (E.XV.Code > hi) E.XV.Code = hi;
+    return true;
+}
+
+} // namespace
+
+int vx::follow_installation_defaults()
+{
+    const bool solid = f_AnyWerzSolidFuel();
+    const bool positive = pressure_from_appliances();
+    int changed = 0;
+    Arr<std::int32_t, 0, 33> sets{};
+    P_ListSManSets(sets);
+    for (int i = 0; i <= 33; ++i)
+        if (vx::flue_items::chimney(sets[i]) && follow_item(sets[i], solid, positive)) ++changed;
+    for (int v = 1; v <= std::clamp<std::int32_t>(EDaten.E2B.VManEN, 0, 62); ++v)
+        if (follow_item(v + 33, solid, positive)) ++changed;
+    return changed;
 }

@@ -16,3 +16,15 @@ void P_AKManSetDefaultWall(int a, int part,
                            int innerMaterial);
 // Category defaults; resetType also clears the product type.
 void P_AKManDefaultsByKategorie(int a, bool resetType);
+
+namespace vx {
+// The classification a flue product without a catalogue type received from
+// the installation follows it when it changes, as the category defaults
+// would give it now: a solid-fuel appliance chosen after the flue system was
+// laid out makes the products dry (D), corrosion class 3 and soot-fire
+// resistant (G) instead of W, 2 and O, and an appliance whose fan supplies a
+// positive pressure makes them pressure class P1 instead of N1; and back
+// when the last such appliance goes. Classes set apart from either set of
+// defaults stay. Returns the number of products changed.
+int follow_installation_defaults();
+} // namespace vx

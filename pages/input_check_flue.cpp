@@ -15,7 +15,9 @@
 #include "calc/walls/materials.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/chimney_service.h"
+#include "core/codes/codes.h"
 #include "core/ids/list_numbers.h"
+#include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -177,6 +179,41 @@ void check_pressure_class(TAKManE& p, int a, const TFindingText& place, std::int
                   element, key, -1);
 }
 
+// The place of a product's class warning: the section title without the
+// range of its letters, which the proof would print as "1...C"; the line
+// still leads to the product's own class row.
+std::string finding_place(const TFindingText& place)
+{
+    std::string t = place.text();
+    const std::size_t at = t.find(' ');
+    const std::size_t dots = t.find("...");
+    if (dots != std::string::npos && at != std::string::npos && at < dots) t = t.substr(0, t.rfind(' ', dots));
+    return t;
+}
+
+// A flue product where a solid fuel burns must withstand a soot fire
+// (DIN 18160-1: class G); a product given as O is answered on its class row.
+constexpr std::int32_t kMeldSootFireClass = 97300;
+void check_soot_fire_class(TAKManE& p, const TFindingText& place, std::int32_t element, std::uint8_t page)
+{
+    if (f_AnyWerzSolidFuel() && p.RussB.Code >= 0)
+        add_check(kCheckWarning, f_EnSootFireText(p.RussB.Code) == "G", finding_place(place), text(2133),
+                  kMeldSootFireClass, "", "", page, &p.RussB, element, -1, -1);
+}
+
+// A burner fan's positive pressure at the flue outlet is designed in
+// positive pressure only when every product is classed for it: one of
+// class N keeps the whole flue system in negative pressure, which the
+// result page shows, and its class row says why.
+constexpr std::int32_t kMeldNegativeClassKeepsNegative = 97302;
+void check_negative_class_holds(TAKManE& p, const TFindingText& place, std::int32_t element, std::uint8_t page)
+{
+    const bool automatic = (EDaten.KonzepE.Betriebsweise.State & 1) != 0;
+    if (!automatic || !f_AnyHeaterPositivePressure() || f_PositivePressureOperation()) return;
+    add_check(kCheckWarning, p.NPH.Code != 10 && p.NPH.Code != 11, finding_place(place), text(681),
+              kMeldNegativeClassKeepsNegative, "", "", page, &p.NPH, element, -1, -1);
+}
+
 void check_connecting_products()
 {
     for (int v = 1; v <= std::min(EDaten.E2B.VManEN, 62); ++v) {
@@ -197,6 +234,10 @@ void check_connecting_products()
                       element, engine_key(36), -1);
         if (JobEngineMode && !automat() && f_PositivePressureOperation())
             check_pressure_class(p, a, place, element, 50824, 90, 38);
+        if (!automat()) {
+            check_soot_fire_class(p, place, element, page_id::ConnectorProductData);
+            check_negative_class_holds(p, place, element, page_id::ConnectorProductData);
+        }
         for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 91 : 92, place, element);
     }
 }
@@ -273,6 +314,8 @@ void check_chimney_products()
                 add_check(kCheckError, p.XXL.Code != -1, place, text(853), 50806, "", "", 109, &p.XXL, element, -1,
                           -1);
             if (f_PositivePressureOperation()) check_pressure_class(p, a, place, element, 50826, 106, engine_key(46));
+            check_soot_fire_class(p, place, element, page_id::ChimneyProductData);
+            check_negative_class_holds(p, place, element, page_id::ChimneyProductData);
         }
         for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 108 : 109, place, element);
     }

@@ -17,9 +17,11 @@
 #include "core/text/text_helpers.h"
 #include "heaters/emission_stages.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/item_category_defaults.h"
 #include "heaters/pages/masonry_block.h"
 #include "heaters/value_takeover.h"
 #include "pages/result_invalidation.h"
+#include "shell/editions/editions.h"
 #include "shell/project/current_items.h"
 #include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -65,6 +67,7 @@ void pressures_changed(const char* which, bool withCurve)
     if (withCurve) {
         P_WerzPresetKennlinie(w, 0, true);
         P_DeriveAKRequirements();
+        vx::follow_installation_defaults();
     }
     P_WerzResultsInvalid();
 }
@@ -149,6 +152,17 @@ void say_replaced_values(const TWerzE& w, const std::vector<TTypedValue>& typed)
     if (!list.empty()) f_MeldOK(mkInformation, f_Text1(st[2420]), kMeldTypeReplacedValues, TMeldArgs{w.Typ.Text, list});
 }
 
+// A type chosen under a group of categories (solid fuel: 50) brings its own
+// category (a wood stove of open design: 51), which the proof prints: the
+// category row then shows that category, not the group it was found under.
+void show_category_of_type(TWerzE& w)
+{
+    if (w.Kategorie.Code <= 0 || w.Kategorie.Code == w.KategorieVorwahl.Code) return;
+    w.KategorieVorwahl.Code = w.Kategorie.Code;
+    w.KategorieVorwahl.Text = f_AuswahlText(w.KategorieVorwahl, {f_FuelListId()});
+    w.Kategorie.Text = w.KategorieVorwahl.Text;
+}
+
 void load_favourites(bool warn)
 {
     const bool loaded = f_LoadChoiceFile(f_UserPath("User_WRZ.csv"), false, true, true);
@@ -194,6 +208,7 @@ void P_WerzCategoryChosen()
     }
     // The appliance type of the emission rules is proposed again.
     w.BIVFeuKat.Code = -1;
+    vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }
 
@@ -243,6 +258,7 @@ void P_WerzTypeChosen()
         const std::vector<TTypedValue> typed = typed_values(n);
         P_SyncWerzData(n, false);
         say_replaced_values(w, typed);
+        show_category_of_type(w);
         w.TypInfo.Text = ChosenRowInfo + ";" + f_RealToStr(ChosenRowNumber);
         w.TypMerkmal.Text = ChosenRowTags;
         std::string extra;
@@ -256,12 +272,14 @@ void P_WerzTypeChosen()
         if (w.Hersteller.Code <= 0 && w.Typ.Code > 0) f_MeldOK(1, "", 20500, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
     }
     w.BIVFeuKat.Code = -1;
+    vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }
 
 void P_WerzFuelChosen()
 {
     P_DeriveAKRequirements();
+    vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }
 
@@ -356,6 +374,7 @@ void P_NegatePWXFak()
     TWerzE& w = werz();
     w.PWXFak.Code = w.PWXFak.Code < 0 ? 1 : -1;
     P_ApplyPWXFactor(f_CurrentWerzNo());
+    vx::follow_installation_defaults();
     P_WerzResultsInvalid();
     rebuild();
 }

@@ -146,3 +146,49 @@ TEST(ItemCategoryDefaults, DefaultWallSkipsNegativeArguments)
 }
 
 } // namespace
+
+namespace {
+
+// What the products laid out before the heat generator was chosen hold
+// after it is: the defaults follow, a class of the user's or a catalogue
+// product's own stays.
+TEST(ItemCategoryDefaults, ProductsWithoutTypeFollowTheHeatGenerator)
+{
+    struct Case {
+        const char* what;
+        bool solid, positive, catalogue;
+        int FU, Korr, RussB, NPH;          // before
+        int wantFU, wantKorr, wantRussB, wantNPH;
+    };
+    const Case cases[] = {
+        {"gas defaults, wood stove chosen", true, false, false, 2, 2, 1, 10, 1, 3, 3, 10},
+        {"solid defaults, gas boiler chosen", false, false, false, 1, 3, 3, 10, 2, 2, 1, 10},
+        {"burner fan's positive pressure", false, true, false, 2, 2, 1, 10, 2, 2, 1, 20},
+        {"positive pressure gone", false, false, false, 2, 2, 1, 20, 2, 2, 1, 10},
+        {"the user's own classes stay", true, false, false, 2, 1, 1, 30, 2, 1, 1, 30},
+        {"a catalogue product stays", true, true, true, 2, 2, 1, 10, 2, 2, 1, 10},
+    };
+    for (const Case& c : cases) {
+        installation(c.solid, c.positive, false);
+        for (int a : {1, 34}) {
+            TAKManE& p = EDaten.AKManE[a];
+            p.FU = sel(c.FU);
+            p.Korr = sel(c.Korr);
+            p.RussB = sel(c.RussB);
+            p.NPH = sel(c.NPH);
+            p.Hersteller = sel(c.catalogue ? 5 : 0);
+            p.Typ = sel(c.catalogue ? 2 : 0);
+        }
+        vx::follow_installation_defaults();
+        for (int a : {1, 34}) {
+            const TAKManE& p = EDaten.AKManE[a];
+            const std::string row = std::string(c.what) + ", item " + std::to_string(a);
+            EXPECT_EQ(p.FU.Code, c.wantFU) << row;
+            EXPECT_EQ(p.Korr.Code, c.wantKorr) << row;
+            EXPECT_EQ(p.RussB.Code, c.wantRussB) << row;
+            EXPECT_EQ(p.NPH.Code, c.wantNPH) << row;
+        }
+    }
+}
+
+} // namespace

@@ -80,4 +80,25 @@ M = {
              "\u201eEigenes Ger\u00e4t\u201c: Ihre Werte und ein hier eingetragener Name bleiben erhalten.",
         "The types are in the list of their maker: please choose the maker first. For an appliance the list does not "
         "know, choose the maker 'Generic' and then the type 'Own appliance': your values and a name entered here are kept."),
+    # A flue product that does not withstand a soot fire where a solid fuel
+    # burns: the check line (id) and its explanation (id + 1), which leads to
+    # the product's class row.
+97300: ("2", "Das Produkt ist nicht ru\u00dfbrandbest\u00e4ndig (O), angeschlossen ist eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe.",
+        "The product is not soot-fire resistant (O), and an appliance for solid fuel is connected."),
+97301: ("T", "Eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe braucht ru\u00dfbrandbest\u00e4ndige Produkte (G). W\u00e4hlen Sie ein "
+             "Produkt der Klasse G, oder stellen Sie hier G ein, wenn das Produkt ru\u00dfbrandbest\u00e4ndig ist.",
+        "An appliance for solid fuel needs soot-fire resistant products (G). Choose a product of class G, or set G here "
+        "if the product is soot-fire resistant."),
+    # A burner fan's positive pressure that a product of class N keeps in
+    # negative pressure: the check line and its explanation.
+97302: ("2", "Das Produkt ist nur f\u00fcr Unterdruck klassiert (Druckklasse N): Die Abgasanlage wird im Unterdruck berechnet, "
+             "obwohl ein Ger\u00e4t am Abgasstutzen einen \u00dcberdruck bereitstellt.",
+        "The product is classed for negative pressure only (pressure class N): the flue system is computed in negative "
+        "pressure although an appliance supplies a positive pressure at its flue outlet."),
+97303: ("T", "F\u00fcr den \u00dcberdruckbetrieb w\u00e4hlen Sie ein Produkt der Druckklasse P oder H, oder stellen Sie hier die "
+             "Druckklasse ein, f\u00fcr die das Produkt zugelassen ist. Sonst braucht das Ger\u00e4t den F\u00f6rderdruck der "
+             "Abgasanlage: Geben Sie dann an der Feuerst\u00e4tte den F\u00f6rderdruck statt des \u00dcberdrucks an.",
+        "For positive-pressure operation choose a product of pressure class P or H, or set here the pressure class the "
+        "product is approved for. Otherwise the appliance needs the draught of the flue system: then enter the draught "
+        "in place of the positive pressure at the appliance."),
 }

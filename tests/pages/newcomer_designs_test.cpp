@@ -1,0 +1,391 @@
+// Installations a new user brings, designed through the pages as he designs
+// them (PageJourney), in German and in English: a wood stove found under
+// "solid fuel" keeps the flue gas its page showed and reads the category
+// the proof prints, its flue products take the solid-fuel classes; an oil
+// boiler whose burner fan supplies a positive pressure computes in positive
+// pressure, and where a product keeps it in negative pressure the check
+// says which one and leads to its class row.
+#include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
+#include "air/air_service.h"
+#include "calc/topology/letter_sets.h"
+#include "core/codes/codes.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "core/text/text_helpers.h"
+#include "pages/check_list.h"
+#include "shell/shell_service.h"
+#include "texts/captions/heater_texts.h"
+
+#include "support/env_testing.h"
+#include "support/page_journey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace newcomer_designs_test {
+
+using vx::test::PageJourney;
+
+// The message ids of the check lines these journeys meet.
+constexpr std::int32_t kMeldSootFireClass = 97300;
+constexpr std::int32_t kMeldNegativeClassKeepsNegative = 97302;
+
+class NewcomerDesigns : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        journey = std::make_unique<PageJourney>(prog, GetParam());
+        ASSERT_TRUE(journey->ok()) << faults();
+    }
+    void TearDown() override
+    {
+        journey.reset();
+        ProgramRootTest::TearDown();
+    }
+    std::string faults() const
+    {
+        std::string s;
+        for (const std::string& f : journey->Faults) s += f + "\n";
+        return s;
+    }
+    static std::string outcome()
+    {
+        std::string s = "errors " + std::to_string(ErrorCount) + "\n";
+        for (const std::string& l : CheckList) s += "  " + l + "\n";
+        return s + "  " + vx::invalid_run_reason();
+    }
+    // The check lines of message `id` (a line carries the id of its
+    // explanation, id + 1).
+    static std::vector<std::string> check_lines(std::int32_t id)
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : CheckList)
+            if (f_StrToIntDef(f_SemiField(l, 19), 0) == id + 1) out.push_back(l);
+        return out;
+    }
+    std::string shown(int page, TValueRec rec)
+    {
+        const TMV* r = journey->row(page, rec);
+        return r ? r->Text : std::string();
+    }
+    // A number as the page shows it in the journey's language.
+    std::string number(const std::string& german) const
+    {
+        std::string s = german;
+        if (GetParam() == 2)
+            for (char& c : s)
+                if (c == ',') c = '.';
+        return s;
+    }
+    // The key a user presses on the row shown (F4, F5 ...), as the main
+    // window passes it on.
+    void key_on_row(TMV* r, std::uint8_t action)
+    {
+        ASSERT_NE(r, nullptr);
+        P_ActivateElement(CurrentForm, r);
+        P_AktiviereAktion(action, true);
+    }
+    // The line of the row's list whose text holds `text` chosen, as a click
+    // on that line takes it.
+    bool pick_line(TMV* r, const std::string& text)
+    {
+        if (!r) return false;
+        P_ActivateElement(CurrentForm, r);
+        TListElement e = r->f_ListElement();
+        P_OpenOrShowSelection(e, true);
+        for (int i = 0; i < r->Items.Count(); ++i) {
+            const TvxMultiEditItem& item = r->Items.f_Item(i);
+            const std::string line = item.Column[0] + " " + item.Column[1] + " " + item.Column[2];
+            if (line.find(text) != std::string::npos && r->f_Choosable(item.Value)) {
+                r->P_Choose(r->Items.f_Item(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    void chimney(std::int32_t category, std::int32_t type, const std::string& diameter, const std::string& height)
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), category);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), type);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), diameter);
+        j.open(page_id::ChimneyGeometry, 1);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), height);
+    }
+    void connecting_piece(const std::string& diameter, const std::string& length)
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::ConnectorProduct, 1);
+        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), diameter);
+        j.open(page_id::ConnectorGeometry, 1);
+        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), length);
+    }
+    std::unique_ptr<PageJourney> journey;
+};
+
+// A wood stove of 8 kW, found as a user finds it: the category "solid
+// fuel", the generic maker, the 8 kW stove of the type list; an insulated
+// double-wall chimney of 6 m, at the start project's site.
+TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    // The 8 kW wood stove among the types "solid fuel" lists, clicked by
+    // its line (the lines of several categories share their codes).
+    const std::string name = GetParam() == 2 ? "Wood stove 8 kW" : "Kaminofen 8 kW";
+    const bool found = pick_line(j.row_by_id(page_id::Heater, 6030), name);
+    const double eightKW = found ? stove.Typ.Code : -1;
+    ASSERT_TRUE(found) << "the type list of solid fuel offers no line " << name << "\n" << faults();
+    ASSERT_EQ(stove.Kategorie.Code, 51);
+    ASSERT_DOUBLE_EQ(stove.QN[2].Value, 8.0);
+    // The emission sheet's efficiency of 78 % as a fraction, as the proof
+    // prints it at once (not 7800 %).
+    EXPECT_DOUBLE_EQ(stove.BIVEta.Value, 0.78);
+
+    // The category row reads the category the type brings, the one the
+    // proof prints, and leaving that row keeps the type and its values.
+    j.open(page_id::Heater, 1);
+    EXPECT_EQ(shown(page_id::Heater, &stove.KategorieVorwahl), f_WerzCategoryDisplay(stove.Kategorie));
+    j.open(page_id::HeaterData, 1);
+    EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
+    j.open(page_id::Heater, 1);
+    j.type(j.row_by_id(page_id::Heater, 6010), shown(page_id::Heater, &stove.KategorieVorwahl));
+    EXPECT_EQ(stove.Typ.Code, static_cast<std::int32_t>(eightKW));
+    j.open(page_id::HeaterData, 1);
+    EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
+
+    connecting_piece("150", "1,5");
+    chimney(30002, 2, "150", "6");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    // The connecting piece, laid out before the stove was chosen, took the
+    // solid-fuel classes: dry, corrosion class 3, soot-fire resistant.
+    const TAKManE& piece = EDaten.AKManE[34];
+    EXPECT_EQ(f_EnSootFireText(piece.RussB.Code), "G");
+    EXPECT_EQ(piece.FU.Code, 1);
+
+    j.compute();
+    // The operating mode left to the program: wet only where every chimney
+    // product is moisture resistant (W), dry on any other.
+    EXPECT_EQ(f_WetOperation(-1), EDaten.AKManE[1].FU.Code == 2);
+    EXPECT_TRUE(check_lines(kMeldSootFireClass).empty()) << outcome();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+
+    // A connecting piece given as not soot-fire resistant (O) is named by
+    // the check, which leads to its class row.
+    j.open(page_id::ConnectorProductData, 1);
+    j.pick(page_id::ConnectorProductData, &EDaten.AKManE[34].RussB, 1);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
+    ASSERT_EQ(lines.size(), 1u) << outcome();
+    EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), page_id::ConnectorProductData) << lines[0];
+    EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&EDaten.AKManE[34].RussB)) << lines[0];
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0078) << outcome();
+    j.open(page_id::HeaterData, 1);
+    EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
+}
+
+// An oil boiler of 35 kW whose burner fan supplies the draught: F4 releases
+// the catalogue's draught, F5 turns it into the fan's positive pressure, as
+// F1 on that row says; a stainless pipe for positive pressure of 12 m.
+TEST_P(NewcomerDesigns, BurnerFanBoilerComputesInPositivePressure)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    ASSERT_DOUBLE_EQ(boiler.QN[2].Value, 35.0);
+    j.open(page_id::HeaterData, 1);
+    key_on_row(j.row(page_id::HeaterData, &boiler.PWX[2]), action_code::ToggleProgramMark);
+    j.type(page_id::HeaterData, &boiler.PWX[2], "30");
+    key_on_row(j.row(page_id::HeaterData, &boiler.PWX[2]), action_code::RowExtraCommand);
+    EXPECT_LT(boiler.PW[2].Value, 0.0) << "the fan's positive pressure";
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    connecting_piece("130", "1,5");
+    chimney(30001, 1, "130", "12");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    // Positive pressure in the boiler room asks for a supply-air device;
+    // the check line leads to the room's row, and its list offers one.
+    ASSERT_EQ(ErrorCount, 1) << outcome();
+    ASSERT_EQ(f_StrToIntDef(f_SemiField(CheckList[0], 12), 0), page_id::AirNetwork) << outcome();
+    TAuswahl& supply = EDaten.LvbE[1].RaumE[1].RZulArtE;
+    j.open(page_id::AirNetwork, 1);
+    for (const double e : j.entries(j.row(page_id::AirNetwork, &supply))) {
+        j.pick(page_id::AirNetwork, &supply, e);
+        if (f_RaumHasZulDevice(1, 1)) break;
+    }
+    ASSERT_TRUE(f_RaumHasZulDevice(1, 1)) << faults();
+    j.compute();
+    EXPECT_TRUE(f_PositivePressureOperation(-1)) << outcome();
+    EXPECT_TRUE(check_lines(kMeldNegativeClassKeepsNegative).empty()) << outcome();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
+
+    // The same boiler on a chimney that is not classed for positive
+    // pressure: the check names that product's class, on its class row
+    // (kept in negative pressure by a class N product, or refused where the
+    // class does not suit positive pressure).
+    chimney(30002, 2, "130", "12");
+    j.compute();
+    std::vector<std::string> lines;
+    for (const std::string& l : CheckList)
+        if (f_StrToIntDef(f_SemiField(l, 12), 0) == page_id::ChimneyProductData) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u) << outcome();
+    EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&EDaten.AKManE[1].NPH)) << lines[0];
+    EXPECT_FALSE(ResultsValid && f_PositivePressureOperation(-1)) << outcome();
+    if (!f_PositivePressureOperation(-1)) EXPECT_EQ(check_lines(kMeldNegativeClassKeepsNegative).size(), 1u);
+}
+
+// The other installations of the newcomer family, each from a new project:
+// a room-sealed gas condensing boiler with a plastic liner in an existing
+// shaft (air from the annular gap), a pellet stove with its own air duct
+// (the check asks for its combustion-air connection, on a row it leads to), a gas boiler and a pellet stove on one
+// stainless chimney, an oil boiler on a masonry chimney whose outlet stands
+// above a flat roof, and an oil boiler of an industrial installation.
+TEST_P(NewcomerDesigns, EverydayFamilyComputes)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    {
+        SCOPED_TRACE("condensing boiler, plastic liner in an existing shaft");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.Luftversorgung, 2);
+        j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 70);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("80", "1");
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
+        j.open(page_id::ChimneyGeometry, 1);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "14");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("gas boiler and pellet stove on one chimney");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.xAnzE, 2);
+        const std::int32_t kinds[][2] = {{40, 3}, {57, 3}};
+        for (int w = 1; w <= 2; ++w) {
+            j.open(page_id::Heater, w);
+            j.pick(j.row_by_id(page_id::Heater, 6010), kinds[w - 1][0]);
+            j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+            j.pick(j.row_by_id(page_id::Heater, 6030), kinds[w - 1][1]);
+            j.open(page_id::ConnectorProduct, w);
+            j.type(j.row_by_id(page_id::ConnectorProduct, 8210), w == 1 ? "130" : "80");
+            j.open(page_id::ConnectorGeometry, w);
+            j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+        }
+        // The pellet stove made the products without a type soot-fire
+        // resistant.
+        for (int v = 1; v <= 2; ++v) EXPECT_EQ(f_EnSootFireText(EDaten.AKManE[v + 33].RussB.Code), "G") << v;
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+            j.open(page_id::ChimneyGeometry, c);
+            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+        }
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("pellet stove with an outside-air duct");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.Luftversorgung, 2);
+        j.pick(page_id::Concept, &k.Luftfuehrung, 25); // its own air duct
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 57);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("80", "1");
+        chimney(30002, 2, "130", "7");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        // The stove's combustion-air connection is asked for; the line
+        // leads to a row of the page it names.
+        ASSERT_EQ(ErrorCount, 1) << outcome();
+        const std::string& line = CheckList[0];
+        const int page = f_StrToIntDef(f_SemiField(line, 12), 0);
+        TvxForm* f = j.open(page, 1);
+        bool rowShown = false;
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            rowShown = rowShown || (f->Rows[i].RowVisible &&
+                                    f_CheckRecordIdentity(f->Rows[i].ValueRec.address()) == f_SemiField(line, 16));
+        EXPECT_TRUE(rowShown) << line;
+    }
+    {
+        SCOPED_TRACE("oil boiler, masonry chimney, flat roof");
+        j.new_project();
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("130", "1,5");
+        chimney(38000, 3, "180", "12");
+        // The outlet above a flat roof, chosen as the roof pitch.
+        j.open(page_id::OutletHeight);
+        j.pick(j.row_by_id(page_id::OutletHeight, 17023), 1000);
+        EXPECT_EQ(EDaten.KonzepE.BImSchVE.Dachneigung.Code, 1000);
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+    {
+        SCOPED_TRACE("industrial oil boiler");
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.HausIndustrie, 2);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+        connecting_piece("150", "2");
+        chimney(30002, 2, "200", "15");
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        j.compute();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        EXPECT_TRUE(ResultsValid) << outcome();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "German" : "English"; });
+
+} // namespace newcomer_designs_test
