@@ -628,6 +628,23 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
                     << m.str(0);
+                // A product's designation is printed once: the line after it
+                // goes on with the installation norm's, not the same again.
+                {
+                    const std::string caption = utf8(f_Text1(st[1958]));
+                    std::istringstream lines(text);
+                    std::string line, designation;
+                    static const std::regex valueRe("^\\S.*?\\s{2,}(\\S.*\\S)\\s*$|^\\s{8,}(\\S.*\\S)\\s*$");
+                    while (std::getline(lines, line)) {
+                        std::smatch v;
+                        const bool valued = std::regex_match(line, v, valueRe);
+                        const std::string value = valued ? (v[1].matched ? v[1].str() : v[2].str()) : std::string();
+                        if (!designation.empty()) {
+                            EXPECT_NE(value, designation) << "printed twice: " << designation;
+                        }
+                        designation = line.rfind(caption + " ", 0) == 0 ? value : std::string();
+                    }
+                }
                 // Every number the run used for the installation is printed.
                 // (pdftotext may drop the narrow space between a number and its unit)
                 const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");
