@@ -168,7 +168,12 @@ void fan_curve(int& y, bool second)
                 d.PointX = op->V;
                 d.PointY = op->P;
             }
-            const std::string caption = f_Text1(st[1345]) + "//" + f_Text1(second ? st[720] : st[1396]);
+            // German puts the curve before its fan ("Kennlinie" /
+            // "Abgasventilator"); English names it after the fan
+            // ("Flue-gas fan" / "characteristic").
+            const std::string fan = f_Text1(second ? st[720] : st[1396]);
+            const std::string caption = vx::text_language() == 1 ? f_Text1(st[1345]) + "//" + fan
+                                                                 : fan + "//" + f_LowerFirst(f_Text1(st[1345]));
             const int x = f_IsReportOutput(0) ? 0 : f_MmToPixX(2, DruCtrl.TabStopsMm[1]) + DruCtrl.LeftX;
             P_DiagPrint(y, x, d, second ? "_EV" : "_KV", caption);
             if (d.PointShown)

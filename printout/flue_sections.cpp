@@ -253,13 +253,20 @@ void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
                 f_Designation(a, designation);
                 row(y, caption, designation);
                 if (f_HasDesignation(a)) {
+                    // The designations for all norms begin with the product's
+                    // own, printed in the row above: a reviewer would read it twice.
+                    // The row goes on under the same label with the others
+                    // (the installation norm's), each headed by its norm.
                     const std::string all = f_DesignationAllNorms(a);
-                    row(y, f_ProductTypeCaption2(a), all);
+                    const bool ownFirst = !designation.empty() && all.rfind(designation, 0) == 0;
+                    std::string others = ownFirst ? all.substr(designation.size()) : all;
+                    if (others.rfind("\r\n", 0) == 0) others.erase(0, 2);
+                    row(y, ownFirst ? std::string() : f_ProductTypeCaption2(a), others);
                     // On the canvas the line printer moves on by each line of
                     // the value; elsewhere it sets the second line below its
                     // row without moving on: the room is made here, or the
                     // next title would sit on it.
-                    if (all.find("\r\n") != std::string::npos && !f_IsCanvasOutput(0)) P_PrintHalfLines(y, 2);
+                    if (others.find("\r\n") != std::string::npos && !f_IsCanvasOutput(0)) P_PrintHalfLines(y, 2);
                 }
             }
         }

@@ -224,9 +224,9 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
             const std::vector<std::string> parts = f_BreakToWidth(line, column);
             for (std::size_t i = 0; i + 1 < parts.size(); ++i) P_PrintLine(y, parts[i], false, false);
             line = parts.back();
-            // A word that alone is wider than the column ("Verbrennungs-
-            // luftmassenstrom") cannot be broken: it stands on its own
-            // line, and the values follow in their columns on the next.
+            // A word that alone is wider than the column and has no joint
+            // to break it at stands on its own line, and the values follow
+            // in their columns on the next.
             if (f_PrintTextWidth(line) > column) {
                 P_PrintLine(y, line, false, false);
                 line.clear();
@@ -358,6 +358,53 @@ int f_PrintTextWidth(const std::string& text)
     return w;
 }
 
+namespace {
+
+// The heads of the German compound nouns that the proof's labels are made
+// of, in upper case, the longer head first: a word too long for its column
+// ("Verbrennungsluftmassenstrom") is broken before its head as a German
+// engineer hyphenates it ("Verbrennungsluft-" / "massenstrom"), never inside
+// a syllable.
+const char* const kCompoundHeads[] = {
+    "MASSENSTROM", "VOLUMENSTROM", "KOEFFIZIENT", "GESCHWINDIGKEIT", "TEMPERATUR", "WIDERSTAND",
+    "QUERSCHNITT", "LEISTUNG",     "BELASTUNG",   "VERH\xC4LTNIS",   "SICHERUNG",  "BEIWERT",
+    "DRUCK",       "STROM",        "LEITUNG",     "ANLAGE",          "FL\xC4" "CHE", "H\xD6HE",
+    "L\xC4NGE",    "LUFT"};
+
+// A word wider than width pixels as the pieces it is broken into: after a
+// hyphen it already has, else before the head of a compound with a hyphen
+// added; the last piece may still be wider when the word has no such joint.
+std::vector<std::string> compound_pieces(const std::string& word, int width, const std::string& lead)
+{
+    std::vector<std::string> pieces;
+    std::string rest = word;
+    const auto fits = [&](const std::string& piece) { return f_PrintTextWidth(lead + piece) <= width; };
+    while (rest.find("[@") == std::string::npos && !fits(rest)) {
+        std::size_t cut = std::string::npos;
+        bool addHyphen = true;
+        for (std::size_t at = rest.rfind('-'); at != std::string::npos && at > 0; at = rest.rfind('-', at - 1))
+            if (at + 1 < rest.size() && fits(rest.substr(0, at + 1))) {
+                cut = at + 1;
+                addHyphen = false;
+                break;
+            }
+        const std::string upper = vx::cp_upper(rest);
+        for (const char* head : kCompoundHeads) {
+            if (cut != std::string::npos) break;
+            const std::size_t at = upper.rfind(head);
+            // A head at the word's start is the word itself, not its end.
+            if (at != std::string::npos && at >= 3 && fits(rest.substr(0, at) + "-")) cut = at;
+        }
+        if (cut == std::string::npos) break;
+        pieces.push_back(rest.substr(0, cut) + (addHyphen ? "-" : ""));
+        rest = rest.substr(cut);
+    }
+    pieces.push_back(rest);
+    return pieces;
+}
+
+} // namespace
+
 std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
 {
     if (DruCtrl.DrawCanvas == nullptr || width <= 0 || f_PrintTextWidth(text) <= width) return {text};
@@ -380,6 +427,14 @@ std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
             flush(), line = word;
         else
             line = wider;
+        if (line == word) {
+            const std::vector<std::string> pieces = compound_pieces(word, width, lines.empty() ? "" : lead);
+            for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+                line = pieces[k];
+                flush();
+            }
+            line = pieces.back();
+        }
     }
     if (!line.empty()) flush();
     return lines;

@@ -25,8 +25,10 @@ void P_SetBaseFont(bool addressFont);
 // The width in device pixels of a marked-up text in the base font (bold when
 // it holds "[@F+]"); 0 without a canvas.
 int f_PrintTextWidth(const std::string& text);
-// The text broken at blanks into lines no wider than width pixels (a word
-// wider than that stands alone); a bold text stays bold on every line.
+// The text broken at blanks into lines no wider than width pixels; a word
+// wider than that is broken after a hyphen of its own or before the head of
+// a German compound ("Verbrennungsluft-" / "massenstrom"), else it stands
+// alone. A bold text stays bold on every line.
 std::vector<std::string> f_BreakToWidth(const std::string& text, int width);
 // The base font's name, style, colour and character set, and the size
 // (-1: the base size).

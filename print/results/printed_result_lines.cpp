@@ -193,15 +193,69 @@ void P_PrintGradeIconN(int y, const std::string& mark, double xMm)
     f_PrintPicto(y, x, name, 3.5, false, false, 1);
 }
 
+namespace {
+
+// The overview of several heat generators is a grid of one-letter columns
+// (the heat generators' and sections' letters over their grade marks), up
+// to thirty of them 3.7 mm apart: set flush left, a narrow "I" or "J" beside
+// a wide "M" makes the spacing look uneven and runs "M" into "N". Its cells
+// stand centred in their columns instead; the tab stops of the line are
+// moved by half of each cell's room and restored after it.
+constexpr int kOverviewList = 0;
+
+class CentredCells {
+public:
+    CentredCells() : saved_(DruCtrl.TabStopsMm) {}
+    ~CentredCells() { DruCtrl.TabStopsMm = saved_; }
+    CentredCells(const CentredCells&) = delete;
+    CentredCells& operator=(const CentredCells&) = delete;
+    // The stops for one printed line of the cells' k-th lines.
+    void set_for(const std::vector<std::vector<std::string>>& cells, std::size_t k)
+    {
+        DruCtrl.TabStopsMm = saved_;
+        const double pxPerMm = f_MmToPixX(2, 100.0) / 100.0;
+        if (pxPerMm <= 0) return;
+        constexpr long kLastTab = 31;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const long tab = static_cast<long>(c) + 2; // the label and the grade come first
+            if (tab > kLastTab || k >= cells[c].size() || cells[c][k].empty()) continue;
+            const double from = saved_[tab];
+            // The thirtieth column has no stop after it: it is as wide as
+            // the one before.
+            double to = tab < kLastTab ? saved_[tab + 1] : 0.0;
+            if (to <= from && saved_[tab - 1] > 0) to = from + (from - saved_[tab - 1]);
+            if (from <= 0 || to <= from) continue;
+            const double room = to - from - f_PrintTextWidth(cells[c][k]) / pxPerMm;
+            DruCtrl.TabStopsMm[tab] = from + room / 2;
+        }
+    }
+
+private:
+    vx::Arr<double, 0, 31> saved_;
+};
+
+void print_canvas(const std::vector<std::string>& list, int& y, int pass, bool centred);
+
+} // namespace
+
 void P_PrintResultLines(const std::vector<std::string>& list, int& y, int pass, int listCode)
 {
     if (f_IsReportOutput(0))
         P_PrintResultLinesReport(list, y, pass, listCode);
+    else if (listCode == kOverviewList && f_IsMFBCalc())
+        print_canvas(list, y, pass, true);
     else
         P_PrintResultLinesCanvas(list, y, pass);
 }
 
 void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int pass)
+{
+    print_canvas(list, y, pass, false);
+}
+
+namespace {
+
+void print_canvas(const std::vector<std::string>& list, int& y, int pass, bool centred)
 {
     int lowest = 0;
     walk_printed(list, [&](const std::string& kind, const std::vector<std::string>& f, std::size_t) {
@@ -220,7 +274,13 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
                     line += "\t" + (k < c.size() ? c[k] : std::string());
                     filled = filled || (k < c.size() && !c[k].empty());
                 }
-                P_PrintLine(y, filled || k >= labels.size() ? line : labels[k]);
+                if (centred) {
+                    CentredCells stops;
+                    stops.set_for(cells, k);
+                    P_PrintLine(y, filled || k >= labels.size() ? line : labels[k]);
+                } else {
+                    P_PrintLine(y, filled || k >= labels.size() ? line : labels[k]);
+                }
             }
             lowest = std::max(lowest, y);
             y = std::max(y, lowest);
@@ -253,6 +313,8 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
         }
     });
 }
+
+} // namespace
 
 void P_PrintResultLinesReport(const std::vector<std::string>& list, int& y, int, int listCode)
 {

@@ -171,6 +171,36 @@ TEST_F(LinePrinter, ARowsLabelWiderThanItsColumnLeavesTheValuesInTheirColumns)
     }
 }
 
+// A word wider than the label column is broken where a German engineer
+// hyphenates it: after a hyphen of its own, else before the head of the
+// compound, the longer head first ("Verbrennungsluft-" / "massenstrom", not
+// "Verbrennungsluftmassen-" / "strom"); a word with no joint, or whose only
+// head is its start, stands whole.
+TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
+{
+    start_drawing();
+    constexpr int kChar = 20; // px a character on the recording canvas
+    struct Case {
+        const char* text;
+        int chars; // the width in characters
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"Verbrennungsluftmassenstrom", 20, {"Verbrennungsluft-", "massenstrom"}},
+        {"Verbrennungsluftvolumenstrom", 20, {"Verbrennungsluft-", "volumenstrom"}},
+        {"Str\xF6mungssicherheitskoeffizient", 25, {"Str\xF6mungssicherheits-", "koeffizient"}},
+        {"Abgasanlagen-W\xE4rmedurchlasswiderstand", 20, {"Abgasanlagen-", "W\xE4rmedurchlass-", "widerstand"}},
+        {"Der Verbrennungsluftmassenstrom", 20, {"Der", "Verbrennungsluft-", "massenstrom"}},
+        // A narrower column takes the joints whose first half fits.
+        {"Verbrennungsluftmassenstrom", 13, {"Verbrennungs-", "luft-", "massenstrom"}},
+        {"Druckxxxxxxxxxxxxxxxxxxx", 20, {"Druckxxxxxxxxxxxxxxxxxxx"}},
+        {"Qwertzuiopasdfghjklyxcvbnm", 20, {"Qwertzuiopasdfghjklyxcvbnm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(f_BreakToWidth(c.text, c.chars * kChar), c.lines);
+    }
+}
+
 // A value of words wider than the rest of the line goes on in lines of its
 // own at its tab stop and never past the right margin.
 TEST_F(LinePrinter, AValueWiderThanTheLineWrapsAtItsTabStop)

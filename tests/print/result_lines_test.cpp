@@ -149,6 +149,52 @@ TEST_F(ResultLines, AGradeValuePrintsBoldMarksAndShowsItsPicture)
     EXPECT_EQ(panel.Left(), static_cast<int>(ResultTabs[2] * 12));
 }
 
+// The overview of several heat generators is a grid of one-letter columns:
+// on paper each cell stands centred in its column, the last one too (it has
+// no stop after it), so that a narrow "I" and a wide "M" are spaced alike
+// and a grade mark stands under its letter. Other lists set their cells
+// flush left at the stops.
+TEST_F(ResultLines, TheOverviewGridCentresItsCellsInTheirColumns)
+{
+    CommonData3.BerEfbAlsEfb.Code = 1; // several heat generators
+    const std::vector<std::string> list = {"KL1;Heat generator:;;I;M;1", "G;Condition;;#1;#-2;#1"};
+    constexpr int kChar = 20; // px a character on the recording canvas
+    struct Cell {
+        const char* text;
+        int column; // 0: the first after the label and the grade
+    } const cells[] = {{"I", 0}, {"M", 1}, {"1", 2}, {"--", 1}};
+    for (const int code : {0, 5}) {
+        SCOPED_TRACE(code == 0 ? "overview" : "another list");
+        printer.Calls.clear();
+        vx::Arr<double, 0, 31> stops{};
+        print_counted([&](int& y) {
+            // The overview's stops of three columns, without one after the last.
+            P_SetTabStops({0, 53, 55, 65, 75});
+            stops = DruCtrl.TabStopsMm;
+            for (int pass = 1; pass <= 2; ++pass)
+                if (f_BlockPass(pass, y)) P_PrintResultLines(list, y, pass, code);
+            // The stops are the list's again for what follows.
+            for (long tab = 2; tab <= 4; ++tab) EXPECT_EQ(DruCtrl.TabStopsMm[tab], stops[tab]) << tab;
+        });
+        const double width = stops[3] - stops[2];
+        for (const Cell& c : cells) {
+            SCOPED_TRACE(c.text);
+            const TPrintCall* drawn = nullptr;
+            for (const TPrintCall& call : printer.Calls)
+                if (call.What == "Text" && call.Sheet > 0 && call.Text == c.text) drawn = &call;
+            ASSERT_NE(drawn, nullptr);
+            const double from = stops[2 + c.column];
+            if (code == 0) {
+                const int centre = DruCtrl.LeftX + f_MmToPixX(2, from + width / 2);
+                const int drawnCentre = drawn->X + kChar * static_cast<int>(std::string(c.text).size()) / 2;
+                EXPECT_NEAR(drawnCentre, centre, 2);
+            } else {
+                EXPECT_EQ(drawn->X, DruCtrl.LeftX + f_MmToPixX(2, from));
+            }
+        }
+    }
+}
+
 TEST_F(ResultLines, ReportWidthsFollowTheListCodeAndRowKind)
 {
     const std::string wide = "123456789012345678901234567890";

@@ -3,8 +3,9 @@
 // English, with the program's own texts. Each page is checked for what a
 // reviewer would reject: a number that is not the run's, a "?" or an
 // internal number in place of a word, a range left as a placeholder, a word
-// past the right margin or over another, a schematic without a picture, a
-// sentence that starts in lowercase, a heat generator missing from a table.
+// past the right margin or over another, a label wider than its column, a
+// schematic without a picture, a sentence that starts in lowercase, a heat
+// generator missing from a table.
 #include "calc/heaters/heater_pressures.h"
 #include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
@@ -69,6 +70,7 @@
 
 #include "qt/qt_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -405,6 +407,39 @@ int expect_no_word_in_a_plot(const std::string& pdf, const std::vector<TWord>& w
     return static_cast<int>(drawn.plots.size());
 }
 
+// Every label of a row ends inside its column (53 mm of the 170 mm line,
+// scaled to the print width): none stands as a word of its own past the
+// column's end ("Verbrennungsluftmassenstrom" over its value's line), none
+// pushes its row's value out of the value column. The words of a line that
+// starts at the text's left edge up to the first gap of 2 mm are its label;
+// a heading of several words may run on over the empty columns.
+void expect_labels_within_their_column(const std::vector<TWord>& words)
+{
+    constexpr double kPt = 72.0 / 25.4;
+    std::map<long, int> lefts;
+    for (const TWord& w : words) ++lefts[std::lround(w.x0)];
+    long left = 0;
+    int most = 0;
+    for (const auto& [x, n] : lefts)
+        if (n > most) left = x, most = n;
+    const double stop = static_cast<double>(left) + 53.0 * UserCfg.Drucker[1].Druckbreite.Value * 1000.0 / 170.0 * kPt;
+    std::map<std::pair<int, long>, std::vector<const TWord*>> lines;
+    for (const TWord& w : words) lines[{w.page, std::lround(w.y1)}].push_back(&w);
+    for (auto& [at, line] : lines) {
+        std::sort(line.begin(), line.end(), [](const TWord* a, const TWord* b) { return a->x0 < b->x0; });
+        if (std::fabs(line.front()->x0 - static_cast<double>(left)) > 1.5) continue;
+        std::size_t n = 1;
+        while (n < line.size() && line[n]->x0 - line[n - 1]->x1 <= 2.0 * kPt) ++n;
+        const double end = line[n - 1]->x1;
+        std::string label;
+        for (std::size_t i = 0; i < n; ++i) label += (i ? " " : "") + line[i]->text;
+        EXPECT_FALSE(n == 1 && end > stop) << "page " << at.first << ": \"" << label << "\" ends "
+                                           << (end - stop) / kPt << " mm past its column";
+        EXPECT_FALSE(n < line.size() && end > stop - 0.5 * kPt)
+            << "page " << at.first << ": \"" << label << "\" pushes \"" << line[n]->text << "\" out of its column";
+    }
+}
+
 // No word past the right edge of the print width, none over another, none
 // in a diagram's plot. The number of plots checked.
 int expect_no_overprint(const std::string& pdf)
@@ -413,6 +448,7 @@ int expect_no_overprint(const std::string& pdf)
     const std::vector<TWord> words = words_of(pdf, pageWidth);
     EXPECT_FALSE(words.empty());
     if (words.empty()) return 0;
+    expect_labels_within_their_column(words);
     const double right =
         (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) * 1000.0 / 25.4 * 72.0 + 2.0;
     for (const TWord& w : words)
@@ -592,6 +628,23 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
                     << m.str(0);
+                // A product's designation is printed once: the line after it
+                // goes on with the installation norm's, not the same again.
+                {
+                    const std::string caption = utf8(f_Text1(st[1958]));
+                    std::istringstream lines(text);
+                    std::string line, designation;
+                    static const std::regex valueRe("^\\S.*?\\s{2,}(\\S.*\\S)\\s*$|^\\s{8,}(\\S.*\\S)\\s*$");
+                    while (std::getline(lines, line)) {
+                        std::smatch v;
+                        const bool valued = std::regex_match(line, v, valueRe);
+                        const std::string value = valued ? (v[1].matched ? v[1].str() : v[2].str()) : std::string();
+                        if (!designation.empty()) {
+                            EXPECT_NE(value, designation) << "printed twice: " << designation;
+                        }
+                        designation = line.rfind(caption + " ", 0) == 0 ? value : std::string();
+                    }
+                }
                 // Every number the run used for the installation is printed.
                 // (pdftotext may drop the narrow space between a number and its unit)
                 const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");

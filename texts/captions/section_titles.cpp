@@ -143,7 +143,10 @@ std::string f_VerTitle(int a, int b, const std::string& suffix, const std::strin
 
 std::string f_SectionLetterTitle(int n)
 {
-    const std::string kind = f_Text1(f_WerzCaptionByKind2(f_WerzSetOfLetter(n)));
+    // Inside the row's words the kind is a common noun: lower case in
+    // English ("Section 1 (heat generator)"), as German nouns stay capital.
+    std::string kind = f_Text1(f_WerzCaptionByKind2(f_WerzSetOfLetter(n)));
+    if (vx::text_language() != 1) kind = f_LowerFirst(kind);
     return text1(2645) + " " + letter(n) + " " + f_EncloseText(kind, "(", ")");
 }
 

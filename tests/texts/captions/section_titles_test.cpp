@@ -90,6 +90,13 @@ TEST(SectionTitle, LetterAndRangeTitles)
     b.sets(60, {"3", "12"}).heater(1, 20, 400, 10, 100).heater(2, 20, 400, 10, 30);
     EXPECT_EQ(f_SectionLetterTitle(3), "T2645 3 (T1511)");
     EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (T59)");
+    // In English the kind inside the brackets is written as a common noun
+    // within the row's words; German keeps its capital noun.
+    st[59] = "Heat generator";
+    UserCfg.Sprache.Code = 2;
+    EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (heat generator)");
+    UserCfg.Sprache.Code = 1;
+    EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (Heat generator)");
 }
 
 TEST(SectionTitle, WerzTitleTakesPluralPartsAndCategory)
