@@ -28,6 +28,10 @@
 // A last benchmark computes thirty boilers in five strands alone and lists
 // the steps of each case ("*": the first stage ran to its step limit);
 // GasFamilyRuns computes the gas family's members and nothing else.
+// Every member is measured as a user has it: built, saved to a project file
+// in a folder of the bench's own and read back before it is computed
+// (counter readback: the members read back in the benchmark, bisections'
+// members included).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
@@ -44,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -54,6 +59,32 @@
 namespace {
 
 using vx::test::FamilyMember;
+
+// From the first benchmark on, the members go through a project file in a
+// temporary folder, removed when the bench ends; the counter readback of a
+// benchmark is the members read back while it ran.
+struct ReadBackCount {
+    long long before;
+    ReadBackCount()
+    {
+        vx::test::MemberRoad& road = vx::test::member_road();
+        if (road.file.empty()) {
+            static std::string folder;
+            char name[] = "/tmp/vx_bench_members-XXXXXX";
+            if (const char* made = ::mkdtemp(name)) {
+                folder = made;
+                std::atexit([] { std::filesystem::remove_all(folder); });
+                road.file = folder + "/member.vbq";
+                std::fprintf(stderr, "every member is saved to %s and read back before it is computed\n", road.file.c_str());
+            }
+        }
+        before = road.readBack;
+    }
+    void count(benchmark::State& state) const
+    {
+        state.counters["readback"] = static_cast<double>(vx::test::member_road().readBack - before);
+    }
+};
 
 // What a member's run decided for each case: -1 not active, -2 not
 // computed, else the heat generators at rest (bit h - 1); and the run's
@@ -200,6 +231,7 @@ FlipKind flip_kind(const FamilyMember& left, const FamilyMember& mid, const Fami
 
 void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 {
+    const ReadBackCount readBack;
     vx::test::CaseTally sum;
     vx::test::SplitMoves moves;
     int refused = 0;
@@ -362,6 +394,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         }
     }
     state.counters["members"] = static_cast<double>(members.size());
+    readBack.count(state);
     state.counters["refused"] = refused;
     state.counters["active"] = sum.active;
     state.counters["balanced"] = sum.balanced;
@@ -416,6 +449,7 @@ void register_family(const char* name, const std::vector<FamilyMember>& family)
 // the steps of every active case on stderr once.
 void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
 {
+    const ReadBackCount readBack;
     vx::test::build_member({5, 6, 0.45});
     for (auto _ : state) {
         ResultsValid = 0;
@@ -432,6 +466,7 @@ void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
     state.counters["notcomp"] = t.notComputed;
     state.counters["limit"] = t.limit;
     state.counters["steps"] = static_cast<double>(t.steps);
+    readBack.count(state);
 }
 BENCHMARK(BM_ThirtyBoilersInFiveStrands)->Unit(benchmark::kMillisecond);
 
@@ -440,6 +475,7 @@ BENCHMARK(BM_ThirtyBoilersInFiveStrands)->Unit(benchmark::kMillisecond);
 // that bench/multi_inlet_family_instructions.sh counts under callgrind.
 void BM_GasFamilyRuns(benchmark::State& state)
 {
+    const ReadBackCount readBack;
     const std::vector<FamilyMember> members = vx::test::gas_boiler_family(6, 6);
     int valid = 0;
     for (auto _ : state) {
@@ -453,6 +489,7 @@ void BM_GasFamilyRuns(benchmark::State& state)
     }
     state.counters["members"] = static_cast<double>(members.size());
     state.counters["valid"] = valid;
+    readBack.count(state);
 }
 BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -469,6 +506,7 @@ BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 constexpr double kLowShare = 0.5;
 void BM_OneMember(benchmark::State& state, FamilyMember m)
 {
+    const ReadBackCount readBack;
     for (auto _ : state) {
         vx::test::build_member(m);
         benchmark::DoNotOptimize(f_ComputeAll(false, ""));
@@ -528,6 +566,7 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
     state.counters["notcomp"] = notComputed;
     state.counters["firingatrest"] = atRest;
     state.counters["nevercloses"] = neverCloses;
+    readBack.count(state);
 }
 
 const bool registered = [] {

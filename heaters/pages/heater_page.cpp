@@ -2,6 +2,7 @@
 #include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"
@@ -30,6 +31,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_table.h"
 
 #include <algorithm>
@@ -274,7 +276,13 @@ void PA_Werz(TvxForm& form)
     // heat-generator page: the efficiency of the emission sheet, a
     // percentage in the catalogue, reaches the heat generator as a fraction
     // here, before the emission row shows it.
-    P_SyncWerzData(f_CurrentWerzNo(), true);
+    const int w = f_CurrentWerzNo();
+    P_SyncWerzData(w, true);
+    // After a changed choice (the fuel, the category, a catalogue type) the
+    // values that follow from it are completed as leaving the pages
+    // completes them: the windows show the flue gas, the heat input and
+    // the efficiency that the calculation and the printed proof take.
+    if (f_WerzPageRebuiltInPlace() && vx::gInputRows.LastCommitChanged) P_CompleteHeaterData(w);
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 50, -1, band, true);
     std::int32_t y = 12;

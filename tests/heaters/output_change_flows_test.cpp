@@ -1,7 +1,9 @@
 // A catalogue heat generator whose output the user changes on the data
 // page: the flue-gas values the catalogue scales with the output are what
 // the page shows at once, and what the computation and the printed proof
-// take (they complete the heat generator's data before they read it).
+// take (they complete the heat generator's data before they read it). The
+// same for an appliance of one's own whose CO2 content or efficiency the
+// user types: the values that follow from it show at once.
 #include "calc/heaters/heater_completion.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
@@ -10,15 +12,21 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/catalogue_lines.h"
 #include "support/heater_page_forms.h"
+#include "support/env_testing.h"
+#include "support/page_journey.h"
 #include "support/project_builder.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/forms/widgets/value_commit.h"
+#include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+using vx::test::num;
 using vx::test::sel;
 
 namespace {
@@ -94,6 +102,116 @@ TEST_F(OutputChange, ThePageShowsTheFlowsTheProofPrints)
         vx::reset_forms_state();
         vx::widgets::reset_application_state();
     }
+}
+
+// The shown text of every row of the page, one a line.
+std::string shown_rows(int page)
+{
+    std::string s;
+    const TvxForm& f = *f_PageHostForm(page);
+    for (int i = 1; i <= f.Rows.Used; ++i)
+        if (f.Rows[i].RowVisible) s += f.Rows[i].Caption + ": " + f.Rows[i].Text + "\n";
+    return s;
+}
+
+TEST_F(OutputChange, AValueTypedShowsWhatFollowsFromItAtOnce)
+{
+    // An oil boiler of one's own: output, efficiency, CO2, temperature and
+    // draught typed, the flue-gas mass flow derived from them.
+    struct Case {
+        const char* name;
+        std::function<void()> shows; // the page's switches: which of a pair it shows
+        std::function<TZahl&()> typedInto;
+        const char* text;
+        std::function<TZahl&()> follows; // a value derived from the typed one
+    };
+    const std::vector<Case> cases = {
+        {"CO2 content", [] { CommonData1.AlterCo2O2.Code = 1; }, []() -> TZahl& { return W().Co2W[2]; }, "9",
+         []() -> TZahl& { return W().mW[2]; }},
+        {"O2 content", [] { CommonData1.AlterCo2O2.Code = 2; }, []() -> TZahl& { return W().O2W[2]; }, "8",
+         []() -> TZahl& { return W().mW[2]; }},
+        {"efficiency", [] { CommonData1.AlterQFEta.Code = 2; }, []() -> TZahl& { return W().Eta[2]; }, "0,8",
+         []() -> TZahl& { return W().mW[2]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vx::test::ProjectBuilder b;
+        b.strand(1);
+        b.werz(1, [](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(10);
+            w.Brennstoff = sel(10);
+            w.QN[2] = num(20.0, 11);
+            w.TW[2] = num(430.0, 12);
+            w.Co2W[2] = num(0.12, 13);
+            w.PW[2] = num(5.0, 14);
+            w.Eta[2] = num(0.9);
+            w.QF[2] = num(20.0 / 0.9, 11);
+            for (TZahl* z : {&w.mW[2], &w.VW[2]}) z->State = 1; // derived
+        });
+        b.finish();
+        CommonData1.AltermV.Code = 1;
+        CommonData1.AlterQFEta.Code = 1;
+        CommonData1.AlterCo2O2.Code = 1;
+        c.shows();
+        P_CompleteHeaterData(1);
+        vx::test::recording_host_forms(backend);
+        vx::test::heater_page_table(1);
+        vx::test::open_page(page_id::HeaterData);
+        const double before = c.follows().Value;
+        // Typed into the row and left, as a user does.
+        TMV* row = vx::test::page_row(*f_PageHostForm(page_id::HeaterData), &c.typedInto());
+        ASSERT_NE(row, nullptr);
+        P_ActivateElement(f_PageHostForm(page_id::HeaterData), row);
+        row->P_SetText(c.text);
+        P_CommitActiveElement(true);
+        const std::string shown = shown_rows(page_id::HeaterData);
+        const double shownValue = c.follows().Value;
+        // What the computation and the proof read.
+        P_SyncWerzData(1, true);
+        P_CompleteHeaterData(1);
+        EXPECT_NE(before, c.follows().Value) << "the typed value changes nothing that follows from it";
+        EXPECT_EQ(shownValue, c.follows().Value);
+        vx::test::open_page(page_id::HeaterData);
+        EXPECT_EQ(shown, shown_rows(page_id::HeaterData));
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+    }
+}
+
+// A heat generator of one's own designed on the pages: a choice on the
+// heat-generator page that changes what its values follow from (the fuel)
+// shows at once the flue-gas values the calculation and the proof take.
+class HeaterPageFollows : public vx::testing::ProgramRootTest {};
+
+TEST_F(HeaterPageFollows, AChosenFuelShowsItsFlueGasAtOnce)
+{
+    vx::test::PageJourney j(prog);
+    ASSERT_TRUE(j.ok());
+    const auto faults = [&j] { return j.Faults.empty() ? std::string() : j.Faults.front(); };
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 30);
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    j.open(page_id::HeaterData, 1);
+    j.type(page_id::HeaterData, &w.QN[2], "20");
+    j.type(page_id::HeaterData, &w.Co2W[2], "9");
+    j.open(page_id::Heater, 1);
+    ASSERT_TRUE(j.ok()) << faults();
+    const std::vector<double> fuels = j.entries(j.row_by_id(page_id::Heater, 6050));
+    double other = 0;
+    for (const double f : fuels)
+        if (f != w.Brennstoff.Code) other = f;
+    ASSERT_GT(other, 0) << "the page offers one fuel only";
+    const double before = w.mW[2].Value;
+    j.pick(j.row_by_id(page_id::Heater, 6050), other);
+    ASSERT_TRUE(j.ok()) << faults();
+    const std::string shown = j.shown_rows(page_id::Heater);
+    const double shownFlow = w.mW[2].Value;
+    P_SyncWerzData(1, true);
+    P_CompleteHeaterData(1);
+    EXPECT_NE(before, w.mW[2].Value) << "the fuel changes nothing of the flue gas";
+    EXPECT_EQ(shownFlow, w.mW[2].Value);
+    j.open(page_id::Heater, 1);
+    EXPECT_EQ(shown, j.shown_rows(page_id::Heater));
 }
 
 } // namespace

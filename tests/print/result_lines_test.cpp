@@ -255,28 +255,28 @@ TEST_F(ResultLines, TextRowsNameTheirGradePictureWhenPicturesAreOn)
     EXPECT_EQ(f_GradeOkIconName("#-1"), "");
 }
 
-TEST_F(ResultLines, GridsStopAt21RowsAndThirtyColumns)
+TEST_F(ResultLines, GridsStopAtThirtyRowsAndThirtyColumns)
 {
     TvxForm form;
     form.P_CreateKomps(0, 0, 0, 100, 50, 0, 0, 2);
     std::vector<std::string> list;
     std::string wideRow = "G;label;";
     for (int c = 0; c < 35; ++c) wideRow += ";c" + std::to_string(c);
-    for (int r = 0; r < 25; ++r) list.push_back(r == 24 ? wideRow : "G;r" + std::to_string(r) + ";;x" + std::to_string(r));
+    for (int r = 0; r < 35; ++r) list.push_back(r == 34 ? wideRow : "G;r" + std::to_string(r) + ";;x" + std::to_string(r));
     form.clear_pools();
     std::int32_t y = 100;
     P_ShowResultLines(&form, list, y, 2);
     const TDGrid& cells = form.Grids[2];
-    EXPECT_EQ(cells.RowCount, 21);
-    // A column for each of thirty heat generators; values past them are
-    // not shown.
+    // A row and a column for each of thirty heat generators; rows and
+    // values past them are not shown.
+    EXPECT_EQ(cells.RowCount, 30);
     EXPECT_EQ(cells.ColCount, 30);
-    EXPECT_EQ(cells.Cells[0][19].Text, "x19");
-    EXPECT_EQ(cells.Cells[0][20].Text, "c0"); // the last rows share index 20
-    EXPECT_EQ(cells.Cells[29][20].Text, "c29");
+    EXPECT_EQ(cells.Cells[0][28].Text, "x28");
+    EXPECT_EQ(cells.Cells[0][29].Text, "c0"); // the last rows share index 29
+    EXPECT_EQ(cells.Cells[29][29].Text, "c29");
     EXPECT_EQ(cells.ColWidths[0], 12 * 12);
     EXPECT_EQ(form.Grids[2].Top(), 100);
-    EXPECT_EQ(form.Grids[2].Height(), 25 * f_LineHeight());
+    EXPECT_EQ(form.Grids[2].Height(), 35 * f_LineHeight());
 }
 
 TEST_F(ResultLines, ScreenRowsMoveYAsTheirKindSays)

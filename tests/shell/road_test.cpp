@@ -5,8 +5,11 @@
 // compared with what each road shows, case by case, and the first
 // difference fails the test with its project, road, table and row.
 //
+// The page shows every cell of a row and every row of a table, as the
+// result list gives them: no column or row is cut off or written over.
+//
 // The suite takes the example house and the house with a catalogue oil
-// boiler chosen on the pages (four program runs, about four seconds);
+// boiler chosen on the pages (four program runs, a few seconds);
 // VX_ROAD_TEST=all takes every fixture and members of both multi-inlet
 // families of the bench with off-grid and scaled ones, and the example house
 // with each heat generator of the catalogue chosen on the pages
@@ -39,6 +42,7 @@
 #include "support/example_house.h"
 #include "support/fixtures_x99a.h"
 #include "support/heater_page_forms.h"
+#include "support/page_journey.h"
 #include "texts/table/markup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/widgets/input_row.h"
@@ -55,6 +59,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,12 +146,8 @@ bool road_row_holds(const std::string& text, const std::vector<std::string>& wor
     return false;
 }
 
-// The rows and the columns of a result grid of the page.
-constexpr std::size_t kGridCells = 21;
 // The page of the installation rooms, where their findings lead.
 constexpr int kInstallationRoomPage = 50;
-// The cells of a row the page reads.
-constexpr std::size_t kPageRowCells = 29;
 
 struct RoadProject {
     std::string name;
@@ -166,53 +167,43 @@ std::function<void(const std::string&)> road_built(std::function<void()> build)
     };
 }
 
-// The example house with its heat generator chosen on the heat-generator
-// pages as a user chooses it: the category, the maker and the type of line
-// `row` of catalogue list `list`, then on the data page its output typed as
-// `share` of the catalogue's (the commit road of the row and its callback).
+// The example house with its heat generator chosen on the pages as a user
+// chooses it (vx::test::PageJourney: each value through the row that shows
+// it, with the row's list and callbacks): the combustion air from the room
+// on the concept page, then the category, the maker and the type of line
+// `row` of catalogue list `list`, and on the data page its output typed as
+// `share` of the catalogue's. The journey's program folder lies beside the
+// file.
 std::function<void(const std::string&)> road_chosen_heater(std::string list, int row, double share)
 {
     return [list, row, share](const std::string& file) {
-        vx::reset_all_state();
-        example_house::read_program_texts();
-        ProgramVersion = "3.0.0";
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        vx::test::german_program();
-        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
-        // The house's room-sealed concept asks a second inlet of the heat
-        // generator that most catalogue boilers do not have: the boiler
-        // takes its air from the room.
-        EDaten.KonzepE.Luftversorgung.Code = 1;
-        vx::widgets::TRecordingBackend backend;
-        vx::test::recording_host_forms(backend);
-        vx::test::heater_page_table(1);
-        TWerzE& w = EDaten.WerzE[1];
         const std::string line = vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
-        vx::test::open_page(page_id::Heater);
-        w.KategorieVorwahl.Code = std::stoi(f_SemiField(line, 11));
-        P_WerzCategoryChosen();
-        w.Hersteller.Code = 5;
-        P_WerzMakerChosen();
-        AKFieldTable fields;
-        P_WerzFieldPtrs(1, fields);
-        vx::test::apply_catalogue_line(line, 11, fields, true);
-        w.Typ.Code = row;
-        P_WerzTypeChosen();
-        if (share != 1.0 && f_WerzSizedByQN(1)) {
-            TMV* output = vx::test::page_row(vx::test::open_page(page_id::HeaterData), &w.QN[2]);
-            ASSERT_NE(output, nullptr);
-            const std::string typed = f_RealToStr(f_RoundDecimals(1, share * w.QN[2].Value));
-            output->P_SetText(typed);
-            bool changed = false;
-            P_TakeOverValue(output, changed, nullptr);
-            P_CommitElement(output, true);
+        const std::string prog = fs::path(file).parent_path().string() + "/journey/";
+        fs::create_directories(prog);
+        vx::reset_all_state();
+        ProgramVersion = "3.0.0";
+        {
+            vx::test::PageJourney j(prog);
+            ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
+            P_FillPageTable(true);
+            // The house's room-sealed concept asks a second inlet of the
+            // heat generator that most catalogue boilers do not have: the
+            // boiler takes its air from the room.
+            j.open(page_id::Concept);
+            j.pick(page_id::Concept, &EDaten.KonzepE.Luftversorgung, 1);
+            j.open(page_id::Heater, 1);
+            j.pick(j.row_by_id(page_id::Heater, 6010), std::stoi(f_SemiField(line, 11)));
+            j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+            j.pick(j.row_by_id(page_id::Heater, 6030), row);
+            TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+            if (share != 1.0 && f_WerzSizedByQN(1)) {
+                j.open(page_id::HeaterData, 1);
+                j.type(page_id::HeaterData, &w.QN[2], vx::test::decimal_text(f_RoundDecimals(1, share * w.QN[2].Value)));
+            }
+            // Leaving the pages completes the heat generator's values.
+            j.open(page_id::Heater, 1);
+            ASSERT_TRUE(j.ok()) << (j.Faults.empty() ? std::string("the program's data did not load") : j.Faults.front());
         }
-        // Leaving the pages completes the heat generator's values.
-        vx::test::open_page(page_id::Heater);
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        UiVisible = false;
         ASSERT_TRUE(f_SaveFile(file, '.', false));
     };
 }
@@ -227,6 +218,8 @@ protected:
     // them those refused for their installation rooms alone, which a job
     // computes.
     int refusedProjects = 0, refusedForRoomsOnly = 0;
+    // The most rows a grid of the result page held.
+    int mostGridRows = 0;
 
     void SetUp() override
     {
@@ -295,6 +288,7 @@ protected:
             TvxForm& f = *form;
             const auto& grid = f.Grids[g];
             if (!grid.Visible()) continue;
+            mostGridRows = std::max(mostGridRows, grid.RowCount);
             for (int r = 0; r < grid.RowCount; ++r) {
                 std::vector<std::string> cells;
                 for (int c = 0; c < grid.ColCount; ++c) cells.push_back(grid.Cells[c][r].Text);
@@ -302,6 +296,21 @@ protected:
             }
         }
         return rows;
+    }
+
+    // True when a grid row at or below row g of the page holds the cells
+    // (and nothing beside them); g then stands below it.
+    static bool page_row_follows(const std::vector<std::vector<std::string>>& page,
+                                 const std::vector<std::string>& cells, std::size_t& g)
+    {
+        const auto same = [&cells](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < std::max(cells.size(), row.size()); ++c)
+                if ((c < row.size() ? row[c] : std::string()) != (c < cells.size() ? cells[c] : std::string()))
+                    return false;
+            return true;
+        };
+        while (g < page.size() && !same(page[g])) ++g;
+        return g++ < page.size();
     }
 
     void travel(const RoadProject& p)
@@ -380,32 +389,11 @@ protected:
             for (const vx::TResultRow& r : screen) {
                 if (r.Kind != "G" || !ResultsValid) continue;
                 SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
-                // The page: the row's cells in a row of its grids, below
-                // the row before (spaces between rows are grid rows too). A
-                // grid holds 21 columns and 21 rows: a further column or
-                // row is written over the last one, so the page shows the
-                // last of them there; the page reads the first 29 cells of
-                // a row (an overview of 30 heat generators leaves out the
-                // last one's mark).
-                std::vector<std::string> expected;
-                for (std::size_t c = 0; c < std::min<std::size_t>(r.Cells.size(), kPageRowCells); ++c) {
-                    expected.resize(std::min<std::size_t>(c + 1, kGridCells));
-                    expected[std::min<std::size_t>(c, kGridCells - 1)] = r.Cells[c];
-                }
-                const auto same = [&expected](const std::vector<std::string>& row) {
-                    for (std::size_t c = 0; c < expected.size(); ++c)
-                        if ((c < row.size() ? row[c] : std::string()) != expected[c]) return false;
-                    return true;
-                };
-                const std::size_t from = g;
-                while (g < cells.size() && !same(cells[g])) ++g;
-                // Past the grid's last row only the list's last row stands.
-                if (g == cells.size() && cells.size() == kGridCells && from >= kGridCells - 1)
-                    g = from;
-                else {
-                    ASSERT_LT(g++, cells.size()) << "the page does not show the row's cells";
-                }
-                compared += expected.size();
+                // The page: every cell of the row in a row of its grids,
+                // below the row before (spaces between rows are grid rows
+                // too).
+                ASSERT_TRUE(page_row_follows(cells, r.Cells, g)) << "the page does not show the row's cells";
+                compared += r.Cells.size();
                 // The terminal.
                 ASSERT_TRUE(road_row_holds(terminal, road_row_words(r, true))) << terminal;
                 compared += r.Cells.size() + 1;
@@ -519,6 +507,59 @@ std::vector<RoadProject> road_projects()
     return p;
 }
 
+// The result page of thirty heat generators: the overview's column of the
+// thirtieth and every row of the longest tables (one row per heat
+// generator) stand on the page as the result lists give them (the road
+// test's page road, on the fullest installation the program allows). A
+// failure shows the row and the page's rows from where it was looked for.
+TEST_F(RoadTest, TheResultPageHoldsThirtyHeatGeneratorsAndEveryRow)
+{
+    const vx::test::ProjectFixture& f = vx::test::kProjectFixtures.back();
+    ASSERT_EQ(std::string(f.file), "thirty_heaters.vbq");
+    const RoadProject p{"thirty_heaters", [&f](const std::string& to) {
+                            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + f.file, to,
+                                          fs::copy_options::overwrite_existing);
+                        },
+                        f.settings};
+    open_and_compute(p, saved(p));
+    ASSERT_TRUE(ResultsValid);
+    vx::test::recording_host_forms(backend);
+    P_RegisterResultPages();
+    P_FillPageTable(true);
+    UiVisible = true;
+    P_ResultTabStops(0);
+    std::string types;
+    P_ActiveResultTypes(types);
+    std::size_t widest = 0;
+    for (const char digit : types) {
+        const int t = f_DigitValue(digit);
+        SCOPED_TRACE(testing::Message() << "result type " << t);
+        const auto screen = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Screen, 19, 1.0});
+        const auto cells = page_cells(t);
+        std::size_t g = 0;
+        for (const vx::TResultRow& r : screen) {
+            if (r.Kind != "G") continue;
+            SCOPED_TRACE(testing::Message() << "row " << road_shown(r.Label));
+            widest = std::max(widest, r.Cells.size());
+            const std::size_t from = g;
+            ASSERT_TRUE(page_row_follows(cells, r.Cells, g)) << "the page does not show the row's cells" << [&] {
+                std::string d = "\nrow:";
+                for (const auto& c : r.Cells) d += " [" + c + "]";
+                for (std::size_t i = from; i < cells.size(); ++i) {
+                    d += "\npage:";
+                    for (const auto& c : cells[i]) d += " [" + c + "]";
+                }
+                return d;
+            }();
+        }
+    }
+    // A row with a cell for every heat generator, and a table with a row
+    // for each.
+    EXPECT_EQ(widest, 30u);
+    EXPECT_EQ(mostGridRows, 30);
+    std::printf("widest row: %zu cells, most rows of a grid: %d\n", widest, mostGridRows);
+}
+
 TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
 {
     int travelled = 0;
@@ -530,8 +571,8 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
         if (HasFailure()) break;
     }
     std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d), values "
-                "and grades compared: %zu\n",
-                travelled, refusedProjects, refusedForRoomsOnly, compared);
+                "and grades compared: %zu, most rows of a result grid: %d\n",
+                travelled, refusedProjects, refusedForRoomsOnly, compared, mostGridRows);
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 // curve covers the flows of the family. The scaled family takes a subset of
 // the gas and mixed families with every nominal flow scaled; the stressed
 // family scales big members near the narrowest chimney that carries them.
+//
+// The bench measures its members as a user has them: with
+// member_road().file set, every member built is saved to that project
+// file and opened again (save_and_read_back) before it is computed.
 #include "calc/cases/case_setup.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/record/calc_data.h"
@@ -23,12 +27,18 @@
 #include "calc/run/iteration.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_load_save.h"
+#include "core/state/reset_all_state.h"
+#include "texts/testing/synthetic_texts.h"
 #include "tests/support/boiler_installations.h"
 #include "tests/support/curve_fan.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,7 +145,34 @@ inline MixedKind mixed_kind(int s, int i, int n)
     return MixedKind::GasBoiler;
 }
 
-inline void build_member(const FamilyMember& m)
+// What the working records hold saved to the project file and opened again
+// in a program as fresh as a builder starts from (every global reset, the
+// synthetic texts, the program folder): only what a project file holds
+// survives. False when the file could not be written or read.
+inline bool save_and_read_back(const std::string& file)
+{
+    if (!f_SaveFile(file, '.', false)) return false;
+    vx::reset_all_state();
+    vx::install_synthetic_texts();
+    P_SetProgramFolder();
+    ProgramVersion = "3.0.0";
+    return f_LoadFile(file, '-', false);
+}
+
+// The project file build_member saves every member to and reads it back
+// from; empty: the members stay in memory as built. The members read back
+// so far are counted.
+struct MemberRoad {
+    std::string file;
+    long long readBack = 0;
+};
+inline MemberRoad& member_road()
+{
+    static MemberRoad road;
+    return road;
+}
+
+inline void build_member_in_memory(const FamilyMember& m)
 {
     gas_boiler_strands(m.strands, m.heaters, m.chimneyD, 3.0, m.mixed);
     if (m.mixed) {
@@ -207,6 +244,16 @@ inline void build_member(const FamilyMember& m)
             }
         }
     }
+}
+
+// The member built; with member_road().file set, saved and read back.
+inline void build_member(const FamilyMember& m)
+{
+    build_member_in_memory(m);
+    MemberRoad& road = member_road();
+    if (road.file.empty()) return;
+    if (!save_and_read_back(road.file)) throw std::runtime_error("the member could not be saved and read back: " + road.file);
+    ++road.readBack;
 }
 
 // Case c of the last run set up once more as its run set it up (the

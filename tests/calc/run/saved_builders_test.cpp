@@ -104,39 +104,83 @@ protected:
 TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
 {
     using vx::test::FamilyMember;
+    // Every builder of an installation the tests and benches share, each
+    // kind of member of the families once (the stressed family at both
+    // ends of its flow scales, next to the capacity limit, where a value
+    // lost in the file moves a heat generator between flow and rest).
+    const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
     const std::vector<std::pair<std::string, std::function<void()>>> builders = {
         {"gas_boiler_strands 3 x 3 D 0.2", [] { vx::test::gas_boiler_strands(3, 3, 0.2, 3.0); }},
+        {"gas_boiler_strands 2 x 2 own data sets", [] { vx::test::gas_boiler_strands(2, 2, 0.25, 3.0, true); }},
         {"gas family 1 x 1", [] { vx::test::build_member(FamilyMember{1, 1, 0.2}); }},
         {"mixed family 3 x 3 with outlet fan", [] { vx::test::build_member(FamilyMember{3, 3, 0.3, true, true}); }},
+        {"mixed family 2 x 4 without outlet fan", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, false}); }},
         {"scaled family 2 x 4 x1.06", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, true, 1.06}); }},
+        {"stressed gas member x1.16 below the limit",
+         [&big] { vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD - 0.01, false, false, 1.16}); }},
+        {"stressed mixed member x1.00 at the limit",
+         [&big] { vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD, true, true, 1.0}); }},
         {"fan that cuts out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }},
+        {"room-sealed condensing boiler", [] { vx::test::room_sealed_condensing_boilers(1); }},
         {"room-sealed condensing boilers", [] { vx::test::room_sealed_condensing_boilers(3); }},
         {"positive pressure", [] { vx::test::positive_pressure_project(); }},
+        {"make_project 1", [] { vx::test::make_project(1); }},
         {"make_project 2", [] { vx::test::make_project(2); }},
+        {"pipe in shaft 1", [] { vx::test::pipe_in_shaft_project(1); }},
         {"pipe in shaft 2", [] { vx::test::pipe_in_shaft_project(2); }},
+        {"pipe in shaft 3", [] { vx::test::pipe_in_shaft_project(3); }},
         {"gas boiler 20 kW", [] { vx::test::gas_boiler_20kw(); }},
         {"two oil boilers", [] { vx::test::two_oil_boilers(); }},
         {"gas boiler with stabiliser", [] { vx::test::gas_boiler_with_stabiliser(20); }},
     };
-    for (const auto& [name, build] : builders) expect_same_after_saving(name, build);
-    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
+    int readBack = 0;
+    for (const auto& [name, build] : builders) {
+        expect_same_after_saving(name, build);
+        ++readBack;
+    }
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
         expect_same_after_saving(f.file, f.build, [&f] {
             f.settings();
             vx::gCeramicLiner.TablesFolder = std::string(VX_SOURCE_DIR) + "/data/tessmar";
             vx::trol_load_design_tables(vx::test::kSampleTablesFolder);
         });
+        ++readBack;
+    }
+    std::printf("builders saved and opened: %d\n", readBack);
+}
+
+// The bench's road: a member built through member_road() is the member
+// saved and read back, and computes as the member built in memory does.
+TEST_F(SavedBuilders, TheBenchMeasuresItsMembersAsSavedAndOpened)
+{
+    const vx::test::FamilyMember m{3, 3, 0.2};
+    vx::test::build_member(m);
+    f_ComputeAll(false, "");
+    const std::vector<std::string> built = saved_builder_results();
+    vx::test::MemberRoad& road = vx::test::member_road();
+    road = {path("member.vbq"), 0};
+    vx::test::build_member(m);
+    const std::string file = slurp(road.file);
+    const long long readBack = road.readBack;
+    road = {};
+    ASSERT_EQ(readBack, 1);
+    ASSERT_FALSE(file.empty());
+    f_ComputeAll(false, "");
+    EXPECT_EQ(built, saved_builder_results());
 }
 
 // The bench's multi-inlet families measure their figures on the builders:
-// every member of the gas, mixed and scaled families computes the same when
-// saved and opened (about 400 members, a minute of one core; set
-// VX_SAVED_FAMILIES=1 to run it).
+// every member of the gas, mixed and scaled families and a grid of the
+// stressed family computes the same when saved and opened (about 600
+// members, some minutes of one core; set VX_SAVED_FAMILIES=1 to run it).
 TEST_F(SavedBuilders, EveryFamilyMemberComputesTheSameWhenSavedAndOpened)
 {
     if (!std::getenv("VX_SAVED_FAMILIES")) GTEST_SKIP() << "VX_SAVED_FAMILIES=1 runs every member";
     std::vector<vx::test::FamilyMember> members = vx::test::gas_boiler_family();
     for (const auto& m : vx::test::mixed_family()) members.push_back(m);
     for (const auto& m : vx::test::scaled_family()) members.push_back(m);
+    // the stressed family's band every fifth millimetre and every fourth scale
+    for (const auto& m : vx::test::stressed_family(0.01, 4, 5)) members.push_back(m);
     for (const vx::test::FamilyMember& m : members) {
         std::ostringstream name;
         name << m.strands << " x " << m.heaters << " D " << m.chimneyD << (m.mixed ? " mixed" : "")

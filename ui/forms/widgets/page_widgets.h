@@ -90,8 +90,9 @@ class TDGrid : public vx::widgets::TGrid {
 public:
     explicit TDGrid(vx::widgets::TControl* parent);
     // A column for each of thirty heat generators (the overview of a
-    // multiple-occupancy run), 21 rows.
-    static constexpr int kLastColumn = 29, kLastRow = 20;
+    // multiple-occupancy run) and a row for each of them (a table of one row
+    // per heat generator, the longest a result list gives).
+    static constexpr int kLastColumn = 29, kLastRow = 29;
     Arr<Arr<TDGridZelle, 0, kLastRow>, 0, kLastColumn> Cells{}; // [column][row]
     std::int32_t ColCount = 0, RowCount = 0;
     std::int32_t DefaultColWidth = 48, DefaultRowHeight = 19;
