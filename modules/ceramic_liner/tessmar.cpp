@@ -10,6 +10,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "texts/messages/messages.h"
 
@@ -258,11 +259,11 @@ bool take_heater_values(TTessmar& t)
         t.MassFlowNom = 1000 * h.mW[2].Value;
         t.PWNom = round_even(h.PW[2].Value);
         // Kelvin to degC with 273, as the expert opinion's tables are keyed.
-        t.TWNom = round_even(h.TW[2].Value - 273);
+        t.TWNom = round_even(h.TW[2].Value - vx::kCelsiusZero);
         if (minimalLoad) {
             t.MassFlowMinLoad = 1000 * h.mW[1].Value;
             t.PWMin = round_even(h.PW[1].Value);
-            t.TWMin = round_even(h.TW[1].Value - 273);
+            t.TWMin = round_even(h.TW[1].Value - vx::kCelsiusZero);
         } else {
             t.MassFlowMinLoad = t.MassFlowNom;
             t.PWMin = t.PWNom;

@@ -7,6 +7,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -82,7 +83,7 @@ TElement element(int a, int code, int e, int p, int q)
     switch (e) {
     case 1:
         r.prefix = "T";
-        r.value = f_IsUndefined(m.Tmax.Value) ? std::string("?") : zero_pad(rounded(m.Tmax.Value - 273), 3);
+        r.value = f_IsUndefined(m.Tmax.Value) ? std::string("?") : zero_pad(rounded(m.Tmax.Value - vx::kCelsiusZero), 3);
         r.shown = true;
         break;
     case 2: {
@@ -223,7 +224,7 @@ void P_DesigProductValues(int a, int code, int& p, int& q)
     }
     q = std::max(q, g);
     p = -1;
-    const long long t = rounded(m.Tmax.Value - 273);
+    const long long t = rounded(m.Tmax.Value - vx::kCelsiusZero);
     const bool ventilated = gap_ventilated(a);
     if (soot_letter(m) == "O") {
         if (g < 30)
