@@ -153,7 +153,7 @@ void detailed_slot(TBer& ber, std::int32_t s, std::int32_t item, int path, const
                           (1.0 + std::pow(g.rio / L, 2.0 / 3.0)) * std::pow(g.rio / g.rs, 0.16);
         const double alpha = lam * Nu / g.dio;
         const double Tgm = gas_at(x + delta / 2.0);
-        const double lamG = 0.0223 + 6.5e-5 * (Tgm - 273.0);
+        const double lamG = 0.0223 + 6.5e-5 * (Tgm - vx::kCelsiusZero);
         const double dg = ber.Item[item].Dh;
         const double ki = 1.0 / (dg / (g.dio * alpha) + dg / (lamG * flue.Nu) + g.R1);
         const double Qi = g.Uio * L * ki / n * (Tgm - T);
@@ -166,7 +166,7 @@ void detailed_slot(TBer& ber, std::int32_t s, std::int32_t item, int path, const
         const double alphaO = x > hb ? 23.0 : 8.0;
         const double ko = path == 1 ? 1.0 / (g.ds / (g.dso * alphaO) + g.R2)
                                     : 1.0 / (g.ds / (g.dso * alphaO) + g.R1 * g.b / g.Us + (g.Us - g.b) * g.R2 / g.Us);
-        double Tx = x < ha ? 293.0 : (x < hb ? 273.0 : Tin);
+        double Tx = x < ha ? 293.0 : (x < hb ? vx::kCelsiusZero : Tin);
         if (path == 2) Tx = ((g.Us - g.b) * Tx + g.b * Tx0) / g.Us;
         const double Qo = g.Us * L * ko / n * (Tw2 - Tx);
         const double Qs = g.Us * L / n * (lam * Nu / g.ds) * (Tw2 - T);
@@ -183,19 +183,19 @@ void detailed_slot(TBer& ber, std::int32_t s, std::int32_t item, int path, const
 
 double f_AirSpecificHeat(double T)
 {
-    const double t = T - 273.0;
+    const double t = T - vx::kCelsiusZero;
     return 1006.0 + 0.04 * t;
 }
 
 double f_AirViscosity(double T)
 {
-    const double t = T - 273.0;
+    const double t = T - vx::kCelsiusZero;
     return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 
 double f_AirConductivity(double T)
 {
-    const double t = T - 273.0;
+    const double t = T - vx::kCelsiusZero;
     return 0.0243 + 7.8421e-5 * t - 2.07755e-8 * t * t;
 }
 

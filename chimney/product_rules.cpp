@@ -19,6 +19,7 @@
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,7 @@ bool page_in(std::uint8_t page, std::span<const std::uint8_t> pages)
 // The classification the products must meet, accumulated over heat
 // generators.
 struct Requirements {
-    double Tmax = 273.0; // K
+    double Tmax = vx::kCelsiusZero; // K
     std::int32_t Korr = vx::gEngineContext.editionWosk() ? 2 : 1;
     std::int32_t FU = 2;
     std::int32_t RussB = 1;
@@ -175,9 +176,9 @@ double f_TempClassOf(double x)
 
 double f_WerzTempClass(int w)
 {
-    if (w < 1 || w > 30) return f_TempClassOf(Undefiniert) + 273;
+    if (w < 1 || w > 30) return f_TempClassOf(Undefiniert) + vx::kCelsiusZero;
     const double t = EDaten.WerzE[w].TW[2].Value;
-    return f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - 273) + 273;
+    return f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - vx::kCelsiusZero) + vx::kCelsiusZero;
 }
 
 std::int32_t f_WerzFuelGroup(int w)
@@ -271,7 +272,7 @@ void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
     if (p.Hersteller.Code > 0 && p.Hersteller.Code != vx::gEngineContext.editionMaker("S")) return;
 
     const double t = p.Tmax.Value;
-    const std::string T = "T" + f_RealToStr(f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - 273));
+    const std::string T = "T" + f_RealToStr(f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - vx::kCelsiusZero));
     const std::string P = f_EnPressureClassText(p.NPH.Code).substr(0, 1);
     const DefaultTable* table = default_table(p.Kategorie.Code, P == "N");
     if (!table) return;

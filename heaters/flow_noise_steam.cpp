@@ -2,6 +2,7 @@
 
 #include "calc/physics/ambient_air.h"
 #include "core/numbers/numeric.h"
+#include "core/units/units.h"
 
 #include <cmath>
 
@@ -29,5 +30,5 @@ double f_SteamEnthalpyTerm(double m, double p, double T)
     // Enthalpy of saturated steam in kJ/kg, as kWh per kg, less the enthalpy
     // of the feed water (4.1868 kJ/(kg K) = 0.001163 kWh/(kg K)).
     const double hs = 2500.757 + 1.819057 * ts + 0.0006477733 * ts * ts - 1.243493e-5 * ts * ts * ts;
-    return f_RoundDecimals(0, m * (hs / 3600.0 - (T - 273.0) * 0.001163));
+    return f_RoundDecimals(0, m * (hs / 3600.0 - (T - vx::kCelsiusZero) * 0.001163));
 }

@@ -7,6 +7,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <initializer_list>
 
@@ -86,7 +87,7 @@ void complete_buffer(int w)
     if (f_RealLE(H.mW[1].Value, 0.0))
         H.mW[1].Value =
             f_ScaleByMassFlowRatio(kat, fuel, H.mW[2].Value, H.Co2W[2].Value, H.Co2W[1].Value, qn2, qn1);
-    if (f_RealLE(H.TW[1].Value, 273.0)) H.TW[1].Value = f_ScaleTempByLoad(H.TW[2].Value, qn2, qn1);
+    if (f_RealLE(H.TW[1].Value, vx::kCelsiusZero)) H.TW[1].Value = f_ScaleTempByLoad(H.TW[2].Value, qn2, qn1);
     if (f_RealNE(H.PW[2].Value, 0.0) && f_RealEQ(H.PW[1].Value, 0.0))
         H.PW[1].Value = f_ScalePressureBySquaredRatio(H.PW[2].Value, qn2, qn1);
     if (f_RealNE(H.HGV[2].Value, 0.0) && f_RealEQ(H.HGV[1].Value, 0.0))

@@ -6,6 +6,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
+#include "core/records/settings_copy.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -254,6 +255,7 @@ void P_FillFontList()
 
 void P_CbNormsChanged()
 {
+    vx::take_industrial_single_inlet_norm(CommonData2);
     P_FillPageTable(false);
     P_CbSharedSettingChanged();
     P_UpdateHauptButtons(3);
@@ -347,12 +349,10 @@ void PA_SettingsOverview(TvxForm& form)
     P_HeadingLeft(&form, y, kColumn, text1(1509));
     if (f_Feature9()) {
         std::string t;
-        if (f_IsDomestic()) {
+        if (f_IsDomestic())
             t = list_text(CommonData2.NormEFB[1], 1311) + ", " + list_text(CommonData2.NormMFB[1], 1312);
-        } else {
-            CommonData2.NormEFB[2].Code = 221;
+        else
             t = list_text(CommonData2.NormEFB[2], 1321) + ", " + list_text(CommonData2.NormMFB[2], 1322);
-        }
         window(1785, 1300, 9, t);
     }
     if (f_Feature10()) window(727, 1200, 10, text1(726) + ": " + list_text(CommonData1.Grenzen, 1210));
@@ -584,7 +584,7 @@ void PA_NormSettings(TvxForm& form)
     check(form, y, kColumn, c.UseAnlagenNorm[1], f_NormNameEN15287(), "", 1342, "N.X1", P_CbNormsChanged);
     P_SeparatorRow(&form, y, kColumn);
     P_HeadingLeft(&form, y, kColumn, text1(1248));
-    if (c.NormEFB[2].Code == 121) c.NormEFB[2].Code = 221;
+    vx::take_industrial_single_inlet_norm(c);
     select(form, y, c.NormEFB[2], 722, 1321, 1321, P_CbNormsChanged);
     select(form, y, c.NormMFB[2], 1582, 1322, 1322, P_CbNormsChanged);
     check(form, y, kColumn, c.UseAnlagenNorm[2], f_NormNameEN15287(), "", 1344, "N.X1", P_CbNormsChanged);

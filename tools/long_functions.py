@@ -3,12 +3,18 @@
 lines (100 unless given), longest first: lines from the line of the opening
 brace to that of the closing one.
 
-    long_functions.py [--root DIR] [--over N]
+    long_functions.py [--root DIR] [--over N] [--allowed FILE]
 
 A function body is a brace block that follows a parameter list at the level
 of a file, a namespace or a class (a lambda or a block inside a function is
 part of its function). Comments, texts and preprocessor lines are left out
 when the braces are matched. Exit 0; the list is for the reader.
+
+With --allowed, the list is a check: FILE names the long functions that are
+let stand for now, one "path  name" a line ('#' starts a comment). A long
+function it does not name fails (split it along its steps), and so does a
+line whose function is no longer long (drop the line: the list only
+shrinks). Exit 1 on either, with each named.
 """
 import argparse
 import os
@@ -90,6 +96,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=os.path.normpath(os.path.join(here, "..")))
     ap.add_argument("--over", type=int, default=100)
+    ap.add_argument("--allowed")
     args = ap.parse_args()
     found = []
     for path in program_files(args.root):
@@ -102,7 +109,28 @@ def main():
     for n, path, first, name in sorted(found, key=lambda x: (-x[0], x[1], x[2])):
         print(f"{n:4d}  {path}:{first}  {name}")
     print(f"functions over {args.over} lines: {len(found)}")
+    if args.allowed:
+        return check(found, args.allowed, args.over)
     return 0
+
+
+def check(found, allowed_file, over):
+    allowed = set()
+    with open(allowed_file, encoding="utf-8") as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if words:
+                allowed.add(tuple(words[:2]))
+    long_ones = {(path, name) for _, path, _, name in found}
+    bad = 0
+    for n, path, first, name in found:
+        if (path, name) not in allowed:
+            print(f"function over {over} lines, not on the allowed list: {path}:{first} {name} ({n} lines)")
+            bad = 1
+    for path, name in sorted(allowed - long_ones):
+        print(f"allowed as long but no longer over {over} lines (drop it from the list): {path} {name}")
+        bad = 1
+    return bad
 
 
 if __name__ == "__main__":

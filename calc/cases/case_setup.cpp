@@ -130,12 +130,12 @@ void P_SetCaseConditions(std::int32_t c)
         // whatever the project gives.
         if (f_IsIndustrial()) {
             b.TuZone[1] = 258;
-            b.TuZone[2] = 273;
+            b.TuZone[2] = vx::kCelsiusZero;
             b.TuZone[3] = 293;
         } else {
             f_WetOperation(c);
-            b.TuZone[1] = 273;
-            b.TuZone[2] = 273;
+            b.TuZone[1] = vx::kCelsiusZero;
+            b.TuZone[2] = vx::kCelsiusZero;
             b.TuZone[3] = 293;
         }
     } else {
@@ -291,7 +291,7 @@ void set_up_inlets(std::int32_t c)
                 if (!connected) {
                     in.mW[k] = 0;
                     in.CO2W[k] = 0;
-                    in.TW[k] = 273;
+                    in.TW[k] = vx::kCelsiusZero;
                     in.PW[k] = 0;
                     in.RW[k] = 0;
                     in.KondensGrad[k] = 0;

@@ -17,6 +17,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <algorithm>
 #include <array>
@@ -339,7 +340,7 @@ void P_CopyConnectorItemData(std::int32_t c)
             item.Dh = from.Dh;
             item.FormFaktor = from.FormFaktor;
             put_zones(item.FZone, 0, 0, 1);
-            item.Tuo = 273.0;
+            item.Tuo = vx::kCelsiusZero;
             (airSide ? ber.ItemL[i] : ber.Item[i]) = item;
         }
         for (std::int32_t k = 1; k <= it.Anzahl; ++k) {
@@ -396,7 +397,7 @@ void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r)
     air.L = d->L.Value;
     air.ZetaSumme = sum;
     put_zones(air.FZone, 0, 0, 1);
-    air.Tuo = 273.0;
+    air.Tuo = vx::kCelsiusZero;
     const TAKItemSection& it = AKItemSections[i];
     for (std::int32_t k = 1; k <= it.Anzahl; ++k) {
         TAbschnittB& s = ber.LAbschnitt[section_nr(it, k)];

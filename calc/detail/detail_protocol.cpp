@@ -48,7 +48,7 @@ std::string symbol(int id)
 
 // Scaled values keep the undefined value.
 double scaled(double x, double factor) { return f_IsUndefined(x) ? x : x * factor; }
-double celsius(double kelvin) { return f_IsUndefined(kelvin) ? kelvin : kelvin - 273; }
+double celsius(double kelvin) { return f_IsUndefined(kelvin) ? kelvin : kelvin - vx::kCelsiusZero; }
 double product(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a * b; }
 
 // caption;symbol;unit;value

@@ -269,7 +269,7 @@ void P_DeriveFlueGasTemperature(int w, int l, bool catalogue)
     } else {
         if (we.Kategorie.Code == vx::kCategoryMasonryHeater) {
             const TGO& go = we.GO;
-            T = f_RealGT(go.xFR.Value * go.yFR.Value * go.zFR.Value, 0.0) ? go.TW.Value : 273.0;
+            T = f_RealGT(go.xFR.Value * go.yFR.Value * go.zFR.Value, 0.0) ? go.TW.Value : vx::kCelsiusZero;
         } else {
             T = f_DefaultFlueTempByCategory(we.Kategorie.Code);
         }
@@ -483,7 +483,7 @@ void P_CompleteHeaterData(int w)
             // first, so that a category-100 appliance ends with defined flows.
             zero_if_undefined(we.RelFeu[l]);
             complete_flows(w, l, catalogue);
-            if (f_IsUndefined(we.TW[l].Value)) we.TW[l].Value = 273.0;
+            if (f_IsUndefined(we.TW[l].Value)) we.TW[l].Value = vx::kCelsiusZero;
             for (TZahl* z : {&we.PW[l], &we.PWX[l], &we.PWG[l], &we.HGV[l], &we.KondensGrad[l],
                              &we.KondensMenge[l], &we.RelFeu[l]})
                 zero_if_undefined(*z);

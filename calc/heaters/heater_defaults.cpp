@@ -7,6 +7,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <array>
 #include <cmath>
@@ -126,7 +127,7 @@ double f_DefaultFlueTempByCategory(int category)
     if (category == 80 || category == 100) return 353.0;
     // Atmospheric gas appliances with draught diverter: 130 K above the
     // outside air at the diverter.
-    if (group_of(category) == 4) return 130.0 - (EDaten.UmgE.TuV[0].Value - 273.0) + 273.0;
+    if (group_of(category) == 4) return 130.0 - (EDaten.UmgE.TuV[0].Value - vx::kCelsiusZero) + vx::kCelsiusZero;
     return Undefiniert;
 }
 

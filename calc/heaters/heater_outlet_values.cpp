@@ -14,6 +14,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <cmath>
 
@@ -146,24 +147,24 @@ void preset_curves(int w, int slot, bool set, const TCurveInputs& in)
         const double PWG = in.PWG[f];
         std::array<double, 5> bi{PWG, b, R, b, b};
         std::array<double, 5> ba{b, b, R, b, b};
-        std::array<double, 3> yi{TWo - 273.0, b, b};
+        std::array<double, 3> yi{TWo - vx::kCelsiusZero, b, b};
         switch (in.Kind) {
         case 30:
             ba = {b, b, 13.5, b, b};
             break;
         case 40:
             ba = {b, b, 3.6, b, b};
-            yi = {T - 273.0, TWo - T, -1.0};
+            yi = {T - vx::kCelsiusZero, TWo - T, -1.0};
             break;
         case 50:
         case 90:
             bi = {PWG, b, b, b, R};
             ba = {b, b, 13.5, b, b};
-            yi = {b, TWo - 273.0, 0.0};
+            yi = {b, TWo - vx::kCelsiusZero, 0.0};
             break;
         case 501:
             ba = {b, b, 13.5, b, b};
-            yi = {b, TWo - 273.0, 0.4};
+            yi = {b, TWo - vx::kCelsiusZero, 0.4};
             break;
         default: break;
         }
@@ -171,7 +172,7 @@ void preset_curves(int w, int slot, bool set, const TCurveInputs& in)
         P_SetAutoValues5(&k.bi(f, 0), bi);
         P_SetAutoValues5(&k.ba(f, 0), ba);
         set_auto3(&k.yi(f, 0), yi[0], yi[1], yi[2]);
-        set_auto3(&k.ya(f, 0), T - 273.0, b, b);
+        set_auto3(&k.ya(f, 0), T - vx::kCelsiusZero, b, b);
     }
 }
 
@@ -221,7 +222,7 @@ double f_WerzTWAtPartLoad(int letter, int load, bool firstSet, double x)
     if (f_IsEFBCalc()) x = 1.0;
     double k[3];
     for (int i = 0; i < 3; ++i) k[i] = firstSet ? we.Kennlinie.yi(li, i).Value : we.Kennlinie.ya(li, i).Value;
-    return f_PowerLawCapped(std::span<const double, 3>(k, 3), x, 1e10) + 273.0;
+    return f_PowerLawCapped(std::span<const double, 3>(k, 3), x, 1e10) + vx::kCelsiusZero;
 }
 
 double f_WerzCO2AtPartLoad(int letter, int load, bool apply, double x)

@@ -144,7 +144,7 @@ double f_HeaterOutletPressureTerm(int w, int l)
     const double R = f_MixGasConstant(h.Brennstoff.Code, false, CO2, 0.0, 1.0);
     const double pL = f_AirPressureAtTemp(vx::kStandardAirKelvin);
     if (f_IsUndefined(R) || f_IsUndefined(pL) || f_IsUndefined(psi) || !f_RealGT(R, 0.0) ||
-        f_RealLE(TW, 273.0))
+        f_RealLE(TW, vx::kCelsiusZero))
         return 0.0;
     const double A = vx::kPi * (D / 2) * (D / 2);
     if (!f_RealGT(A, 0.0)) return 0.0;

@@ -19,6 +19,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "heaters/heaters_service.h"
 #include "texts/lists/selection_lists.h"
 
@@ -217,7 +218,7 @@ void derive_additional_layers()
             TSchichtE& s = EDaten.SZusSchicht(j, w);
             normalise_layer(s);
             if (s.Mat.Code < 0) continue;
-            if (f_HasBits(s.Wlz.State, 3)) s.Wlz.Value = f_MaterialLambda(s.Mat.Code, s.Dicke.Value, 273);
+            if (f_HasBits(s.Wlz.State, 3)) s.Wlz.Value = f_MaterialLambda(s.Mat.Code, s.Dicke.Value, vx::kCelsiusZero);
         }
     }
 }

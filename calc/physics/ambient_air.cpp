@@ -51,7 +51,7 @@ vx::ambient_preset vx::ambient_preset_for(int systemType, bool normSeries2, bool
 double f_RefAirTemperature(int code) noexcept
 {
     switch (code) {
-    case 2: case 3: case 9: case 10: case 11: return 273.0;
+    case 2: case 3: case 9: case 10: case 11: return vx::kCelsiusZero;
     case 6: case 7: case 13: case 14: case 15: return 258.0;
     default: return vx::kStandardAirKelvin;
     }
@@ -113,7 +113,7 @@ double f_DefaultSE()
     return f_DefaultSE(false, true, false, false, f_PositivePressureOperation());
 }
 
-double f_AmbientTempLow(int systemType) noexcept { return systemType == 2 ? 249.0 : 273.0; }
+double f_AmbientTempLow(int systemType) noexcept { return systemType == 2 ? 249.0 : vx::kCelsiusZero; }
 double f_AmbientTempHigh(int systemType) noexcept { return systemType == 2 ? 310.0 : vx::kStandardAirKelvin; }
 double f_AmbientTempLow() { return f_AmbientTempLow(f_SystemType()); }
 double f_AmbientTempHigh() { return f_AmbientTempHigh(f_SystemType()); }

@@ -96,7 +96,7 @@ void P_SetAmbientTemperatures(TUmg& UmgE, double TuD, double Tuo, double TuFKW1,
                               double TuFKW3)
 {
     auto put = [](auto& field, double celsius) {
-        if (vx::set_by_program(field.State)) field.Value = celsius + 273.0;
+        if (vx::set_by_program(field.State)) field.Value = celsius + vx::kCelsiusZero;
     };
     put(UmgE.TuD, TuD);
     put(UmgE.Tuo, Tuo);

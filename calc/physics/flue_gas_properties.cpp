@@ -54,7 +54,7 @@ double f_GasConstantDry(int fuel, double CO2) { return f_GasConstantDry(fuel, CO
 double f_SaturationPressure(double T) noexcept
 {
     if (f_IsUndefined(T)) return Undefiniert;
-    double t = T - vx::kZeroCelsius;
+    double t = T - vx::kCelsiusZero;
     if (t < 0.0) t = 0.0; // below freezing the fit does not hold; keep the value at 0 degC
     double a, b, c, d;
     if (t < 100.0) {
@@ -118,7 +118,7 @@ double f_MixGasConstant(int fuel, bool dryTable, double CO2, double phi, double 
 double f_SpecificHeatFromCoeffs(const TCpCoeffs& c, double CO2, double T) noexcept
 {
     if (any_undefined(CO2, T)) return Undefiniert;
-    const double t = T - vx::kZeroCelsius;
+    const double t = T - vx::kCelsiusZero;
     const double pct = CO2 * 100.0;
     return (1011.0 + 0.05 * t + 0.0003 * t * t + (c.c0 + c.c1 * t + c.c2 * t * t) * pct) /
            (1.0 + c.c3 * pct);
@@ -245,9 +245,9 @@ double f_DewPoint(const TAcidDewCoeffs& c, double pressure, double ratio, bool n
     if (pD > 100000.0) pD = 100000.0; // the fit is used up to about 100 degC only
     double Tp;
     if (f_RealLT(pD, 612.9))
-        Tp = 273.0; // below the vapour pressure of 0 degC
+        Tp = vx::kCelsiusZero; // below the vapour pressure of 0 degC
     else
-        Tp = 4077.9 / (23.6448 - std::log(pD)) - 236.67 + 273.0;
+        Tp = 4077.9 / (23.6448 - std::log(pD)) - 236.67 + vx::kCelsiusZero;
     if (normSeries2) return Tp + f_AcidDewPointRise(c.A, c.B, AcidDewPointRaised);
     return Tp;
 }
@@ -255,13 +255,13 @@ double f_DewPoint(const TAcidDewCoeffs& c, double pressure, double ratio, bool n
 double f_FlueGasConductivity(double T) noexcept
 {
     if (f_IsUndefined(T)) return Undefiniert;
-    return 0.0223 + 6.5e-5 * (T - vx::kZeroCelsius);
+    return 0.0223 + 6.5e-5 * (T - vx::kCelsiusZero);
 }
 
 double f_FlueGasViscosity(double T) noexcept
 {
     if (f_IsUndefined(T)) return Undefiniert;
-    const double t = T - vx::kZeroCelsius;
+    const double t = T - vx::kCelsiusZero;
     return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 

@@ -5,8 +5,8 @@
 // of a flow path.
 //
 // Temperatures are in K with 273 K (not 273.15 K) as 0 degC, as the norm's
-// formulas are fitted; t = T - 273 is used inside the formulas. CO2 contents
-// are fractions. Gas constants: 288 J/(kg K) dry air, 462 J/(kg K) water vapour.
+// formulas are fitted; t = T - kCelsiusZero (core/units) is used inside the
+// formulas. CO2 contents are fractions. Gas constants: 288 J/(kg K) dry air, 462 J/(kg K) water vapour.
 //
 // The section computation calls these per calculation section and iteration,
 // millions of times in a large run: no allocation, no strings, no logging.
@@ -17,6 +17,7 @@
 // with the short argument list, which reads them from the project.
 #include "calc/physics/fuel_data.h"
 #include "core/base/arr.h"
+#include "core/units/units.h"
 
 #include <cstdint>
 #include <span>
@@ -25,7 +26,6 @@ namespace vx {
 
 inline constexpr double kRDryAir = 288.0;      // J/(kg K)  gas constant of (dry) air
 inline constexpr double kRWaterVapour = 462.0; // J/(kg K)  gas constant of water vapour
-inline constexpr double kZeroCelsius = 273.0;  // K
 // K  15 degC: the air of ducts and rooms, the reference of the warmer cases
 // and of the heat generators' draught values.
 inline constexpr double kStandardAirKelvin = 288.0;

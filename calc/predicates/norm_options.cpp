@@ -24,11 +24,7 @@ int mfb(int i) { return CommonData2.NormMFB[i].Code; }
 
 bool f_NormEFB111() { return f_IsEFBCalc() && !industrial() && efb(1) == 111; }
 bool f_NormMFB112() { return f_IsMFBCalc() && !industrial() && mfb(1) == 112; }
-bool f_NormEFB121()
-{
-    CommonData2.NormEFB[2].Code = 221;
-    return f_IsEFBCalc() && industrial() && efb(2) == 121;
-}
+bool f_NormEFB121() { return f_IsEFBCalc() && industrial() && efb(2) == 121; }
 bool f_NormMFB122() { return f_IsMFBCalc() && industrial() && mfb(2) == 122; }
 bool f_NormEFB221() { return f_IsEFBCalc() && industrial() && efb(2) == 221; }
 bool f_NormMFB222() { return f_IsMFBCalc() && industrial() && mfb(2) == 222; }

@@ -15,8 +15,9 @@
 // Norm codes.
 bool f_NormEFB111();
 bool f_NormMFB112();
-// Never true: the industrial single-inlet norm 121 is no longer offered, so
-// a stored 121 is first replaced by 221 in the settings in force.
+// Never true in the program: the industrial single-inlet norm 121 is
+// withdrawn, and the settings in force name 221 wherever settings enter them
+// (vx::take_industrial_single_inlet_norm). Reads only, as every predicate.
 bool f_NormEFB121();
 bool f_NormMFB122();
 bool f_NormEFB221();

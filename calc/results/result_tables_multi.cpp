@@ -15,6 +15,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
+#include "core/units/units.h"
 #include "texts/captions/section_titles.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
@@ -227,7 +228,7 @@ private:
             section_row(label, grades, filter, "S" + sections_, 0);
             const TBer& shown = BDaten.Ber[f_ItemConditionCase(top, 5, 0)];
             if (shown.ItemNote[grade_index::TemperatureCondition][top] < 0) {
-                if (shown.ItemErg[result_index::LimitTemperature][top] <= 273 + kTolerance)
+                if (shown.ItemErg[result_index::LimitTemperature][top] <= vx::kCelsiusZero + kTolerance)
                     BDaten.IcingFlag = 1;
                 else
                     BDaten.MoistureFlag = 1;

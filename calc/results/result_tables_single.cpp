@@ -20,6 +20,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
@@ -46,7 +47,7 @@ std::string symbol(int id, int part = 0)
     P_FormulaSymbol(id, part, s);
     return s;
 }
-double celsius(double kelvin) { return f_IsUndefined(kelvin) ? Undefiniert : kelvin - 273; }
+double celsius(double kelvin) { return f_IsUndefined(kelvin) ? Undefiniert : kelvin - vx::kCelsiusZero; }
 double round1(double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(1, x); }
 
 // "[@F+]" before a text that names no term and has one part: what
@@ -243,7 +244,7 @@ public:
         if (!first_) return;
         const auto g = note(grade_index::TemperatureCondition, a);
         if (!(g[1] < 0 || (two_ && g[0] < 0))) return;
-        if (f_RealLE(ber(cN_).ItemErg[result_index::LimitTemperature][a], 273.0))
+        if (f_RealLE(ber(cN_).ItemErg[result_index::LimitTemperature][a], vx::kCelsiusZero))
             BDaten.IcingFlag = 1;
         else
             BDaten.MoistureFlag = 1;

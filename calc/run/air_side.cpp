@@ -269,7 +269,7 @@ void air_sections(int c, bool airFlue)
     for (int s = 0; s <= last; ++s)
         if (f_CaseSectionValueNonZero(c, s)) air_state(c, s, v, airFlue);
     // Density of the outside air against which the air column is buoyant.
-    double rhoOut = f_AirDensity(f_AirPressureAtTemp(273.0), 273.0);
+    double rhoOut = f_AirDensity(f_AirPressureAtTemp(vx::kCelsiusZero), vx::kCelsiusZero);
     if (airFlue) {
         const double tu = EDaten.UmgE.TuD.Value;
         rhoOut = f_AirDensity(f_AirPressureAtTemp(tu), tu);

@@ -17,6 +17,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "texts/captions/mode_texts.h"
 
@@ -223,7 +224,7 @@ void P_EvaluateCasePressures(int c)
         erg[result_index::MeanVelocity][a] = rnd(2, b.A[last_section(a)].wM[0]);
         // In wet operation condensation is allowed: the wall only has to
         // stay above freezing.
-        erg[result_index::LimitTemperature][a] = wet ? 273.0 : dewPoint;
+        erg[result_index::LimitTemperature][a] = wet ? vx::kCelsiusZero : dewPoint;
     }
 }
 

@@ -234,7 +234,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
     const bool fires = single || f_WerzActiveInCase(c, h);
     const int load = f_CaseLoadIndex(c, h);
     const bool firstStep = IterStep <= 1;
-    double m = 0, x = 1, co2 = 0, T = 273.0, pw = 0, R = vx::kRDryAir, ratio = 0;
+    double m = 0, x = 1, co2 = 0, T = vx::kCelsiusZero, pw = 0, R = vx::kRDryAir, ratio = 0;
     if (f_WerzIsConnected(h) && load >= 1 && load <= 2) {
         const double mW = in.mW[load];
         if (!single && vx::case_const_mass_flow(h) && fires) {
@@ -283,7 +283,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
             // A fan forces the flow: keep the iteration inside physical bounds.
             m = std::clamp(m, 0.0, 10.0 * mW);
             co2 = std::clamp(co2, 0.0, f_FuelCO2Max(in.Brennstoff));
-            T = std::clamp(T, 273.0, 10.0 * in.TW[load]);
+            T = std::clamp(T, vx::kCelsiusZero, 10.0 * in.TW[load]);
             mSection = condense(m);
         }
         e.mWerz = m;
@@ -299,7 +299,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
         e.mWerz = 0;
         e.Lastverhaeltnis = 1;
         e.CO2 = 0;
-        e.TW = 273.0;
+        e.TW = vx::kCelsiusZero;
         e.PW = 0;
         e.R = vx::kRDryAir;
         e.KondensErg = 0;

@@ -7,6 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 namespace {
 bool valid(int a, int b) { return vx::flue_items::in_table(a) && (b == 1 || b == 2); }
@@ -18,7 +19,7 @@ double f_LayerTempQuadratic(double Ti, double D, double x)
 {
     if (!positive(D)) return Ti;
     const double x0 = 0, x1 = D / 2, x2 = D;
-    const double y0 = Ti, y1 = 273 + 0.25 * (Ti - 273), y2 = 273;
+    const double y0 = Ti, y1 = vx::kCelsiusZero + 0.25 * (Ti - vx::kCelsiusZero), y2 = vx::kCelsiusZero;
     return y0 * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) + y1 * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
            y2 * (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
 }

@@ -2,6 +2,7 @@
 
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ constexpr FixedLambda kFixed[] = {
 
 double formula_lambda(int code, double Tm)
 {
-    const double t = (Tm - 273) * 0.01;
+    const double t = (Tm - vx::kCelsiusZero) * 0.01;
     switch (code / 10) {
     case 10: return f_RoundDecimals(2, 1.03 + 0.17 * t);
     case 20: return f_RoundDecimals(1, 15 + t);
@@ -77,7 +78,7 @@ double formula_lambda(int code, double Tm)
         l = 0.0615412 - 0.000239086 * Tm + 5.14286e-7 * Tm * Tm;
     } else {
         l = 0.034 + 0.011 * std::pow(1.49, t);
-        const double th = Tm - 273;
+        const double th = Tm - vx::kCelsiusZero;
         for (const auto& q : kQuadratic)
             if (q.code == code) l = q.c0 + q.c1 * th + q.c2 * th * th;
     }
@@ -89,7 +90,7 @@ double formula_lambda(int code, double Tm)
 double vx::material_step_temperature(double T)
 {
     if (f_IsUndefined(T)) return Undefiniert;
-    return std::max(273.0, 10 * std::trunc((T - 273) / 10) + 273);
+    return std::max(vx::kCelsiusZero, 10 * std::trunc((T - vx::kCelsiusZero) / 10) + vx::kCelsiusZero);
 }
 
 double f_MaterialLambda(int code, double s, double T)

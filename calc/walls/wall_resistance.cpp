@@ -14,6 +14,7 @@
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -104,21 +105,21 @@ double f_LayerMeanTemp(int a, int b, int i, int n)
     const double e = n <= 0 ? 1.0 : std::clamp(static_cast<double>(n - i + 1) / n, 0.0, 1.0);
     double g = EDaten.AKManE[a].Tmax.Value;
     if (vx::flue_items::chimney(a) && f_IvsSootFireOk() && EDaten.RuBE.IVSBetriebstemperatur.Code > 0)
-        g = EDaten.RuBE.IVSBetriebstemperatur.Code + 273;
-    double h = 273;
+        g = EDaten.RuBE.IVSBetriebstemperatur.Code + vx::kCelsiusZero;
+    double h = vx::kCelsiusZero;
     if (f_AKManIsShaftWithPipe(a)) {
         // Pipe in a shaft: the inner shell falls to the middle temperature,
         // the outer one starts from it.
-        const double mid = (g + 273) / 2;
+        const double mid = (g + vx::kCelsiusZero) / 2;
         if (b == 1)
             h = mid;
         else
-            g = mid, h = 273;
+            g = mid, h = vx::kCelsiusZero;
     }
     return h + (g - h) * e;
 }
 
-double f_AKManMeanTmax(int a) { return valid(a) ? (EDaten.AKManE[a].Tmax.Value + 273) / 2 : Undefiniert; }
+double f_AKManMeanTmax(int a) { return valid(a) ? (EDaten.AKManE[a].Tmax.Value + vx::kCelsiusZero) / 2 : Undefiniert; }
 
 int f_AKManLayerCount(int a, int b)
 {
@@ -154,7 +155,7 @@ void P_SZusSchichtLambdas(int zone)
     for (int i = 1; i <= 6; ++i) {
         TSchichtE& l = EDaten.SZusSchicht(zone, i);
         if (has_material(l) && f_HasBits(l.Wlz.State, 3))
-            l.Wlz.Value = f_RoundDecimals(2, f_MaterialLambda(l.Mat.Code, l.Dicke.Value, 273));
+            l.Wlz.Value = f_RoundDecimals(2, f_MaterialLambda(l.Mat.Code, l.Dicke.Value, vx::kCelsiusZero));
     }
 }
 
@@ -390,7 +391,7 @@ void P_Code1000(std::int32_t& code)
 void P_ClearWallLayerTable()
 {
     WallLayerTable = TSchichtT{};
-    WallLayerTable.TUmg = CommonData0.SchichtTUmg.Value - 273;
+    WallLayerTable.TUmg = CommonData0.SchichtTUmg.Value - vx::kCelsiusZero;
 }
 
 bool f_WallTempProfile(const TQuerschnittE& q, int rows, const Arr<std::int32_t, 1, 13>& kinds,

@@ -172,48 +172,68 @@ void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool o
     P_HalfRow(y);
 }
 
-} // namespace
+// The texts of the outlet-height page, by their number in the text table.
+namespace outlet_text {
+constexpr int ProofTitle = 468;                 // Outlet conditions (1st BImSchV)
+constexpr int FromYear2022 = 469;               // (from 2022)
+constexpr int OutletHeight = 409;               // Outlet height
+constexpr int DetailedCalculation = 979;        // Detailed calculation
+constexpr int CalculationMethod = 336;          // Calculation method
+constexpr int RoofPitch = 553;                  // Roof pitch
+constexpr int DistanceToRidge = 107;            // Distance to the ridge
+constexpr int DistanceToEaves = 109;            // Distance to the eaves
+constexpr int Check = 1125;                     // Check
+constexpr int ValuesOnSite = 2777;              // Values on site
+constexpr int ValuesFound = 396;                // Values found
+constexpr int RoofBelowRidge = 1203;            // Height of the roof below the ridge
+constexpr int RoofBelowOutlet = 1204;           // Height of the roof below the outlet
+constexpr int ChimneyHeight = 2183;             // Height of the chimney
+constexpr int Result = 212;                     // Result
+constexpr int RoofPitchTakenIntoAccount = 864;  // Roof pitch taken into account
+} // namespace outlet_text
 
-void PA_OutletHeight(TvxForm& form)
+// The help topics (F1) of its rows; a row's list of values has the same id.
+namespace outlet_help {
+constexpr std::int32_t CalculationMethod = 17050;
+constexpr std::int32_t RoofPitch = 17023;
+constexpr std::int32_t DistanceToRidgeCheck = 17038;
+constexpr std::int32_t DistanceToEavesCheck = 17037;
+constexpr std::int32_t HeightAboveRoofCheck = 17039;
+constexpr std::int32_t ValuesOnSite = 17065;
+constexpr std::int32_t ValuesFound = 17060;
+} // namespace outlet_help
+
+// The heading and the choice of the calculation method with its info button.
+void method_rows(TvxForm& form, std::int32_t& y, TBImschV& b)
 {
-    TBImschV& b = rec();
-    const std::int32_t method = b.calAuswahl2021.Code;
-    const bool all = b.BauseitigeWerte.Code == 2;
-    std::int32_t band = 0;
-    P_PageGeometry(form, 50, -2, -1, !all ? 33 : method == 3 ? 40 : 39, band, true);
-    PageCaptionOverride = f_JoinTexts({vx::text2(468), " ", vx::text2(469), " - ", vx::text1(409)});
-    P_SetOutletPagePictures(form.PageNo);
-
-    std::int32_t y = 0;
-    P_HeadingRight(&form, y, kColumns, vx::text(979));
+    P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::DetailedCalculation));
     P_QuarterRow(y);
     const std::int32_t methodY = y;
     P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = vx::text(336), .Value = &b.calAuswahl2021, .InfoIds = {17050},
-                 .OnCommit = P_MethodChanged},
-                {.LowestCode = 1, .HighestCode = 4, .ListIds = {17050}});
+                {.Layout = "N.12", .Caption = vx::text(outlet_text::CalculationMethod), .Value = &b.calAuswahl2021,
+                 .InfoIds = {outlet_help::CalculationMethod}, .OnCommit = P_MethodChanged},
+                {.LowestCode = 1, .HighestCode = 4, .ListIds = {outlet_help::CalculationMethod}});
     P_SpeedButton(&form,
                   {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(), .OnClick = click_calc_method_info});
     P_HalfRow(y);
+}
 
-    vx::Outlet2021Statements s;
-    vx::prepare_outlet_2021_calc(s);
-    std::string picture;
-    P_BImSchV2021CalcName(b.DachneigungKalk.Code, picture);
-    P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = vx::text(553) + " (a)", .Value = &b.DachneigungKalk, .InfoIds = {17023},
-                 .OnCommit = P_MarkOutletDetailStale},
-                {.LowestCode = 1000, .HighestCode = 2147483647, .ListIds = {17023}});
-
+// The method's distance, the picture of the roof and the two checks the
+// method asks, each with the statement it confirms.
+void check_rows(TvxForm& form, std::int32_t& y, TBImschV& b, std::int32_t method,
+                const vx::Outlet2021Statements& s, const std::string& picture)
+{
     struct CheckRow {
         TAuswahlCode* value;
         std::string caption;
         std::int32_t topic;
         const std::string* statement;
     };
-    const CheckRow checkAf{&b.Af_AbstandOK, vx::text(107) + " (Af)", 17038, &s.af};
-    const CheckRow checkAt{&b.At_AbstandOK, vx::text(109) + " (At)", 17037, &s.at};
-    const CheckRow checkH1{&b.h1_AbstandOK, h1_caption(), 17039, &s.h1};
+    const CheckRow checkAf{&b.Af_AbstandOK, vx::text(outlet_text::DistanceToRidge) + " (Af)",
+                           outlet_help::DistanceToRidgeCheck, &s.af};
+    const CheckRow checkAt{&b.At_AbstandOK, vx::text(outlet_text::DistanceToEaves) + " (At)",
+                           outlet_help::DistanceToEavesCheck, &s.at};
+    const CheckRow checkH1{&b.h1_AbstandOK, h1_caption(), outlet_help::HeightAboveRoofCheck, &s.h1};
     CheckRow checks[2] = {checkAf, checkH1};
     switch (method) {
     case 1: distance_row(form, y, distance('t'), NoCallback); break;
@@ -228,66 +248,104 @@ void PA_OutletHeight(TvxForm& form)
         break;
     }
     P_AddCalcPictureRow(form, picture, y);
-    P_HeadingRight(&form, y, kColumns, vx::text(1125));
+    P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::Check));
     for (const CheckRow& c : checks)
         P_RowCheck(&form, y, kColumns,
                    {.Layout = "N.X", .Caption = c.caption, .Value = c.value, .InfoIds = {c.topic},
                     .OnCommit = P_MarkOutletDetailStale},
                    {.Text = *c.statement});
+}
 
-    P_SeparatorRow(&form, y, 1);
-    std::int32_t headY = y;
-    P_HeadingLeft(&form, headY, kColumns, vx::text(2777));
-    P_RowCheck(&form, y, kColumns,
-               {.Layout = "N.A", .Caption = "", .Value = &b.BauseitigeWerte, .InfoIds = {17065},
-                .OnCommit = P_MarkOutletDetailStale});
-    y = std::max(y, headY);
-
-    if (all) {
-        P_QuarterRow(y);
-        DistanceRow af = distance('f'), at = distance('t');
-        switch (method) {
-        case 1:
-            distance_row(form, y, af, P_UpdateTotalDistance);
-            distance_row(form, y, distance('h'), NoCallback);
-            break;
-        case 2:
-            distance_row(form, y, at, P_UpdateTotalDistance);
-            distance_row(form, y, distance('h'), NoCallback);
-            break;
-        case 3:
-            af.usual = at.usual = f_AfAtUsualMax();
-            af.limit = at.limit = f_AfAtMax();
-            distance_row(form, y, af, P_AfChangedMethodA);
-            distance_row(form, y, at, P_AtChangedMethodA);
-            distance_row(form, y, distance('h'), NoCallback);
-            break;
-        default:
-            distance_row(form, y, af, P_UpdateTotalDistance);
-            at.low = 0.4;
-            distance_row(form, y, at, NoCallback);
-            break;
-        }
-        P_QuarterRow(y);
-        P_HeadingRight(&form, y, kColumns, vx::text(396));
-        const std::string h2 = vx::text(b.DachneigungKalk.Code > 1019 ? 1203 : 1204) + " (h2)";
-        for (const auto& [value, caption] : {std::pair{&b.h2_UnterhalbFW, h2},
-                                             std::pair{&b.h_SchornsteinHW, vx::text(2183) + " (h)"}})
-            P_RowReal(&form, y, kColumns,
-                      {.Layout = "N.R.E", .Caption = caption, .Value = value, .InfoIds = {17060}},
-                      {.RangeLow = 0, .RangeHigh = kUnlimited, .MinValue = 0, .MaxValue = kUnlimited,
-                       .ListIds = {17060}});
+// The values on site, when they are given: the method's distances and the
+// heights found on the roof.
+void site_value_rows(TvxForm& form, std::int32_t& y, TBImschV& b, std::int32_t method)
+{
+    P_QuarterRow(y);
+    DistanceRow af = distance('f'), at = distance('t');
+    switch (method) {
+    case 1:
+        distance_row(form, y, af, P_UpdateTotalDistance);
+        distance_row(form, y, distance('h'), NoCallback);
+        break;
+    case 2:
+        distance_row(form, y, at, P_UpdateTotalDistance);
+        distance_row(form, y, distance('h'), NoCallback);
+        break;
+    case 3:
+        af.usual = at.usual = f_AfAtUsualMax();
+        af.limit = at.limit = f_AfAtMax();
+        distance_row(form, y, af, P_AfChangedMethodA);
+        distance_row(form, y, at, P_AtChangedMethodA);
+        distance_row(form, y, distance('h'), NoCallback);
+        break;
+    default:
+        distance_row(form, y, af, P_UpdateTotalDistance);
+        at.low = 0.4;
+        distance_row(form, y, at, NoCallback);
+        break;
     }
-    const vx::Outlet2021Results shown = vx::outlet_2021_results();
+    P_QuarterRow(y);
+    P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::ValuesFound));
+    const std::string h2 = vx::text(b.DachneigungKalk.Code > 1019 ? outlet_text::RoofBelowRidge
+                                                                   : outlet_text::RoofBelowOutlet) +
+                           " (h2)";
+    for (const auto& [value, caption] : {std::pair{&b.h2_UnterhalbFW, h2},
+                                         std::pair{&b.h_SchornsteinHW, vx::text(outlet_text::ChimneyHeight) + " (h)"}})
+        P_RowReal(&form, y, kColumns,
+                  {.Layout = "N.R.E", .Caption = caption, .Value = value, .InfoIds = {outlet_help::ValuesFound}},
+                  {.RangeLow = 0, .RangeHigh = kUnlimited, .MinValue = 0, .MaxValue = kUnlimited,
+                   .ListIds = {outlet_help::ValuesFound}});
+}
 
+// The three conditions the outlet meets or not, and the take-over.
+void result_rows(TvxForm& form, std::int32_t& y, const TBImschV& b)
+{
+    const vx::Outlet2021Results shown = vx::outlet_2021_results();
     P_SeparatorRow(&form, y, 1);
-    P_HeadingRight(&form, y, kColumns, vx::text(212));
+    P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::Result));
     result_line(form, y, f_JoinTexts({"Af", " < ", "At"}), shown.near);
     result_line(form, y, f_JoinTexts({"h1", " > ", "Af"}), shown.above);
     result_line(form, y, "h1 " + P_OutletHeightTextCm(), shown.min);
-    if (b.DachneigungKalk.Code < 1020) result_line(form, y, vx::text(864), true);
+    if (b.DachneigungKalk.Code < 1020) result_line(form, y, vx::text(outlet_text::RoofPitchTakenIntoAccount), true);
     P_QuarterRow(y);
     take_over_row(form, y, take_over_outlet_2021);
+}
+
+} // namespace
+
+void PA_OutletHeight(TvxForm& form)
+{
+    TBImschV& b = rec();
+    const std::int32_t method = b.calAuswahl2021.Code;
+    const bool all = b.BauseitigeWerte.Code == 2;
+    std::int32_t band = 0;
+    P_PageGeometry(form, 50, -2, -1, !all ? 33 : method == 3 ? 40 : 39, band, true);
+    PageCaptionOverride = f_JoinTexts({vx::text2(outlet_text::ProofTitle), " ", vx::text2(outlet_text::FromYear2022),
+                                       " - ", vx::text1(outlet_text::OutletHeight)});
+    P_SetOutletPagePictures(form.PageNo);
+
+    std::int32_t y = 0;
+    method_rows(form, y, b);
+
+    vx::Outlet2021Statements s;
+    vx::prepare_outlet_2021_calc(s);
+    std::string picture;
+    P_BImSchV2021CalcName(b.DachneigungKalk.Code, picture);
+    P_RowSelect(&form, y, kColumns,
+                {.Layout = "N.12", .Caption = vx::text(outlet_text::RoofPitch) + " (a)", .Value = &b.DachneigungKalk,
+                 .InfoIds = {outlet_help::RoofPitch}, .OnCommit = P_MarkOutletDetailStale},
+                {.LowestCode = 1000, .HighestCode = 2147483647, .ListIds = {outlet_help::RoofPitch}});
+    check_rows(form, y, b, method, s, picture);
+
+    P_SeparatorRow(&form, y, 1);
+    std::int32_t headY = y;
+    P_HeadingLeft(&form, headY, kColumns, vx::text(outlet_text::ValuesOnSite));
+    P_RowCheck(&form, y, kColumns,
+               {.Layout = "N.A", .Caption = "", .Value = &b.BauseitigeWerte, .InfoIds = {outlet_help::ValuesOnSite},
+                .OnCommit = P_MarkOutletDetailStale});
+    y = std::max(y, headY);
+    if (all) site_value_rows(form, y, b, method);
+    result_rows(form, y, b);
 }
 
 // The builders of the outlet pages: the position page and its detail

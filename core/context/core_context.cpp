@@ -9,9 +9,10 @@ namespace {
 
 constexpr void nothing() {}
 
-constexpr TCoreContext stand_ins()
+// The project, the run, the jobs and the items: what the engine asks of
+// the program around it.
+constexpr void project_stand_ins(TCoreContext& c)
 {
-    TCoreContext c{};
     c.loadEditionStartProject = nothing;
     c.refreshMainCaption = nothing;
     c.resetPageVisits = nothing;
@@ -48,7 +49,11 @@ constexpr TCoreContext stand_ins()
     c.programTitle = [](int sign) { return std::string(sign != 0 ? "tolm-vorbex \xAE" : "tolm-vorbex"); };
 
     c.raiseNoticeSignal = nothing;
+}
 
+// The help window and the texts it fills in: nothing to show.
+constexpr void help_stand_ins(TCoreContext& c)
+{
     c.helpWindowVisible = [] { return false; };
     c.helpIdSwitch = [] { return std::int32_t{0}; };
     c.helpWindowShow = nothing;
@@ -70,6 +75,12 @@ constexpr TCoreContext stand_ins()
     c.expandMaterialCodes = [](const std::string& a0) { return std::string(a0); };
     c.expandProductCodes = [](const std::string& a0) { return std::string(a0); };
     c.ablaCaption = [](int) { return std::string(); };
+}
+
+// The main window, the sounds and the edition: the standard edition without
+// a window.
+constexpr void window_stand_ins(TCoreContext& c)
+{
     c.uiVisible = [] { return false; };
     c.mainFormExists = [] { return false; };
     c.closeMainForm = nothing;
@@ -105,7 +116,11 @@ constexpr TCoreContext stand_ins()
     c.userAdminLanguage = [] { return TAuswahl{}; };
     c.userAdminAddressFolder = [] { return TAuswahl{}; };
     c.editionFileList = [] { return std::vector<std::string>{}; };
+}
 
+// The progress of a save and the lists of a page.
+constexpr void progress_stand_ins(TCoreContext& c)
+{
     // Without a window a save runs to its end.
     c.progressStart = [](int, int, int, bool) { return true; };
     c.progressStep = [](int, bool) {};
@@ -125,6 +140,15 @@ constexpr TCoreContext stand_ins()
                          const std::string&, const std::string&, const std::string&, const std::string&,
                          const std::string&, int, char, char, const std::string&, const std::string&,
                          const std::string&, int) { return -1; };
+}
+
+constexpr TCoreContext stand_ins()
+{
+    TCoreContext c{};
+    project_stand_ins(c);
+    help_stand_ins(c);
+    window_stand_ins(c);
+    progress_stand_ins(c);
     return c;
 }
 

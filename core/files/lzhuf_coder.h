@@ -292,13 +292,7 @@ public:
         // The unread input is [in, in_end); both live in registers.
         const unsigned char* in = nullptr;
         const unsigned char* in_end = nullptr;
-        for (; len < kLookAhead; ++len) {
-            if (in == in_end) {
-                std::tie(in, in_end) = next_block();
-                if (in == in_end) break;
-            }
-            ring_[static_cast<std::size_t>(r + len)] = *in++;
-        }
+        len = fill_lookahead(r, in, in_end);
         std::int64_t count = len;
         for (int i = 1; i <= kLookAhead; ++i) search_and_insert(r - i);
         // The insertion state lives in locals: a store into the ring may
@@ -388,6 +382,22 @@ public:
     }
 
 private:
+    // Reads the first bytes of the input into the lookahead behind ring
+    // position r; returns how many (fewer than the lookahead only for a
+    // short input).
+    int fill_lookahead(int r, const unsigned char*& in, const unsigned char*& in_end)
+    {
+        int len = 0;
+        for (; len < kLookAhead; ++len) {
+            if (in == in_end) {
+                std::tie(in, in_end) = next_block();
+                if (in == in_end) break;
+            }
+            ring_[static_cast<std::size_t>(r + len)] = *in++;
+        }
+        return len;
+    }
+
     // Result of a search: the longest match (at most kThreshold means none),
     // its distance, and the node that the new one replaced, or -1.
     struct Found {

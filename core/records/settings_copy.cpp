@@ -2,6 +2,8 @@
 
 namespace vx {
 
+void take_industrial_single_inlet_norm(TCommonData2& c) { c.NormEFB[2].Code = 221; }
+
 void take_user_cfg_common_data0()
 {
     UserCfg.ComData0.DispGrafikTree.Code = 1;
@@ -16,6 +18,7 @@ void take_user_cfg_common_data()
     CommonData1 = UserCfg.ComData1;
     CommonData2 = UserCfg.ComData2;
     CommonData3 = UserCfg.ComData3;
+    take_industrial_single_inlet_norm(CommonData2);
 }
 
 void take_project_common_data()
@@ -24,6 +27,7 @@ void take_project_common_data()
     CommonData1 = EDaten.ComData1;
     CommonData2 = EDaten.ComData2;
     CommonData3 = EDaten.ComData3;
+    take_industrial_single_inlet_norm(CommonData2);
 }
 
 void store_common_data_in_project()

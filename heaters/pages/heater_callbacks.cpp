@@ -120,7 +120,7 @@ std::vector<TTypedValue> typed_values(int n)
     std::vector<TTypedValue> out;
     auto add = [&out](const TZahl& z, int caption, std::uint8_t quantity, int load) {
         const bool given = !f_IsUndefined(z.Value) && !f_RealEQ(z.Value, 0.0) &&
-                           !(quantity == vx::qTemperature && f_RealLE(z.Value, vx::kZeroCelsius));
+                           !(quantity == vx::qTemperature && f_RealLE(z.Value, vx::kCelsiusZero));
         if ((z.State & 1) == 0 && given) out.push_back({&z, caption, quantity, load, z.Value});
     };
     for (int l = 2; l >= 1; --l) {

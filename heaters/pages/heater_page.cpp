@@ -81,7 +81,7 @@ std::string joined(const std::vector<std::string>& parts)
 std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
     const bool none = f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ||
-                      (quantity == vx::qTemperature && f_RealLE(z.Value, vx::kZeroCelsius));
+                      (quantity == vx::qTemperature && f_RealLE(z.Value, vx::kCelsiusZero));
     return none ? std::string() : f_WerzValueText(z, quantity);
 }
 

@@ -10,6 +10,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "texts/messages/messages.h"
 
@@ -104,6 +105,56 @@ bool dimension_classes(std::int32_t d, bool square, std::int32_t& lo, std::int32
     return true;
 }
 
+// The classes of the connecting piece's two dimensions (mm) in the tables:
+// 0, or the refusal code of the first dimension (-6) or the second (-7).
+std::int32_t connector_classes(std::int32_t conn1, std::int32_t conn2, std::int32_t& class1, std::int32_t& class2)
+{
+    if (conn1 > 200) return -6;
+    if (conn1 >= 150)
+        class1 = 150;
+    else if (conn1 >= 130)
+        class1 = 130;
+    else
+        return -6;
+    if (conn2 > 150) return -7;
+    if (conn2 >= 120)
+        class2 = 120;
+    else if (conn2 >= 100)
+        class2 = 100;
+    else
+        return -7;
+    return 0;
+}
+
+// The draught class (Pa) of the tables that covers pw, or 0 outside them.
+std::int32_t draught_class(std::int32_t pw, std::int32_t strands)
+{
+    if (pw > 15) return 0;
+    if (pw > 12) return 15;
+    if (pw > 9) return 12;
+    if (pw > 6) return 9;
+    if (pw > 0) return strands == 1 ? 9 : 6;
+    return 0;
+}
+
+// The two flue-gas temperature classes (degC) of the tables between which tw
+// lies; false outside them.
+bool temperature_classes(std::int32_t tw, std::int32_t& tLo, std::int32_t& tHi)
+{
+    if (tw > 400) return false;
+    if (tw >= 300)
+        tLo = 300, tHi = 300;
+    else if (tw >= 240)
+        tLo = 240, tHi = 300;
+    else if (tw >= 190)
+        tLo = 190, tHi = 240;
+    else if (tw >= 150)
+        tLo = 150, tHi = 190;
+    else
+        return false;
+    return true;
+}
+
 using WideLookup = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                                     std::int32_t, std::int32_t&);
 using NarrowLookup = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t&);
@@ -141,47 +192,12 @@ std::int32_t f_TessmarEvaluate(std::int32_t strands, std::int32_t fuelGroup, cha
     else
         return -5;
 
-    std::int32_t class1, class2;
-    if (conn1 > 200) return -6;
-    if (conn1 >= 150)
-        class1 = 150;
-    else if (conn1 >= 130)
-        class1 = 130;
-    else
-        return -6;
-    if (conn2 > 150) return -7;
-    if (conn2 >= 120)
-        class2 = 120;
-    else if (conn2 >= 100)
-        class2 = 100;
-    else
-        return -7;
-
-    std::int32_t draught;
-    if (pw > 15) return -11;
-    if (pw > 12)
-        draught = 15;
-    else if (pw > 9)
-        draught = 12;
-    else if (pw > 6)
-        draught = 9;
-    else if (pw > 0)
-        draught = strands == 1 ? 9 : 6;
-    else
-        return -11;
-
-    std::int32_t tLo, tHi;
-    if (tw > 400) return -8;
-    if (tw >= 300)
-        tLo = 300, tHi = 300;
-    else if (tw >= 240)
-        tLo = 240, tHi = 300;
-    else if (tw >= 190)
-        tLo = 190, tHi = 240;
-    else if (tw >= 150)
-        tLo = 150, tHi = 190;
-    else
-        return -8;
+    std::int32_t class1 = 0, class2 = 0;
+    if (const std::int32_t refused = connector_classes(conn1, conn2, class1, class2)) return refused;
+    const std::int32_t draught = draught_class(pw, strands);
+    if (draught == 0) return -11;
+    std::int32_t tLo = 0, tHi = 0;
+    if (!temperature_classes(tw, tLo, tHi)) return -8;
 
     std::int32_t dLo = 0, dHi = 0;
     if (!dimension_classes(liner, shape == 2, dLo, dHi)) return -9;
@@ -258,11 +274,11 @@ bool take_heater_values(TTessmar& t)
         t.MassFlowNom = 1000 * h.mW[2].Value;
         t.PWNom = round_even(h.PW[2].Value);
         // Kelvin to degC with 273, as the expert opinion's tables are keyed.
-        t.TWNom = round_even(h.TW[2].Value - 273);
+        t.TWNom = round_even(h.TW[2].Value - vx::kCelsiusZero);
         if (minimalLoad) {
             t.MassFlowMinLoad = 1000 * h.mW[1].Value;
             t.PWMin = round_even(h.PW[1].Value);
-            t.TWMin = round_even(h.TW[1].Value - 273);
+            t.TWMin = round_even(h.TW[1].Value - vx::kCelsiusZero);
         } else {
             t.MassFlowMinLoad = t.MassFlowNom;
             t.PWMin = t.PWNom;

@@ -4,6 +4,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/masonry/masonry_state.h"
 #include "texts/table/markup.h"
 
@@ -209,7 +210,7 @@ double f_TrolCladdingFactor(int a)
 double f_TrolPassPolynomial(int a, double T)
 {
     if (!valid_a(a) || f_IsUndefined(T)) return Undefiniert;
-    const double t = T - 273.0;
+    const double t = T - vx::kCelsiusZero;
     switch (EDaten.HGZE[a].Bauart.Code) {
     case 10: return 213.81 - 0.2843 * t + 0.0001394 * t * t;
     case 20: return 179.04 - 0.2403 * t + 0.0001197 * t * t;
@@ -228,7 +229,7 @@ double f_TrolPassCoefficient(int a, double T)
 double f_TrolPassRefLength(int a, double T, double m)
 {
     if (f_IsUndefined(T) || f_IsUndefined(m)) return Undefiniert;
-    const double s = 1000.0 * m * (T - 273.0);
+    const double s = 1000.0 * m * (T - vx::kCelsiusZero);
     if (f_RealLT(s, 0.0)) return Undefiniert;
     const double k = f_TrolPassCoefficient(a, T);
     if (!f_RealGT(k, 0.0)) return Undefiniert;

@@ -9,6 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ bool f_ModellSteadyState()
             const double Dm = std::sqrt((D * D + D2 * D2) / 2);
             const double w = (Dm - D) / (D2 - D);
             const double theta = m.T[i] + (m.T[i + 1] - m.T[i]) * w;
-            m.Lam[i] = f_IvsLayerLambda(m.Mat[i], m.Dicke[i], theta - 273);
+            m.Lam[i] = f_IvsLayerLambda(m.Mat[i], m.Dicke[i], theta - vx::kCelsiusZero);
             D = D2;
         }
         // Resistances referred to the inner surface.
@@ -110,7 +111,7 @@ bool f_ModellSteadyState()
 std::int32_t f_TemperatureClass(double T)
 {
     for (std::int32_t c : {1000, 900, 750, 600, 400, 200})
-        if (f_RealGE(T, c + 273)) return c;
+        if (f_RealGE(T, c + vx::kCelsiusZero)) return c;
     return 0;
 }
 
@@ -149,7 +150,7 @@ namespace {
 void work_out_designation()
 {
     const TRuBE& r = EDaten.RuBE;
-    const double top = r.IVSBetriebstemperatur.Code + 273;
+    const double top = r.IVSBetriebstemperatur.Code + vx::kCelsiusZero;
     const bool withClass = r.IVSMitRussbrandKlasse.Code == 2;
     bool failed = withClass && !f_IvsBuildLayers();
 

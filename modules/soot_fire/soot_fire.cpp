@@ -120,7 +120,7 @@ double f_IvsLayerLambda(std::int32_t code, double d, double t)
     };
     for (const Poly& p : kInsulation)
         if (p.Code == code) return f_RoundDecimals(3, p.c0 + p.c1 * t + p.c2 * t * t);
-    return f_MaterialLambda(code, d, t + 273);
+    return f_MaterialLambda(code, d, t + vx::kCelsiusZero);
 }
 
 bool f_IvsBuildLayers()
@@ -154,7 +154,7 @@ bool f_IvsBuildLayers()
     // The comparisons are false for an undefined value, which passes.
     if (f_RealLE(r.SchichtDmaxE.Value, 0)) return false;
     for (double t : {r.AbgTemp1E.Value, r.AbgTemp2E.Value, r.UmgTempE.Value, r.RubTempE.Value, r.KriTempE.Value})
-        if (f_RealLE(t, 273)) return false;
+        if (f_RealLE(t, vx::kCelsiusZero)) return false;
     if (f_RealLT(r.AnstiegE.Value, 0) || f_RealLT(r.AbfallE.Value, 0) || f_RealLE(r.DauerE.Value, 0)) return false;
     if (f_RealLE(r.DurchmesserE.Value, 0) || f_RealLE(r.alfiE.Value, 0) || f_RealLE(r.alfaE.Value, 0)) return false;
     // An undefined value passes the comparisons above; it, and a value no
@@ -185,7 +185,7 @@ void P_IvsLayerProperties(Arr<TRubLayer, 0, 120>& rows, std::int32_t n)
         const double w = (r.T - 373) / 900;
         r.Rho = r.xRho[0] + (r.xRho[1] - r.xRho[0]) * w;
         r.Cp = r.xCp[0] + (r.xCp[1] - r.xCp[0]) * w;
-        r.Lam = r.xLam[1] <= 0 ? f_IvsLayerLambda(r.Mat, r.Dicke, r.T - 273) : r.xLam[0] + (r.xLam[1] - r.xLam[0]) * w;
+        r.Lam = r.xLam[1] <= 0 ? f_IvsLayerLambda(r.Mat, r.Dicke, r.T - vx::kCelsiusZero) : r.xLam[0] + (r.xLam[1] - r.xLam[0]) * w;
     }
     if (n < 1) return;
     rows[0].K = 1 / (rows[1].Dicke / (2 * rows[1].Lam) + rows[0].RKontakt);
@@ -375,7 +375,7 @@ std::int32_t f_IvsSootFireCourse(Arr<TRubLayer, 0, 120>& cells, std::int32_t m, 
                 lastRow = mark;
                 const std::string time = f_RealToStr(f_RoundDecimals(1, t / 60)) + ";";
                 for (int j = 0; j <= m; ++j)
-                    cells[j].Verlauf += time + f_RealToStr(f_RoundDecimals(1, cells[j].T - 273)) + ";";
+                    cells[j].Verlauf += time + f_RealToStr(f_RoundDecimals(1, cells[j].T - vx::kCelsiusZero)) + ";";
             }
             t += dt;
             ++IvsStepCount;

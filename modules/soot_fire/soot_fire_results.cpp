@@ -7,6 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "calc/results/result_rows.h"
+#include "core/units/units.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -21,7 +22,7 @@ namespace {
 bool valid_row(std::int32_t row) { return row >= 0 && row <= 120; }
 
 std::string whole(double x) { return f_FmtFloat(f_RoundDecimals(0, x)); }
-std::string celsius(double T) { return whole(T - 273); }
+std::string celsius(double T) { return whole(T - vx::kCelsiusZero); }
 
 std::vector<std::int32_t> row_marks()
 {

@@ -156,12 +156,11 @@ void P_StoreCommonData()
     UserCfg.ComData3 = CommonData3;
 }
 
-void P_DefaultProgramSettings()
-{
-    P_StoreCommonData();
-    TUserCfg& u = UserCfg;
+namespace {
 
-    // Language, display and sound.
+// Language, display and sound.
+void default_display_settings(TUserCfg& u)
+{
     A(u.Sprache, {1110}, 1);
     A(u.Dialekt, {1120}, 1);
     A(u.Farbsatz, {1140}, 2);
@@ -181,8 +180,11 @@ void P_DefaultProgramSettings()
     A(u.SchoHerListe, {8040}, 2);
     A(u.VerbHerListe, {8040}, 2);
     A(u.xAktDrucker, {9010}, 101);
+}
 
-    // The four print layouts.
+// The four print layouts and what a printout contains.
+void default_print_settings(TUserCfg& u)
+{
     for (int i = 0; i <= 3; ++i) default_printer(u.Drucker[i]);
 
     // Printout contents.
@@ -210,8 +212,11 @@ void P_DefaultProgramSettings()
         u.LastDialog[i].InitialDir.Text.clear();
         u.LastDialog[i].FileName.Text.clear();
     }
+}
 
-    // Search, mail, folders and exchange.
+// Search, mail, folders and exchange.
+void default_search_settings(TUserCfg& u)
+{
     P_InitOrdner(u.ProjektSuchOrdner, 0, {});
     A(u.ProjektSuchBegriff, {}, 0);
     A(u.xWerzSuchBegriff, {}, 0);
@@ -246,8 +251,11 @@ void P_DefaultProgramSettings()
     P_InitOrdner(u.AdrUeNaPfad, 2, "c:\\n4705");
     C(u.DoExport, f_Edition10() ? 2 : 1);
     C(u.DoExportFormatiert, f_Edition10() ? 1 : 2);
+}
 
-    // Interface behaviour.
+// Interface behaviour.
+void default_interface_settings(TUserCfg& u)
+{
     A(u.AnzahlLetzteSitzungen, {1630}, 3);
     A(u.DetailStufe, {1640}, f_Edition10() ? 13 : 9);
     A(u.Eingabetaste, {1610}, 1);
@@ -284,6 +292,18 @@ void P_DefaultProgramSettings()
     S(u.AutomatDir, {});
     C(u.AuswahlHerAuchOhneTypen, 1);
     C(u.TessmarImmerAnwenden, 2);
+}
+
+} // namespace
+
+void P_DefaultProgramSettings()
+{
+    P_StoreCommonData();
+    TUserCfg& u = UserCfg;
+    default_display_settings(u);
+    default_print_settings(u);
+    default_search_settings(u);
+    default_interface_settings(u);
 }
 
 void P_CommonDataApply(std::int32_t part)

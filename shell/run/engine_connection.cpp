@@ -16,9 +16,9 @@ namespace vx {
 
 namespace {
 
-void connect_core_context()
+// The project, the run, the jobs and the items.
+void connect_project(TCoreContext& c)
 {
-    TCoreContext& c = gCoreContext;
     c.loadEditionStartProject = P_LoadEditionStartProject;
     c.refreshMainCaption = [] { P_SetMainCaption(f_UserProductLine()); };
     c.resetPageVisits = P_ResetPageVisits;
@@ -55,7 +55,11 @@ void connect_core_context()
         HinweisSignal |= 1;
         NoticePending = 1;
     };
+}
 
+// The help window and the texts it fills in.
+void connect_help(TCoreContext& c)
+{
     c.helpWindowVisible = f_HelpWindowVisible;
     c.helpIdSwitch = f_HelpIdSwitch;
     c.helpWindowShow = P_HelpWindowShow;
@@ -77,6 +81,11 @@ void connect_core_context()
     c.expandMaterialCodes = f_ExpandMaterialCodes;
     c.expandProductCodes = f_ExpandProductCodes;
     c.ablaCaption = f_AblaCaption;
+}
+
+// The main window, the sounds, the edition and the user.
+void connect_window(TCoreContext& c)
+{
     c.uiVisible = [] { return UiVisible; };
     c.mainFormExists = f_MainFormExists;
     c.closeMainForm = P_CloseMainForm;
@@ -112,7 +121,11 @@ void connect_core_context()
     c.userAdminLanguage = [] { return f_UserAdminLanguage(); };
     c.userAdminAddressFolder = [] { return f_UserAdminAddressFolder(); };
     c.editionFileList = [] { return EditionFileList; };
+}
 
+// The progress of a save and the lists of a page.
+void connect_progress(TCoreContext& c)
+{
     c.progressStart = f_ProgressStart;
     c.progressStep = [](int n, bool flag) { ::P_ProgressStep(n, flag); };
     c.progressText = P_ProgressText;
@@ -127,6 +140,15 @@ void connect_core_context()
     c.clearListItems = P_ClearListItems;
     c.sortListItems = P_SortListItems;
     c.newListItem = f_NewListItem;
+}
+
+void connect_core_context()
+{
+    TCoreContext& c = gCoreContext;
+    connect_project(c);
+    connect_help(c);
+    connect_window(c);
+    connect_progress(c);
 }
 
 } // namespace

@@ -203,6 +203,40 @@ void user_button(TvxForm& form, std::int32_t y, std::uint8_t action)
                           .Action = action});
 }
 
+// The greetings of the feasts and the seasons among the notices.
+void fill_greeting(vx::TStartNotice& n, std::int32_t no, int year, const std::string& product)
+{
+    switch (no) {
+    case 311:
+        n.Picture = "weihnacht";
+        n.Text = "//Ein frohes und besinnliches Weihnachtsfest " + std::to_string(year) + " w\xFCnscht Ihnen//" +
+                 "Ihr " + product + " Team";
+        break;
+    case 312:
+        n.Picture = "neujahr";
+        n.Text = "//Einen guten Rutsch und ein erfolgreiches neues Jahr " + std::to_string(year + 1) +
+                 " w\xFCnscht Ihnen//" + "Ihr " + product + " Team";
+        break;
+    case 301:
+        n.Picture = "jz_fruehling";
+        n.Text = "//Der Winter ist vorbei.//Jetzt kann es Fr\xFChling werden!";
+        break;
+    case 302:
+        n.Picture = "jz_sommer";
+        n.Text = "//Der Sommer hat begonnen!//L\xE4nger als heute werden die Tage nicht.";
+        break;
+    case 303:
+        n.Picture = "jz_herbst";
+        n.Text = "//Der Herbst hat begonnen,//und das Jahr ist schon fast wieder vorbei!";
+        break;
+    case 304:
+        n.Picture = "jz_winter";
+        n.Text = "//Der Winter hat begonnen!//Wir w\xFCnschen Ihnen: Schnee und Rodel gut!";
+        break;
+    default: break;
+    }
+}
+
 // The notice record of a number.
 void fill_notice(std::int32_t no, int year)
 {
@@ -272,32 +306,6 @@ void fill_notice(std::int32_t no, int year)
         n.Button1Caption = "Versionsprotokoll ansehen";
         n.Button1Action = action_code::UpdateInfo;
         break;
-    case 311:
-        n.Picture = "weihnacht";
-        n.Text = "//Ein frohes und besinnliches Weihnachtsfest " + std::to_string(year) + " w\xFCnscht Ihnen//" +
-                 "Ihr " + product + " Team";
-        break;
-    case 312:
-        n.Picture = "neujahr";
-        n.Text = "//Einen guten Rutsch und ein erfolgreiches neues Jahr " + std::to_string(year + 1) +
-                 " w\xFCnscht Ihnen//" + "Ihr " + product + " Team";
-        break;
-    case 301:
-        n.Picture = "jz_fruehling";
-        n.Text = "//Der Winter ist vorbei.//Jetzt kann es Fr\xFChling werden!";
-        break;
-    case 302:
-        n.Picture = "jz_sommer";
-        n.Text = "//Der Sommer hat begonnen!//L\xE4nger als heute werden die Tage nicht.";
-        break;
-    case 303:
-        n.Picture = "jz_herbst";
-        n.Text = "//Der Herbst hat begonnen,//und das Jahr ist schon fast wieder vorbei!";
-        break;
-    case 304:
-        n.Picture = "jz_winter";
-        n.Text = "//Der Winter hat begonnen!//Wir w\xFCnschen Ihnen: Schnee und Rodel gut!";
-        break;
     case 500:
         n.Picture = "noserv1";
         n.Title = "[@F+]Staubminderungseinrichtung";
@@ -309,7 +317,7 @@ void fill_notice(std::int32_t no, int year)
         n.Button1Caption = ".";
         n.Button1Action = action_code::FineDustFilterInfo;
         break;
-    default: break;
+    default: fill_greeting(n, no, year, product); break;
     }
 }
 

@@ -27,7 +27,11 @@
 # the engine shares (the gas constants of air and water vapour, 288 and
 # 462 J/(kg K), the standard air of 288 K, gravity 9.81 m/s2) are named in
 # calc/physics/flue_gas_properties.h: no engine source writes them as
-# numbers in a formula (comments aside).
+# numbers in a formula (comments aside). The program's zero of the Celsius
+# scale, 273 K, is named once in core/units/units.h (vx::kCelsiusZero): no
+# source of the engine and its domains (calc, heaters, chimney, air and
+# modules outside their pages) nor of texts adds it to or takes it from a
+# temperature as a number.
 # Usage: named_numbers.sh <source dir>
 src=$1
 cd "$src" || exit 1
@@ -88,4 +92,7 @@ program_code 'core/records/flue_items\.h' "$ranges" $(echo "$folders" | sed 's/ 
 constants='=[[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)\.0*([^0-9]|$)|[*/][[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)[[:space:]]*[*/]|(^|[^0-9.])9\.81([^0-9e]|$)'
 program_code 'calc/physics/flue_gas_properties\.h' "$constants" calc heaters chimney air modules |
     sed 's/^/physical constant written out where calc\/physics\/flue_gas_properties.h names it: /' | grep . && exit 1
+offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:space:]]*[-+]'
+program_code '.*/pages/.*' "$offset" calc heaters chimney air modules texts |
+    sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && exit 1
 exit 0

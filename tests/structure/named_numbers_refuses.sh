@@ -5,7 +5,8 @@
 # subscript, a bare result index or grade given to a row builder of the
 # result tables, a caption or symbol by number in a row of an evaluated value,
 # a bare result type and a bare notice list, a flue item range written out
-# and a shared physical constant written out, each alone, and pass on the
+# and a shared physical constant or the Celsius zero written out, each
+# alone, and pass on the
 # named forms and on the numbers in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
@@ -47,6 +48,13 @@ void g(int k, int a)
     if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {t}, {l, "", ""}, true);
 }
 CPP
+# The Celsius zero by name, a temperature that is 0 degC, a comment and a
+# page (the pages are not checked for it).
+cat > "$scratch/calc/run/named.cpp" <<'CPP'
+double t(double T) { return T - vx::kCelsiusZero; } // T - 273 in the formula
+constexpr double kFrost = 273; // K
+CPP
+mkdir -p "$scratch/modules/pages" && echo 'double tc = T - 273;' > "$scratch/modules/pages/named.cpp"
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
 printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
     'inline constexpr int Backflow = 10; // f_ResultTypeActive(10), ResultGrades[10]' > "$scratch/calc/record/result_index.h"
@@ -89,5 +97,8 @@ calc/run/planted.cpp|    a.rho = p / (288.0 * T);|physical constant written out 
 calc/run/planted.cpp|    a.R = 288;|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
 calc/run/planted.cpp|    const double R = (x * 462 + vx::kRDryAir) / (x + 1);|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
 calc/run/planted.cpp|    a.PH = dRho * H * 9.81;|physical constant written out where calc/physics/flue_gas_properties.h names it: calc/run/planted.cpp:1:
+calc/run/planted.cpp|    const double t = T - 273.0;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
+calc/run/planted.cpp|    return (Tmax + 273) / 2;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
+calc/run/planted.cpp|    g = code+273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
 LINES
 exit $fail

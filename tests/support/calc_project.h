@@ -24,12 +24,14 @@ inline void reset_engine_globals()
     install_synthetic_texts();
 }
 
-// Norm settings of the given series (1 or 2) for all four lists.
+// Norm settings of the given series (1 or 2) for all four lists; the
+// industrial single-inlet norm is 221 in either, as the program takes
+// settings over (the first series' 121 is withdrawn).
 inline void set_norm_series(int series)
 {
     const int x = series * 100;
     CommonData2.NormEFB[1].Code = x + 11;
-    CommonData2.NormEFB[2].Code = x + 21;
+    CommonData2.NormEFB[2].Code = 221;
     CommonData2.NormMFB[1].Code = x + 12;
     CommonData2.NormMFB[2].Code = x + 22;
 }

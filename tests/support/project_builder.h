@@ -15,6 +15,7 @@
 #include "calc/topology/letter_sets.h"
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
+#include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "texts/testing/synthetic_texts.h"
@@ -81,10 +82,13 @@ inline std::string letters(std::initializer_list<std::int32_t> numbers)
 }
 
 // Every global back to program start, with the synthetic text table.
+// Fresh globals, the settings in force as the program takes them over (the
+// industrial single-inlet norm 221) but otherwise zero.
 inline void reset_engine_project()
 {
     vx::reset_all_state();
     vx::install_synthetic_texts();
+    vx::take_industrial_single_inlet_norm(CommonData2);
 }
 
 // A round section of diameter d (m), given by its sides.

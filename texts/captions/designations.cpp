@@ -7,6 +7,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -75,6 +76,27 @@ struct TElement {
     bool shown = false;
 };
 
+// Element 7: the thermal resistance R of the wall as the section set-up
+// takes it (behind a ventilated gap, of the shaft alone), two decimals.
+TElement thermal_resistance_element(int a)
+{
+    TElement r;
+    const bool ventilated = gap_ventilated(a);
+    const bool outer = f_AKManSectionCount(a) == 1 || !ventilated;
+    double R = 0, Dh = 0, Dh1 = 0, Dh2 = 0;
+    P_AKManWallData(a, outer, R, Dh, Dh1, Dh2, ventilated);
+    if (f_IsUndefined(R)) return r;
+    R = std::max(0.0, f_RoundDecimals(2, R));
+    // Two decimals whatever the number text: a thousandth added keeps
+    // the trailing zeros, the cut drops it again.
+    std::string s = cut6(f_RealToStr(R + 0.001));
+    if (!s.empty()) s.pop_back();
+    r.prefix = "R";
+    r.value = s;
+    r.shown = true;
+    return r;
+}
+
 TElement element(int a, int code, int e, int p, int q)
 {
     const TAKManE& m = EDaten.AKManE[a];
@@ -82,7 +104,7 @@ TElement element(int a, int code, int e, int p, int q)
     switch (e) {
     case 1:
         r.prefix = "T";
-        r.value = f_IsUndefined(m.Tmax.Value) ? std::string("?") : zero_pad(rounded(m.Tmax.Value - 273), 3);
+        r.value = f_IsUndefined(m.Tmax.Value) ? std::string("?") : zero_pad(rounded(m.Tmax.Value - vx::kCelsiusZero), 3);
         r.shown = true;
         break;
     case 2: {
@@ -116,22 +138,7 @@ TElement element(int a, int code, int e, int p, int q)
         r.value = f_DigitCode(m.Korr.Code);
         r.shown = m.Korr.Code >= 0 && code != kDesigEn1856 && !r.value.empty();
         break;
-    case 7: {
-        const bool ventilated = gap_ventilated(a);
-        const bool outer = f_AKManSectionCount(a) == 1 || !ventilated;
-        double R = 0, Dh = 0, Dh1 = 0, Dh2 = 0;
-        P_AKManWallData(a, outer, R, Dh, Dh1, Dh2, ventilated);
-        if (f_IsUndefined(R)) break;
-        R = std::max(0.0, f_RoundDecimals(2, R));
-        // Two decimals whatever the number text: a thousandth added keeps
-        // the trailing zeros, the cut drops it again.
-        std::string s = cut6(f_RealToStr(R + 0.001));
-        if (!s.empty()) s.pop_back();
-        r.prefix = "R";
-        r.value = s;
-        r.shown = true;
-        break;
-    }
+    case 7: r = thermal_resistance_element(a); break;
     case 8:
         r.prefix = "L";
         if (q >= 0) {
@@ -223,7 +230,7 @@ void P_DesigProductValues(int a, int code, int& p, int& q)
     }
     q = std::max(q, g);
     p = -1;
-    const long long t = rounded(m.Tmax.Value - 273);
+    const long long t = rounded(m.Tmax.Value - vx::kCelsiusZero);
     const bool ventilated = gap_ventilated(a);
     if (soot_letter(m) == "O") {
         if (g < 30)

@@ -22,12 +22,8 @@ std::string f_ModeSelectionText()
 {
     std::string t;
     if (f_IsEFBCalc()) {
-        if (f_IsIndustrial()) {
-            CommonData2.NormEFB[2].Code = 221;
-            t = f_AuswahlText(CommonData2.NormEFB[2], {1321});
-        } else {
-            t = f_AuswahlText(CommonData2.NormEFB[1], {1311});
-        }
+        t = f_IsIndustrial() ? f_AuswahlText(CommonData2.NormEFB[2], {1321})
+                             : f_AuswahlText(CommonData2.NormEFB[1], {1311});
     } else if (f_IsIndustrial()) {
         t = f_AuswahlText(CommonData2.NormMFB[2], {1322});
     } else {

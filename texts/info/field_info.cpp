@@ -9,6 +9,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
 #include "texts/info/info_texts.h"
@@ -26,8 +27,8 @@ using vx::TInfoColumns;
 namespace {
 
 constexpr double kTolerance = 1e-9;
-// The sheets show temperatures as value - 273 (kelvin in the catalogues).
-constexpr double kKelvinOffset = 273.0;
+// The sheets show temperatures in degC: the catalogues' kelvin less
+// vx::kCelsiusZero.
 
 std::string float_text(double v)
 {
@@ -64,7 +65,7 @@ std::string temperature(const std::string& col)
     const std::string t = vx::trim_blanks(col);
     if (t.empty() || t == "0") return "-";
     const double v = f_StrToReal(t);
-    return float_with(f_IsUndefined(v) ? v : v - kKelvinOffset, "\xB0" "C");
+    return float_with(f_IsUndefined(v) ? v : v - vx::kCelsiusZero, "\xB0" "C");
 }
 
 // The maker, type and remark of the product record, by whether the caller
@@ -116,15 +117,15 @@ std::string heater_sheet(const TInfoColumns& c, bool fromList, bool documents)
     const TProduct p = product(w.Hersteller, w.Typ, w.TypZusInfo, fromList);
     const bool range = c(11) > "1";
     const double pn = f_StrToReal(c(4)), p2out = f_StrToReal(c(12));
-    const double t1 = f_StrToReal(c(8)) - kKelvinOffset;
-    double t2 = f_StrToReal(c(16)) - kKelvinOffset;
+    const double t1 = f_StrToReal(c(8)) - vx::kCelsiusZero;
+    double t2 = f_StrToReal(c(16)) - vx::kCelsiusZero;
     const double p1 = f_StrToReal(c(9));
     double p2 = f_StrToReal(c(17));
     if (range) {
         if (!f_IsUndefined(t2) && t2 <= kTolerance) {
             t2 = (f_IsUndefined(pn) || std::fabs(pn) < kTolerance || f_IsUndefined(t1) || f_IsUndefined(p2out))
                      ? Undefiniert
-                     : round1(293.0 + (t1 + kKelvinOffset - 293.0) * p2out / pn) - kKelvinOffset;
+                     : round1(293.0 + (t1 + vx::kCelsiusZero - 293.0) * p2out / pn) - vx::kCelsiusZero;
         }
         if (!f_IsUndefined(p1) && std::fabs(p1) > kTolerance && !f_IsUndefined(p2) && std::fabs(p2) < kTolerance) {
             if (p1 < 0) p2 = p1;
@@ -189,7 +190,7 @@ std::string product_sheet(int templ, const TInfoColumns& c, bool fromList, bool 
     type.Code = static_cast<std::int32_t>(f_IsUndefined(code) ? 0 : std::lround(code)) + (a.Kategorie.Code / 10000) * 10000;
     const std::string category = kind == 1 ? f_ProductTypeText8012(type) : kind == 2 ? f_ProductTypeTextByEdition(type) : "";
     const double tmax = f_StrToReal(c(5));
-    std::string classes = float_with(f_IsUndefined(tmax) ? tmax : tmax - kKelvinOffset, "\xB0" "C");
+    std::string classes = float_with(f_IsUndefined(tmax) ? tmax : tmax - vx::kCelsiusZero, "\xB0" "C");
     const double pressure = f_StrToReal(c(6));
     const int pclass = f_IsUndefined(pressure) ? 0 : static_cast<int>(pressure) / 10;
     auto with_pa = [](int entry, const char* pa) {

@@ -1,4 +1,5 @@
 #include "calc/predicates/norm_options.h"
+#include "core/records/settings_copy.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "support/calc_project.h"
@@ -53,15 +54,37 @@ TEST_F(NormOptions, NormCodesByMethodAndInstallation)
     }
 }
 
-TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2)
+// The industrial single-inlet norm 121 is withdrawn: a project or a user
+// configuration that names it (or a code outside its list) is computed
+// after 221 from the moment it is taken over, and the predicates only read.
+TEST_F(NormOptions, IndustrialSingleInletNormIs221WhereSettingsAreTakenOver)
 {
     make_project(1);
     EDaten.KonzepE.HausIndustrie.Code = 2;
+    EDaten.ComData0 = UserCfg.ComData0 = CommonData0;
+    EDaten.ComData1 = UserCfg.ComData1 = CommonData1;
+    EDaten.ComData2 = UserCfg.ComData2 = CommonData2;
+    EDaten.ComData3 = UserCfg.ComData3 = CommonData3;
+    for (int stored : {121, 0, 221}) {
+        SCOPED_TRACE(stored);
+        EDaten.ComData2.NormEFB[2].Code = stored;
+        vx::take_project_common_data();
+        EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+        EXPECT_EQ(EDaten.ComData2.NormEFB[2].Code, stored); // the project's copy stays as read until stored
+        EXPECT_FALSE(f_NormSeries1());
+        EXPECT_TRUE(f_NormSeries2());
+        UserCfg.ComData2.NormEFB[2].Code = stored;
+        CommonData2.NormEFB[2].Code = 0;
+        vx::take_user_cfg_common_data();
+        EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    }
+    // Asking writes nothing: a 121 planted into the settings in force stays
+    // and is answered as it stands.
     CommonData2.NormEFB[2].Code = 121;
-    EXPECT_FALSE(f_NormSeries1()); // asks for 121, which first turns it into 221
-    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
-    EXPECT_TRUE(f_NormSeries2());
-    EXPECT_FALSE(f_NormEFB121());
+    EXPECT_TRUE(f_NormSeries1());
+    EXPECT_TRUE(f_NormEFB121());
+    EXPECT_FALSE(f_NormSeries2());
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 121);
 }
 
 TEST_F(NormOptions, PreliminaryVersion2013)

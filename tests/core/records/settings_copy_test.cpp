@@ -30,10 +30,14 @@ TEST_F(SettingsCopy, ReadingTheUserConfigurationTakesPartZeroOnlyWithTheTreeOff)
     EXPECT_EQ(first_difference(CommonData2, w2, "CommonData2"), "");
     EXPECT_EQ(first_difference(CommonData3, w3, "CommonData3"), "");
 
-    // Start stage 0b (or 2) then brings parts 1..3 of the user over.
+    // Start stage 0b (or 2) then brings parts 1..3 of the user over, the
+    // industrial single-inlet norm as 221 whatever the user's file holds.
     vx::take_user_cfg_common_data();
     EXPECT_EQ(first_difference(CommonData1, UserCfg.ComData1, "CommonData1"), "");
-    EXPECT_EQ(first_difference(CommonData2, UserCfg.ComData2, "CommonData2"), "");
+    TCommonData2 user2 = UserCfg.ComData2;
+    EXPECT_NE(user2.NormEFB[2].Code, 221);
+    user2.NormEFB[2].Code = 221;
+    EXPECT_EQ(first_difference(CommonData2, user2, "CommonData2"), "");
     EXPECT_EQ(first_difference(CommonData3, UserCfg.ComData3, "CommonData3"), "");
 }
 
@@ -43,7 +47,9 @@ TEST_F(SettingsCopy, OpeningAProjectReplacesAllFourAndSavingTheUserStoresOnlyPar
     vx::take_project_common_data();
     EXPECT_EQ(first_difference(CommonData0, EDaten.ComData0, "CommonData0"), "");
     EXPECT_EQ(first_difference(CommonData1, EDaten.ComData1, "CommonData1"), "");
-    EXPECT_EQ(first_difference(CommonData2, EDaten.ComData2, "CommonData2"), "");
+    TCommonData2 project2 = EDaten.ComData2;
+    project2.NormEFB[2].Code = 221;
+    EXPECT_EQ(first_difference(CommonData2, project2, "CommonData2"), "");
     EXPECT_EQ(first_difference(CommonData3, EDaten.ComData3, "CommonData3"), "");
 
     vx::store_common_data0_in_user_cfg();

@@ -16,16 +16,20 @@ namespace {
 using vx::test::ProjectBuilder;
 using vx::test::sel;
 
-TEST(ModeTexts, IndustrialSingleOccupancyNormIsSetTo221)
+// The caption names the norm in force and changes nothing: a code the
+// settings never carry (the withdrawn 121) is named as it stands.
+TEST(ModeTexts, ModeCaptionNamesTheNormInForceAndLeavesIt)
 {
     ProjectBuilder b;
     b.strand(1).industrial().finish();
     AwlList = {"#;1321;Normen Industrie", ";121;;00;;;;EN 13384-1 alt", ";221;;00;;;;EN 13384-1 Industrie",
                "#;1311;Normen", ";111;;00;;;;EN 13384-1"};
-    CommonData2.NormEFB[2] = sel(121);
     ASSERT_TRUE(f_IsEFBCalc());
+    CommonData2.NormEFB[2] = sel(221);
     EXPECT_EQ(f_ModeSelectionText(), "EN 13384-1 Industrie");
-    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    CommonData2.NormEFB[2] = sel(121);
+    EXPECT_EQ(f_ModeSelectionText(), "EN 13384-1 alt");
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 121);
     b.industrial(false);
     CommonData2.NormEFB[1] = sel(111);
     EXPECT_EQ(f_ModeSelectionText(), "EN 13384-1");
