@@ -88,9 +88,11 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     j.open(page_id::HeaterData);
     j.type(page_id::HeaterData, &boiler.QN[2], "20");
     // The heat input, the flue gas and the combustion air follow the
-    // output on the page at once (before: 24,74 kW and 11,6 g/s kept).
+    // output on the page at once (before: 24,74 kW and 11,6 g/s kept). The
+    // flue gas is what 20,61 kW burn at the 8,9 % CO2 of that output, with
+    // the catalogue's measured-to-burnt ratio between its loads.
     EXPECT_EQ(shown(page_id::HeaterData, &boiler.QF[2]), "20,61");
-    EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,68");
+    EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,75");
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 
     j.open(page_id::ConnectorProduct);
@@ -114,7 +116,7 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     EXPECT_TRUE(ResultsValid) << outcome();
     // The run takes the values the page showed.
     EXPECT_DOUBLE_EQ(boiler.QF[2].Value, 20.61);
-    EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00968);
+    EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00975);
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 }
 
