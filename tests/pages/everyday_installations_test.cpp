@@ -205,24 +205,28 @@ TEST_F(EverydayInstallations, EveryCatalogueApplianceKeepsItsValuesInStep)
 // A seeded sample of the sweep of everyday installations
 // (bench/everyday_sweep.cpp runs thousands): each is refused by a check
 // that leads to its field, computes, or names for every case without a
-// result the input to change; and the values of its heat generators add up
-// and are the run's as the page showed them.
+// result the input to change; and the values of its heat generators add up,
+// are the run's as the page showed them, and are printed in the proof as
+// the page showed them.
 TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
 {
     constexpr int kSample = 60;
     std::mt19937 rng(20261216);
     PageJourney& j = *journey;
-    int computed = 0;
+    int computed = 0, proofValues = 0;
     for (int i = 0; i < kSample; ++i) {
         const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
         vx::test::design(j, s);
-        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j, true);
         EXPECT_FALSE(vx::test::sweep_fault(o.Class))
             << i << " (" << vx::test::sweep_class_name(o.Class) << "): " << s.describe() << "\n    " << o.What;
         computed += o.Class == vx::test::TSweepClass::Computed ? 1 : 0;
+        proofValues += o.ProofValues;
     }
-    // Most everyday installations compute.
+    // Most everyday installations compute, and the proof of each was read:
+    // flue-gas mass flow, heat input and efficiency of every heat generator.
     EXPECT_GE(computed, kSample / 2);
+    EXPECT_GE(proofValues, 3 * computed);
 }
 
 } // namespace everyday_installations_test
