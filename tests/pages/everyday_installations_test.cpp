@@ -9,6 +9,11 @@
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "pages/check_list.h"
+#include "pages/result_invalidation.h"
+#include "texts/lists/selection_lists.h"
+#include "pages/variant_calculation.h"
+#include "core/ids/action_codes.h"
+#include "core/text/text_helpers.h"
 
 #include "support/env_testing.h"
 #include "support/everyday_sweep.h"
@@ -66,6 +71,34 @@ protected:
         j.pick(j.row_by_id(page_id::Heater, 6010), category);
         j.pick(j.row_by_id(page_id::Heater, 6020), 5);
         if (type > 0) j.pick(j.row_by_id(page_id::Heater, 6030), type);
+    }
+    // The gas boiler with draught diverter of 24 kW and the pellet stove
+    // of 10 kW, each on its own connecting piece of `connector` m, on one
+    // insulated stainless chimney of 8 m and 150 mm in Dresden.
+    void boiler_and_stove(const std::string& stoveConnector = "1")
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+        catalogue_heater(1, 40, 3);
+        catalogue_heater(2, 57, 3);
+        for (int v = 1; v <= 2; ++v) {
+            j.open(page_id::ConnectorProduct, v);
+            j.type(j.row_by_id(page_id::ConnectorProduct, 8210), v == 1 ? "130" : "80");
+            j.open(page_id::ConnectorGeometry, v);
+            j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), v == 1 ? "1" : stoveConnector);
+        }
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+            j.open(page_id::ChimneyGeometry, c);
+            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+        }
+        j.open(page_id::Site);
+        j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
     }
     std::unique_ptr<PageJourney> journey;
 };
@@ -128,30 +161,10 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
 TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
 {
     PageJourney& j = *journey;
-    j.open(page_id::Concept);
-    j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
-    catalogue_heater(1, 40, 3);
-    catalogue_heater(2, 57, 3);
+    boiler_and_stove();
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
     j.open(page_id::HeaterData, 2);
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), "8,8");
-    for (int v = 1; v <= 2; ++v) {
-        j.open(page_id::ConnectorProduct, v);
-        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), v == 1 ? "130" : "80");
-        j.open(page_id::ConnectorGeometry, v);
-        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
-    }
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
-        j.open(page_id::ChimneyGeometry, c);
-        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
-    }
-    j.open(page_id::Site);
-    j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
     j.compute();
@@ -160,6 +173,51 @@ TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0088);
     for (int w = 1; w <= 2; ++w)
         for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(w))) ADD_FAILURE() << f;
+}
+
+// The chimney's product with the dimension list a maker's catalogue gives
+// it (the generic catalogue gives none): 130 to 250 mm.
+void with_dimension_list()
+{
+    const int s = f_SManSetOfLetter(1);
+    EDaten.AKManH[s].DANr.Code = 8890;
+    AwlList.push_back("#;8890;Abmessungen");
+    for (int d : {130, 150, 180, 200, 250}) AwlList.push_back(";" + std::to_string(d / 1000.0) + ";;00;;;;D;;;;;");
+    vx::selection_lists_changed();
+}
+
+// The cross-section variants (F7) of the shared chimney of two heat
+// generators: the generic product has no dimensions to step through, and
+// the page says so; with a maker's dimension list each dimension is
+// computed, those that compute are offered with their grade and one taken
+// over computes. (A series in which none computes: variant_calculation_test.)
+TEST_F(EverydayInstallations, TheVariantsOfASharedChimneyOfferWhatComputes)
+{
+    PageJourney& j = *journey;
+    boiler_and_stove();
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    // The generic product has no dimensions to step through: the page says so.
+    P_AktiviereAktion(action_code::Optimise, true);
+    EXPECT_TRUE(SimultanLines.empty());
+    EXPECT_EQ(vx::gVariants.NothingFound, kMsgNoVariantNoDimension);
+    with_dimension_list();
+    P_InvalidateResults();
+    P_AktiviereAktion(action_code::Optimise, true);
+    ASSERT_FALSE(SimultanLines.empty()) << vx::gVariants.NothingFound;
+    int offered = 0;
+    for (const std::string& line : SimultanLines)
+        if (f_SemiField(line, 4) != "Aw_Fehler") ++offered;
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(vx::gVariants.NothingFound, 0);
+    EXPECT_TRUE(vx::gVariants.WidestWhy.empty());
+    // The first offered variant taken over computes.
+    for (const std::string& line : SimultanLines)
+        if (f_SemiField(line, 4) != "Aw_Fehler") {
+            SimultanChoice.Code = f_StrToIntDef(f_SemiField(line, 1), 0);
+            break;
+        }
+    P_SimultanTakeOver();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // Every appliance of the generic catalogue, chosen on the heater page and
