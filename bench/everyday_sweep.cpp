@@ -5,7 +5,9 @@
 // names each installation of a faulty class with what it met (the first
 // VX_SWEEP_SHOW of each class, default 5), and the findings that refused
 // installations with their counts. VX_SWEEP_ONLY=n designs installation n
-// alone and lists its check's findings.
+// alone and lists its check's findings. VX_SWEEP_PROOF=1 prints the proof's
+// heat-generator sections of every installation that computes and compares
+// them with the pages (a difference is a value that does not add up).
 //   build/bench/bench_everyday_sweep
 #include "core/environment/folders.h"
 #include "core/state/reset_all_state.h"
@@ -49,8 +51,10 @@ void BM_EverydaySweep(benchmark::State& state)
     P_SetProgramFolder();
     const long count = env_number("VX_SWEEP_COUNT", 2000), show = env_number("VX_SWEEP_SHOW", 5);
     const long only = env_number("VX_SWEEP_ONLY", -1); // the one installation of that number alone
+    const bool proof = env_number("VX_SWEEP_PROOF", 0) != 0;
     std::array<long, static_cast<int>(vx::test::TSweepClass::Count)> classes{};
     std::map<std::string, long> refusals; // the first error of each refused installation
+    long proofValues = 0;                  // values read from the printed proofs and compared
     for (auto _ : state) {
         vx::test::PageJourney j((root / "prog").string() + "/");
         if (!j.ok()) {
@@ -62,8 +66,9 @@ void BM_EverydaySweep(benchmark::State& state)
             const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
             if (only >= 0 && i != only) continue;
             vx::test::design(j, s);
-            const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+            const vx::test::TSweepOutcome o = vx::test::check_and_compute(j, proof);
             const long seen = ++classes[static_cast<int>(o.Class)];
+            proofValues += o.ProofValues;
             if (o.Class == vx::test::TSweepClass::Refused) ++refusals[o.What];
             if (only >= 0)
                 for (const std::string& l : CheckList) std::fprintf(stderr, "  check: %s\n", l.c_str());
@@ -77,6 +82,10 @@ void BM_EverydaySweep(benchmark::State& state)
             static_cast<double>(classes[static_cast<std::size_t>(c)]);
         std::fprintf(stderr, "%-34s %ld\n", vx::test::sweep_class_name(static_cast<vx::test::TSweepClass>(c)),
                      classes[static_cast<std::size_t>(c)]);
+    }
+    if (proof) {
+        state.counters["proof values compared"] = static_cast<double>(proofValues);
+        std::fprintf(stderr, "%-34s %ld\n", "proof values compared", proofValues);
     }
     // The findings that refused installations, most frequent first.
     std::vector<std::pair<long, std::string>> byCount;

@@ -185,6 +185,7 @@ void PA_Simultan(TvxForm& form)
               {.Height = height, .ListIds = {1}});
     // A series that found no variant, or none with valid results, says why.
     if (vx::gVariants.NothingFound != 0) P_LabelRight(&form, y, 2, f_MeldText(vx::gVariants.NothingFound));
+    if (!vx::gVariants.WidestWhy.empty()) P_LabelRight(&form, y, 2, vx::gVariants.WidestWhy);
     P_LabelRight(&form, y, 2, f_MeldText(40220));
 }
 

@@ -5,6 +5,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
+#include "calc/run/run_reasons.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -24,6 +25,7 @@
 #include "texts/captions/product_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
 
@@ -134,6 +136,7 @@ bool f_SimultanCalculate()
     SimultanLines.clear();
     SimultanChoice.Code = 1;
     vx::gVariants.NothingFound = 0;
+    vx::gVariants.WidestWhy.clear();
     const std::vector<int> sets = chimney_sets();
     for (int set : sets)
         for (int k = 1; k <= 2; ++k) SimultanVariants(0, set, k) = EDaten.AKManE[set].QS[k];
@@ -143,6 +146,7 @@ bool f_SimultanCalculate()
     bool cancelled = false;
     bool anyValid = false;
     int computed = 0;
+    std::string widestWhy; // the first reason of the last variant without valid results
     if (!vx::flue_items::chimney(top)) vx::gVariants.NothingFound = kMsgNoVariantNoProduct;
     if (vx::flue_items::chimney(top)) {
         const int c = f_AKManFlueSection(top);
@@ -175,6 +179,10 @@ bool f_SimultanCalculate()
                 icon = "Aw_Fehler";
                 pressure = "   " + f_MeldText(kMsgVariantNotValid);
                 temperature = "   ";
+                const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+                widestWhy = reasons.empty() ? std::string()
+                                            : f_MeldTextFilled(kMsgWidestVariantWhy,
+                                                               {section, vx::run_reason_text(reasons.front())});
             } else if (ok && !cancelled) {
                 ++computed;
                 anyValid = true;
@@ -195,7 +203,13 @@ bool f_SimultanCalculate()
         }
     }
 
-    if (computed > 0 && !anyValid && !cancelled) vx::gVariants.NothingFound = kMsgNoVariantValid;
+    if (computed > 0 && !anyValid && !cancelled) {
+        vx::gVariants.NothingFound = kMsgNoVariantValid;
+        // A multi-inlet balance that does not close even at the widest
+        // dimension names the heat generator and what would let it
+        // discharge: the section alone does not help it.
+        vx::gVariants.WidestWhy = widestWhy;
+    }
     if (f_ProgressActive()) P_ProgressEnd(false, true);
     SeriesRunning = 0;
     for (int set : sets)

@@ -44,6 +44,7 @@ struct TVariantState {
     TAuswahl Choice{'L', 0, 0, {}}; // chosen variant number, 0 none
     std::int32_t Calculations = 0;  // compute-all runs of variant calculations since the reset
     std::int32_t NothingFound = 0;  // the message that says why the last series listed no variant, 0 none
+    std::string WidestWhy;          // why the widest variant computed has no valid results, when none has
 };
 inline TVariantState gVariants;
 inline void reset_variant_state() { gVariants = TVariantState{}; }
@@ -66,6 +67,8 @@ inline constexpr std::int32_t kMsgVariantNotValid = 96230;
 inline constexpr std::int32_t kMsgNoVariantNoProduct = 96231;
 inline constexpr std::int32_t kMsgNoVariantNoDimension = 96232;
 inline constexpr std::int32_t kMsgNoVariantValid = 96233;
+// With no variant valid: the widest variant computed and its first reason.
+inline constexpr std::int32_t kMsgWidestVariantWhy = 97200;
 
 // Sets the flue section of chimney product set `set` to the catalogue row
 // with the smallest dimension from `from` up (m; below 0: from the

@@ -52,6 +52,31 @@ double mass_from_volume(const TWerzE& we, int l)
                                     vx::project_condensing_operation(), vx::project_flue_gas_settings());
 }
 
+bool positive_value(double x) { return !f_IsUndefined(x) && std::isfinite(x) && x > 0.0; }
+
+// The flue-gas mass flow (kg/s) of a catalogue appliance run between the two
+// loads it was measured at (0 < r < 1), or Undefiniert where the catalogue
+// lacks a value. The flue gas is what the fuel burns to (EN 13384-1, Annex
+// B: m = (fm1 / CO2 + fm2) QF), and its CO2 falls towards the minimal load;
+// interpolated linearly, the mass flow fell short of what the interpolated
+// CO2 and heat input burn, and the combustion air derived from them came out
+// heavier than the flue gas (a pellet stove at 70 % of its output: 3.43 g/s
+// of air against 3.40 g/s of flue gas). So the catalogue's measured flows
+// enter as their ratio to the burnt mass, which is interpolated; at the
+// measured loads themselves the catalogue's values stand as they are.
+double between_catalogue_loads(const TWerzE& h, int cat, int fuel, double r, double co2, double QF)
+{
+    if (!(f_RealGT(r, 0.0) && f_RealLT(r, 1.0))) return Undefiniert;
+    const double m1 = f_FlueGasMassFlowFromCO2(cat, fuel, h.Co2W[1].Value, h.QF[1].Value);
+    const double m2 = f_FlueGasMassFlowFromCO2(cat, fuel, h.Co2W[2].Value, h.QF[2].Value);
+    const double m = f_FlueGasMassFlowFromCO2(cat, fuel, co2, QF);
+    if (!positive_value(m1) || !positive_value(m2) || !positive_value(m) || !positive_value(h.mW[1].Value) ||
+        !positive_value(h.mW[2].Value))
+        return Undefiniert;
+    const double k1 = h.mW[1].Value / m1, k2 = h.mW[2].Value / m2;
+    return m * (k1 + r * (k2 - k1));
+}
+
 // Fuel code of the catalogue's first admitted fuel, 0 when none.
 int catalogue_fuel(int w)
 {
@@ -250,7 +275,9 @@ void P_DeriveHeaterMassFlow(int w, int l, bool catalogue)
             c = f_RealEQ(g, 0.0) ? 1.0 : f_FlueGasMassFlowFromCO2(cat, fc, co2, QF) / g;
         }
         const TWerzE& h = EDaten.WerzH[w];
-        m = h.mW[1].Value + f_CatalogueLoadRatio(w, l) * c * (h.mW[2].Value - h.mW[1].Value);
+        const double r = f_CatalogueLoadRatio(w, l);
+        const double burnt = fc == fuel ? between_catalogue_loads(h, cat, fuel, r, co2, QF) : Undefiniert;
+        m = !f_IsUndefined(burnt) ? burnt : h.mW[1].Value + r * c * (h.mW[2].Value - h.mW[1].Value);
     } else {
         m = f_FlueGasMassFlowFromCO2(cat, fuel, co2, QF);
     }

@@ -18,6 +18,10 @@ double f_CatalogueLoadRatio(int w, int l);
 // Fill one value of one load when it is automatic.
 void P_DeriveHeatInput(int w, int l);
 void P_DeriveHeaterCO2(int w, int l, bool catalogue);
+// A catalogue appliance between its two measured loads, burning the
+// catalogue's fuel, takes the flue gas its CO2 and heat input burn, scaled
+// by its catalogue's measured-to-burnt ratio between the loads, so that the
+// combustion air derived from the same CO2 stays below it.
 void P_DeriveHeaterMassFlow(int w, int l, bool catalogue);
 void P_DeriveFlueGasTemperature(int w, int l, bool catalogue);
 // Steam boilers: the output from the steam flow.

@@ -9,6 +9,11 @@
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "pages/check_list.h"
+#include "pages/result_invalidation.h"
+#include "texts/lists/selection_lists.h"
+#include "pages/variant_calculation.h"
+#include "core/ids/action_codes.h"
+#include "core/text/text_helpers.h"
 
 #include "support/env_testing.h"
 #include "support/everyday_sweep.h"
@@ -67,6 +72,34 @@ protected:
         j.pick(j.row_by_id(page_id::Heater, 6020), 5);
         if (type > 0) j.pick(j.row_by_id(page_id::Heater, 6030), type);
     }
+    // The gas boiler with draught diverter of 24 kW and the pellet stove
+    // of 10 kW, each on its own connecting piece of `connector` m, on one
+    // insulated stainless chimney of 8 m and 150 mm in Dresden.
+    void boiler_and_stove(const std::string& stoveConnector = "1")
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+        catalogue_heater(1, 40, 3);
+        catalogue_heater(2, 57, 3);
+        for (int v = 1; v <= 2; ++v) {
+            j.open(page_id::ConnectorProduct, v);
+            j.type(j.row_by_id(page_id::ConnectorProduct, 8210), v == 1 ? "130" : "80");
+            j.open(page_id::ConnectorGeometry, v);
+            j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), v == 1 ? "1" : stoveConnector);
+        }
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+            j.open(page_id::ChimneyGeometry, c);
+            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+        }
+        j.open(page_id::Site);
+        j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
+    }
     std::unique_ptr<PageJourney> journey;
 };
 
@@ -88,9 +121,11 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     j.open(page_id::HeaterData);
     j.type(page_id::HeaterData, &boiler.QN[2], "20");
     // The heat input, the flue gas and the combustion air follow the
-    // output on the page at once (before: 24,74 kW and 11,6 g/s kept).
+    // output on the page at once (before: 24,74 kW and 11,6 g/s kept). The
+    // flue gas is what 20,61 kW burn at the 8,9 % CO2 of that output, with
+    // the catalogue's measured-to-burnt ratio between its loads.
     EXPECT_EQ(shown(page_id::HeaterData, &boiler.QF[2]), "20,61");
-    EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,68");
+    EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,75");
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 
     j.open(page_id::ConnectorProduct);
@@ -114,7 +149,7 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     EXPECT_TRUE(ResultsValid) << outcome();
     // The run takes the values the page showed.
     EXPECT_DOUBLE_EQ(boiler.QF[2].Value, 20.61);
-    EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00968);
+    EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00975);
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 }
 
@@ -126,30 +161,10 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
 TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
 {
     PageJourney& j = *journey;
-    j.open(page_id::Concept);
-    j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
-    catalogue_heater(1, 40, 3);
-    catalogue_heater(2, 57, 3);
+    boiler_and_stove();
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
     j.open(page_id::HeaterData, 2);
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), "8,8");
-    for (int v = 1; v <= 2; ++v) {
-        j.open(page_id::ConnectorProduct, v);
-        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), v == 1 ? "130" : "80");
-        j.open(page_id::ConnectorGeometry, v);
-        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
-    }
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
-        j.open(page_id::ChimneyGeometry, c);
-        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
-    }
-    j.open(page_id::Site);
-    j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
     j.compute();
@@ -158,6 +173,51 @@ TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0088);
     for (int w = 1; w <= 2; ++w)
         for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(w))) ADD_FAILURE() << f;
+}
+
+// The chimney's product with the dimension list a maker's catalogue gives
+// it (the generic catalogue gives none): 130 to 250 mm.
+void with_dimension_list()
+{
+    const int s = f_SManSetOfLetter(1);
+    EDaten.AKManH[s].DANr.Code = 8890;
+    AwlList.push_back("#;8890;Abmessungen");
+    for (int d : {130, 150, 180, 200, 250}) AwlList.push_back(";" + std::to_string(d / 1000.0) + ";;00;;;;D;;;;;");
+    vx::selection_lists_changed();
+}
+
+// The cross-section variants (F7) of the shared chimney of two heat
+// generators: the generic product has no dimensions to step through, and
+// the page says so; with a maker's dimension list each dimension is
+// computed, those that compute are offered with their grade and one taken
+// over computes. (A series in which none computes: variant_calculation_test.)
+TEST_F(EverydayInstallations, TheVariantsOfASharedChimneyOfferWhatComputes)
+{
+    PageJourney& j = *journey;
+    boiler_and_stove();
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    // The generic product has no dimensions to step through: the page says so.
+    P_AktiviereAktion(action_code::Optimise, true);
+    EXPECT_TRUE(SimultanLines.empty());
+    EXPECT_EQ(vx::gVariants.NothingFound, kMsgNoVariantNoDimension);
+    with_dimension_list();
+    P_InvalidateResults();
+    P_AktiviereAktion(action_code::Optimise, true);
+    ASSERT_FALSE(SimultanLines.empty()) << vx::gVariants.NothingFound;
+    int offered = 0;
+    for (const std::string& line : SimultanLines)
+        if (f_SemiField(line, 4) != "Aw_Fehler") ++offered;
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(vx::gVariants.NothingFound, 0);
+    EXPECT_TRUE(vx::gVariants.WidestWhy.empty());
+    // The first offered variant taken over computes.
+    for (const std::string& line : SimultanLines)
+        if (f_SemiField(line, 4) != "Aw_Fehler") {
+            SimultanChoice.Code = f_StrToIntDef(f_SemiField(line, 1), 0);
+            break;
+        }
+    P_SimultanTakeOver();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // Every appliance of the generic catalogue, chosen on the heater page and
@@ -203,24 +263,28 @@ TEST_F(EverydayInstallations, EveryCatalogueApplianceKeepsItsValuesInStep)
 // A seeded sample of the sweep of everyday installations
 // (bench/everyday_sweep.cpp runs thousands): each is refused by a check
 // that leads to its field, computes, or names for every case without a
-// result the input to change; and the values of its heat generators add up
-// and are the run's as the page showed them.
+// result the input to change; and the values of its heat generators add up,
+// are the run's as the page showed them, and are printed in the proof as
+// the page showed them.
 TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
 {
     constexpr int kSample = 60;
     std::mt19937 rng(20261216);
     PageJourney& j = *journey;
-    int computed = 0;
+    int computed = 0, proofValues = 0;
     for (int i = 0; i < kSample; ++i) {
         const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
         vx::test::design(j, s);
-        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+        const vx::test::TSweepOutcome o = vx::test::check_and_compute(j, true);
         EXPECT_FALSE(vx::test::sweep_fault(o.Class))
             << i << " (" << vx::test::sweep_class_name(o.Class) << "): " << s.describe() << "\n    " << o.What;
         computed += o.Class == vx::test::TSweepClass::Computed ? 1 : 0;
+        proofValues += o.ProofValues;
     }
-    // Most everyday installations compute.
+    // Most everyday installations compute, and the proof of each was read:
+    // flue-gas mass flow, heat input and efficiency of every heat generator.
     EXPECT_GE(computed, kSample / 2);
+    EXPECT_GE(proofValues, 3 * computed);
 }
 
 } // namespace everyday_installations_test

@@ -12,6 +12,9 @@
 #include "exchange/web_documents.h"
 #include "shell/window/actions.h"
 
+#include "calc/run/run_reasons.h"
+#include "support/boiler_families.h"
+
 #include "series_project.h"
 
 namespace {
@@ -145,6 +148,38 @@ TEST_F(VariantCalculation, VariantsWithoutValidResultsAreListedAndTheSeriesGoesO
     EXPECT_TRUE(f_SimultanCalculate());
     EXPECT_EQ(SimultanLines.size(), 3u);
     EXPECT_EQ(vx::gVariants.NothingFound, 0);
+}
+
+// Boilers on two inlets whose cases with one boiler firing do not balance at
+// any width of the chimney: every variant is listed without valid results,
+// and the page says so with the widest of them and the first reason of its
+// run, in the words of the result page (the heat generator that cannot
+// discharge its flue gas and what would let it).
+TEST_F(VariantCalculation, AMultiInletSeriesWithoutValidResultsNamesTheReasonOfItsWidestVariant)
+{
+    vx::test::boilers_with_a_fan_that_cuts_out(250);
+    catalogue_chimney(rows(3, 0.30), 0.10, 0.45);
+    EXPECT_TRUE(f_SimultanCalculate());
+    ASSERT_EQ(SimultanLines.size(), 3u);
+    for (const std::string& line : SimultanLines) EXPECT_EQ(f_SemiField(line, 4), "Aw_Fehler") << line;
+    EXPECT_EQ(vx::gVariants.NothingFound, kMsgNoVariantValid);
+    // The reason is that of the widest variant's own run.
+    const int s = f_SManSetOfLetter(1);
+    EDaten.AKManE[s].QS[1].QX.Value = EDaten.AKManE[s].QS[1].QY.Value = 0.32;
+    ResultsValid = 0;
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_FALSE(ResultsValid);
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty());
+    EXPECT_EQ(vx::gVariants.WidestWhy,
+              "M" + std::to_string(kMsgWidestVariantWhy) + " " + f_SemiField(SimultanLines.back(), 7) + " " +
+                  vx::run_reason_text(reasons.front()));
+    // A series with a valid variant has nothing to explain.
+    gas_boiler();
+    catalogue_chimney(rows(3), 0.10, 0.35);
+    P_InvalidateResults();
+    EXPECT_TRUE(f_SimultanCalculate());
+    EXPECT_TRUE(vx::gVariants.WidestWhy.empty());
 }
 
 TEST_F(VariantCalculation, DimensionRowOfAVariant)

@@ -8,6 +8,8 @@
 //   const vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
 //   vx::test::design(j, s, rng);
 //   const vx::test::TSweepOutcome o = vx::test::check_and_compute(j);
+//   ... vx::test::check_and_compute(j, true) also prints the proof's heat-
+//   generator sections and compares them with the pages.
 //
 // The choices: one to three heat generators of the generic catalogue, of
 // mixed kinds on one chimney (condensing boilers together or alone), now
@@ -28,12 +30,22 @@
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
 #include "pages/pages_service.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/recording_printer.h"
+#include "print/engine/print_state.h"
+#include "print/print_service.h"
+#include "printout/printout_service.h"
+#include "texts/texts_service.h"
+#include "texts/texts_state.h"
 
 #include "support/heater_value_faults.h"
 #include "support/page_journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -241,6 +253,7 @@ inline bool sweep_fault(TSweepClass c) { return c >= TSweepClass::RefusedWithout
 struct TSweepOutcome {
     TSweepClass Class = TSweepClass::Computed;
     std::string What;
+    int ProofValues = 0; // values of the printed proof compared with the pages
 };
 
 // The values of the heat generators as their pages show them, before the
@@ -258,12 +271,144 @@ inline std::vector<THeaterShown> heaters_shown()
     return out;
 }
 
-// F8 on the designed installation, and the class of what it gave.
-inline TSweepOutcome check_and_compute(PageJourney& j)
+// A number as a page or the proof shows it ("9,68", "1.234,5 g/s"), with
+// half a step of its last digit; undefined when the text holds none.
+struct TShownNumber {
+    double Value = Undefiniert;
+    double HalfStep = 0;
+};
+inline TShownNumber shown_number(const std::string& text)
+{
+    std::string digits;
+    int decimals = -1;
+    for (char c : f_StripMarkup(text)) {
+        if (c == ' ' && !digits.empty()) break;
+        if (c == '.') continue; // a thousands separator
+        if (c == ',') {
+            digits += '.';
+            decimals = 0;
+        } else if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
+            digits += c;
+            if (decimals >= 0 && c != '-') ++decimals;
+        } else if (!digits.empty()) {
+            break;
+        }
+    }
+    TShownNumber n;
+    if (digits.empty() || digits == "-") return n;
+    n.Value = std::strtod(digits.c_str(), nullptr);
+    n.HalfStep = 0.5 * std::pow(10.0, -std::max(decimals, 0));
+    return n;
+}
+
+// The rows of a heat generator's data page the proof prints too, as the
+// page shows them (nominal load): heat output, heat input, efficiency,
+// flue-gas mass flow.
+struct THeaterPageTexts {
+    std::string QN, QF, Eta, mW;
+};
+inline std::vector<THeaterPageTexts> heater_page_texts(PageJourney& j)
+{
+    std::vector<THeaterPageTexts> out;
+    for (int w = 1; w <= f_WerzCount(); ++w) {
+        j.open(page_id::HeaterData, w);
+        TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(w)];
+        // A row the page does not show (a value of another sizing) is
+        // not compared.
+        const auto text = [](TValueRec rec) {
+            TvxForm* f = f_PageHostForm(page_id::HeaterData);
+            for (int i = 1; f && f->PageNo == page_id::HeaterData && i <= f->Rows.Used; ++i)
+                if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == rec) return f->Rows[i].Text;
+            return std::string();
+        };
+        out.push_back({text(&e.QN[2]), text(&e.QF[2]), text(&e.Eta[2]), text(&e.mW[2])});
+    }
+    return out;
+}
+
+// The heat-generator sections of the proof, printed as the printout prints
+// them on a recording printer, and read back: for each heat generator the
+// texts of each printed row by its label.
+inline std::vector<std::map<std::string, std::vector<std::string>>> printed_heater_rows()
+{
+    vx::printing::TRecordingPrinter printer;
+    printer.Queues = {"Proof"};
+    vx::printing::set_printer(&printer);
+    const TUserCfg settings = UserCfg;
+    UserCfg.xAktDrucker.Code = 101;
+    UserCfg.DruDIN.Code = 2;
+    UserCfg.DispPrintSeiten.Code = 1;
+    UserCfg.DispPrintDialog.Code = 1;
+    std::vector<std::map<std::string, std::vector<std::string>>> out;
+    for (int w = 1; w <= f_WerzCount(); ++w) {
+        printer.Calls.clear();
+        DruCtrl = TDruCtrl{};
+        int y = 0;
+        if (f_StartPrintJob(2, y, "Proof", false, 10)) {
+            P_PrintHeaterSection(f_WerzSetOfLetter(w), y, true);
+            P_FinishPrintJob();
+        }
+        std::map<int, std::vector<std::string>> lines;
+        for (const vx::printing::TPrintCall& c : printer.Calls)
+            if (c.What == "Text") lines[c.Sheet * 100000 + c.Y].push_back(c.Text);
+        std::map<std::string, std::vector<std::string>> rows;
+        for (const auto& [at, texts] : lines)
+            if (!texts.empty()) rows.emplace(f_StripMarkup(texts.front()), texts);
+        out.push_back(std::move(rows));
+    }
+    UserCfg = settings;
+    DruCtrl = TDruCtrl{};
+    vx::printing::set_printer(nullptr);
+    return out;
+}
+
+// Every value the proof prints otherwise than the page showed it: flue-gas
+// mass flow and heat input as printed, the efficiency as the proof gives
+// it (output over heat input) against the page's efficiency.
+inline std::string proof_differences(const std::vector<THeaterPageTexts>& page, int& compared)
+{
+    std::string out;
+    const std::vector<std::map<std::string, std::vector<std::string>>> proof = printed_heater_rows();
+    for (std::size_t w = 0; w < page.size() && w < proof.size(); ++w) {
+        const auto printed = [&](std::int32_t label) -> TShownNumber {
+            const auto row = proof[w].find(f_StripMarkup(f_Text1(st[label])));
+            return row == proof[w].end() || row->second.size() < 2 ? TShownNumber{} : shown_number(row->second[1]);
+        };
+        const std::string who = "heat generator " + std::to_string(w + 1) + ": ";
+        const auto compare = [&](const char* what, const std::string& pageText, const TShownNumber& p) {
+            const TShownNumber s = shown_number(pageText);
+            if (f_IsUndefined(s.Value)) return;
+            if (f_IsUndefined(p.Value)) {
+                out += who + what + " not printed; ";
+                return;
+            }
+            ++compared;
+            if (std::fabs(s.Value - p.Value) > s.HalfStep + p.HalfStep + 1e-9)
+                out += who + what + " " + pageText + " on the page, " + vx::test::decimal_text(p.Value) +
+                       " in the proof; ";
+        };
+        const TShownNumber qf = printed(852), qn = printed(1748);
+        compare("flue-gas mass flow", page[w].mW, printed(49));
+        compare("heat input", page[w].QF, qf);
+        if (!f_IsUndefined(qf.Value) && !f_IsUndefined(qn.Value) && qf.Value > 0) {
+            // The efficiency the proof's two rounded values give, with the
+            // spread their rounding allows.
+            TShownNumber eta;
+            eta.Value = 100 * qn.Value / qf.Value;
+            eta.HalfStep = eta.Value * (qn.HalfStep / qn.Value + qf.HalfStep / qf.Value);
+            compare("efficiency", page[w].Eta, eta);
+        }
+    }
+    return out;
+}
+
+// F8 on the designed installation, and the class of what it gave; with
+// proof, a valid result's proof is printed and compared with the pages.
+inline TSweepOutcome check_and_compute(PageJourney& j, bool proof = false)
 {
     // Every heater page visited once more, as the user checks his input:
     // the page completes what the catalogue leaves open.
-    for (int w = 1; w <= f_WerzCount(); ++w) j.open(page_id::HeaterData, w);
+    const std::vector<THeaterPageTexts> pageTexts = heater_page_texts(j);
     const std::vector<THeaterShown> shown = heaters_shown();
     j.compute();
     TSweepOutcome o;
@@ -319,6 +464,7 @@ inline TSweepOutcome check_and_compute(PageJourney& j)
         if (ErrorCount < static_cast<std::int32_t>(reasons.size())) o.Class = TSweepClass::ReasonNamesNothing;
     } else {
         o.Class = TSweepClass::Computed;
+        if (proof) broken += proof_differences(pageTexts, o.ProofValues);
     }
     if (!broken.empty()) {
         o.Class = TSweepClass::BrokenInvariant;

@@ -76,4 +76,9 @@ M = {
                  "Berechnung des Projekts (F8) die Gr\u00fcnde.",
             "None of the variants calculated gave valid results. After the project is calculated (F8), the result "
             "page names the reasons."),
+    # The cross-section variants (F7) when none gave valid results: the
+    # widest variant calculated and the first reason of its run.
+    97200: ("T", "Auch mit dem weitesten berechneten Querschnitt (%%) ergab die Berechnung keine g\u00fcltigen "
+                 "Ergebnisse. %%",
+            "Even with the widest cross-section calculated (%%) the calculation gave no valid results. %%"),
 }

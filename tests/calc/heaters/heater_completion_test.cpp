@@ -169,10 +169,68 @@ TEST(CompleteHeaterData, CatalogueInterpolationAndFuelCorrection)
         EXPECT_DOUBLE_EQ(e.TW[2].Value, f_RoundDecimals(1, 340 + c.r * 40)) << c.QN; // no fuel correction
         EXPECT_DOUBLE_EQ(e.QF[2].Value, f_RoundDecimals(2, 11 + c.r * 10.5));
         EXPECT_DOUBLE_EQ(e.PW[2].Value, f_RoundDecimals(1, 4 + c.r * 4));
-        if (c.ownFuel == 20)
+        if (c.ownFuel == 20 && c.r > 1)
             EXPECT_DOUBLE_EQ(e.mW[2].Value, f_RoundDecimals(5, 0.006 + c.r * 0.004));
         else
             EXPECT_NE(e.mW[2].Value, f_RoundDecimals(5, 0.006 + c.r * 0.004));
+    }
+    // Halfway between the catalogue's loads the flue gas is what 16,25 kW
+    // burn at 9 % CO2 (EN 13384-1, Annex B: 7,632 g/s) times the halfway
+    // ratio of the catalogue's measured flows to the burnt ones (1,0454 and
+    // 1,0867): 8,14 g/s by hand, where a straight line between 6 and 10 g/s
+    // gave 8 g/s.
+    TWerzE& half = from_catalogue(20, 20, 20);
+    half.QN[2].Value = 15;
+    P_CompleteHeaterData(1);
+    EXPECT_DOUBLE_EQ(half.mW[2].Value, 0.00814);
+}
+
+// A catalogue appliance turned down between its two measured loads, CO2
+// falling from its nominal to its minimal value: the combustion air its
+// heat input burns at that CO2 stays below its flue gas at both loads, and
+// at the measured loads the catalogue's own flows stand. The rows: the
+// generic catalogue's pellet stove of 8 kW (2,4 kW / 5,5 % / 3,4 g/s to
+// 8 kW / 9 % / 7 g/s), whose straight-line flue gas at 70 % carried
+// 3,43 g/s of air against 3,40 g/s of flue gas, and the gas boiler of the
+// test catalogue above.
+TEST(CompleteHeaterData, TurnedDownBetweenCatalogueLoadsTheAirStaysBelowTheFlueGas)
+{
+    struct Case {
+        const char* name;
+        int category, fuel;
+        double QN1, QF1, CO21, mW1, QN2, QF2, CO22, mW2;
+    };
+    const Case cases[] = {
+        {"pellet stove 8 kW", 57, 85, 2.4, 2.67, 0.055, 0.0034, 8, 8.79, 0.09, 0.007},
+        {"gas boiler 20 kW", 20, 20, 10, 11, 0.08, 0.006, 20, 21.5, 0.1, 0.01},
+    };
+    for (const Case& c : cases) {
+        for (const double share : {0.0, 0.3, 0.5, 0.7, 0.9, 1.0}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(share));
+            TWerzE& e = from_catalogue(c.category, c.fuel, c.fuel);
+            TWerzE& h = EDaten.WerzH[1];
+            h.QN[1].Value = c.QN1;
+            h.QN[2].Value = c.QN2;
+            h.QF[1].Value = c.QF1;
+            h.QF[2].Value = c.QF2;
+            h.Co2W[1].Value = c.CO21;
+            h.Co2W[2].Value = c.CO22;
+            h.mW[1].Value = c.mW1;
+            h.mW[2].Value = c.mW2;
+            e.QN[1].Value = c.QN1;
+            e.QN[2].Value = c.QN1 + share * (c.QN2 - c.QN1);
+            P_CompleteHeaterData(1);
+            for (int l = 1; l <= 2; ++l) {
+                EXPECT_GT(e.mVbrLuft[l].Value, 0.85 * e.mW[l].Value) << "load " << l;
+                EXPECT_LT(e.mVbrLuft[l].Value, e.mW[l].Value) << "load " << l;
+            }
+            EXPECT_DOUBLE_EQ(e.mW[1].Value, c.mW1);
+            if (share == 1.0) {
+                EXPECT_DOUBLE_EQ(e.mW[2].Value, c.mW2);
+            }
+            EXPECT_GE(e.mW[2].Value, c.mW1);
+            EXPECT_LE(e.mW[2].Value, c.mW2);
+        }
     }
     // Below the catalogue's minimal load the draught runs to 0 at no output.
     TWerzE& e = from_catalogue(20, 20, 20);
