@@ -159,7 +159,9 @@ namespace vx {
 // where it stands. The name of such a row, left in sight beside the window,
 // would read as a label of the window's own rows: it is hidden while the
 // window stands there and shown again when the window goes or moves away.
-// A row whose field begins in sight before the window keeps its name.
+// Only what the window covers goes: a name whose field shows a few
+// characters before the window, a heading with nothing on its line and any
+// label the window covers less than half of stay.
 void hide_names_beside_stacked_forms();
 } // namespace vx
 
