@@ -377,6 +377,28 @@ TEST_F(Forms, AMessageStandsTopRightBelowTheMainWindowsKeyRows)
     report_window_frame({});
 }
 
+// The window system tells the frame it draws only once its first window
+// stands: the page shown before, placed as if windows had no frame, would
+// keep its title bar over the main window's key rows. Once the frame is
+// known, it stands below them.
+TEST_F(Forms, APagePlacedBeforeTheFrameWasKnownGoesBelowTheKeyRowsOnceItIs)
+{
+    report_window_frame({});
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.PageNo = page_id::Site;
+    dat0.TargetWidth = 600;
+    dat0.TargetHeight = 570;
+    dat0.ShowForm();
+    ASSERT_EQ(dat0.Top(), main.Top() + main.Height()) << "placed without a frame";
+    report_window_frame({4, 22, 4, 4});
+    EXPECT_EQ(dat0.Top() - 22, main.Top() + main.Height() + 4) << "its title bar below the main window's frame";
+    EXPECT_EQ(dat0.Height(), 570);
+    report_window_frame({});
+}
+
 TEST_F(Forms, LayoutDoneBlocksPlacementUntilCleared)
 {
     MainStandIn main;

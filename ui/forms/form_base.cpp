@@ -293,6 +293,19 @@ void vx::hide_names_beside_stacked_forms()
     }
 }
 
+// The window system tells its frame only once its first decorated window
+// stands, after the main window, the graphics window and the first page
+// were placed without it: placed again, the pages' title bars go below the
+// main window's key rows instead of over them.
+void vx::place_forms_again()
+{
+    if (gForms.FormsCreating || gForms.ProgramEnding || !gForms.HasUserInterface) return;
+    for (TvxForm* f : FormTable)
+        if (f) f->LayoutDone = false;
+    for (TvxForm* f : FormTable)
+        if (f && f->Visible()) f->Ausrichten();
+}
+
 TvxForm::TvxForm()
 {
     SetVisible(false);
@@ -305,6 +318,7 @@ TvxForm::TvxForm()
         set_window_move_handler([](TForm& f) {
             if (auto* form = dynamic_cast<TvxForm*>(&f)) form->WMMove();
         });
+    if (!window_frame_handler_set()) set_window_frame_handler(vx::place_forms_again);
 }
 
 TvxForm::~TvxForm()
@@ -352,6 +366,9 @@ void TvxForm::clear_pools()
 void TvxForm::Ausrichten()
 {
     if (!gForms.HasUserInterface) return;
+    // A reset of the program's state forgets the frame and its handler: a
+    // window placed without a frame is placed again once the frame is told.
+    if (!window_frame_handler_set()) set_window_frame_handler(vx::place_forms_again);
     // Frame allowances exist only for the frames of two Windows versions; the
     // window systems here draw their frame outside the target rectangle.
     const int ah = 0, av = 0;

@@ -163,6 +163,10 @@ namespace vx {
 // characters before the window, a heading with nothing on its line and any
 // label the window covers less than half of stay.
 void hide_names_beside_stacked_forms();
+// Every visible window placed again, every hidden one when it shows next:
+// what the program does once the window system first tells the frame it
+// draws around the windows.
+void place_forms_again();
 } // namespace vx
 
 // The page number shown in a form, 0 for none.
