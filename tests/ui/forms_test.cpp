@@ -386,6 +386,7 @@ TEST_F(Forms, APagePlacedBeforeTheFrameWasKnownGoesBelowTheKeyRowsOnceItIs)
     report_window_frame({});
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
+    main.Show();
     P_CreateHostForms();
     TvxForm& dat0 = *FormTable[fkDat0];
     dat0.PageNo = page_id::Site;

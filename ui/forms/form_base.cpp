@@ -300,6 +300,9 @@ void vx::hide_names_beside_stacked_forms()
 void vx::place_forms_again()
 {
     if (gForms.FormsCreating || gForms.ProgramEnding || !gForms.HasUserInterface) return;
+    // The windows are placed by the main window: without one there is
+    // nothing to place them by.
+    if (!FormTable[fkMain]) return;
     for (TvxForm* f : FormTable)
         if (f) f->LayoutDone = false;
     for (TvxForm* f : FormTable)
