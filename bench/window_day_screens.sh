@@ -9,6 +9,7 @@
 # Approval search, the save button (the file dialog, cancelled). The
 # language page then switches the program to English as a user switches it
 # (its drop-down, the entry after German), and every window is shot again.
+# The graphics window is shot too, brought to the front.
 # Next to each PNG a .txt lists the visible windows (title, place, size,
 # "outside" when one leaves the screen).
 #
@@ -188,7 +189,22 @@ approval_search() {
     xdotool key --delay 200 Left Left Down Down Down Down Return
     sleep 2.5
 }
+# The graphics window beside the pages, brought to the front by a click on
+# its title bar.
+graphics_window() {
+    local g
+    g=$(visible "^ *(Grafik|Graphics)$" | head -n 1)
+    if [ -z "$g" ]; then
+        echo "the graphics window does not show under its own title"
+        return
+    fi
+    place "$g"
+    xdotool mousemove $((WX + 60)) $((WY - 8)) click 1
+    sleep 1.5
+    screen graphics
+}
 shots() {
+    graphics_window
     step result key F8
     step check key ctrl+F8
     step guide key F12

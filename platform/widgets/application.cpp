@@ -498,6 +498,18 @@ void set_window_move_handler(TWindowMoveHandler handler) { gWindowMoves.Handler 
 
 bool window_move_handler_set() { return static_cast<bool>(gWindowMoves.Handler); }
 
+void set_window_frame_handler(TWindowFrameHandler handler) { gWindowMoves.FrameHandler = std::move(handler); }
+
+bool window_frame_handler_set() { return static_cast<bool>(gWindowMoves.FrameHandler); }
+
+void report_window_frame(const TWindowFrame& frame)
+{
+    TWindowFrame& known = gWindowMoves.Frame;
+    const bool first = known.Left == 0 && known.Top == 0 && known.Right == 0 && known.Bottom == 0;
+    known = frame;
+    if (first && gWindowMoves.FrameHandler) deliver([] { gWindowMoves.FrameHandler(); });
+}
+
 void deliver_move(TForm& form, int left, int top)
 {
     if (form.Left() == left && form.Top() == top) return;

@@ -13,6 +13,9 @@ namespace vx::widgets {
 class TForm;
 
 using TWindowMoveHandler = std::function<void(TForm&)>;
+// Runs once the window system first reports its frame: the windows placed
+// before it was known are placed again.
+using TWindowFrameHandler = std::function<void()>;
 
 struct TWindowFrame {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -21,6 +24,7 @@ struct TWindowFrame {
 struct TWindowMoveState {
     TWindowMoveHandler Handler;
     TWindowFrame Frame;
+    TWindowFrameHandler FrameHandler;
 };
 inline TWindowMoveState gWindowMoves;
 inline void reset_window_moves() { gWindowMoves = TWindowMoveState{}; }
@@ -28,6 +32,10 @@ inline void reset_window_moves() { gWindowMoves = TWindowMoveState{}; }
 void set_window_move_handler(TWindowMoveHandler handler);
 bool window_move_handler_set();
 void deliver_move(TForm& form, int left, int top);
-inline void report_window_frame(const TWindowFrame& frame) { gWindowMoves.Frame = frame; }
+void set_window_frame_handler(TWindowFrameHandler handler);
+bool window_frame_handler_set();
+// The margins of a decorated window; the first margins reported after none
+// were known run the frame handler.
+void report_window_frame(const TWindowFrame& frame);
 inline const TWindowFrame& window_frame() { return gWindowMoves.Frame; }
 } // namespace vx::widgets

@@ -14,7 +14,9 @@
 // - the left band of a page running under a field;
 // - a label of a page beneath a stacked window (a sub-page, a result, check
 //   or print page) left in sight beside it while the window covers the
-//   field it names: it would read as a label of the window's own rows;
+//   field it names or most of the label: it would read as a label of the
+//   window's own rows; and a label hidden there although it and what it
+//   names stay in sight;
 // - a text that still holds markup of the text table ("|", "~", "((", "))",
 //   "$$"), a placeholder ("%s", "%%") or a text key ("S0384"), and the same
 //   over every entry of the main menu, every caption of the main window's
@@ -57,6 +59,7 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/forms/widgets/page_widgets.h"
+#include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -366,18 +369,18 @@ protected:
         }
     }
 
-    // The labels of the pages beneath the stacked windows. None that the
-    // window cuts shows; none of the label column (the page's left band and
-    // the names of its rows) shows beside a window that covers what it names: a row's name stays
-    // only while its field begins in sight before the window, a heading or
-    // note only while something of its line does. A text wholly under a
-    // window is out of sight.
+    // The labels of the pages beneath the stacked windows, read as a user
+    // reads them: a label goes only when the window covers what it names
+    // (its row's field, or everything right of it on its line for a label
+    // of the label column: the page's left band and the names of its rows)
+    // or more than half of its own text; every other label beside a window
+    // shows. A field is in sight while a few characters of it show. A text
+    // wholly under a window is out of sight either way.
     void check_labels_beside_windows(const std::string& at)
     {
-        // Half a field shows, or all of a small one.
-        const auto in_sight = [](int left, int width, int meets) {
-            return meets - left >= std::min(width, std::max(24, width / 2));
-        };
+        // A few characters of a field, about three digits, or all of a
+        // small one.
+        const auto in_sight = [](int left, int width, int meets) { return meets - left >= std::min(width, 24); };
         const TWindowFrame& frame = window_frame();
         for (int k = fkE2B; k < fkErg1; ++k) {
             const TvxForm* below = FormTable[k];
@@ -392,6 +395,18 @@ protected:
             }
             std::vector<Seen> seen;
             collect(*below, below->Left(), below->Top(), seen);
+            // The labels the page shows and those it hides beside a window.
+            std::vector<std::pair<const TLabel*, bool>> labels; // label, hidden beside a window
+            for (int i = 1; i <= below->Rows.Used; ++i) {
+                const TMV& r = below->Rows[i];
+                if (r.NameShown && !r.NameLabel.Caption().empty())
+                    labels.emplace_back(&r.NameLabel, !r.NameLabel.Visible());
+            }
+            for (int i = 1; i <= below->Labels.Used; ++i) {
+                const TTextLabel& l = below->Labels[i];
+                if (!l.Caption().empty() && (l.Visible() || l.HiddenBesideWindow))
+                    labels.emplace_back(&l, l.HiddenBesideWindow != 0);
+            }
             // The first window of a higher kind a line of the page meets
             // right of x, and where.
             const auto window_on_line = [&](int x, int y, int& meets) {
@@ -406,35 +421,52 @@ protected:
                 }
                 return first;
             };
-            for (const Seen& s : seen) {
-                const TControl& c = *s.c;
-                if (c.Kind != TControlKind::Label || !c.Showing() || c.Caption().empty()) continue;
-                if (dynamic_cast<const TMVEinh*>(&c)) continue; // a unit follows its field
-                const Box text = shown_part(s);
-                const int y = (s.box.t + s.box.b) / 2;
+            for (const auto& [label, hidden] : labels) {
+                const TControl& c = *label;
+                if (!hidden && !c.Showing()) continue;
+                const Box text = shown_part({&c, {below->Left() + c.Left(), below->Top() + c.Top(),
+                                                  below->Left() + c.Left() + c.Width(),
+                                                  below->Top() + c.Top() + c.Height()}});
+                const int y = below->Top() + c.Top() + c.Height() / 2;
+                const std::string where = "page " + std::to_string(below->PageNo) + " " +
+                                          (hidden ? "hides " : "shows ") + named(c);
                 int meets = 0;
                 const TvxForm* w = window_on_line(text.l, y, meets);
-                if (!w || w->FormKind < fkDat1 || meets <= text.l) continue;
-                const std::string where = "page " + std::to_string(below->PageNo) + " shows " + named(c);
-                const std::string window = " the window of page " + std::to_string(w->PageNo);
-                if (text.r > meets) {
-                    finding(at, where + " cut by" + window);
+                if (!w || w->FormKind < fkDat1) {
+                    if (hidden) finding(at, where + " with no window on its line");
                     continue;
                 }
-                if (text.l >= bandRight) continue;
-                bool inSight = false;
+                if (meets <= text.l) continue;
+                const std::string window = " the window of page " + std::to_string(w->PageNo);
+                const bool mostly = 2 * (text.r - meets) > text.r - text.l;
+                // What the label names: its row's field, or what stands right
+                // of a label of the label column on its line.
+                bool named_covered = false;
                 if (const auto* name = dynamic_cast<const TMVName*>(&c)) {
                     const TMV& row = name->Row;
-                    inSight = row.RowVisible && row.Shown && row.Width > 0 &&
-                              in_sight(below->Left() + row.Left, row.Width, meets);
-                } else {
+                    named_covered = row.RowVisible && row.Shown && row.Width > 0 &&
+                                    !in_sight(below->Left() + row.Left, row.Width, meets);
+                } else if (text.l < bandRight) {
+                    bool any = false, inSight = false;
+                    for (const auto& [other, otherHidden] : labels)
+                        if (other != label && otherHidden && y >= below->Top() + other->Top() &&
+                            y < below->Top() + other->Top() + other->Height() &&
+                            below->Left() + other->Left() >= text.r - 2)
+                            any = true;
                     for (const Seen& o : seen)
                         if (o.c != &c && o.c->Parent() == below && o.c->Showing() &&
-                            o.c->Kind != TControlKind::Shape && y >= o.box.t &&
-                            y < o.box.b && o.box.l >= text.r - 2 && in_sight(o.box.l, o.box.r - o.box.l, meets))
-                            inSight = true;
+                            o.c->Kind != TControlKind::Shape &&
+                            !(o.c->Kind == TControlKind::Label && o.c->Caption().empty()) && y >= o.box.t &&
+                            y < o.box.b && o.box.l >= text.r - 2) {
+                            any = true;
+                            inSight = inSight || in_sight(o.box.l, o.box.r - o.box.l, meets);
+                        }
+                    named_covered = any && !inSight;
                 }
-                if (!inSight) finding(at, where + " beside" + window + ", which covers what it names");
+                if (!hidden && mostly) finding(at, where + " cut by" + window);
+                else if (!hidden && named_covered) finding(at, where + " beside" + window + ", which covers what it names");
+                else if (hidden && !mostly && !named_covered)
+                    finding(at, where + " beside" + window + ", which leaves it and what it names in sight");
             }
         }
     }
@@ -519,8 +551,31 @@ protected:
     std::vector<std::string> findings;
 };
 
-// The windows the commands open stand inside the screen and leave the
-// label column of the input page they are opened over readable.
+// What the input pages beneath a window show: each page's place, title,
+// rows (name, whether it shows, value, place of the field) and labels, one
+// line each.
+std::string pages_beneath(int upToKind)
+{
+    std::string s;
+    for (int k = fkE2B; k <= upToKind; ++k) {
+        const TvxForm* f = FormTable[k];
+        if (!f || !f->Visible() || f->PageNo == 0) continue;
+        s += "page " + std::to_string(f->PageNo) + " \"" + utf8(f->Caption()) + "\" " + named(*f) + "\n";
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            s += " row \"" + utf8(r.NameLabel.Caption()) + (r.NameLabel.Visible() ? "\" shown" : "\" hidden") +
+                 " \"" + utf8(r.Text) + "\" " + std::to_string(r.RowVisible) + " " + std::to_string(r.Left) + "+" +
+                 std::to_string(r.Width) + "\n";
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            s += " " + named(f->Labels[i]) + (f->Labels[i].Visible() ? " shown\n" : " hidden\n");
+    }
+    return s;
+}
+
+// The windows the commands open stand inside the screen, leave the label
+// column of the input page they are opened over readable, and leave that
+// page as it was once Escape closes them.
 TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
 {
     struct Command {
@@ -550,6 +605,7 @@ TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
                 process_messages();
                 TvxForm* under = f_PageHostForm(input);
                 ASSERT_TRUE(under && under->Visible() && under->PageNo == input) << input;
+                const std::string beneath = pages_beneath(under->FormKind);
                 c.open();
                 process_messages();
                 vx::gTexts.MeldRec.pending = false;
@@ -599,7 +655,14 @@ TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
                     else if (gApplication.ActiveForm != w)
                         finding(at, "a second call left the window beneath another");
                 }
-                if (c.name == std::string("help")) P_CloseHelpWindow();
+                // Escape closes the window (the guide's command closes the
+                // guide); the pages beneath show what they showed before.
+                if (c.name == std::string("topic guide")) c.open();
+                else f_CommandKey(*w, kKeyEscape, 0);
+                process_messages();
+                if (w->Visible()) finding(at, "Escape left the window open");
+                const std::string after = pages_beneath(under->FormKind);
+                if (after != beneath) finding(at, "the page beneath changed:\n" + beneath + "--- after:\n" + after);
             }
         }
     }

@@ -13,16 +13,20 @@
 #include "platform/qt/qt_printing.h"
 #include "printout/print_command.h"
 #include "shell/shell_service.h"
+#include "shell/window/main_buttons.h"
+#include "texts/texts_state.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 
 #include "support/env_testing.h"
 #include "support/record_testing.h"
+#include "qt/qt_click.h"
 // The project's headers before Qt's: Qt's keyword macros would take their names.
 #include "qt/qt_program_windows.h"
 #include "qt/qt_host_forms.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +140,66 @@ TEST_F(UnchangedProject, LookingComputingPrintingAndTheLanguageChangeNothing)
                 << "the project's bytes changed, first in " << vx::test::first_difference(*saved, *now, "EDaten");
         }
     }
+}
+
+// The Save button follows the project's changed flag as the user meets it:
+// grey on the project he opened from his own file; a value typed by keys
+// into a row and taken with Return turns it active (its own picture on the
+// screen); Ctrl+S writes the file in place without a question and turns it
+// grey again; Escape on a row typed into gives the old value back and leaves
+// the button grey.
+TEST_F(UnchangedProject, TheSaveButtonTurnsActiveOnAnEditAndGreyOnSaving)
+{
+    const std::string file = root + "/projekte/mine.vbq";
+    std::filesystem::create_directories(root + "/projekte");
+    ASSERT_TRUE(vx::test::open_program_windows(backend, 1, "example_house.vbq"));
+    ASSERT_TRUE(f_SaveFile(file, '.', false));
+    ASSERT_TRUE(f_LoadFile(file, '-', true));
+    vx::widgets::process_messages();
+    THauptButton* save = f_HauptButtonByAction(action_code::SaveProject);
+    ASSERT_NE(save, nullptr);
+    QWidget* button = TQtBackend::view_of(*save);
+    ASSERT_NE(button, nullptr);
+    const auto looks = [button] { return button->grab().toImage(); };
+    EXPECT_FALSE(ProjectModified);
+    EXPECT_EQ(save->GlyphName, "SB_SaveNoNeed") << "opened";
+    const QImage grey = looks();
+
+    // The first address line of the recipient, on the address page.
+    const auto typed_into_row = [](const QString& text, int lastKey) {
+        P_GotoPage(page_id::AddressOverview);
+        vx::widgets::process_messages();
+        TMV* row = f_FindElement(&EDaten.AdrE.SubAdresse[1].Item[1]);
+        ASSERT_NE(row, nullptr);
+        row->P_EnterRow();
+        vx::widgets::process_messages();
+        row = f_FindElement(&EDaten.AdrE.SubAdresse[1].Item[1]);
+        ASSERT_NE(row, nullptr);
+        QWidget* w = vx::test::row_key_widget(*row);
+        ASSERT_NE(w, nullptr);
+        vx::test::press_key(w, Qt::Key_A, {}, Qt::ControlModifier);
+        vx::test::type_keys(w, text);
+        vx::test::press_key(w, lastKey);
+    };
+    typed_into_row("Meier", Qt::Key_Escape);
+    EXPECT_FALSE(ProjectModified) << "a typed value given up with Escape";
+    EXPECT_EQ(save->GlyphName, "SB_SaveNoNeed") << "a typed value given up with Escape";
+
+    typed_into_row("Meier", Qt::Key_Return);
+    ASSERT_EQ(EDaten.AdrE.SubAdresse[1].Item[1].Text, "Meier");
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_EQ(save->GlyphName, "SB_Save") << "after the edit";
+    EXPECT_NE(looks(), grey) << "the active button looks as the grey one";
+
+    // Ctrl+S in the main window, as the user presses it there.
+    const int messages = static_cast<int>(vx::gTexts.MeldLog.size());
+    vx::test::press_key(TQtBackend::view_of(*HauptForm()), Qt::Key_S, {}, Qt::ControlModifier);
+    EXPECT_FALSE(ProjectModified) << "saved";
+    EXPECT_EQ(save->GlyphName, "SB_SaveNoNeed") << "saved";
+    EXPECT_EQ(looks(), grey) << "the grey button looks as before the edit";
+    EXPECT_EQ(static_cast<int>(vx::gTexts.MeldLog.size()), messages) << "saving asked or said something";
+    ASSERT_TRUE(f_LoadFile(file, '-', true));
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[1].Item[1].Text, "Meier") << "the file holds the edit";
 }
 
 } // namespace

@@ -167,6 +167,14 @@ TEST_F(BitmapLibrary, TheBuiltLibraryHoldsEveryNamedPicture)
         ++names;
     }
     EXPECT_EQ(list.Count(), names);
+    // The step buttons of a page stacked over another are 25 pixels wide and
+    // 12 high, one above the other: a taller glyph shows a cut arrow.
+    for (const char* name : {"SB_PGUP", "SB_PGUPOFF", "SB_PGDN", "SB_PGDNOFF"}) {
+        const TvxBitmap* b = list.f_Bitmap(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_LE(b->Width, 25) << name;
+        EXPECT_LE(b->Height, 12) << name;
+    }
     for (const char* name : {"WIN", "LEFT", "RIGHT", "WKAT_GEBL", "SB_OPEN", "VBX_HG20"})
         EXPECT_GE(list.f_IndexOf(name), 0) << name;
 }

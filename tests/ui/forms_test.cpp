@@ -7,6 +7,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/message/meld_form.h"
 #include "platform/widgets/window_moves.h"
 #include "shell/start/startup.h"
 #include "ui/page_table.h"
@@ -184,11 +185,15 @@ TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
     EXPECT_EQ((TRect{dat1.Left(), dat1.Top(), dat1.Width(), dat1.Height()}), (TRect{1, 2, 3, 4}));
 }
 
-// A window stacked over a page hides the names of the rows whose fields it
-// covers: left in sight beside it, they would read as labels of its own
-// rows. Names above and below it, and those whose field begins in sight
-// before it, stay; all come back when the window closes or moves away.
-TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
+// A window stacked over a page hides the labels that name what it covers:
+// left in sight beside it, they would read as labels of its own rows. A
+// name goes when less than a few characters of its field show; a label of
+// the label column goes when everything on its line right of it is
+// covered; any label goes when the window covers more than half of it.
+// Everything else stays (a name beside a wide field of which a third
+// shows, a heading with nothing on its line), and all come back when the
+// window closes or moves away.
+TEST_F(Forms, TheLabelsBesideAStackedWindowGoOnlyWhereItCoversWhatTheyName)
 {
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
@@ -206,12 +211,13 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
     } rows[] = {
         {"above the window", 40, 200, 300, true},
         {"its field covered", 120, 200, 300, false},
-        {"a heading beside it", 160, 0, 0, false},
+        {"a heading beside it", 160, 0, 0, true},
         {"half of its field in sight", 200, 150, 80, true},
         {"below the window", 520, 200, 300, true},
         {"a stub of its field in sight", 240, 180, 300, false},
+        {"a third of a wide field in sight", 280, 150, 300, true},
     };
-    constexpr int kRows = 6;
+    constexpr int kRows = 7;
     for (const Row& r : rows) {
         TMV& row = *dat0.Rows.take();
         row.NameShown = 1;
@@ -222,10 +228,11 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
         row.Shown = r.fieldLeft > 0;
         row.Left = r.fieldLeft, row.Width = r.fieldWidth;
     }
-    // The page's own labels: a heading of its label column, a note the
-    // window would cut, one wholly under the window, one above it, and two
-    // headings of one line over columns the window covers (the left one,
-    // placed first, has only the other in sight right of it).
+    // The page's own labels (6 pixels a character): a heading of its label
+    // column with nothing on its line, a note the window covers for the
+    // most part, one wholly under the window, one above it, two headings of
+    // one line over a column in sight, a remark whose line goes on under
+    // the window, and a heading the window cuts near its end.
     TColShape& band = *dat0.ColShapes.take();
     band.SetBounds(0, 0, 176, 600);
     struct Text {
@@ -233,14 +240,17 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
         int left, top;
         bool besideShown;
     } texts[] = {
-        {"Heading", 10, 300, false},
+        {"Heading", 10, 300, true},
         {"A note that runs under the window", 150, 340, false},
         {"Under the window", 260, 380, true},
         {"Above", 10, 20, true},
-        {"Room", 10, 420, false},
-        {"Window", 40, 420, false},
+        {"Room", 10, 420, true},
+        {"Window", 40, 420, true},
+        {"Remarks", 10, 460, false},
+        {"under it", 220, 460, true},
+        {"Cut at its end", 120, 100, true},
     };
-    constexpr int kTexts = 6;
+    constexpr int kTexts = 9;
     for (const Text& t : texts) {
         TTextLabel& label = *dat0.Labels.take();
         label.SetCaption(t.caption);
@@ -284,6 +294,51 @@ TEST_F(Forms, TheNamesBesideAStackedWindowShowOnlyWhileTheirFieldsDo)
     EXPECT_FALSE(shown(1));
 }
 
+// A window stacked over a page where it would cover the row names moves
+// right of them and of a readable start of their fields, so that the names
+// stay; a window too wide for that stops right of the names alone.
+TEST_F(Forms, AStackedWindowLeavesTheNamesAndTheStartOfTheirFieldsInSight)
+{
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.PageNo = page_id::Site;
+    dat0.SetBounds(100, 163, 600, 570);
+    dat0.Show();
+    for (int top : {40, 80, 120}) {
+        TMV& row = *dat0.Rows.take();
+        row.NameShown = 1;
+        row.NameLabel.SetCaption("Altitude");
+        row.NameLabel.SetBounds(10, top, 130, 19);
+        row.NameLabel.Show();
+        row.RowVisible = row.Shown = 1;
+        row.Left = 150, row.Width = 300;
+    }
+    TvxForm& dat1 = *FormTable[fkDat1];
+    dat1.PageNo = page_id::SiteList;
+    const int screenRight = vx::gForms.Metrics.ScreenWidth;
+    const struct {
+        const char* what;
+        int width;
+        int left; // where the window stands
+    } cases[] = {
+        {"room for the names and three digits of each field", 400, 100 + 150 + 24 + 8},
+        {"room for the names alone", screenRight - (100 + 140 + 8), 100 + 140 + 8},
+    };
+    for (const auto& c : cases) {
+        Abla[page_id::SiteList].Left = 50, Abla[page_id::SiteList].Top = 20;
+        Abla[page_id::SiteList].Width = c.width, Abla[page_id::SiteList].Height = 300;
+        dat1.LayoutDone = false;
+        dat1.ShowForm();
+        EXPECT_EQ(dat1.Left(), c.left) << c.what;
+        vx::hide_names_beside_stacked_forms();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(dat0.Rows[i].NameLabel.Visible(), c.left > 100 + 140 + 8) << c.what << " row " << i;
+        dat1.Close();
+    }
+}
+
 TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
 {
     MainStandIn main;
@@ -300,6 +355,49 @@ TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
     centred.Ausrichten();
     EXPECT_EQ((TRect{centred.Left(), centred.Top(), centred.Width(), centred.Height()}), (TRect{440, 412, 400, 200}))
         << "only the position is applied";
+}
+
+// A message that is not a question (the printout's wait notice) stands top
+// right of the program but below the main window's menus and key rows,
+// frame included, so that no text of it stands over a button.
+TEST_F(Forms, AMessageStandsTopRightBelowTheMainWindowsKeyRows)
+{
+    // A window manager's frame: 4 pixels round, a title bar of 22.
+    report_window_frame({4, 22, 4, 4});
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    TvxForm message;
+    message.FormKind = fkMessage;
+    message.SetBounds(0, 0, kMeldWidth, 120);
+    message.Ausrichten();
+    const TWindowFrame& frame = window_frame();
+    EXPECT_GE(message.Top() - frame.Top, main.Top() + main.Height() + frame.Bottom) << "over the key rows";
+    EXPECT_EQ(message.Left() + message.Width(), main.Left() + main.Width() - 20) << "at the right";
+    EXPECT_EQ(message.Height(), 120);
+    report_window_frame({});
+}
+
+// The window system tells the frame it draws only once its first window
+// stands: the page shown before, placed as if windows had no frame, would
+// keep its title bar over the main window's key rows. Once the frame is
+// known, it stands below them.
+TEST_F(Forms, APagePlacedBeforeTheFrameWasKnownGoesBelowTheKeyRowsOnceItIs)
+{
+    report_window_frame({});
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    main.Show();
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.PageNo = page_id::Site;
+    dat0.TargetWidth = 600;
+    dat0.TargetHeight = 570;
+    dat0.ShowForm();
+    ASSERT_EQ(dat0.Top(), main.Top() + main.Height()) << "placed without a frame";
+    report_window_frame({4, 22, 4, 4});
+    EXPECT_EQ(dat0.Top() - 22, main.Top() + main.Height() + 4) << "its title bar below the main window's frame";
+    EXPECT_EQ(dat0.Height(), 570);
+    report_window_frame({});
 }
 
 TEST_F(Forms, LayoutDoneBlocksPlacementUntilCleared)

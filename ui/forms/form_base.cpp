@@ -90,37 +90,53 @@ void keep_on_screen(TvxForm& f, bool& withSize, const TWindowFrame& frame, const
     }
 }
 
+// What of a field must show before a window for its name to stay: a few
+// characters, or all of a small field (a check box).
+constexpr int kReadable = 24; // about three digits of the program font
+
 // A page form stacked over other pages (the check and result pages, the
 // print, settings and search pages a command opens) leaves the row names of
-// the pages below it readable: it starts right of the widest name, or on a
-// screen too narrow for that as far right as the screen allows.
+// the pages below it readable, and with them the start of their fields: it
+// starts right of the widest name and a few characters of the fields beside
+// the names, or where the screen leaves no room for that right of the
+// names alone, or on a screen too narrow for that as far right as the
+// screen allows.
 void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
 {
     const bool stacked = (f.FormKind >= fkDat1 && f.FormKind <= fkErg1);
     if (!stacked || f.PageNo == 0) return;
     const int w = withSize ? f.TargetWidth : f.Width();
     if (w <= 0) return;
-    int namesRight = 0;
+    int namesRight = 0, fieldsRight = 0;
     for (int k = fkE2B; k < f.FormKind; ++k) {
         const TvxForm* below = FormTable[k];
         if (!below || !below->Visible() || below->PageNo == 0) continue;
-        int right = 0;
+        int right = 0, fields = 0;
         for (int i = 1; i <= below->Rows.Used; ++i) {
             const TMV& r = below->Rows[i];
             // The names the page shows, also those a window standing
             // beside them hides for now.
             if (!r.RowVisible || !r.NameShown || r.NameLabel.Caption().empty()) continue;
             right = std::max(right, r.NameLabel.Left() + r.NameLabel.Width());
+            if (r.Shown && r.Width > 0) fields = std::max(fields, r.Left + std::min(r.Width, kReadable));
         }
         if (right > 0) namesRight = std::max(namesRight, below->Left() + right);
+        if (fields > 0) fieldsRight = std::max(fieldsRight, below->Left() + fields);
     }
     // A window beside the names keeps a gap to them, so that the longest
     // does not run into its edge.
     constexpr int kGap = 8;
-    if (namesRight == 0 || namesRight + kGap <= f.TargetLeft - frame.Left) return;
+    const int natural = f.TargetLeft - frame.Left;
+    if (namesRight == 0 || std::max(namesRight, fieldsRight) + kGap <= natural) return;
     const int screenRight = gForms.Metrics.ScreenWidth - frame.Right;
-    const int left = namesRight + kGap + frame.Left, room = screenRight - left;
-    f.TargetLeft = room >= w ? left : std::max(f.TargetLeft, screenRight - w);
+    const int withFields = std::max(namesRight, fieldsRight) + kGap + frame.Left;
+    if (fieldsRight > 0 && screenRight - withFields >= w) {
+        f.TargetLeft = withFields;
+        return;
+    }
+    if (namesRight + kGap <= natural) return;
+    const int left = namesRight + kGap + frame.Left;
+    f.TargetLeft = screenRight - left >= w ? left : std::max(f.TargetLeft, screenRight - w);
 }
 
 bool stacked_kind(int kind) { return kind >= fkDat1 && kind <= fkErg1; }
@@ -147,26 +163,43 @@ const TvxForm* first_form_on_line(const TvxForm& below, int x, int y, int& at)
 }
 
 // A field starting at screen column `left` is in sight before a window at
-// `at` when half of it shows, or all of a small one (a check box): a stub
-// at the window's edge names nothing the user can read.
+// `at` while a few characters of it show, or all of a small one (a check
+// box): a stub at the window's edge shows no value the user can read, and
+// a label beside it would name nothing.
 bool field_in_sight(int left, int width, int at)
 {
-    constexpr int kSmall = 24;
-    return at - left >= std::min(width, std::max(kSmall, width / 2));
+    return at - left >= std::min(width, kReadable);
 }
 
-// Whether something of the page that a label on line y ending at x0 could
-// name (a field, a check box, a value, a picture) begins in sight right of
-// it, before the window that the line meets at `at`.
-bool content_in_sight(const TvxForm& below, const TControl& label, int y, int x0, int at)
+// Whether the window at `at` covers more than half of a text from l to r.
+bool mostly_covered(int l, int r, int at) { return 2 * (r - std::max(l, at)) > r - l; }
+
+// A label the pass hid beside a window: it still stands on its line.
+bool hidden_beside_window(const TControl& c)
 {
+    if (const auto* label = dynamic_cast<const TTextLabel*>(&c)) return label->HiddenBesideWindow != 0;
+    if (const auto* name = dynamic_cast<const TMVName*>(&c)) return name->Row.NameShown && !name->Visible();
+    return false;
+}
+
+// What a label on line y ending at x0 names right of it on its line (a
+// field, a check box, a value, a picture, another label), seen against the
+// window the line meets at `at`.
+enum class TLineContent { None, InSight, Covered };
+TLineContent line_content(const TvxForm& below, const TControl& label, int y, int x0, int at)
+{
+    bool any = false;
     for (const TControl* c : below.Children()) {
-        if (c == &label || !c->Visible() || c->Kind == TControlKind::Shape || c->Kind == TControlKind::Form) continue;
+        if (c == &label || c->Kind == TControlKind::Shape || c->Kind == TControlKind::Form) continue;
+        if (c->Kind == TControlKind::Label && c->Caption().empty()) continue;
+        const bool hidden = hidden_beside_window(*c);
+        if (!c->Visible() && !hidden) continue;
         const int l = below.Left() + c->Left(), t = below.Top() + c->Top();
         if (y < t || y >= t + c->Height() || l < x0 - 2) continue;
-        if (field_in_sight(l, c->Width(), at)) return true;
+        any = true;
+        if (!hidden && field_in_sight(l, c->Width(), at)) return TLineContent::InSight;
     }
-    return false;
+    return any ? TLineContent::Covered : TLineContent::None;
 }
 
 // The screen columns a label's text takes, by its alignment.
@@ -189,6 +222,12 @@ std::pair<int, int> text_columns(const TvxForm& below, const TLabel& label)
 }
 } // namespace
 
+// The rule a user reads by: a label beside a window stacked over its page
+// goes only when the window covers what it names (the field of its row, or
+// everything on its line right of it for a label of the label column) or
+// more than half of the label itself. A heading with nothing on its line
+// stays while most of it shows; a name whose field shows a few characters
+// stays with it. A label wholly under the window is out of sight anyway.
 void vx::hide_names_beside_stacked_forms()
 {
     if (gForms.FormsCreating || gForms.ProgramEnding) return;
@@ -202,19 +241,21 @@ void vx::hide_names_beside_stacked_forms()
             TMV& row = below->Rows[i];
             if (!row.NameShown) continue;
             TLabel& name = row.NameLabel;
+            const auto [l, r] = text_columns(*below, name);
             int at = 0;
-            const TvxForm* over = first_form_on_line(*below, below->Left() + name.Left(),
-                                                     below->Top() + name.Top() + name.Height() / 2, at);
-            bool beside = over && stacked_kind(over->FormKind);
-            if (beside && row.RowVisible && row.Shown && row.Width > 0 &&
-                field_in_sight(below->Left() + row.Left - scrolledX, row.Width, at))
-                beside = false;
-            name.SetVisible(!beside);
+            const TvxForm* over = first_form_on_line(*below, l, below->Top() + name.Top() + name.Height() / 2, at);
+            bool hide = false;
+            if (over && stacked_kind(over->FormKind)) {
+                const bool field = row.RowVisible && row.Shown && row.Width > 0;
+                hide = at <= l || mostly_covered(l, r, at) ||
+                       (field && !field_in_sight(below->Left() + row.Left - scrolledX, row.Width, at));
+            }
+            name.SetVisible(!hide);
         }
         // The page's own labels: a heading or note of the label column
-        // beside the window with nothing of its line in sight, and any text
-        // the window cuts, go for now; one wholly under the window is out of
-        // sight anyway.
+        // whose line shows nothing in sight right of it but what the window
+        // covers, and any text the window covers for the most part, go for
+        // now.
         // The label column: the band (its place also while a background
         // pattern stands in for it) and the names of the rows, which end
         // where the fields begin on a page without a band.
@@ -243,12 +284,29 @@ void vx::hide_names_beside_stacked_forms()
                 int at = 0;
                 const TvxForm* over = first_form_on_line(*below, l, y, at);
                 if (over && stacked_kind(over->FormKind) && at > l)
-                    hide = r > at || (l < bandRight && !content_in_sight(*below, label, y, r, at));
+                    hide = mostly_covered(l, r, at) ||
+                           (l < bandRight && line_content(*below, label, y, r, at) == TLineContent::Covered);
             }
             label.SetVisible(!hide);
             label.HiddenBesideWindow = hide ? 1 : 0;
         }
     }
+}
+
+// The window system tells its frame only once its first decorated window
+// stands, after the main window, the graphics window and the first page
+// were placed without it: placed again, the pages' title bars go below the
+// main window's key rows instead of over them.
+void vx::place_forms_again()
+{
+    if (gForms.FormsCreating || gForms.ProgramEnding || !gForms.HasUserInterface) return;
+    // The windows are placed by the main window: without one there is
+    // nothing to place them by.
+    if (!FormTable[fkMain]) return;
+    for (TvxForm* f : FormTable)
+        if (f) f->LayoutDone = false;
+    for (TvxForm* f : FormTable)
+        if (f && f->Visible()) f->Ausrichten();
 }
 
 TvxForm::TvxForm()
@@ -263,6 +321,7 @@ TvxForm::TvxForm()
         set_window_move_handler([](TForm& f) {
             if (auto* form = dynamic_cast<TvxForm*>(&f)) form->WMMove();
         });
+    if (!window_frame_handler_set()) set_window_frame_handler(vx::place_forms_again);
 }
 
 TvxForm::~TvxForm()
@@ -310,6 +369,9 @@ void TvxForm::clear_pools()
 void TvxForm::Ausrichten()
 {
     if (!gForms.HasUserInterface) return;
+    // A reset of the program's state forgets the frame and its handler: a
+    // window placed without a frame is placed again once the frame is told.
+    if (!window_frame_handler_set()) set_window_frame_handler(vx::place_forms_again);
     // Frame allowances exist only for the frames of two Windows versions; the
     // window systems here draw their frame outside the target rectangle.
     const int ah = 0, av = 0;
@@ -401,8 +463,12 @@ void TvxForm::Ausrichten()
             }
             break;
         case fkMessage:
+            // Top right of the program, below the main window's menus and
+            // key rows: a message that stays while the user works (the
+            // printout's wait notice) never stands over the buttons he may
+            // reach for meanwhile, whatever frame the window manager adds.
             TargetLeft = main.Left + main.Width - Width() - 20;
-            TargetTop = main.Top + 20;
+            TargetTop = main.Height > 0 ? belowMain : main.Top + 20;
             withSize = false;
             break;
         case fkGuide:

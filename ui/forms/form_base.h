@@ -159,8 +159,14 @@ namespace vx {
 // where it stands. The name of such a row, left in sight beside the window,
 // would read as a label of the window's own rows: it is hidden while the
 // window stands there and shown again when the window goes or moves away.
-// A row whose field begins in sight before the window keeps its name.
+// Only what the window covers goes: a name whose field shows a few
+// characters before the window, a heading with nothing on its line and any
+// label the window covers less than half of stay.
 void hide_names_beside_stacked_forms();
+// Every visible window placed again, every hidden one when it shows next:
+// what the program does once the window system first tells the frame it
+// draws around the windows.
+void place_forms_again();
 } // namespace vx
 
 // The page number shown in a form, 0 for none.
