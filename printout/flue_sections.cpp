@@ -170,6 +170,42 @@ bool P_PrintApprovalRows(std::int32_t a, int& y, bool)
     return printed;
 }
 
+// The product's designation, and for a chimney the designations after the
+// other norms beneath it.
+static void P_PrintDesignationRows(std::int32_t a, int& y, bool connector)
+{
+    const std::string caption = f_ProductTypeCaption1(a);
+    std::string designation;
+    if (connector) {
+        f_Designation(a, designation);
+        row(y, caption, designation);
+    } else {
+        P_IvsSootFireCalc();
+        if (f_IvsSootFireOk()) {
+            row(y, caption, IvsDesignation);
+        } else {
+            f_Designation(a, designation);
+            row(y, caption, designation);
+            if (f_HasDesignation(a)) {
+                // The designations for all norms begin with the product's
+                // own, printed in the row above: a reviewer would read it twice.
+                // The row goes on under the same label with the others
+                // (the installation norm's), each headed by its norm.
+                const std::string all = f_DesignationAllNorms(a);
+                const bool ownFirst = !designation.empty() && all.rfind(designation, 0) == 0;
+                std::string others = ownFirst ? all.substr(designation.size()) : all;
+                if (others.rfind("\r\n", 0) == 0) others.erase(0, 2);
+                row(y, ownFirst ? std::string() : f_ProductTypeCaption2(a), others);
+                // On the canvas the line printer moves on by each line of
+                // the value; elsewhere it sets the second line below its
+                // row without moving on: the room is made here, or the
+                // next title would sit on it.
+                if (others.find("\r\n") != std::string::npos && !f_IsCanvasOutput(0)) P_PrintHalfLines(y, 2);
+            }
+        }
+    }
+}
+
 void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
 {
     if (f_OutputKind() == 0 || !valid_item(a)) return;
@@ -240,36 +276,7 @@ void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
         }
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
-        const std::string caption = f_ProductTypeCaption1(a);
-        std::string designation;
-        if (connector) {
-            f_Designation(a, designation);
-            row(y, caption, designation);
-        } else {
-            P_IvsSootFireCalc();
-            if (f_IvsSootFireOk()) {
-                row(y, caption, IvsDesignation);
-            } else {
-                f_Designation(a, designation);
-                row(y, caption, designation);
-                if (f_HasDesignation(a)) {
-                    // The designations for all norms begin with the product's
-                    // own, printed in the row above: a reviewer would read it twice.
-                    // The row goes on under the same label with the others
-                    // (the installation norm's), each headed by its norm.
-                    const std::string all = f_DesignationAllNorms(a);
-                    const bool ownFirst = !designation.empty() && all.rfind(designation, 0) == 0;
-                    std::string others = ownFirst ? all.substr(designation.size()) : all;
-                    if (others.rfind("\r\n", 0) == 0) others.erase(0, 2);
-                    row(y, ownFirst ? std::string() : f_ProductTypeCaption2(a), others);
-                    // On the canvas the line printer moves on by each line of
-                    // the value; elsewhere it sets the second line below its
-                    // row without moving on: the room is made here, or the
-                    // next title would sit on it.
-                    if (others.find("\r\n") != std::string::npos && !f_IsCanvasOutput(0)) P_PrintHalfLines(y, 2);
-                }
-            }
-        }
+        P_PrintDesignationRows(a, y, connector);
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);
         P_PrintApprovalRows(a, y, true);

@@ -315,6 +315,47 @@ void PA_TrolFuel(TvxForm& form)
 
 // ---- page 76 ----------------------------------------------------------------------------
 
+// The grate and the glass door of a chamber checked against its typical
+// values; returns the row where their verdict button stands.
+static std::int32_t P_TrolGrateAndDoorRows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
+{
+    TGO& g = EDaten.WerzE[w].GO;
+    const TGOErg& r = GOErg[w];
+    P_SeparatorRow(&form, y, c);
+    const std::int32_t mark = y;
+    // The grate and the glass door change the limits and the checks: their
+    // switches clear the results like every other input.
+    P_RowCheck(&form, y, c,
+               {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {6721},
+                .OnCommit = P_TrolClearResults});
+    if (g.Rost.Code == 2) {
+        P_QuarterRow(y);
+        const std::int32_t rowY = y;
+        number_row(form, y, c,
+                   {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), vx::TRange::MasonryChamberArea,
+                    6720, 0,
+                    P_TrolClearResults, P_TrolFillCrossSection});
+        P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
+                     f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
+    }
+    P_SeparatorRow(&form, y, c);
+    P_RowCheck(&form, y, c,
+               {.Layout = "N.C", .Caption = f_Text1(st[1015]) + " / " + f_Text1(st[1017]), .Value = &g.Glastuer,
+                .InfoIds = {6714}, .OnCommit = P_TrolClearResults});
+    if (g.Glastuer.Code == 2) {
+        P_QuarterRow(y);
+        number_row(form, y, c,
+                   {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), vx::TRange::MasonryChamberSide,
+                    6719, 0,
+                    P_TrolClearResults, P_TrolFillWidth100});
+        number_row(form, y, c,
+                   {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), vx::TRange::MasonryChamberSide,
+                    6714, 0,
+                    P_TrolClearResults, P_TrolFillWidth200});
+    }
+    return mark;
+}
+
 void PA_TrolFireChamber(TvxForm& form)
 {
     const int w = f_TrolPageStart(form, 848, 2);
@@ -361,41 +402,7 @@ void PA_TrolFireChamber(TvxForm& form)
                          f_TrolLimitText(d.Value, d.Quantity, max));
     }
 
-    std::int32_t mark2 = -1;
-    if (moduleA) {
-        P_SeparatorRow(&form, y, c);
-        mark2 = y;
-        // The grate and the glass door change the limits and the checks: their
-        // switches clear the results like every other input.
-        P_RowCheck(&form, y, c,
-                   {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {6721},
-                    .OnCommit = P_TrolClearResults});
-        if (g.Rost.Code == 2) {
-            P_QuarterRow(y);
-            const std::int32_t rowY = y;
-            number_row(form, y, c,
-                       {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), vx::TRange::MasonryChamberArea,
-                        6720, 0,
-                        P_TrolClearResults, P_TrolFillCrossSection});
-            P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
-                         f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
-        }
-        P_SeparatorRow(&form, y, c);
-        P_RowCheck(&form, y, c,
-                   {.Layout = "N.C", .Caption = f_Text1(st[1015]) + " / " + f_Text1(st[1017]), .Value = &g.Glastuer,
-                    .InfoIds = {6714}, .OnCommit = P_TrolClearResults});
-        if (g.Glastuer.Code == 2) {
-            P_QuarterRow(y);
-            number_row(form, y, c,
-                       {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), vx::TRange::MasonryChamberSide,
-                        6719, 0,
-                        P_TrolClearResults, P_TrolFillWidth100});
-            number_row(form, y, c,
-                       {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), vx::TRange::MasonryChamberSide,
-                        6714, 0,
-                        P_TrolClearResults, P_TrolFillWidth200});
-        }
-    }
+    const std::int32_t mark2 = moduleA ? P_TrolGrateAndDoorRows(form, y, c, w) : -1;
     P_SeparatorRow(&form, y, c);
     P_RowCheck(&form, y, c,
                {.Layout = "N.C", .Caption = st[1103], .Value = &g.Prallplatte, .InfoIds = {6724},
