@@ -368,7 +368,7 @@ namespace {
 const char* const kCompoundHeads[] = {
     "MASSENSTROM", "VOLUMENSTROM", "KOEFFIZIENT", "GESCHWINDIGKEIT", "TEMPERATUR", "WIDERSTAND",
     "QUERSCHNITT", "LEISTUNG",     "BELASTUNG",   "VERH\xC4LTNIS",   "SICHERUNG",  "BEIWERT",
-    "DRUCK",       "STROM",        "LEITUNG",     "ANLAGE",          "FL\xC4" "CHE", "H\xD6HE",
+    "DRUCK",       "STROM",        "LEITUNG",     "ANLAGE",          ("FL\xC4" "CHE"), "H\xD6HE",
     "L\xC4NGE",    "LUFT"};
 
 // A word wider than width pixels as the pieces it is broken into: after a
