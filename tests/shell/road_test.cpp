@@ -516,8 +516,8 @@ TEST_F(RoadTest, TheResultPageHoldsThirtyHeatGeneratorsAndEveryRow)
 {
     const vx::test::ProjectFixture& f = vx::test::kProjectFixtures.back();
     ASSERT_EQ(std::string(f.file), "thirty_heaters.vbq");
-    const RoadProject p{"thirty_heaters", [&f](const std::string& to) {
-                            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + f.file, to,
+    const RoadProject p{"thirty_heaters", [](const std::string& to) {
+                            fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/thirty_heaters.vbq", to,
                                           fs::copy_options::overwrite_existing);
                         },
                         f.settings};

@@ -108,7 +108,6 @@ TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
     // kind of member of the families once (the stressed family at both
     // ends of its flow scales, next to the capacity limit, where a value
     // lost in the file moves a heat generator between flow and rest).
-    const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
     const std::vector<std::pair<std::string, std::function<void()>>> builders = {
         {"gas_boiler_strands 3 x 3 D 0.2", [] { vx::test::gas_boiler_strands(3, 3, 0.2, 3.0); }},
         {"gas_boiler_strands 2 x 2 own data sets", [] { vx::test::gas_boiler_strands(2, 2, 0.25, 3.0, true); }},
@@ -117,9 +116,15 @@ TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
         {"mixed family 2 x 4 without outlet fan", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, false}); }},
         {"scaled family 2 x 4 x1.06", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, true, 1.06}); }},
         {"stressed gas member x1.16 below the limit",
-         [&big] { vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD - 0.01, false, false, 1.16}); }},
+         [] {
+             const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
+             vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD - 0.01, false, false, 1.16});
+         }},
         {"stressed mixed member x1.00 at the limit",
-         [&big] { vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD, true, true, 1.0}); }},
+         [] {
+             const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
+             vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD, true, true, 1.0});
+         }},
         {"fan that cuts out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }},
         {"room-sealed condensing boiler", [] { vx::test::room_sealed_condensing_boilers(1); }},
         {"room-sealed condensing boilers", [] { vx::test::room_sealed_condensing_boilers(3); }},
