@@ -46,17 +46,22 @@ shot() { # name: the screen after a step, numbered
     done >"$file.txt"
     echo "$journey step $step: $1"
 }
-at() { # x y: a click at this offset from the main window's corner
+bar_at() { # x y: a click at this offset from the main window's corner
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 1.5
 }
+# The pages stand below the main window's key rows, 25 px lower than the
+# offsets below were first measured at (before the windows were placed
+# again once the window manager told their frames).
+PAGE_DY=${PAGE_DY:-25}
+at() { bar_at "$1" $(($2 + PAGE_DY)); } # x y: a click on the page
 keys() { xdotool key --delay 80 "$@"; sleep 1; }
 typed() { xdotool type --delay 60 "$1"; sleep 1; }
 shown() { visible "$1" >/dev/null; }
 
 journey=own
 day_start
-next_step() { at 158 72; }   # the workflow's "next" arrow
+next_step() { bar_at 158 72; }   # the workflow's "next" arrow
 at 394 332                   # "Neues Projekt" of the start page
 shot new_project
 next_step
