@@ -43,19 +43,9 @@ protected:
         journey.reset();
         ProgramRootTest::TearDown();
     }
-    std::string faults() const
-    {
-        std::string s;
-        for (const std::string& f : journey->Faults) s += f + "\n";
-        return s;
-    }
+    std::string faults() const { return journey->faults_text(); }
     // The check's findings and the reason of a run without results.
-    static std::string outcome()
-    {
-        std::string s = "errors " + std::to_string(ErrorCount) + "\n";
-        for (const std::string& l : CheckList) s += "  " + l + "\n";
-        return s + "  " + vx::invalid_run_reason();
-    }
+    static std::string outcome() { return vx::test::check_outcome(); }
     // The text the page shows in the row bound to the record.
     std::string shown(int page, TValueRec rec)
     {

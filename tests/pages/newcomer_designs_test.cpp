@@ -51,18 +51,8 @@ protected:
         journey.reset();
         ProgramRootTest::TearDown();
     }
-    std::string faults() const
-    {
-        std::string s;
-        for (const std::string& f : journey->Faults) s += f + "\n";
-        return s;
-    }
-    static std::string outcome()
-    {
-        std::string s = "errors " + std::to_string(ErrorCount) + "\n";
-        for (const std::string& l : CheckList) s += "  " + l + "\n";
-        return s + "  " + vx::invalid_run_reason();
-    }
+    std::string faults() const { return journey->faults_text(); }
+    static std::string outcome() { return vx::test::check_outcome(); }
     // The check lines of message `id` (a line carries the id of its
     // explanation, id + 1).
     static std::vector<std::string> check_lines(std::int32_t id)

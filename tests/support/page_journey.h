@@ -16,6 +16,7 @@
 //
 // What the pages do not offer (no such page, row or entry) is noted in
 // Faults, so that a journey names the step a user could not take.
+#include "calc/run/run_reasons.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
@@ -24,6 +25,7 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "pages/check_list.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/project_reset.h"
 #include "shell/start/start_pages.h"
@@ -108,6 +110,13 @@ public:
     PageJourney& operator=(const PageJourney&) = delete;
 
     bool ok() const { return ok_ && Faults.empty(); }
+    // The steps a user could not take, a line each, for a failure message.
+    std::string faults_text() const
+    {
+        std::string s;
+        for (const std::string& f : Faults) s += f + "\n";
+        return s;
+    }
 
     // A new project with the program's defaults, as the new-project button
     // makes it.
@@ -231,5 +240,14 @@ private:
     bool ok_ = false;
     vx::widgets::TRecordingBackend backend_;
 };
+
+// What the input check found and, for a run without results, its reason:
+// the message a journey's failed expectation shows.
+inline std::string check_outcome()
+{
+    std::string s = "errors " + std::to_string(ErrorCount) + "\n";
+    for (const std::string& l : CheckList) s += "  " + l + "\n";
+    return s + "  " + vx::invalid_run_reason();
+}
 
 } // namespace vx::test
