@@ -21,7 +21,6 @@ extern std::uint8_t& CountryEdition;
 extern std::vector<std::string>& EditionFileList;
 
 // ---- edition predicates ---------------------------------------------------------
-bool f_Edition0();
 bool f_Edition10();
 bool f_Edition11();
 bool f_Edition20();
@@ -29,16 +28,11 @@ bool f_Edition30();
 bool f_Edition31(); // forces category 70 on every heat generator
 bool f_Edition40();
 bool f_Edition45();
-bool f_Edition50();
-bool f_Edition60();
 bool f_Edition70();
-bool f_Edition80();
 bool f_Edition90();
-bool f_Edition90b();
 bool f_Edition100();
 bool f_Edition110();
 bool f_Edition120(); // editions 120, 121 and 122
-bool f_Edition130();
 bool f_Edition150();
 bool f_Edition160();
 bool f_WoskInterface();   // started through the Wosk partner interface (mode 9 or 10)
@@ -53,34 +47,18 @@ bool edition_in(std::initializer_list<std::int32_t> codes);
 bool f_OemEdition();
 bool f_NotOemEdition();
 bool f_NotOemEdition2();
-bool f_NotOemEdition3();
-bool f_NotOemEdition4();
 bool f_NotEdition90();
 bool f_NotEdition90or100();
-bool f_NotEdition90or100b();
 bool f_NotEdition90_100_160();
-bool f_NotEdition90_100_160b();
 bool f_NotOemNot120();
 bool f_StandardNotVariant();
 // The program language is German and the edition is not an OEM edition.
 bool f_GermanNotOem();
-bool f_GermanNotOem2();
-bool f_GermanNotOem3();
-bool f_GermanNotOem4();
-bool f_GermanNotOem5();
-bool f_GermanNotOemCfg();
 // (n <= 0 or n is the language code) and not an OEM edition.
 bool f_LanguageNotOem(std::int32_t n);
 bool f_NotGermanOrOem();
 // The settings are not protected, or the administrator is logged in.
 bool f_SettingsUnlocked();
-bool f_SettingsUnlocked2();
-bool f_EditionHookTrue();
-bool f_MenuHookTrue1();
-bool f_MenuHookTrue2();
-bool f_MenuHookTrue3();
-bool f_MenuHookTrue4();
-bool f_MenuHookFalse();
 // The export switch "/X" is above 0 and the fitting of node 1 is a junction.
 bool f_NodeProductCheck();
 

@@ -54,7 +54,6 @@ bool vx::edition_in(std::initializer_list<std::int32_t> codes)
 
 // ---- predicates ----------------------------------------------------------------------
 
-bool f_Edition0() { return code() == 0; }
 bool f_Edition10() { return code() == 10; }
 bool f_Edition11() { return code() == 11; }
 bool f_Edition20() { return code() == 20; }
@@ -62,16 +61,11 @@ bool f_Edition30() { return code() == 30; }
 bool f_Edition31() { return code() == 31; }
 bool f_Edition40() { return code() == 40; }
 bool f_Edition45() { return code() == 45; }
-bool f_Edition50() { return code() == 50; }
-bool f_Edition60() { return code() == 60; }
 bool f_Edition70() { return code() == 70; }
-bool f_Edition80() { return code() == 80; }
 bool f_Edition90() { return code() == 90; }
-bool f_Edition90b() { return code() == 90; }
 bool f_Edition100() { return code() == 100; }
 bool f_Edition110() { return code() == 110; }
 bool f_Edition120() { return in120(); }
-bool f_Edition130() { return code() == 130; }
 bool f_Edition150() { return code() == 150; }
 bool f_Edition160() { return code() == 160; }
 bool f_WoskInterface() { return vx::gEdition.WoskInterfaceActive; }
@@ -88,31 +82,15 @@ bool f_OemEdition()
 }
 bool f_NotOemEdition() { return !f_OemEdition(); }
 bool f_NotOemEdition2() { return !f_OemEdition(); }
-bool f_NotOemEdition3() { return !f_OemEdition(); }
-bool f_NotOemEdition4() { return !f_OemEdition(); }
 bool f_NotEdition90() { return code() != 90; }
 bool f_NotEdition90or100() { return code() != 90 && code() != 100; }
-bool f_NotEdition90or100b() { return f_NotEdition90or100(); }
 bool f_NotEdition90_100_160() { return code() != 90 && code() != 100 && code() != 160; }
-bool f_NotEdition90_100_160b() { return f_NotEdition90_100_160(); }
 bool f_NotOemNot120() { return !f_OemEdition() && !in120(); }
 bool f_StandardNotVariant() { return !f_OemEdition(); }
 bool f_GermanNotOem() { return f_LanguageGerman() && !f_OemEdition(); }
-bool f_GermanNotOem2() { return f_GermanNotOem(); }
-bool f_GermanNotOem3() { return f_GermanNotOem(); }
-bool f_GermanNotOem4() { return f_GermanNotOem(); }
-bool f_GermanNotOem5() { return f_GermanNotOem(); }
-bool f_GermanNotOemCfg() { return f_GermanNotOem(); }
 bool f_LanguageNotOem(std::int32_t n) { return (n <= 0 || n == UserCfg.Sprache.Code) && !f_OemEdition(); }
 bool f_NotGermanOrOem() { return !f_LanguageGerman() || f_OemEdition(); }
 bool f_SettingsUnlocked() { return !vx::gEdition.SettingsProtected || AdminLoggedIn; }
-bool f_SettingsUnlocked2() { return f_SettingsUnlocked(); }
-bool f_EditionHookTrue() { return true; }
-bool f_MenuHookTrue1() { return true; }
-bool f_MenuHookTrue2() { return true; }
-bool f_MenuHookTrue3() { return true; }
-bool f_MenuHookTrue4() { return true; }
-bool f_MenuHookFalse() { return false; }
 
 bool f_NodeProductCheck()
 {

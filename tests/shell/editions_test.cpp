@@ -344,7 +344,7 @@ TEST_F(Editions, SettingsTopicsAndPredicates)
     vx::gEdition.SettingsProtected = true;
     EXPECT_FALSE(f_SettingsUnlocked());
     AdminLoggedIn = true;
-    EXPECT_TRUE(f_SettingsUnlocked2());
+    EXPECT_TRUE(f_SettingsUnlocked());
 }
 
 TEST_F(Editions, CategoryAndFuelRules)
@@ -483,51 +483,36 @@ TEST_F(Editions, MakerListOfTheActiveRow)
 
 } // namespace
 
-TEST_F(Editions, PredicatesAndHooksOverTheEditions)
+TEST_F(Editions, PredicatesOverTheEditions)
 {
     struct Case {
         int edition;
-        bool e0, e50, e60, e80, e90, e130;
         bool oem;
         bool not90or100, not90_100_160, notOemNot120;
         std::int32_t country2;
     };
     const Case cases[] = {
-        {0, true, false, false, false, false, false, false, true, true, true, -1},
-        {10, false, false, false, false, false, false, false, true, true, true, 20},
-        {31, false, false, false, false, false, false, true, true, true, false, 5},
-        {50, false, true, false, false, false, false, false, true, true, true, -1},
-        {60, false, false, true, false, false, false, false, true, true, true, -1},
-        {80, false, false, false, true, false, false, false, true, true, true, -1},
-        {90, false, false, false, false, true, false, true, false, false, false, 16},
-        {100, false, false, false, false, false, false, true, false, false, false, 5},
-        {121, false, false, false, false, false, false, false, true, true, false, 1},
-        {130, false, false, false, false, false, true, false, true, true, true, 9},
-        {160, false, false, false, false, false, false, true, true, false, false, 5},
+        {0, false, true, true, true, -1},
+        {10, false, true, true, true, 20},
+        {31, true, true, true, false, 5},
+        {90, true, false, false, false, 16},
+        {100, true, false, false, false, 5},
+        {121, false, true, true, false, 1},
+        {130, false, true, true, true, 9},
+        {160, true, true, false, false, 5},
     };
     for (const Case& c : cases) {
         EditionCode = c.edition;
         for (int language : {1, 2}) {
             UserCfg.Sprache.Code = language;
             SCOPED_TRACE("edition " + std::to_string(c.edition) + " language " + std::to_string(language));
-            EXPECT_EQ(f_Edition0(), c.e0);
-            EXPECT_EQ(f_Edition50(), c.e50);
-            EXPECT_EQ(f_Edition60(), c.e60);
-            EXPECT_EQ(f_Edition80(), c.e80);
-            EXPECT_EQ(f_Edition90b(), c.e90);
-            EXPECT_EQ(f_Edition130(), c.e130);
-            EXPECT_EQ(f_NotOemEdition3(), !c.oem);
-            EXPECT_EQ(f_NotOemEdition4(), !c.oem);
-            EXPECT_EQ(f_NotEdition90or100b(), c.not90or100);
-            EXPECT_EQ(f_NotEdition90_100_160b(), c.not90_100_160);
+            EXPECT_EQ(f_NotOemEdition(), !c.oem);
+            EXPECT_EQ(f_NotOemEdition2(), !c.oem);
+            EXPECT_EQ(f_NotEdition90or100(), c.not90or100);
+            EXPECT_EQ(f_NotEdition90_100_160(), c.not90_100_160);
             EXPECT_EQ(f_NotOemNot120(), c.notOemNot120);
             EXPECT_EQ(f_EditionCountry2(), c.country2);
-            const bool germanNotOem = language == 1 && !c.oem;
-            for (bool (*f)() : {f_GermanNotOem2, f_GermanNotOem3, f_GermanNotOem4, f_GermanNotOem5, f_GermanNotOemCfg})
-                EXPECT_EQ(f(), germanNotOem);
-            for (bool (*f)() : {f_EditionHookTrue, f_MenuHookTrue1, f_MenuHookTrue2, f_MenuHookTrue3, f_MenuHookTrue4})
-                EXPECT_TRUE(f());
-            EXPECT_FALSE(f_MenuHookFalse());
+            EXPECT_EQ(f_GermanNotOem(), language == 1 && !c.oem);
             EXPECT_EQ(P_EditionNoGroups(), "");
         }
     }
