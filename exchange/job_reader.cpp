@@ -377,19 +377,15 @@ std::string f_JobLetterList(const std::string& value)
     return out;
 }
 
-// False when the chimney section does not know the key.
-bool chimney_key(TJobKey k, const std::string& key, std::string value)
+// A key that opens the next element of its kind (a heat generator, an
+// installation room, a node; structure_key the structures and geometries):
+// the keys after it up to the next such key describe that element. An
+// element beyond the installation's tables drops its keys.
+bool element_key(TJobKey k, const std::string& key, const std::string& value)
 {
     auto& s = gAutomation;
     auto& e2b = EDaten.E2B;
-    const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
-    if (block) value = f_JobLetterList(value);
     switch (k) {
-    case TJobKey::Environment: s.JobBlock = 31; return true;
-    case TJobKey::Conception: s.JobBlock = 35; return true;
-    case TJobKey::Outlet: s.JobBlock = 117; return true;
-    case TJobKey::Parts: s.JobBlock = 119; return true;
-    case TJobKey::PartsV: s.JobBlock = 99; return true;
     case TJobKey::Heater: {
         if (s.JobHeaterNo >= 30) {
             s.JobBlock = -1; // the keys of this heat generator are dropped
@@ -404,14 +400,6 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         EDaten.WerzH[n].QNminAngegeben.Code = 1;
         return true;
     }
-    case TJobKey::HiLoFire:
-        // A refused load names none: the values after it are not taken.
-        s.JobLoad = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1;
-        if (s.JobLoad == 1 && s.JobHeaterNo >= 1 && s.JobHeaterNo <= 30) {
-            EDaten.WerzE[s.JobHeaterNo].QNminAngegeben.Code = 2;
-            EDaten.WerzH[s.JobHeaterNo].QNminAngegeben.Code = 2;
-        }
-        return true;
     case TJobKey::InstallationRoom: {
         if (s.JobRoomNo >= 30) {
             s.JobBlock = -1;
@@ -423,6 +411,29 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         s.JobBlock = 50;
         return true;
     }
+    case TJobKey::Node: {
+        if (s.JobNodeNo >= 60) {
+            s.JobBlock = -1;
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobNodeNo;
+        e2b.KnoEN = n;
+        e2b.KnoES[n].Text = value;
+        s.JobBlock = 101;
+        s.JobResistanceNo = 0;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// A key that opens the next connecting-piece or chimney structure or
+// geometry; "X" as a chimney's structure or geometry is its extension piece.
+bool structure_key(TJobKey k, const std::string& key, const std::string& value)
+{
+    auto& s = gAutomation;
+    auto& e2b = EDaten.E2B;
+    switch (k) {
     case TJobKey::ConnectorStructure: {
         s.JobLayer = 1;
         if (s.JobConnStructNo >= 62) {
@@ -456,7 +467,6 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         if (s.JobChimStructNo > 1) JobSimpleInstallation = false;
         s.JobStructureKind = 3;
         return true;
-    case TJobKey::Layer: s.JobLayer = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1; return true;
     case TJobKey::ConnectorGeometry: {
         if (s.JobConnGeoNo >= 62) {
             s.JobBlock = -1;
@@ -486,18 +496,38 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
         s.JobBlock = 113;
         s.JobResistanceNo = 0;
         return true;
-    case TJobKey::Node: {
-        if (s.JobNodeNo >= 60) {
-            s.JobBlock = -1;
-            return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobNodeNo;
-        e2b.KnoEN = n;
-        e2b.KnoES[n].Text = value;
-        s.JobBlock = 101;
-        s.JobResistanceNo = 0;
-        return true;
+    default: return false;
     }
+}
+
+// False when the chimney section does not know the key.
+bool chimney_key(TJobKey k, const std::string& key, std::string value)
+{
+    auto& s = gAutomation;
+    const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
+    if (block) value = f_JobLetterList(value);
+    switch (k) {
+    case TJobKey::Environment: s.JobBlock = 31; return true;
+    case TJobKey::Conception: s.JobBlock = 35; return true;
+    case TJobKey::Outlet: s.JobBlock = 117; return true;
+    case TJobKey::Parts: s.JobBlock = 119; return true;
+    case TJobKey::PartsV: s.JobBlock = 99; return true;
+    case TJobKey::Heater:
+    case TJobKey::InstallationRoom:
+    case TJobKey::Node: return element_key(k, key, value);
+    case TJobKey::ConnectorStructure:
+    case TJobKey::ChimneyStructure:
+    case TJobKey::ConnectorGeometry:
+    case TJobKey::ChimneyGeometry: return structure_key(k, key, value);
+    case TJobKey::HiLoFire:
+        // A refused load names none: the values after it are not taken.
+        s.JobLoad = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1;
+        if (s.JobLoad == 1 && s.JobHeaterNo >= 1 && s.JobHeaterNo <= 30) {
+            EDaten.WerzE[s.JobHeaterNo].QNminAngegeben.Code = 2;
+            EDaten.WerzH[s.JobHeaterNo].QNminAngegeben.Code = 2;
+        }
+        return true;
+    case TJobKey::Layer: s.JobLayer = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1; return true;
     case TJobKey::DOptimize: JobDiameterOptimize = value == "1"; return true;
     case TJobKey::DOptimizeMax:
     case TJobKey::DOptimizeMin:
