@@ -253,6 +253,38 @@ double f_AnnularHydraulicValue(std::int32_t c, std::int32_t s)
     return outer - area_of(enlarged(p.QS[1], p.Mantel[1].Dicke.Value));
 }
 
+namespace {
+
+// A section without length or without its annular item: the air in it
+// stands at the design outside temperature and exchanges no heat (k and K
+// undefined); its flow values are still given for the friction of the
+// passage.
+bool still_air_section(std::int32_t c, std::int32_t s, int j, double pj, double A, double dh, double r)
+{
+    TBA& a = BDaten.Ber[c].L[s];
+    const int v = j - 1;
+    a.TE[v] = a.TM[v] = a.TA[v] = EDaten.UmgE.TuD.Value;
+    if (f_RealLE(a.TM[v], 0.0)) return false;
+    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], vx::kRDryAir, pj);
+    if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
+    const double area = f_AnnularHydraulicValue(c, s);
+    a.wM[v] = a.wE[v] = a.wA[v] = f_RatioOrZero(a.rhoM[v], area, a.m);
+    a.cp[v] = f_AirSpecificHeat(a.TM[v]);
+    if (j == 1) {
+        a.lambdaA = f_AirConductivity(a.TM[v]);
+        a.etaA = f_AirViscosity(a.TM[v]);
+        a.Pr = a.etaA * a.cp[v] / a.lambdaA;
+        a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], a.etaA);
+        a.psi = f_FrictionColebrook(a.Re, r, dh);
+        a.psiGlatt = f_FrictionSmooth(a.Re);
+        a.Nu = a.alphaI = Undefiniert;
+    }
+    a.k[v] = a.KK[v] = Undefiniert;
+    return true;
+}
+
+} // namespace
+
 bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, double Tin, int j)
 {
     (void)w;
@@ -341,24 +373,7 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
         }
         return true;
     }
-    a.TE[v] = a.TM[v] = a.TA[v] = EDaten.UmgE.TuD.Value;
-    if (f_RealLE(a.TM[v], 0.0)) return false;
-    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = f_RatioOrZeroB(a.TM[v], vx::kRDryAir, pj);
-    if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
-    const double area = f_AnnularHydraulicValue(c, s);
-    a.wM[v] = a.wE[v] = a.wA[v] = f_RatioOrZero(a.rhoM[v], area, a.m);
-    a.cp[v] = f_AirSpecificHeat(a.TM[v]);
-    if (j == 1) {
-        a.lambdaA = f_AirConductivity(a.TM[v]);
-        a.etaA = f_AirViscosity(a.TM[v]);
-        a.Pr = a.etaA * a.cp[v] / a.lambdaA;
-        a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], a.etaA);
-        a.psi = f_FrictionColebrook(a.Re, r, dh);
-        a.psiGlatt = f_FrictionSmooth(a.Re);
-        a.Nu = a.alphaI = Undefiniert;
-    }
-    a.k[v] = a.KK[v] = Undefiniert;
-    return true;
+    return still_air_section(c, s, j, pj, A, dh, r);
 }
 
 void P_CalcAnnularAirSide(std::int32_t c)
