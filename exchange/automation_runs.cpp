@@ -1217,6 +1217,58 @@ void P_WebEngineStart()
     P_EngineTrayHint(true);
 }
 
+namespace {
+
+// The answer of a web job: the answer files are staged whole, the job is
+// marked taken, and only then do they appear: the result text, the result,
+// and last the signal that says the answer is complete. first is the file
+// the answer names first (empty: the result). False when the answer could
+// not be written.
+bool answer_web_job(const std::string& job, const TWebAnswer& files, const std::string& transit,
+                    const std::string& first, bool checkOnly, bool setAside)
+{
+    auto& s = gAutomation;
+    f_DeleteFileRetry(files.Result, 20);
+    vx::sys::TStagedWrites writes;
+    s.AnswerBatch = &writes;
+    struct Unset {
+        ~Unset() { gAutomation.AnswerBatch = nullptr; }
+    } unset;
+    if (!P_WriteResultSection(files.Text, checkOnly) ||
+        !f_WriteAutomatResult(files.Result, files.Signal, first.empty() ? files.Result : first, checkOnly)) {
+        for (std::size_t i = 0; i < writes.staged(); ++i) writes.drop(i);
+        writes.commit();
+        answer_not_written(files.Result);
+        return false;
+    }
+    std::vector<std::size_t> staged;
+    for (std::size_t i = 0; i < writes.staged(); ++i) staged.push_back(i);
+    s.BatchJobs.push_back({job, files.Result, staged, setAside});
+    place_answers(writes, transit);
+    return !s.AnswerNotWritten;
+}
+
+// Computes the project of a job taken and stores it where the job asks for
+// it; returns the stored project, the file its answer names first, or an
+// empty text.
+std::string computed_job_project(const TWebAnswer& files)
+{
+    check_and_compute(true);
+    AutomatRunning = 1;
+    if (!JobAutoSave) return "";
+    f_DeleteFileRetry(files.Project, 20);
+    if (f_SaveFile(files.Project, '/', false)) return files.Project;
+    // The caller asked for the project: an answer without it says so
+    // instead of the result.
+    const std::string why = f_JobMessage(kRunMsgProjectNotStored, {shown_job_name(files.Project)});
+    P_Log("Job: " + why);
+    P_ResetAutomatResult();
+    AutomatCheckList.push_back("!" + why);
+    return "";
+}
+
+} // namespace
+
 void P_WebEngineTick()
 {
     auto& s = gAutomation;
@@ -1262,29 +1314,6 @@ void P_WebEngineTick()
         JobProjectPath.clear();
         JobPrintLanguage = 0;
         JobDraft2013 = false;
-        // The answer files are staged whole, the job is marked taken, and
-        // only then do they appear: the result text, the result, and last
-        // the signal that says the answer is complete.
-        const auto answer = [&](const std::string& first, bool checkOnly, bool setAside) {
-            f_DeleteFileRetry(files.Result, 20);
-            vx::sys::TStagedWrites writes;
-            s.AnswerBatch = &writes;
-            struct Unset {
-                ~Unset() { gAutomation.AnswerBatch = nullptr; }
-            } unset;
-            if (!P_WriteResultSection(files.Text, checkOnly) ||
-                !f_WriteAutomatResult(files.Result, files.Signal, first.empty() ? files.Result : first, checkOnly)) {
-                for (std::size_t i = 0; i < writes.staged(); ++i) writes.drop(i);
-                writes.commit();
-                answer_not_written(files.Result);
-                return false;
-            }
-            std::vector<std::size_t> staged;
-            for (std::size_t i = 0; i < writes.staged(); ++i) staged.push_back(i);
-            s.BatchJobs.push_back({job, files.Result, staged, setAside});
-            place_answers(writes, transit);
-            return !s.AnswerNotWritten;
-        };
         struct Keep {
             ~Keep() { gAutomation.KeepJobUntilAnswered = false; }
         } keep;
@@ -1300,7 +1329,7 @@ void P_WebEngineTick()
             stop_answer("");
             AutomatCheckList.push_back("!" + (plain ? f_JobMessage(kRunMsgNotTaken, {vx::sys::from_os_name(name)})
                                                     : f_JobMessage(kRunMsgNotPlainName, {shown_job_name(job)})));
-            answer(files.Result, false, true);
+            answer_web_job(job, files, transit, files.Result, false, true);
             return;
         }
         AutomatRunning = rc > 0 || refused_for_what_it_is() ? 1 : 0;
@@ -1322,23 +1351,9 @@ void P_WebEngineTick()
         } else if (!s.JobRefusals.empty()) {
             // Answered with its refusals: a project the job did not get is not computed.
         } else {
-            check_and_compute(true);
-            AutomatRunning = 1;
-            if (JobAutoSave) {
-                f_DeleteFileRetry(files.Project, 20);
-                if (f_SaveFile(files.Project, '/', false)) {
-                    first = files.Project;
-                } else {
-                    // The caller asked for the project: an answer without it
-                    // says so instead of the result.
-                    const std::string why = f_JobMessage(kRunMsgProjectNotStored, {shown_job_name(files.Project)});
-                    P_Log("Job: " + why);
-                    P_ResetAutomatResult();
-                    AutomatCheckList.push_back("!" + why);
-                }
-            }
+            first = computed_job_project(files);
         }
-        answer(first, JobCheckOnly, s.JobNotRemoved);
+        answer_web_job(job, files, transit, first, JobCheckOnly, s.JobNotRemoved);
     } catch (...) {
         P_Log("Job: engine tick failed");
     }
