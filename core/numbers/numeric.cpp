@@ -2,6 +2,7 @@
 #include "core/numbers/decimal_digits.h"
 
 #include "core/base/arr.h"
+#include "core/units/units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -152,7 +153,7 @@ double f_TempStepRound(double T, double step)
 {
     if (f_IsUndefined(T)) return Undefiniert;
     if (step == 0 || std::isnan(step)) return T;
-    return step * std::trunc((T - 273) / step) + 273;
+    return step * std::trunc((T - vx::kCelsiusZero) / step) + vx::kCelsiusZero;
 }
 
 namespace vx {
