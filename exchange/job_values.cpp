@@ -1,5 +1,6 @@
 #include "exchange/job_values.h"
 #include "core/records/flue_items.h"
+#include "core/units/units.h"
 #include "shell/editions/editions.h"
 
 #include "calc/geometry/item_lengths.h"
@@ -337,7 +338,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
     if (is(key, J::QF)) return perLoad(&TWerzE::QF, x);
     if (is(key, J::CO2)) return perLoad(&TWerzE::Co2W, x * 0.01);
     if (is(key, J::MW)) return perLoad(&TWerzE::mW, x * 0.001);
-    if (is(key, J::TW)) return perLoad(&TWerzE::TW, x + 273);
+    if (is(key, J::TW)) return perLoad(&TWerzE::TW, x + vx::kCelsiusZero);
     if (is(key, J::PW)) return perLoad(&TWerzE::PW, x);
     if (is(key, J::HGV)) return perLoad(&TWerzE::HGV, x);
     if (is(key, J::VbrLuft)) return perLoad(&TWerzE::VbrLuft, x);
@@ -457,7 +458,7 @@ void set_class(int i, J which, const std::string& text)
         const auto choose = [working](TAuswahl& a, int code, int list) { set_auswahl(a, code, working ? list : 0); };
         switch (which) {
         case J::TemperatureClass:
-            set_zahl(p.Tmax, f_JobNumber(text.size() > 1 ? text.substr(1) : std::string()) + 273);
+            set_zahl(p.Tmax, f_JobNumber(text.size() > 1 ? text.substr(1) : std::string()) + vx::kCelsiusZero);
             break;
         case J::PressureClass: choose(p.NPH, f_EnPressureClassCode(text), 8130); break;
         case J::CondensClass: choose(p.FU, f_EnCondensateCode(text), 8152); break;

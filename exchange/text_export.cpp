@@ -14,6 +14,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
+#include "core/units/units.h"
 #include "exchange/job_keys.h"
 #include "exchange/partner_interface.h"
 #include "exchange/wosk_exchange.h"
@@ -244,7 +245,7 @@ void heater_block(TExportWriter& w, int p)
         w.real_line(key(TJobKey::QF), "kW", h.QF[j].Value);
         w.real_line(key(TJobKey::CO2), "%", scaled(h.Co2W[j].Value, 100));
         w.real_line(key(TJobKey::MW), "g/s", scaled(h.mW[j].Value, 1000));
-        w.real_line(key(TJobKey::TW), u8"\u00B0C"_cp, shifted(h.TW[j].Value, -273));
+        w.real_line(key(TJobKey::TW), u8"\u00B0C"_cp, shifted(h.TW[j].Value, -vx::kCelsiusZero));
         w.real_line(key(TJobKey::PW), "Pa", h.PW[j].Value);
     }
 }
@@ -274,7 +275,7 @@ void product_block(TExportWriter& w, TJobKey blockKey, int a, const std::string&
     w.int_line(key(TJobKey::Category), m.Kategorie.Code % 10000, m.Kategorie.Text);
     w.int_line(key(TJobKey::ManufacturerNo), m.Hersteller.Code + 1000, m.Hersteller.Text);
     w.sel_line(key(TJobKey::ModelNo), m.Typ);
-    w.real_line(key(TJobKey::TemperatureClass), u8"\u00B0C"_cp, shifted(m.Tmax.Value, -273));
+    w.real_line(key(TJobKey::TemperatureClass), u8"\u00B0C"_cp, shifted(m.Tmax.Value, -vx::kCelsiusZero));
     w.real_line(key(TJobKey::PressureClass), f_PressureClassText(m.NPH.Code), m.NPH.Code);
     w.real_line(key(TJobKey::CondensClass), f_CondensClassText(m.FU.Code), m.FU.Code);
     w.real_line(key(TJobKey::CorrosionClass), f_CorrosionClassText(m.Korr.Code), m.Korr.Code);

@@ -10,6 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "exchange/partner_interface.h"
 #include "platform/system/files.h"
 #include "texts/captions/designations.h"
@@ -158,7 +159,7 @@ void write_sections(TMemIni& ini, std::int32_t grade)
         ini.write("Feuerstaette_1", "Festbrennstoff", yes_no(solid_fuel(w.Brennstoff.Code)));
         ini.write("Feuerstaette_1", "Dh", f_WoskDiameter(qx(w.QS[1])));
         const double tw = w.TW[2].Value;
-        ini.write("Feuerstaette_1", "TW", f_RealToStr(f_IsUndefined(tw) ? tw : tw - 273));
+        ini.write("Feuerstaette_1", "TW", f_RealToStr(f_IsUndefined(tw) ? tw : tw - vx::kCelsiusZero));
         ini.write("Feuerstaette_1", "PW", f_RealToStr(w.PW[2].Value));
         if (ResultsValid != 0) {
             if (f_WerzActualValuesPos())
