@@ -11,6 +11,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
@@ -190,7 +191,7 @@ void P_PrintWerzActualValues(int& y, bool)
             const TWerzErgB& e = b.WerzErg[w];
             const double mass = b.MWerzTat[w];
             std::string m = f_IsUndefined(mass) ? f_FmtFloat(mass) : f_FmtFloat(f_RoundDecimals(4, mass) * 1000);
-            std::string t = f_IsUndefined(e.TW) ? f_FmtFloat(e.TW) : plain(e.TW - 273, 1);
+            std::string t = f_IsUndefined(e.TW) ? f_FmtFloat(e.TW) : plain(e.TW - vx::kCelsiusZero, 1);
             std::string p = plain(e.PW, 1);
             std::string remark = e.PW < 0 ? "(" + f_Text1(st[2424]) + ")" : std::string();
             // A heat generator without this load (a stove without a lowest
