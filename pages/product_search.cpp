@@ -8,6 +8,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -318,7 +319,7 @@ void P_SearchFlueProducts()
     const std::int32_t maker = u.SchoSuchHersteller.Code;
     const std::string key = f_SearchKey(u.SchoSuchFabrikat.Text);
     const bool hasTemperature = temperature_set(u.SchoSuchT);
-    const std::int32_t minTemperature = hasTemperature ? search_round(u.SchoSuchT.Value) - 273 : 0;
+    const std::int32_t minTemperature = hasTemperature ? search_round(u.SchoSuchT.Value) - static_cast<std::int32_t>(vx::kCelsiusZero) : 0;
     const char pressure = class_letter(u.SchoSuchNPH, "NPH");
     const char condensate = class_letter(u.SchoSuchDW, "DW");
     const char sootFire = class_letter(u.SchoSuchSO, "OSG");
