@@ -11,6 +11,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "core/values/value_codec.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_detail_callbacks.h"
@@ -169,7 +170,7 @@ void P_KennlinieTempDiagram(TDiagRec& d, int w, int load)
     const int l = load == 1 ? 1 : 2;
     diagram_frame(d);
     const double t = f_WerzOutletTW(w, l);
-    const double tC = f_IsUndefined(t) ? 0.0 : t - 273.0;
+    const double tC = f_IsUndefined(t) ? 0.0 : t - vx::kCelsiusZero;
     d.YMin = 0;
     d.YMax = std::max(300.0, 2 * tC);
     d.YCaption = symbol(20200) + " (\xB0" "C)";
