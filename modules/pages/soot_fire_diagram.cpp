@@ -6,6 +6,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/print_service.h"
 #include "texts/texts_state.h"
@@ -33,9 +34,9 @@ void P_IvsSootFireDiagram(TDiagRec& d, std::int32_t row, bool withGas)
     d.XTicks = "L1 -10;L1 0;L1 10;L1 20;L1 30;L1 40;L1 50;L1 60;L2 " +
                f_RealToStr(f_RoundDecimals(0, EDaten.RuBE.DauerE.Value));
     d.YMin = 0;
-    const double tc = f_RoundDecimals(0, EDaten.RuBE.KriTempE.Value - 273);
-    double cover = std::max(tc, valid_row(row) ? IvsCells[row].TMax - 273 : 0.0);
-    if (withGas) cover = std::max(cover, IvsParams.TRub - 273 - 10);
+    const double tc = f_RoundDecimals(0, EDaten.RuBE.KriTempE.Value - vx::kCelsiusZero);
+    double cover = std::max(tc, valid_row(row) ? IvsCells[row].TMax - vx::kCelsiusZero : 0.0);
+    if (withGas) cover = std::max(cover, IvsParams.TRub - vx::kCelsiusZero - 10);
     P_DiagNiceTicks(d.YMax, d.YTicks, cover);
     // A marked line at the critical temperature while it is not lost in the
     // lowest quarter of the axis.
