@@ -29,8 +29,8 @@
 # calc/physics/flue_gas_properties.h: no engine source writes them as
 # numbers in a formula (comments aside). The program's zero of the Celsius
 # scale, 273 K, is named once in core/units/units.h (vx::kCelsiusZero): no
-# source of the engine and its domains (calc, heaters, chimney, air and
-# modules outside their pages) nor of texts adds it to or takes it from a
+# source of the program (the engine, its domains and their pages, the
+# windows, the printout, the exchange) adds it to or takes it from a
 # temperature as a number.
 # Usage: named_numbers.sh <source dir>
 src=$1
@@ -93,6 +93,7 @@ constants='=[[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)\.0*([^0
 program_code 'calc/physics/flue_gas_properties\.h' "$constants" calc heaters chimney air modules |
     sed 's/^/physical constant written out where calc\/physics\/flue_gas_properties.h names it: /' | grep . && exit 1
 offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:space:]]*[-+]'
-program_code '.*/pages/.*' "$offset" calc heaters chimney air modules texts |
+# shellcheck disable=SC2046 # the folders are separate words
+program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && exit 1
 exit 0

@@ -48,13 +48,12 @@ void g(int k, int a)
     if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {t}, {l, "", ""}, true);
 }
 CPP
-# The Celsius zero by name, a temperature that is 0 degC, a comment and a
-# page (the pages are not checked for it).
+# The Celsius zero by name, a temperature that is 0 degC and a comment.
 cat > "$scratch/calc/run/named.cpp" <<'CPP'
 double t(double T) { return T - vx::kCelsiusZero; } // T - 273 in the formula
 constexpr double kFrost = 273; // K
 CPP
-mkdir -p "$scratch/modules/pages" && echo 'double tc = T - 273;' > "$scratch/modules/pages/named.cpp"
+mkdir -p "$scratch/modules/pages" "$scratch/printout"
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
 printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
     'inline constexpr int Backflow = 10; // f_ResultTypeActive(10), ResultGrades[10]' > "$scratch/calc/record/result_index.h"
@@ -100,5 +99,7 @@ calc/run/planted.cpp|    a.PH = dRho * H * 9.81;|physical constant written out w
 calc/run/planted.cpp|    const double t = T - 273.0;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
 calc/run/planted.cpp|    return (Tmax + 273) / 2;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
 calc/run/planted.cpp|    g = code+273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
+modules/pages/planted.cpp|    double tc = T - 273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): modules/pages/planted.cpp:1:
+printout/planted.cpp|    std::string t = plain(e.TW - 273, 1);|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): printout/planted.cpp:1:
 LINES
 exit $fail
