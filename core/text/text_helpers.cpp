@@ -90,14 +90,6 @@ std::string replace_first(std::string_view text, std::string_view what, std::str
     return r;
 }
 
-bool contains_nocase(std::string_view set, char c)
-{
-    const char u = cp1252_upper(c);
-    for (char s : set)
-        if (cp1252_upper(s) == u) return true;
-    return false;
-}
-
 // The OEM/ANSI pairs as one string, OEM byte first in each pair.
 constexpr std::string_view kOemAnsiPairs("\x81\xFC\x82\xE9\x84\xE4\x8A\xE8\x8E\xC4\x94\xF6\x99\xD6\x9A\xDC"
                                          "\x9B\xD8\x9D\xD8\xAE\xAB\xAF\xBB\xE1\xDF\xF8\xB0\xFC\xB3\xFD\xB2",
@@ -215,54 +207,10 @@ std::string f_MarkedPart(std::string_view text)
     return vx::replace_all_exact(f_TextAfterUpTo(text, "!<", {">!"}), "H&T", "Harvoss && Tebb");
 }
 
-std::string f_CutSection(std::string_view text, std::string_view start, std::string_view end)
-{
-    std::string r(text);
-    const int s = vx::pos(start, r);
-    if (s == 0) return r;
-    const int e = vx::pos(end, r);
-    if (e > 0) {
-        const long count = static_cast<long>(e) + static_cast<long>(end.size()) - s;
-        if (count > 0) r.erase(static_cast<std::size_t>(s - 1), static_cast<std::size_t>(count));
-    } else {
-        r.erase(static_cast<std::size_t>(s - 1));
-    }
-    return r;
-}
-
-std::string f_CompressBlanks(std::string_view text)
-{
-    std::string r;
-    for (char c : trim_blanks_view(text))
-        if (!(c == ' ' && !r.empty() && r.back() == ' ')) r += c;
-    return r;
-}
-
 void P_RemoveBlanks(std::string& text)
 {
     text = trim_blanks(text);
     std::erase(text, ' ');
-}
-
-void P_RemoveRepeatedChars(std::string& text)
-{
-    text = trim_blanks(text);
-    bool seen[256] = {};
-    std::string r;
-    for (char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (seen[u]) continue;
-        seen[u] = true;
-        r += c;
-    }
-    text = r;
-}
-
-std::string f_PadLeft(std::string_view text, int width, char fill)
-{
-    const int len = static_cast<int>(text.size());
-    if (len >= width) return std::string(text);
-    return std::string(static_cast<std::size_t>(width - len), fill) + std::string(text);
 }
 
 std::string f_WrapText(std::string_view text, int maxLen)
@@ -420,64 +368,6 @@ std::string f_ApprovalText(int mode, std::string_view makerName, std::string_vie
         numberPart = f_NormaliseZSeparators(numberPart);
     if (f_SameTextUpper(makerName, makerPart)) makerPart.clear();
     return f_ApprovalDisplay(makerPart, numberPart, hideMaker);
-}
-
-void P_QuickSortChars(std::string& text, int lo, int hi, int direction)
-{
-    if (lo < 1 || hi > static_cast<int>(text.size()) || lo >= hi) return;
-    auto at = [&](int i) -> unsigned char& {
-        return reinterpret_cast<unsigned char&>(text[static_cast<std::size_t>(i - 1)]);
-    };
-    auto before = [&](unsigned char a, unsigned char b) { return direction > 0 ? a < b : a > b; };
-    const unsigned char pivot = at((lo + hi) / 2);
-    int i = lo, j = hi;
-    do {
-        while (before(at(i), pivot)) ++i;
-        while (before(pivot, at(j))) --j;
-        if (i <= j) {
-            std::swap(at(i), at(j));
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (lo < j) P_QuickSortChars(text, lo, j, direction);
-    if (i < hi) P_QuickSortChars(text, i, hi, direction);
-}
-
-void P_SortChars(std::string& text, int direction)
-{
-    if (text.empty() || direction == 0) return;
-    P_QuickSortChars(text, 1, static_cast<int>(text.size()), direction);
-}
-
-std::string f_SortedCharSet(std::string& text, std::string_view allowed, int direction)
-{
-    P_RemoveBlanks(text);
-    P_RemoveRepeatedChars(text);
-    if (!text.empty()) P_SortChars(text, direction);
-    const auto refused = [&](char c) { return !vx::contains_nocase(allowed, c); };
-    text.erase(std::remove_if(text.begin(), text.end(), refused), text.end());
-    return text;
-}
-
-std::string f_RemoveCharsOf(std::string_view chars, std::string& text)
-{
-    for (char c : chars) {
-        const int p = f_PosNoCase(std::string_view(&c, 1), text);
-        if (p > 0) text.erase(static_cast<std::size_t>(p - 1), 1);
-    }
-    return text;
-}
-
-int f_CountOccurrences(std::string_view pattern, std::string_view text)
-{
-    int count = 0;
-    for (;;) {
-        const int p = f_PosNoCase(pattern, text);
-        if (p == 0) return count;
-        text.remove_prefix(static_cast<std::size_t>(p - 1) + pattern.size());
-        ++count;
-    }
 }
 
 const std::vector<std::string>& MarkupTags()

@@ -42,16 +42,12 @@ std::string f_RemoveMarkers(std::string_view text);
 std::string f_MarkedPart(std::string_view text);
 std::string f_TextAfterUpTo(std::string_view text, std::string_view start,
                             const std::vector<std::string>& ends);
-std::string f_CutSection(std::string_view text, std::string_view start, std::string_view end);
 
-// ---- blanks, repeats, fill ---------------------------------------------------
+// ---- blanks and lines ----------------------------------------------------------
 
-std::string f_CompressBlanks(std::string_view text);
 // The lines of a text (LF or CR LF ends), at most maxLines of them.
 std::vector<std::string> f_SplitLines(std::string_view text, std::size_t maxLines);
 void P_RemoveBlanks(std::string& text);
-void P_RemoveRepeatedChars(std::string& text);
-std::string f_PadLeft(std::string_view text, int width, char fill);
 
 // ---- wrapping -------------------------------------------------------------------
 
@@ -79,16 +75,6 @@ std::string f_NormaliseZSeparators(std::string_view text);
 std::string f_ApprovalDisplay(std::string_view maker, std::string_view number, bool hideMaker);
 std::string f_ApprovalKind(int mode, std::string_view number);
 std::string f_ApprovalText(int mode, std::string_view makerName, std::string_view number, bool hideMaker);
-
-// ---- character sort and sets ----------------------------------------------------
-
-// Sorts positions lo..hi (1-based) by byte code; direction > 0 ascending,
-// < 0 descending.
-void P_QuickSortChars(std::string& text, int lo, int hi, int direction);
-void P_SortChars(std::string& text, int direction);
-std::string f_SortedCharSet(std::string& text, std::string_view allowed, int direction);
-std::string f_RemoveCharsOf(std::string_view chars, std::string& text);
-int f_CountOccurrences(std::string_view pattern, std::string_view text);
 
 // ---- markup, ";"-file fields, file names ----------------------------------------
 

@@ -78,7 +78,7 @@ TEST(TextFields, CutTokenSemiFieldAndCounts)
     EXPECT_EQ(f_JoinOrDash("5", ""), "5");
 }
 
-TEST(TextMarkers, MarkedPartsAndSections)
+TEST(TextMarkers, MarkedParts)
 {
     EXPECT_EQ(f_MarkedPart("Pre !<H&T>! post"), "Harvoss && Tebb");
     EXPECT_EQ(f_MarkedPart("Pre !<rest of it"), "rest of it");
@@ -87,26 +87,13 @@ TEST(TextMarkers, MarkedPartsAndSections)
     EXPECT_EQ(f_RemoveMarkers("a!<b>!c!<d"), "abc!<d");
     EXPECT_EQ(f_TextAfterUpTo("key=value;x|y", "=", {"|", ";"}), "value");
     EXPECT_EQ(f_TextAfterUpTo("abc", "=", {";"}), "");
-
-    EXPECT_EQ(f_CutSection("keep [s]drop[e] keep", "[s]", "[e]"), "keep  keep");
-    EXPECT_EQ(f_CutSection("keep [s]drop", "[s]", "[e]"), "keep ");
-    EXPECT_EQ(f_CutSection("[e] before [s] after", "[s]", "[e]"), "[e] before [s] after")
-        << "end marker only before the start deletes nothing";
-    EXPECT_EQ(f_CutSection("no start", "[s]", "[e]"), "no start");
 }
 
-TEST(TextBlanks, CompressRemoveRepeatPad)
+TEST(TextBlanks, RemoveBlanks)
 {
-    EXPECT_EQ(f_CompressBlanks("  a   b  c \t"), "a b c");
-    EXPECT_EQ(f_CompressBlanks(""), "");
     std::string t = " a b\tc ";
     P_RemoveBlanks(t);
     EXPECT_EQ(t, "ab\tc");
-    t = " abcabA ";
-    P_RemoveRepeatedChars(t);
-    EXPECT_EQ(t, "abcA");
-    EXPECT_EQ(f_PadLeft("7", 3, '0'), "007");
-    EXPECT_EQ(f_PadLeft("1234", 3, '0'), "1234");
 }
 
 TEST(TextWrap, BreaksAfterBreakCharactersOnly)
@@ -162,37 +149,6 @@ TEST(TextApprovals, KindAndDisplay)
     EXPECT_EQ(f_NormaliseZSeparators("Z.1-2.3"), "Z-1.2-3") << "dot, dash, dot becomes dash, dot, dash";
     EXPECT_EQ(f_ApprovalDisplay("M", "N_1", false), "M - N 1");
     EXPECT_EQ(f_ApprovalPrefixes(), "CE-LE-HE-HB-PI-ZU-");
-}
-
-TEST(TextChars, SortSetsAndCounts)
-{
-    std::string t = "dbca\xE4" "a";
-    P_SortChars(t, 1);
-    EXPECT_EQ(t, "aabcd\xE4");
-    P_SortChars(t, -1);
-    EXPECT_EQ(t, "\xE4" "dcbaa");
-    P_SortChars(t, 0);
-    EXPECT_EQ(t, "\xE4" "dcbaa");
-    // Property: the quicksort agrees with a plain sort on many texts.
-    std::string s;
-    for (int i = 0; i < 200; ++i) {
-        s += static_cast<char>((i * 37 + 11) % 256);
-        std::string a = s, b = s;
-        P_SortChars(a, 1);
-        std::sort(b.begin(), b.end(), [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
-        ASSERT_EQ(a, b) << i;
-    }
-
-    std::string set = " c a b a C ";
-    EXPECT_EQ(f_SortedCharSet(set, "abc", 1), "Cabc");
-    EXPECT_EQ(set, "Cabc");
-    std::string none = "abc";
-    EXPECT_EQ(f_SortedCharSet(none, "", 1), "");
-
-    std::string rm = "Abcab";
-    EXPECT_EQ(f_RemoveCharsOf("ab", rm), "cab");
-    EXPECT_EQ(f_CountOccurrences("aa", "aAaa"), 2);
-    EXPECT_EQ(f_CountOccurrences("", "abc"), 0);
 }
 
 TEST(TextCsv, MarkupEscapesAndFileNames)
