@@ -251,8 +251,6 @@ std::int32_t f_StrToIntDef(std::string_view text, std::int32_t def)
     return v;
 }
 
-std::int32_t f_StrToInt0(std::string_view text) { return f_StrToIntDef(text, 0); }
-
 std::string f_IntToStrOr(std::int32_t n, std::string_view text)
 {
     return n == -1 ? std::string(text) : std::to_string(n);
@@ -274,14 +272,6 @@ bool f_IsDigitString(std::string_view text)
     for (char c : s)
         if (!vx::is_digit(c)) return false;
     return true;
-}
-
-std::string f_TrailingDigits(std::string_view text)
-{
-    std::size_t i = text.size();
-    while (i > 0 && vx::is_digit(text[i - 1])) --i;
-    if (i == text.size()) return "-1";
-    return std::string(text.substr(i));
 }
 
 char f_DigitChar(int i)

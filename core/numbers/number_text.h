@@ -26,7 +26,6 @@ double f_StrToReal(std::string_view text);
 // lone sign or a value beyond 32 bits gives the default; a "." on a system
 // with "," is dropped (12.5 reads as 125 there).
 std::int32_t f_StrToIntDef(std::string_view text, std::int32_t def);
-std::int32_t f_StrToInt0(std::string_view text);
 std::string f_IntToStrOr(std::int32_t n, std::string_view text);
 
 // The strict 32-bit integer conversion accepts the text: optional leading
@@ -34,8 +33,6 @@ std::string f_IntToStrOr(std::int32_t n, std::string_view text);
 bool f_IsInteger(std::string_view text);
 // Trimmed, one leading sign removed, then only "0".."9" and not empty.
 bool f_IsDigitString(std::string_view text);
-// The digits at the end of the text, "-1" when it does not end in a digit.
-std::string f_TrailingDigits(std::string_view text);
 
 // The digit alphabet: index 0..100 <-> one CP1252 character. Used to keep a
 // set of small numbers (element letters, item numbers) as a text.

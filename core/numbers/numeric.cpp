@@ -2,7 +2,6 @@
 #include "core/numbers/decimal_digits.h"
 
 #include "core/base/arr.h"
-#include "core/units/units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -148,13 +147,6 @@ bool round_significant_arithmetic(int n, double x, double& out)
 
 } // namespace
 } // namespace vx
-
-double f_TempStepRound(double T, double step)
-{
-    if (f_IsUndefined(T)) return Undefiniert;
-    if (step == 0 || std::isnan(step)) return T;
-    return step * std::trunc((T - vx::kCelsiusZero) / step) + vx::kCelsiusZero;
-}
 
 namespace vx {
 namespace {
@@ -359,20 +351,6 @@ double f_PowerLawCapped(std::span<const double, 3> k, double x, double cap)
     return f_RealMin(f, cap);
 }
 
-double f_InterpolatePoints(double x, double x1, double y1, double x2, double y2, double x3, double y3,
-                           double x4, double y4, double x5, double y5, double x6, double y6)
-{
-    const double xs[6] = {x1, x2, x3, x4, x5, x6};
-    const double ys[6] = {y1, y2, y3, y4, y5, y6};
-    if (f_IsUndefined(x)) return Undefiniert;
-    for (double xi : xs)
-        if (f_IsUndefined(xi)) return Undefiniert;
-    if (f_RealLT(x, x1)) return y1;
-    for (int i = 1; i < 6; ++i)
-        if (f_RealLT(x, xs[i])) return f_Interpolate(x, xs[i - 1], xs[i], ys[i - 1], ys[i]);
-    return y6;
-}
-
 double f_SignificantDigits(int n, bool roundUp, double x)
 {
     n = vx::clamp_int(n, 1, 9);
@@ -446,19 +424,6 @@ void P_PrevPositive(std::span<const std::int32_t> a, std::int32_t& v)
         if (i < 0 || i > m) i = m;
     } while (i != 0 && a[static_cast<std::size_t>(i)] <= 0);
     v = a[static_cast<std::size_t>(i)];
-}
-
-std::int64_t f_DigitsToInt64(std::string_view s)
-{
-    std::int64_t r = 0;
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    for (char c : s) {
-        if (c < '0' || c > '9') continue;
-        const int digit = c - '0';
-        if (r > (max - digit) / 10) return max;
-        r = r * 10 + digit;
-    }
-    return r;
 }
 
 namespace {

@@ -40,12 +40,6 @@ inline double f_RealClamp(double x, double lo, double hi) noexcept
     return x;
 }
 
-// Rounds a temperature onto a grid of `step` kelvin counted from 273 K (not
-// 273.15 K), cutting toward 273 K. The material-conductivity formulas use a
-// 10 K step. A zero step leaves T as it is.
-double f_TempStepRound(double T,     // K  temperature
-                       double step); // K  grid width
-
 // ---- rounding on the decimal expansion -----------------------------------
 // Both decide on the decimal expansion of x to 18 significant digits and round
 // half away from zero; the result is the double nearest to the rounded decimal.
@@ -149,10 +143,6 @@ inline double f_Interpolate(double x, double x1, double x2, double y1, double y2
     if (f_RealEQ(x1, x2)) return y1;
     return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
 }
-// Six points with rising x: y1 below x1, y6 at or beyond x6, else the straight
-// line of the segment that holds x. The fitting resistances use it.
-double f_InterpolatePoints(double x, double x1, double y1, double x2, double y2, double x3, double y3,
-                           double x4, double y4, double x5, double y5, double x6, double y6);
 
 // ---- significant digits for scale maxima ---------------------------------
 
@@ -199,10 +189,6 @@ inline const void* f_PtrOffset(const void* p, std::ptrdiff_t n) noexcept
 {
     return static_cast<const char*>(p) + n;
 }
-
-// Every digit of s, in order, read as one number ("[M#40602]" gives 40602);
-// 0 without digits. A digit run beyond the 64-bit range gives INT64_MAX.
-std::int64_t f_DigitsToInt64(std::string_view s);
 
 // Current local date and time packed as YYYYMMDD, HHMMSS and HHMM.
 std::int32_t f_TodayYYYYMMDD();

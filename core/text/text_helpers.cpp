@@ -95,7 +95,6 @@ constexpr std::string_view kOemAnsiPairs("\x81\xFC\x82\xE9\x84\xE4\x8A\xE8\x8E\x
                                          "\x9B\xD8\x9D\xD8\xAE\xAB\xAF\xBB\xE1\xDF\xF8\xB0\xFC\xB3\xFD\xB2",
                                          32);
 
-constexpr std::string_view kApprovalPrefixes = "CE-LE-HE-HB-PI-ZU-";
 constexpr std::string_view kApprovalPrefixesNoCE = "LE-HE-HB-PI-ZU-";
 
 // Quote halves while wrapping: outside the byte range, so that they can never
@@ -323,8 +322,6 @@ std::string f_RestoreUmlauts(int mode, std::string_view text)
     return r;
 }
 
-std::string f_ApprovalPrefixes() { return std::string(vx::kApprovalPrefixes); }
-
 std::string f_NormaliseZSeparators(std::string_view text)
 {
     std::string r(text);
@@ -447,34 +444,6 @@ bool f_IsMailAddress(std::string_view text)
 }
 
 bool f_HasText(std::string_view text) { return !trim_blanks_view(text).empty(); }
-
-double f_InterpolateCsv(std::string_view pairs, double x)
-{
-    double result = Undefiniert;
-    if (f_IsUndefined(x)) return result;
-    std::string rest(pairs);
-    auto next = [&] { return f_StrToReal(f_CutToken(rest, ",")); };
-    double px = next();
-    double py = next();
-    if (f_RealLT(x, px)) {
-        result = py;
-    } else {
-        bool found = false;
-        while (!rest.empty()) {
-            const double xk = next();
-            const double yk = next();
-            if (f_RealLT(x, xk)) {
-                result = f_Interpolate(x, px, xk, py, yk);
-                found = true;
-                break;
-            }
-            px = xk;
-            py = yk;
-        }
-        if (!found) result = py;
-    }
-    return f_RoundDecimals(2, result);
-}
 
 std::vector<std::string> f_SplitLines(std::string_view text, std::size_t maxLines)
 {

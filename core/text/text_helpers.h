@@ -70,7 +70,6 @@ std::string f_RestoreUmlauts(int mode, std::string_view text);
 // ---- approval numbers -----------------------------------------------------------
 // Stored form: [">" or "<"] [maker "!"] number ["!" further fields ...].
 
-std::string f_ApprovalPrefixes();
 std::string f_NormaliseZSeparators(std::string_view text);
 std::string f_ApprovalDisplay(std::string_view maker, std::string_view number, bool hideMaker);
 std::string f_ApprovalKind(int mode, std::string_view number);
@@ -96,12 +95,6 @@ std::string f_CleanFileName(std::string_view path, bool alsoSemicolon);
 bool f_IsWebAddress(std::string_view text);
 bool f_IsMailAddress(std::string_view text);
 bool f_HasText(std::string_view text);
-
-// ---- interpolation over a text table ---------------------------------------------
-
-// "x1, y1, x2, y2, ..." with rising x: y1 below x1, the y of the last pair
-// beyond it, linear in between; rounded to 2 decimals.
-double f_InterpolateCsv(std::string_view pairs, double x);
 
 namespace vx {
 // Leading and trailing characters with codes 0..32 removed.

@@ -116,8 +116,6 @@ TEST_P(NumberText, StrToIntDefQuirks)
         {"2147483648", 7, "beyond 32 bits"},
     };
     for (const Row& r : rows) EXPECT_EQ(f_StrToIntDef(r.text, 7), r.want) << '"' << r.text << "\": " << r.why;
-    EXPECT_EQ(f_StrToInt0("x"), 0);
-    EXPECT_EQ(f_StrToInt0("15"), 15);
 }
 
 TEST(NumberTextTests, IntegerAndDigitPredicates)
@@ -140,12 +138,6 @@ TEST(NumberTextTests, SmallConversions)
     EXPECT_EQ(f_IntToStrOr(-1, "keine"), "keine");
     EXPECT_EQ(f_IntToStrOr(-2, "keine"), "-2");
     EXPECT_EQ(f_IntToStrOr(40, ""), "40");
-
-    EXPECT_EQ(f_TrailingDigits("AB123"), "123");
-    EXPECT_EQ(f_TrailingDigits("12A"), "-1");
-    EXPECT_EQ(f_TrailingDigits(""), "-1");
-    EXPECT_EQ(f_TrailingDigits("7"), "7");
-    EXPECT_EQ(f_TrailingDigits("a-05"), "05");
 }
 
 TEST(DigitAlphabet, BothDirectionsAndTableEntries)
@@ -189,7 +181,6 @@ TEST(NumberTextTests, RandomTextsAreReadSafely)
         ASSERT_TRUE(f_IsUndefined(v) || (std::isfinite(v) && v == f_RoundSignificant(12, v))) << s;
         (void)f_StrToIntDef(s, 0);
         (void)f_IsInteger(s);
-        (void)f_TrailingDigits(s);
     }
 }
 

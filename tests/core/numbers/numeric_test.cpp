@@ -84,11 +84,6 @@ TEST(Numeric, SignClampAndStep)
     EXPECT_EQ(f_RealClamp(-1, 0, 10), 0);
     EXPECT_EQ(f_RealClamp(12, 0, 10), 10);
     EXPECT_EQ(f_RealClamp(5, 6, 4), 6) << "lower bound is tested first";
-
-    EXPECT_EQ(f_TempStepRound(298, 10), 293);
-    EXPECT_EQ(f_TempStepRound(268, 10), 273);
-    EXPECT_EQ(f_TempStepRound(250, 10), 253);
-    EXPECT_TRUE(f_IsUndefined(f_TempStepRound(U, 10)));
 }
 
 TEST(Numeric, RoundDecimalsOnDecimalExpansion)
@@ -436,18 +431,6 @@ TEST(Numeric, Interpolation)
     EXPECT_EQ(f_Interpolate(5, 0, 10, 100, 200), 150);
     EXPECT_EQ(f_Interpolate(5, 3, 3, 7, 9), 7);
     EXPECT_EQ(f_Interpolate(5, U, U, 7, 9), 7) << "two undefined x count as equal";
-
-    auto ip = [](double x) { return f_InterpolatePoints(x, 0, 10, 1, 20, 2, 40, 2, 99, 4, 50, 5, 60); };
-    EXPECT_EQ(ip(-1), 10);
-    EXPECT_EQ(ip(1), 20) << "exactly on a point";
-    EXPECT_EQ(ip(2), 99) << "exactly on x3 = x4: the equal-x segment is never interpolated";
-    EXPECT_EQ(ip(0.5), 15);
-    EXPECT_EQ(ip(3), 74.5);
-    EXPECT_EQ(ip(5), 60);
-    EXPECT_EQ(ip(9), 60);
-    EXPECT_TRUE(f_IsUndefined(ip(U)));
-    EXPECT_TRUE(f_IsUndefined(f_InterpolatePoints(1, 0, 10, U, 20, 2, 40, 3, 45, 4, 50, 5, 60)));
-    EXPECT_TRUE(f_IsUndefined(f_InterpolatePoints(9, 0, 10, 1, 20, 2, 40, 3, 45, 4, 50, 5, U))) << "y not tested";
 }
 
 TEST(Numeric, SignificantDigitsForAxes)
@@ -529,15 +512,8 @@ TEST(Numeric, IntegerListStepping)
     EXPECT_EQ(v, -1) << "entry 0 is taken whatever its value";
 }
 
-TEST(Numeric, DigitsPointersAndClock)
+TEST(Numeric, PointersAndClock)
 {
-    EXPECT_EQ(f_DigitsToInt64("[M#40602]"), 40602);
-    EXPECT_EQ(f_DigitsToInt64("1-2"), 12);
-    EXPECT_EQ(f_DigitsToInt64(""), 0);
-    EXPECT_EQ(f_DigitsToInt64("abc"), 0);
-    EXPECT_EQ(f_DigitsToInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(f_DigitsToInt64("99999999999999999999"), std::numeric_limits<std::int64_t>::max());
-
     struct R { int a; double b; } r{};
     EXPECT_EQ(f_PtrOffset(&r, offsetof(R, b)), static_cast<void*>(&r.b));
 

@@ -3,7 +3,6 @@
 #include "core/base/cp1252.h"
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"
-#include "platform/regional/regional.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +147,6 @@ TEST(TextApprovals, KindAndDisplay)
     EXPECT_EQ(f_NormaliseZSeparators("Z-1-2-3-4"), "Z-1.2-3-4");
     EXPECT_EQ(f_NormaliseZSeparators("Z.1-2.3"), "Z-1.2-3") << "dot, dash, dot becomes dash, dot, dash";
     EXPECT_EQ(f_ApprovalDisplay("M", "N_1", false), "M - N 1");
-    EXPECT_EQ(f_ApprovalPrefixes(), "CE-LE-HE-HB-PI-ZU-");
 }
 
 TEST(TextCsv, MarkupEscapesAndFileNames)
@@ -191,24 +189,6 @@ TEST(TextTests, AddressesAndText)
     EXPECT_FALSE(f_IsMailAddress("ab"));
     EXPECT_TRUE(f_HasText(" x "));
     EXPECT_FALSE(f_HasText(" \t\r\n"));
-}
-
-class InterpolateCsv : public ::testing::TestWithParam<char> {
-protected:
-    void SetUp() override { vx::set_decimal_separator(GetParam()); }
-    void TearDown() override { vx::reset_regional_settings(); }
-};
-INSTANTIATE_TEST_SUITE_P(Separators, InterpolateCsv, ::testing::Values(',', '.'));
-
-TEST_P(InterpolateCsv, TableOfPairs)
-{
-    const char* table = "80, 1.78, 100, 1.42";
-    EXPECT_EQ(f_InterpolateCsv(table, 90), 1.6);
-    EXPECT_EQ(f_InterpolateCsv(table, 70), 1.78);
-    EXPECT_EQ(f_InterpolateCsv(table, 150), 1.42);
-    EXPECT_EQ(f_InterpolateCsv(table, 80), 1.78);
-    EXPECT_EQ(f_InterpolateCsv("80, 1.78, 100, 1.42, 130, 1.05", 110), 1.3) << "third pair, rounded to 2 decimals";
-    EXPECT_TRUE(f_IsUndefined(f_InterpolateCsv(table, Undefiniert)));
 }
 
 } // namespace
