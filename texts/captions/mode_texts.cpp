@@ -66,21 +66,7 @@ std::string f_ModeTextA()
     }
 }
 
-std::string f_ModeTextB()
-{
-    switch (EDaten.KonzepE.LageVerlauf.Code) {
-    case 1: return text1(233);
-    case 2: return text1(234);
-    case 3:
-    case 4: return text1(230);
-    default: return {};
-    }
-}
-
 std::string f_BoolCaption(int code) { return code == 1 ? text1(1774) : text1(2132); }
-std::string f_AwlText8130(const TAuswahl& value) { return f_AuswahlText(value, {8130}); }
-std::string f_AwlText8170(const TAuswahl& value) { return f_AuswahlText(value, {8170}); }
-std::string f_AwlText8512(const TAuswahl& value) { return f_AuswahlText(value, {8512}); }
 
 int f_PressureSign() { return positive() ? -1 : 1; }
 void P_PressureCaption1(std::string& text) { P_FormulaSymbol(positive() ? 16260 : 16190, 1, text); }

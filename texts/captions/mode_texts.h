@@ -16,11 +16,7 @@ std::string f_CaseModeText1(int variant);
 std::string f_CaseModeText2(int variant);
 std::string f_CaseModeText(int variant);
 std::string f_ModeTextA();
-std::string f_ModeTextB();
 std::string f_BoolCaption(int code);
-std::string f_AwlText8130(const TAuswahl& value);
-std::string f_AwlText8170(const TAuswahl& value);
-std::string f_AwlText8512(const TAuswahl& value);
 
 // Pressure regime of the whole flue system: -1 under positive pressure,
 // else 1 (the direction in which the pressure conditions are tested).

@@ -118,21 +118,4 @@ TEST(PressureTexts, FollowThePressureRegime)
     EXPECT_EQ(symbol, f_NormSeries2() ? "P[@T+]ZO[@T-]" : "P[@T+]Z\xDC[@T-]");
 }
 
-TEST(ModeTexts, CourseTextAndSelectionTextsOfTheirLists)
-{
-    ProjectBuilder b;
-    const std::pair<int, const char*> courses[] = {{1, "T233"}, {2, "T234"}, {3, "T230"}, {4, "T230"}, {0, ""}, {5, ""}};
-    for (const auto& [course, text] : courses) {
-        EDaten.KonzepE.LageVerlauf.Code = course;
-        EXPECT_EQ(f_ModeTextB(), text) << course;
-    }
-    // The same code reads differently in each of the three lists.
-    AwlList = {"#;8130;Liste A", ";2;;00;;;;zwei in A", "#;8170;Liste B", ";2;;00;;;;zwei in B",
-               "#;8512;Liste C", ";2;;00;;;;zwei in C"};
-    const TAuswahl two = sel(2);
-    EXPECT_EQ(f_AwlText8130(two), "zwei in A");
-    EXPECT_EQ(f_AwlText8170(two), "zwei in B");
-    EXPECT_EQ(f_AwlText8512(two), "zwei in C");
-}
-
 } // namespace
