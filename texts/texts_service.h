@@ -38,8 +38,6 @@ void P_ExpandKeyRefs(std::string& text, int part, bool expand);
 // Joining: texts at even positions, separators at odd positions.
 std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpty);
 std::string f_JoinTexts(const std::vector<std::string>& items);
-std::string f_JoinTextsKeepEmpty(const std::vector<std::string>& items);
-std::string f_JoinTextsOrFirst(const std::vector<std::string>& items, bool join);
 std::string f_JoinPlain(const std::vector<std::string>& items, bool keepEmpty);
 
 // The working list of the last selection list built, one row a line.

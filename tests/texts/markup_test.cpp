@@ -49,12 +49,11 @@ TEST_F(Markup, PartsOfSingularPluralTexts)
 TEST_F(Markup, JoiningDropsOrKeepsEmptyTexts)
 {
     EXPECT_EQ(f_JoinTexts({"a", ", ", "", ", ", "c"}), "a, c");
-    EXPECT_EQ(f_JoinTextsKeepEmpty({"a", ", ", "", ", ", "c"}), "a, , c");
+    EXPECT_EQ(f_JoinTextPairs({"a", ", ", "", ", ", "c"}, true), "a, , c");
     EXPECT_EQ(f_JoinTexts({"a|b", " - ", "c"}), "a - c|b - c");
     EXPECT_EQ(f_JoinTexts({"", ", ", "b"}), "b");
     EXPECT_EQ(f_JoinTexts({"a", ":"}), "a:"); // trailing separator after a non-empty result
     EXPECT_EQ(f_JoinTexts({"", ":"}), "");
-    EXPECT_EQ(f_JoinTextsOrFirst({"a", "-", "b"}, false), "a");
     EXPECT_EQ(f_JoinPlain({"a|b", "-", "", "-", "c"}, false), "a|b-c");
     EXPECT_EQ(f_JoinPlain({"a", "-", "", "-", "c"}, true), "a--c");
 }

@@ -173,7 +173,6 @@ TEST_F(TextTable, SelectionRowsAndGetters)
     EXPECT_EQ(f_TextYes(), "Ja");
     EXPECT_EQ(f_YesNoText(2), "Ja");
     EXPECT_EQ(f_YesNoText(1), "D1746");
-    EXPECT_EQ(f_ChoiceNoYes(), "D1746~Ja");
 }
 
 // A line kept only for its position (its texts repeat the key, or are empty)

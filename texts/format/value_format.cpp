@@ -32,7 +32,6 @@ std::string f_FmtValueRecUnit(TZahl value)
     return s;
 }
 
-std::string f_FmtValueRecCopy(TZahl value) { return f_FmtValueRecUnit(value); }
 
 std::string f_FmtValueRecPair(TZahl a, TZahl b, const std::string& word, bool pairWanted, bool pairForced)
 {
@@ -68,5 +67,3 @@ std::string f_DigitCode(std::int32_t code)
     }
 }
 
-std::string f_BLetterCode(int n) { return std::string("b") + f_DigitChar(n); }
-std::string f_YLetterCode(int n) { return std::string("y") + f_DigitChar(n); }

@@ -16,7 +16,6 @@ std::string f_FmtValue(std::uint8_t quantity, std::uint8_t unit, double value);
 std::string f_FmtValueRec(TZahl value);
 // f_FmtValueRec, and " " + unit name when the name is not empty.
 std::string f_FmtValueRecUnit(TZahl value);
-std::string f_FmtValueRecCopy(TZahl value);
 // "A word B unit" when the pair is wanted and A, B > 0 differ, or when it is
 // forced; otherwise B with its unit.
 std::string f_FmtValueRecPair(TZahl a, TZahl b, const std::string& word, bool pairWanted, bool pairForced);
@@ -26,5 +25,3 @@ std::string f_FmtFloatNonZero(double value);
 // value in kW, rounded to 2 decimals, with the unit "kW".
 std::string f_FmtPower(double value);
 std::string f_DigitCode(std::int32_t code);
-std::string f_BLetterCode(int n);
-std::string f_YLetterCode(int n);

@@ -280,13 +280,6 @@ std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpt
 }
 
 std::string f_JoinTexts(const std::vector<std::string>& items) { return f_JoinTextPairs(items, false); }
-std::string f_JoinTextsKeepEmpty(const std::vector<std::string>& items) { return f_JoinTextPairs(items, true); }
-
-std::string f_JoinTextsOrFirst(const std::vector<std::string>& items, bool join)
-{
-    if (join) return f_JoinTexts(items);
-    return items.empty() ? std::string() : items.front();
-}
 
 std::string f_JoinPlain(const std::vector<std::string>& items, bool keepEmpty)
 {
@@ -361,7 +354,6 @@ std::string f_ChoicePair(const std::string& a, const std::string& b)
     return f_JoinTexts({f_Text1(a), "~", f_Text1(b)});
 }
 
-std::string f_ChoiceNoYes() { return f_ChoicePair(f_TextNo(), f_TextYes()); }
 
 std::string f_ChoiceListCaption(const std::string& list)
 {

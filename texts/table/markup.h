@@ -27,7 +27,6 @@ std::string f_BoldText(const std::string& text);
 std::string f_UpperFirst(const std::string& text);
 std::string f_LowerFirst(const std::string& text);
 std::string f_ChoicePair(const std::string& a, const std::string& b);
-std::string f_ChoiceNoYes();
 // The entries of a choice list ("~") read as one caption: "a / b".
 std::string f_ChoiceListCaption(const std::string& list);
 // The two texts a check row shows, unchecked and checked: "No|Yes".

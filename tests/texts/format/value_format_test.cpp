@@ -70,7 +70,6 @@ TEST_F(ValueFormat, RecordFormsAndAlignment)
     EXPECT_EQ(f_FmtValueRecUnit(zahl(0.15, kLength, 2)), "15 cm");
     EXPECT_EQ(f_FmtValueRecUnit(zahl(0.25, kRatio, 1)), "0.25"); // no trailing blank
     EXPECT_EQ(f_FmtValueRecUnit(zahl(Undefiniert, kPressure, 1)), "? Pa");
-    EXPECT_EQ(f_FmtValueRecCopy(zahl(300, kTemperature, 2)), "27 \xB0" "C");
 }
 
 TEST_F(ValueFormat, ValuePair)
@@ -115,11 +114,6 @@ TEST_F(ValueFormat, PlainNumbersAndCodes)
     for (auto [code, digit] : std::initializer_list<std::pair<int, const char*>>{
              {1, "1"}, {2, "2"}, {12, "2"}, {3, "3"}, {4, ""}, {0, ""}, {13, ""}})
         EXPECT_EQ(f_DigitCode(code), digit) << code;
-
-    EXPECT_EQ(f_BLetterCode(1), "b1");
-    EXPECT_EQ(f_BLetterCode(10), "bA");
-    EXPECT_EQ(f_YLetterCode(36), "ya");
-    EXPECT_EQ(f_YLetterCode(62), "y\xFC");
 }
 
 } // namespace
