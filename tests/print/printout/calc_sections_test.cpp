@@ -356,7 +356,7 @@ TEST_F(CalcSections, TheRoutingPictogramStandsBesideTheAirSupplyRow)
     // Report target with pictograms: the row names the picture.
     UserCfg.xAktDrucker.Code = 401;
     const auto lines = report([](int& y) { P_PrintConceptSection(y); });
-    EXPECT_GE(index_of(lines, "T1535\t?;<<<Bild0>>>;Aw_Luft11"), 0) << joined(lines);
+    EXPECT_GE(index_of(lines, "T1521\t?;<<<Bild0>>>;Aw_Luft11"), 0) << joined(lines);
 }
 
 TEST_F(CalcSections, TheEnvironmentLeavesOutAnEmptyPlace)

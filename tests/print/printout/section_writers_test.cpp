@@ -415,14 +415,16 @@ TEST_F(SectionWriters, AReportWithoutPictogramsPrintsTheRoutingTextAlone)
         int pictograms;
         std::string row;
     };
-    for (const Case& c : {Case{1, "T1535\t?\n"}, Case{2, "T1535\t?;<<<Bild0>>>;Aw_Luft11\n"}}) {
+    for (const Case& c : {Case{1, "T1521\t?\n"}, Case{2, "T1521\t?;<<<Bild0>>>;Aw_Luft11\n"}}) {
         SCOPED_TRACE(c.pictograms);
         UserCfg.Drucker[1].PictoInTitel.Code = c.pictograms;
         const std::string rep = report([](int& y) { P_PrintConceptSection(y); });
-        // The air-supply row comes first, then the routing row.
+        // The air-supply row comes first, then the routing row under its
+        // own caption.
         const std::size_t supply = rep.find("T1535\t");
         ASSERT_NE(supply, std::string::npos) << rep;
-        const std::size_t routing = rep.find("T1535\t", supply + 1);
+        EXPECT_EQ(rep.find("T1535\t", supply + 1), std::string::npos) << rep;
+        const std::size_t routing = rep.find("T1521\t", supply + 1);
         ASSERT_NE(routing, std::string::npos) << rep;
         EXPECT_EQ(rep.substr(routing, c.row.size()), c.row) << rep;
     }
