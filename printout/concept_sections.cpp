@@ -117,6 +117,9 @@ void outlet_row(int& y)
 
 } // namespace
 
+// "Air routing", the caption of the routing's input row.
+constexpr int kAirRoutingCaption = 1521;
+
 void P_PrintConceptSection(int& y)
 {
     if (f_OutputKind() == 0) return;
@@ -137,10 +140,13 @@ void P_PrintConceptSection(int& y)
         std::string r;
         P_AuswahlTextFiltered(routing, {f_AwlId4142()}, r, filter);
         const std::string picture = f_AwLuftPicName(k.Luftfuehrung.Code);
+        // The routing row carries the caption of its input row (Air
+        // routing), so that it does not read as a second combustion-air
+        // supply under the same caption as the row above it.
         if (report_target() && pictograms_wanted()) {
-            row(y, st[1535], r + ";<<<Bild0>>>;" + picture);
+            row(y, st[kAirRoutingCaption], r + ";<<<Bild0>>>;" + picture);
         } else {
-            row_beside_picto(y, st[1535], r);
+            row_beside_picto(y, st[kAirRoutingCaption], r);
             if (pictograms_wanted()) routing_picto(y0, picture);
         }
         connector_row(y);

@@ -40,6 +40,9 @@ int result_case_index()
 // 1 outlet velocity, 2 entry velocity, 3 outlet density, 4 entry density,
 // 5 sound level, 6 and 7 the velocities at 258 K and 288 K, 8 sum of the
 // theoretical draughts, 9 the quadratic pressure term.
+// "Density at the outlet" and "Density at the inlet".
+constexpr int kDensityAtOutlet = 610, kDensityAtInlet = 611;
+
 double additional_value(const TBer& b, int i)
 {
     switch (i) {
@@ -92,7 +95,10 @@ void P_PrintFlowNoiseResults(int& y, bool)
         P_PrintTitle1(y, st[2783], {"ZusErg"});
         row(y, st[1657], v(0, 2, 2));
         row(y, st[110], v(1, 38, 1));
-        row(y, st[37], v(3, 24, 1));
+        // Two densities stand in this block, the flue gas's at the outlet
+        // and at the inlet: each is named by its place, where one caption
+        // "Density" for both read as the same value printed twice.
+        row(y, st[kDensityAtOutlet], v(3, 24, 1));
         row(y, st[2325], v(5, 27, 1));
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);
@@ -105,7 +111,7 @@ void P_PrintFlowNoiseResults(int& y, bool)
             P_PrintHalfLines(y, 1);
         }
         row(y, st[2124], v(8, 14, 1));
-        row(y, st[37], v(4, 24, 1));
+        row(y, st[kDensityAtInlet], v(4, 24, 1));
         row(y, st[40], v(2, 38, 1));
         const std::string note = f_EncloseText(f_Text1(st[2473]), "(", ")");
         P_PrintRow2(y, st[1570], v(9, 14, 1), (f_IsReportOutput(0) ? "\t\t\t" : "") + note, 3, false);

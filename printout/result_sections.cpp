@@ -58,7 +58,27 @@ const vx::TResultList* result_list(std::int32_t t, bool detail)
 }
 
 // "The results are not valid ...", "Case %%:" and "not computed".
+// The notice on the results for an existing chimney (92360), left out of
+// the notes when those results are not printed.
+constexpr std::int32_t kExistingChimneyNotice = 92360;
+
 constexpr std::int64_t kResultsNotValidMessage = 10200, kCaseMessage = 95639, kNotComputedMessage = 95649;
+
+// Whether the notes of the printout print message n: some notice list holds
+// it, not suppressed, and it is not the existing-chimney notice left out
+// with the existing chimney's results.
+bool printed_among_the_notes(std::int64_t n)
+{
+    if (n == 0 || (UserCfg.DruErgAuchVorhS.Code == 1 && n == kExistingChimneyNotice)) return false;
+    const std::string key = "/" + std::to_string(n) + "/";
+    for (int i = 0; i <= 40; ++i) {
+        const THinweis& list = HinweisListen[i];
+        if (list.Suppressed.find(key) != std::string::npos) continue;
+        for (int e = 1; e <= std::min(list.Count, kHinweisMax); ++e)
+            if (list.Numbers[e] == n) return true;
+    }
+    return false;
+}
 
 std::string coefficient_text(double z)
 {
@@ -73,11 +93,21 @@ void P_SetEfbResultTabStops() { P_SetTabStops({0, 53, 55, 79, 100, 115, 135, 150
 
 void P_SetMfbResultTabStops(std::int32_t type, std::int32_t columns)
 {
+    // How far before the print width the result tables' rules end (mm).
+    constexpr double kRuleShortMm = 7.0;
     constexpr int kStops = 32; // a label, its grade and thirty columns
     std::vector<double> stops(kStops, 0.0);
     if (type == 0) {
         double w = 115.0 / (columns + 1);
         if (w > 115.0 / 11) w = 115.0 / 11;
+        // The rules under the grid end 7 mm before the print width; from
+        // about sixteen columns on the spacing above would set the last
+        // columns past their end (30 columns: 2 mm), so that their marks
+        // stand outside the table. The columns are narrowed to end there.
+        if (DruCtrl.PrintWidthMm > kRuleShortMm && columns > 0) {
+            const double ruleEnd = (DruCtrl.PrintWidthMm - kRuleShortMm) * 170.0 / DruCtrl.PrintWidthMm;
+            w = std::min(w, (ruleEnd - 55.0) / columns);
+        }
         stops[0] = 0;
         stops[1] = 53;
         int k = 1;
@@ -265,7 +295,7 @@ void P_PrintNoticeLists(int& y)
             const int y0 = y;
             P_PrintLine(y, "[@F+]" + f_Text1(st[1184]) + "[@F-]");
             y = y0;
-            const std::int32_t excluded = UserCfg.DruErgAuchVorhS.Code == 1 ? 92360 : 0;
+            const std::int32_t excluded = UserCfg.DruErgAuchVorhS.Code == 1 ? kExistingChimneyNotice : 0;
             vx::printout::tab_paragraph(y, f_AllHinweisText(false, excluded), pass);
         }
         P_PrintBlankLines(y, 1);
@@ -292,14 +322,18 @@ void P_PrintWarnings(int& y)
             const std::string k = vx::trim_text(f[18]);
             if (printed.count(k) > 0) continue;
             printed.insert(k);
-            std::string m = f_MeldText(std::atoll(k.c_str()));
+            const std::int64_t explanation = std::atoll(k.c_str());
+            std::string m = f_MeldText(explanation);
             vx::replace_first(m, "%%", f[16]);
             // The reader gets the words, not the message's number; a message
-            // that only repeats the check's own text is not printed twice.
+            // that only repeats the check's own text is not printed twice,
+            // nor one that the notes print as a notice of their own (the
+            // mixed-fan check adds its explanation to the notes).
             const std::string own = vx::trim_text(f[7]);
             const std::string stop = own.ends_with('.') ? " " : ". ";
             const bool repeated = vx::trim_text(m).empty() || vx::find_nocase(own, vx::trim_text(m)) != std::string::npos ||
-                                  vx::find_nocase(vx::trim_text(m), own) != std::string::npos;
+                                  vx::find_nocase(vx::trim_text(m), own) != std::string::npos ||
+                                  printed_among_the_notes(explanation);
             const std::string e = repeated ? f_JoinTexts({f[6], " ", f[7]}) : f_JoinTexts({f[6], " ", f[7], stop, m});
             if (report) {
                 if (first) {

@@ -137,10 +137,23 @@ void room_sealed_fan_boilers() { vx::test::room_sealed_condensing_boilers(3); }
 
 // Strands of the mixed family: boilers and a stove at each strand's end
 // (OutletFan: and a fan at the outlet).
+// The family's boilers are oil appliances by their category: they burn
+// heating oil EL (the family leaves the fuel at natural gas), and the one
+// whose fan delivers positive pressure is an oil appliance with fan, so that
+// the proof names each as what it is.
 template <int Strands, int Heaters, bool OutletFan>
 void fan_boilers_and_stoves()
 {
     vx::test::build_member({Strands, Heaters, 0.30, true, OutletFan});
+    constexpr int kOilWithoutFan = 30, kOilWithFan = 34, kNaturalGasE = 20, kHeatingOilEL = 10;
+    for (int w = 1; w <= f_WerzCount(); ++w) {
+        const int set = f_WerzSetOfLetter(w);
+        if (set < 1) continue;
+        TWerzE& e = EDaten.WerzE[set];
+        if (e.Kategorie.Code != kOilWithoutFan) continue;
+        if (e.Brennstoff.Code == kNaturalGasE) e.Brennstoff = sel(kHeatingOilEL);
+        if (e.MitGeblaese.Code == 2) e.Kategorie = e.KategorieVorwahl = sel(kOilWithFan);
+    }
 }
 
 const std::vector<TProject>& projects()
@@ -413,15 +426,22 @@ int expect_no_word_in_a_plot(const std::string& pdf, const std::vector<TWord>& w
 // pushes its row's value out of the value column. The words of a line that
 // starts at the text's left edge up to the first gap of 2 mm are its label;
 // a heading of several words may run on over the empty columns.
-void expect_labels_within_their_column(const std::vector<TWord>& words)
+// The text's left edge (pt): where most words start.
+long text_left(const std::vector<TWord>& words)
 {
-    constexpr double kPt = 72.0 / 25.4;
     std::map<long, int> lefts;
     for (const TWord& w : words) ++lefts[std::lround(w.x0)];
     long left = 0;
     int most = 0;
     for (const auto& [x, n] : lefts)
         if (n > most) left = x, most = n;
+    return left;
+}
+
+void expect_labels_within_their_column(const std::vector<TWord>& words)
+{
+    constexpr double kPt = 72.0 / 25.4;
+    const long left = text_left(words);
     const double stop = static_cast<double>(left) + 53.0 * UserCfg.Drucker[1].Druckbreite.Value * 1000.0 / 170.0 * kPt;
     std::map<std::pair<int, long>, std::vector<const TWord*>> lines;
     for (const TWord& w : words) lines[{w.page, std::lround(w.y1)}].push_back(&w);
@@ -440,6 +460,36 @@ void expect_labels_within_their_column(const std::vector<TWord>& words)
     }
 }
 
+// The results overview of several heat generators ends where the rules
+// under its rows end, 7 mm before the print width: its column letters and
+// grade marks stand over the rule, none past it (thirty columns ran 3 mm
+// past). Its lines are those of five or more words right of the label
+// column, each of one or two characters, and those with a word of grade
+// marks starting left of the grade column of the other tables (mm of the
+// 170 mm line).
+void expect_overview_within_its_rule(const std::vector<TWord>& words)
+{
+    constexpr double kPt = 72.0 / 25.4;
+    const double width = UserCfg.Drucker[1].Druckbreite.Value * 1000.0; // mm
+    const double left = static_cast<double>(text_left(words));
+    const double grid = left + 55.0 * width / 170.0 * kPt - 1.0, gradeColumn = left + 146.0 * width / 170.0 * kPt;
+    const double rule = left + (width - 7.0) * kPt;
+    std::map<std::pair<int, long>, std::vector<const TWord*>> lines;
+    for (const TWord& w : words)
+        if (w.x0 >= grid) lines[{w.page, std::lround(w.y1)}].push_back(&w);
+    for (const auto& [at, line] : lines) {
+        bool letters = line.size() >= 5, marks = false;
+        for (const TWord* w : line) {
+            letters = letters && w->text.size() <= 2;
+            marks = marks || (w->x0 < gradeColumn && w->text.find_first_not_of("+-") == std::string::npos);
+        }
+        if (!letters && !marks) continue;
+        for (const TWord* w : line)
+            EXPECT_LE(w->x1, rule + 0.5) << "page " << at.first << ": \"" << w->text << "\" of the overview ends "
+                                         << (w->x1 - rule) / kPt << " mm past its rule";
+    }
+}
+
 // No word past the right edge of the print width, none over another, none
 // in a diagram's plot. The number of plots checked.
 int expect_no_overprint(const std::string& pdf)
@@ -449,6 +499,7 @@ int expect_no_overprint(const std::string& pdf)
     EXPECT_FALSE(words.empty());
     if (words.empty()) return 0;
     expect_labels_within_their_column(words);
+    expect_overview_within_its_rule(words);
     const double right =
         (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) * 1000.0 / 25.4 * 72.0 + 2.0;
     for (const TWord& w : words)

@@ -517,15 +517,15 @@ W = {
 700020: ("T", "Durchfeuchtung",
         "Moisture penetration"),
 700021: ("T", "Die Innenwandtemperatur liegt unter der Taupunkttemperatur. Die Abgasanlage muss feuchteunempfindlich sein.",
-        "The inner wall temperature is below the dew point. The flue system must be insensitive to moisture."),
+        "The inner wall temperature is below the dew point. The chimney must be insensitive to moisture."),
 700030: ("T", "Durchfeuchtung bei Pelletfeuerung",
         "Moisture penetration with pellet firing"),
 700031: ("T", "Bei Pelletfeuerst\u00e4tten kann Kondensat anfallen. Die Abgasanlage muss feuchteunempfindlich sein.",
-        "With pellet appliances condensate may occur. The flue system must be insensitive to moisture."),
+        "With pellet appliances condensate may occur. The chimney must be insensitive to moisture."),
 1000080: ("1", "Die Regeln f\u00fcr die Ableitbedingungen werden umgestellt. Die Angaben zur M\u00fcndung werden neu gepr\u00fcft. M\u00f6chten Sie fortfahren?",
         "The rules for the discharge conditions will be switched. The outlet data will be checked again. Do you want to continue?"),
 92494: ("T", "Bitte pr\u00fcfen Sie, ob der Hersteller die Abgasanlage f\u00fcr Pelletfeuerst\u00e4tten freigegeben hat.",
-        "Please check that the manufacturer approves the flue system for pellet appliances."),
+        "Please check that the manufacturer approves the chimney for pellet appliances."),
 # Cited in lists of the Parts that the index of cited texts does not read:
 # the notices after the result tables, the resistance-group labels and the
 # questions before the DIN 18160 documents.
@@ -544,7 +544,7 @@ W = {
 92310: ("N", "Die Unterdruckbedingung %% wurde nicht gepr\u00fcft.",
         "The negative-pressure condition %% was not checked."),
 92390: ("N", "Die Abgasanlage arbeitet mit \u00dcberdruck: Sie muss f\u00fcr \u00dcberdruck geeignet und entsprechend dicht sein.",
-        "The flue system works with positive pressure: it must be suitable for positive pressure and tight accordingly."),
+        "The chimney works with positive pressure: it must be suitable for positive pressure and tight accordingly."),
 92410: ("N", "((Werz3S,,dem,Bei)) %% ist die Sicherheit gegen R\u00fcckstr\u00f6men nicht gegeben. Bitte pr\u00fcfen Sie die R\u00fcckstromsicherung.",
         "At heat generator %% the safety against backflow is not given. Please check the backflow prevention."),
 92412: ("N", "Bei den ((Werz3P)) %% ist die Sicherheit gegen R\u00fcckstr\u00f6men nicht gegeben. Bitte pr\u00fcfen Sie die R\u00fcckstromsicherungen.",

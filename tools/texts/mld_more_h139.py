@@ -84,10 +84,10 @@ M = {
     # burns: the check line (id) and its explanation (id + 1), which leads to
     # the product's class row.
 97300: ("2", "Das Produkt ist nicht ru\u00dfbrandbest\u00e4ndig (O), angeschlossen ist eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe.",
-        "The product is not soot-fire resistant (O), and an appliance for solid fuel is connected."),
+        "The product is not soot-fire resistant (O), and a heat generator for solid fuel is connected."),
 97301: ("T", "Eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe braucht ru\u00dfbrandbest\u00e4ndige Produkte (G). W\u00e4hlen Sie ein "
              "Produkt der Klasse G, oder stellen Sie hier G ein, wenn das Produkt ru\u00dfbrandbest\u00e4ndig ist.",
-        "An appliance for solid fuel needs soot-fire resistant products (G). Choose a product of class G, or set G here "
+        "A heat generator for solid fuel needs soot-fire resistant products (G). Choose a product of class G, or set G here "
         "if the product is soot-fire resistant."),
     # A burner fan's positive pressure that a product of class N keeps in
     # negative pressure: the check line and its explanation.

@@ -318,7 +318,7 @@ CHECK = {
 50892: ("2", "Der Schornstein ist f\u00fcr die Feuerst\u00e4tten %% eng.", "The chimney is narrow for heat generators %%."),
 50894: ("2", "Der Querschnitt ist kleiner als der Abgasstutzen des W\u00e4rmeerzeugers %%.", "The cross-section is smaller than the flue outlet of heat generator %%."),
 50896: ("2", "Der Querschnitt ist kleiner als die Abgasstutzen der W\u00e4rmeerzeuger %%.", "The cross-section is smaller than the flue outlets of the heat generators %%."),
-50898: ("N", "Feste Brennstoffe im feuchten Betrieb: die Eignung der Abgasanlage ist zu pr\u00fcfen.", "Solid fuels in wet operation: the suitability of the flue system must be checked."),
+50898: ("N", "Feste Brennstoffe im feuchten Betrieb: die Eignung der Abgasanlage ist zu pr\u00fcfen.", "Solid fuels in wet operation: the suitability of the chimney must be checked."),
 50910: ("3", "F\u00fcr diesen Ringspalt gilt die Druckregel: bitte den Ringspalt pr\u00fcfen.", "The pressure rule applies to this annular gap: please check the gap."),
 50920: ("3", "Der Typ des Produkts fehlt.", "The product type is missing."),
 50922: ("3", "Das Geb\u00e4ude ist niedriger als die Abgasanlage.", "The building is lower than the chimney."),
@@ -373,15 +373,15 @@ CHECK = {
 50866: ("2", "Der Korrosionswiderstand reicht f\u00fcr den Brennstoff %% eines der ((Werz1P)) nicht aus.", "The corrosion resistance does not suffice for the fuel %% of one of the heat generators."),
 50874: ("2", "Der \u00dcberdruck im Verbindungsst\u00fcck ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the connecting piece is above what its pressure class permits. %%"),
 50876: ("2", "Der \u00dcberdruck im Schornstein ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the chimney is above what its pressure class permits. %%"),
-92492: ("N", "Feste Brennstoffe: die Abgasanlage ist f\u00fcr Kondensat, aber nur eingeschr\u00e4nkt gegen Korrosion best\u00e4ndig. Die Eignung ist zu pr\u00fcfen.", "Solid fuels: the flue system is resistant to condensate but only partly to corrosion. Its suitability must be checked."),
-92493: ("N", "Pellets: die Abgasanlage ist f\u00fcr die Pelletfeuerung als feuchtebest\u00e4ndig ausgewiesen.", "Pellets: the flue system is stated to be moisture resistant for pellet firing."),
+92492: ("N", "Feste Brennstoffe: die Abgasanlage ist f\u00fcr Kondensat, aber nur eingeschr\u00e4nkt gegen Korrosion best\u00e4ndig. Die Eignung ist zu pr\u00fcfen.", "Solid fuels: the chimney is resistant to condensate but only partly to corrosion. Its suitability must be checked."),
+92493: ("N", "Pellets: die Abgasanlage ist f\u00fcr die Pelletfeuerung als feuchtebest\u00e4ndig ausgewiesen.", "Pellets: the chimney is stated to be moisture resistant for pellet firing."),
 }
 
 CHECK[9000] = ("2", "Die Verbrennungsluftversorgung im %% braucht eine zu gro\u00dfe Druckdifferenz.", "The combustion-air supply in %% needs too large a pressure difference.")
 CHECK[30008] = ("0", "Die Pr\u00fcfung hat keine Fehler gefunden.", "The check found no errors.")
 CHECK[30010] = ("0", "Die Pr\u00fcfung hat keine Warnungen gefunden.", "The check found no warnings.")
-CHECK[50887] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one flue system: their suitability must be verified.")
-CHECK[50889] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one flue system: their suitability must be verified.")
+CHECK[50887] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one chimney: their suitability must be verified.")
+CHECK[50889] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Heat generators with and without fan on one chimney: their suitability must be verified.")
 for i, entry in CHECK.items():
     M.setdefault(i, entry)
 for i, (kind, de, en) in CHECK.items():

@@ -138,21 +138,33 @@ protected:
 
 // ---- result lists, breechings, notices, warnings --------------------------
 
+// The overview's columns keep at most the spacing of ten columns, and the
+// last of them ends where the rules under the grid end (7 mm before the
+// print width), on a narrow print width too.
 TEST_F(CalcSections, MultipleOccupancyColumnsKeepAtMostTheSpacingOfTenColumns)
 {
     struct Case {
+        double printWidth; // mm
         int columns;
-        double spacing;
+        double spacing; // mm of the 170 mm line
     };
-    DruCtrl.PrintWidthMm = 170;
-    for (const Case c : {Case{4, 115.0 / 11}, Case{10, 115.0 / 11}, Case{20, 115.0 / 21}}) {
-        SCOPED_TRACE(c.columns);
+    for (const Case c : {Case{170, 4, 115.0 / 11}, Case{170, 10, 115.0 / 11}, Case{170, 15, 115.0 / 16},
+                         Case{170, 20, 108.0 / 20}, Case{170, 30, 108.0 / 30},
+                         Case{150, 30, (143.0 * 170 / 150 - 55) / 30}}) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns on " + std::to_string(c.printWidth) + " mm");
+        DruCtrl.PrintWidthMm = c.printWidth;
+        const double scale = c.printWidth / 170.0;
         P_SetMfbResultTabStops(0, c.columns);
-        EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[1], 53);
-        EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[2], 55);
-        EXPECT_NEAR(DruCtrl.TabStopsMm[3] - DruCtrl.TabStopsMm[2], c.spacing, 1e-9);
-        EXPECT_NEAR(DruCtrl.TabStopsMm[c.columns + 2] - DruCtrl.TabStopsMm[c.columns + 1], c.spacing, 1e-9);
+        EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[1], 53 * scale);
+        EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[2], 55 * scale);
+        EXPECT_NEAR(DruCtrl.TabStopsMm[3] - DruCtrl.TabStopsMm[2], c.spacing * scale, 1e-9);
+        EXPECT_NEAR(DruCtrl.TabStopsMm[c.columns + 1] - DruCtrl.TabStopsMm[c.columns], c.spacing * scale, 1e-9);
+        // Thirty columns leave no slot for the stop after the last.
+        const double end = c.columns + 2 <= 31 ? DruCtrl.TabStopsMm[c.columns + 2]
+                                                : DruCtrl.TabStopsMm[c.columns + 1] + c.spacing * scale;
+        EXPECT_LE(end, c.printWidth - 7 + 1e-9);
     }
+    DruCtrl.PrintWidthMm = 170;
     P_SetMfbResultTabStops(10, 0);
     EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[3], 55 + 0.8 * 24);
     EXPECT_DOUBLE_EQ(DruCtrl.TabStopsMm[4], 115);
@@ -278,6 +290,16 @@ TEST_F(CalcSections, WarningsArePrintedOncePerMessage)
     CheckList = {line("200100", "700", message)};
     EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
               "<<<1>>>\n<<<Bold>>>T2603\tPlace: " + message + "\n<<<0_1>>>\n<<<0>>>\n");
+    // An explanation that the notes print as a notice (the mixed-fan check
+    // adds it there) is not repeated under the warnings; suppressed in the
+    // notes, the warning carries it.
+    CheckList = {line("200100", "700"), line("200300", "900")};
+    P_AddHinweisToList(900, 0, {}, 0);
+    EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
+              "<<<1>>>\n<<<Bold>>>T2603\tPlace: Element. M700 12 %%\n<<<0_1>>>\n"
+              "\tPlace: Element\n<<<0_1>>>\n<<<0>>>\n");
+    HinweisListen[0].Suppressed = "/900/";
+    EXPECT_NE(joined(report([](int& y) { P_PrintWarnings(y); })).find("Place: Element. M900 12 %%"), std::string::npos);
     UserCfg.DruWarnungen.Code = 1;
     EXPECT_TRUE(screen([](int& y) { P_PrintWarnings(y); }).empty());
 }
@@ -334,7 +356,7 @@ TEST_F(CalcSections, TheRoutingPictogramStandsBesideTheAirSupplyRow)
     // Report target with pictograms: the row names the picture.
     UserCfg.xAktDrucker.Code = 401;
     const auto lines = report([](int& y) { P_PrintConceptSection(y); });
-    EXPECT_GE(index_of(lines, "T1535\t?;<<<Bild0>>>;Aw_Luft11"), 0) << joined(lines);
+    EXPECT_GE(index_of(lines, "T1521\t?;<<<Bild0>>>;Aw_Luft11"), 0) << joined(lines);
 }
 
 TEST_F(CalcSections, TheEnvironmentLeavesOutAnEmptyPlace)

@@ -350,13 +350,13 @@ TEST_F(SectionWriters, TheFlowValuesListTheStoredValuesOfTheMainCase)
     b.PQuadrat = 6;
     const std::string body = "T1657\t" + v(2, 2, 0.0177) + "\n"
                              "T110\t" + v(38, 1, 4.2) + "\n"
-                             "T37\t" + v(24, 1, 0.81) + "\n"
+                             "T610\t" + v(24, 1, 0.81) + "\n"
                              "T2325\t" + v(27, 1, 38) + "\n";
     const std::string second = "T644\tT2658\n"
                                "T372\t" + v(38, 1, 2.5) + "\n"
                                "T373\t" + v(38, 1, 2.7) + "\n";
     const std::string third = "T2124\t" + v(14, 1, 14) + "\n"
-                              "T37\t" + v(24, 1, 0.75) + "\n"
+                              "T611\t" + v(24, 1, 0.75) + "\n"
                               "T40\t" + v(38, 1, 3.1) + "\n";
     EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }),
               "T2783\n" + body + second + third + "T1570\t" + v(14, 1, 6) + "\t(T2473)\n");
@@ -415,14 +415,16 @@ TEST_F(SectionWriters, AReportWithoutPictogramsPrintsTheRoutingTextAlone)
         int pictograms;
         std::string row;
     };
-    for (const Case& c : {Case{1, "T1535\t?\n"}, Case{2, "T1535\t?;<<<Bild0>>>;Aw_Luft11\n"}}) {
+    for (const Case& c : {Case{1, "T1521\t?\n"}, Case{2, "T1521\t?;<<<Bild0>>>;Aw_Luft11\n"}}) {
         SCOPED_TRACE(c.pictograms);
         UserCfg.Drucker[1].PictoInTitel.Code = c.pictograms;
         const std::string rep = report([](int& y) { P_PrintConceptSection(y); });
-        // The air-supply row comes first, then the routing row.
+        // The air-supply row comes first, then the routing row under its
+        // own caption.
         const std::size_t supply = rep.find("T1535\t");
         ASSERT_NE(supply, std::string::npos) << rep;
-        const std::size_t routing = rep.find("T1535\t", supply + 1);
+        EXPECT_EQ(rep.find("T1535\t", supply + 1), std::string::npos) << rep;
+        const std::size_t routing = rep.find("T1521\t", supply + 1);
         ASSERT_NE(routing, std::string::npos) << rep;
         EXPECT_EQ(rep.substr(routing, c.row.size()), c.row) << rep;
     }
