@@ -24,6 +24,7 @@
 #include "exchange/automat_answer.h"
 #include "exchange/job_reader.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "pages/check_list.h"
 #include "platform/regional/regional.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/run/run_mode.h"
@@ -64,6 +65,27 @@ void report_messages()
 {
     for (const auto& m : vx::gTexts.MeldLog) std::printf("  %s\n", frame(kMessage, {m.text}).c_str());
     if (vx::gTexts.MeldRec.pending) std::printf("  %s\n", frame(kMessage, {vx::gTexts.MeldRec.text}).c_str());
+}
+
+// The input check's errors that refused the run, one reason line each with
+// its place ("Feuerstätte A: ..."), as the check window lists them: a job
+// leaves the installation rooms to the user and may compute the same
+// project, so its reasons alone would not say what to mend.
+// The messages so printed are handed back, so that a job's reason that
+// says the same is not printed twice.
+std::vector<std::string> report_check_errors(const std::vector<std::string>& findings)
+{
+    // A finding's kind is its code div 100000; 3 is an error.
+    constexpr int kErrorKind = 3;
+    std::vector<std::string> said;
+    for (const std::string& f : findings) {
+        if (f_StrToIntDef(f_SemiField(f, 1), 0) / 100000 != kErrorKind) continue;
+        const std::string place = f_SemiField(f, 7);
+        const std::string message = f_StripMarkup(f_SemiField(f, 8));
+        std::printf("  %s\n", frame(kReason, {(place.empty() ? "" : place + " ") + message}).c_str());
+        said.push_back(message);
+    }
+    return said;
 }
 
 // A reason as one line of text: the fields of a message line ("text;values")
@@ -244,6 +266,7 @@ int headless_run(TQtUiLoader& qt)
     }
     std::printf("%s\n", frame(kOpened, {StartFile}).c_str());
     const bool run = f_ComputeAll(false, "");
+    const std::vector<std::string> refusedBy = run ? std::vector<std::string>() : CheckList;
     std::printf("%s\n", frame(kComputed, {f_JobMessage(f_IsEFBCalc() ? kSingleInlet : kSeveralInlets, {}),
                                           std::to_string(gRun.CasesComputed), std::to_string(gRun.Iterations),
                                           f_JobMessage(run && ResultsValid ? kValid : kNotValid, {})})
@@ -253,8 +276,15 @@ int headless_run(TQtUiLoader& qt)
         // result among them.
         if (run && gRun.InvalidCase >= 0) print_conditions();
         report_messages();
+        // Refused by the input check: its errors first.
+        const std::vector<std::string> said = run ? std::vector<std::string>() : report_check_errors(refusedBy);
         // The reasons a job on this project would be answered with.
-        for (const std::string& r : f_NoResultReasons()) std::printf("  %s\n", frame(kReason, {reason_text(r)}).c_str());
+        for (const std::string& r : f_NoResultReasons()) {
+            const std::string text = reason_text(r);
+            // a job's reason begins with the check's message, its values after it
+            if (std::none_of(said.begin(), said.end(), [&text](const std::string& m) { return text.rfind(m, 0) == 0; }))
+                std::printf("  %s\n", frame(kReason, {text}).c_str());
+        }
         // A run that got to its cases still prints its proof: the user who
         // must find out what is wrong reads the cases without a result on its
         // first page. The run stays a failure.

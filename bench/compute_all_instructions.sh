@@ -14,6 +14,10 @@ bin="$build/bench/bench_compute_all"
 [ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 1; }
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
+# stopped by a signal (Ctrl+C, kill, a closed terminal) the folder goes too
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 for filter in ComputeAllScenarioA ComputeAll30HeatGenerators; do
     valgrind --tool=callgrind --callgrind-out-file="$out/$filter" --toggle-collect="*BM_$filter*" \
         "$bin" --benchmark_filter="$filter" --benchmark_min_time="$seconds" > /dev/null 2>&1 || exit 1

@@ -31,7 +31,10 @@
 // Every member is measured as a user has it: built, saved to a project file
 // in a folder of the bench's own and read back before it is computed
 // (counter readback: the members read back in the benchmark, bisections'
-// members included).
+// members included). Each member is also computed as built in memory, not
+// timed: builtcmp counts the members so compared, builtdiff those whose
+// results differ by a bit from the member read back (goal 0; each named on
+// stderr; VX_BENCH_BUILT=0 leaves the comparison out).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
@@ -40,6 +43,8 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/record/load_cases.h"
 #include "tests/support/boiler_families.h"
+#include "tests/support/result_bits.h"
+#include "tests/support/signal_removed_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +66,8 @@ namespace {
 using vx::test::FamilyMember;
 
 // From the first benchmark on, the members go through a project file in a
-// temporary folder, removed when the bench ends; the counter readback of a
+// temporary folder, removed when the bench ends or a signal (Ctrl+C, kill)
+// stops it; the counter readback of a
 // benchmark is the members read back while it ran.
 struct ReadBackCount {
     long long before;
@@ -69,11 +75,9 @@ struct ReadBackCount {
     {
         vx::test::MemberRoad& road = vx::test::member_road();
         if (road.file.empty()) {
-            static std::string folder;
-            char name[] = "/tmp/vx_bench_members-XXXXXX";
-            if (const char* made = ::mkdtemp(name)) {
-                folder = made;
-                std::atexit([] { std::filesystem::remove_all(folder); });
+            // removed when the bench ends, also when a signal stops it
+            const std::string folder = vx::test::make_signal_removed_folder("/tmp/vx_bench_members-XXXXXX");
+            if (!folder.empty()) {
                 road.file = folder + "/member.vbq";
                 std::fprintf(stderr, "every member is saved to %s and read back before it is computed\n", road.file.c_str());
             }
@@ -247,6 +251,12 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // balances (the run's choice)
     long long flips = 0, flipSides = 0, flipChoices = 0;
     std::array<long long, 4> flipKinds{};
+    // members computed both as built in memory and as read back (not
+    // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
+    // differ by a bit (goal 0)
+    const char* builtSetting = std::getenv("VX_BENCH_BUILT");
+    const bool compareBuilt = !(builtSetting && std::string(builtSetting) == "0") && !vx::test::member_road().file.empty();
+    long long builtCompared = 0, builtDiffs = 0;
     for (auto _ : state) {
         flipKinds = {};
         sum = {};
@@ -254,6 +264,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
         flips = flipSides = flipChoices = 0;
+        builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
         FamilyMember windowMember[2][2]{};
@@ -264,9 +275,34 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         bool before[2] = {false, false};
         for (const FamilyMember& m : members) {
             state.PauseTiming();
+            // The member as built in memory, computed first: its results
+            // by their bits against those of the member read back.
+            std::vector<std::string> builtBits;
+            if (compareBuilt) {
+                vx::test::build_member_in_memory(m);
+                f_ComputeAll(false, "");
+                builtBits = vx::test::result_bit_lines();
+            }
             vx::test::build_member(m);
             state.ResumeTiming();
-            if (!f_ComputeAll(false, "")) {
+            const bool computed = f_ComputeAll(false, "");
+            state.PauseTiming();
+            if (compareBuilt) {
+                const std::vector<std::string> readBits = vx::test::result_bit_lines();
+                const std::size_t at = vx::test::first_differing_line(builtBits, readBits);
+                ++builtCompared;
+                if (at != std::string::npos) {
+                    ++builtDiffs;
+                    if (state.iterations() == 0) {
+                        const std::string& line = at < builtBits.size() ? builtBits[at] : readBits[at];
+                        std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: built and read back differ in %s\n", m.strands,
+                                     m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale,
+                                     line.substr(0, line.find(':')).c_str());
+                    }
+                }
+            }
+            state.ResumeTiming();
+            if (!computed) {
                 ++refused;
                 before[0] = before[1] = false;
                 inWindow[0] = inWindow[1] = 0;
@@ -395,6 +431,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     }
     state.counters["members"] = static_cast<double>(members.size());
     readBack.count(state);
+    if (compareBuilt) {
+        state.counters["builtcmp"] = static_cast<double>(builtCompared);
+        state.counters["builtdiff"] = static_cast<double>(builtDiffs);
+    }
     state.counters["refused"] = refused;
     state.counters["active"] = sum.active;
     state.counters["balanced"] = sum.balanced;

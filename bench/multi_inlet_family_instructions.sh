@@ -13,6 +13,10 @@ for b in bench_compute_all bench_multi_inlet_family; do
 done
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
+# stopped by a signal (Ctrl+C, kill, a closed terminal) the folder goes too
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 count() { # bench, filter
     valgrind --tool=callgrind --callgrind-out-file="$out/$2" --toggle-collect="*BM_$2*" \
         "$build/bench/$1" --benchmark_filter="$2" --benchmark_min_time=0 > /dev/null 2>&1 || exit 1

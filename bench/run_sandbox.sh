@@ -12,6 +12,10 @@ sandbox_make()
     progdir=$(dirname "$bin")
     root=$(mktemp -d "${TMPDIR:-/tmp}/vbx-$1-XXXXXX")
     trap 'rm -rf "$root"' EXIT
+    # stopped by a signal (Ctrl+C, kill, a closed terminal) the folder goes too
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
     mkdir -p "$root/prog" "$root/home/.config" "$root/run"
     chmod 700 "$root/run"
     for f in "$progdir"/*; do

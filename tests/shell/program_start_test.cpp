@@ -567,7 +567,10 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     r = run({root + "/run/leer.vbq"});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.out.find("KEINE g\xC3\xBCltigen Ergebnisse\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  Grund: Die Nennw\xC3\xA4rmeleistung fehlt."), std::string::npos) << r.out;
+    // The input check's error with its place, as the check window lists
+    // it, and once: the job's reason that says the same is not repeated.
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\n  Grund: [^\n]+: Die Nennw\xC3\xA4rmeleistung fehlt\\.\n"))) << r.out;
+    EXPECT_EQ(r.out.find("Nennw\xC3\xA4rmeleistung fehlt"), r.out.rfind("Nennw\xC3\xA4rmeleistung fehlt")) << r.out;
     for (const char* hole : {"%%", "%s", " ?\n", "? %", "Grund: \n"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
 }

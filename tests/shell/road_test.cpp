@@ -13,7 +13,9 @@
 // VX_ROAD_TEST=all takes every fixture and members of both multi-inlet
 // families of the bench with off-grid and scaled ones, and the example house
 // with each heat generator of the catalogue chosen on the pages
-// (VX_ROAD_ONLY=name those whose name begins so).
+// (VX_ROAD_ONLY=name those whose name begins so); VX_ROAD_TEST=gas01,
+// gas005, mixed01 or stressed takes the members of that family the full run
+// leaves out (road_family).
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -60,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -451,10 +454,49 @@ protected:
     }
 };
 
+// A name for a family member on the roads: its family, size, diameter,
+// kind and flow scale ("stressed_5x6_D0.318_mixed_fan_x1.04").
+std::string road_member_name(const std::string& family, const vx::test::FamilyMember& m)
+{
+    std::ostringstream n;
+    n << family << "_" << m.strands << "x" << m.heaters << "_D" << m.chimneyD << (m.mixed ? "_mixed" : "")
+      << (m.outletFan ? "_fan" : "") << "_x" << m.flowScale;
+    return n.str();
+}
+
+// VX_ROAD_TEST=gas01, gas005, mixed01 or stressed: the members of that
+// family of the bench that the full road run leaves out, alone (the gas
+// families of two strands and more, off the 0.05 m grid; the stressed
+// family every fourth flow scale and fifth millimetre, the band's ends
+// kept); VX_ROAD_ONLY=stressed_5x6 narrows them by name.
+std::vector<RoadProject> road_family(const std::string& family)
+{
+    using vx::test::FamilyMember;
+    std::vector<FamilyMember> members;
+    const auto off_grid = [](const FamilyMember& m) {
+        return m.strands >= 2 && std::fabs(m.chimneyD * 20.0 - std::round(m.chimneyD * 20.0)) > 1e-6;
+    };
+    if (family == "gas01" || family == "gas005") {
+        for (const FamilyMember& m : vx::test::gas_boiler_family(5, 6, family == "gas01" ? 0.01 : 0.005))
+            if (off_grid(m)) members.push_back(m);
+    } else if (family == "mixed01") {
+        for (const FamilyMember& m : vx::test::mixed_family(4, 4, 0.01))
+            if (std::fabs(m.chimneyD * 20.0 - std::round(m.chimneyD * 20.0)) > 1e-6) members.push_back(m);
+    } else if (family == "stressed") {
+        members = vx::test::stressed_family(0.01, 4, 5);
+    }
+    std::vector<RoadProject> p;
+    for (const FamilyMember& m : members)
+        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); })});
+    return p;
+}
+
 std::vector<RoadProject> road_projects()
 {
     std::vector<RoadProject> p;
-    const bool all = std::getenv("VX_ROAD_TEST") != nullptr;
+    const char* roadTest = std::getenv("VX_ROAD_TEST");
+    if (roadTest && std::string(roadTest) != "all") return road_family(roadTest);
+    const bool all = roadTest != nullptr;
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
         const std::string name = std::string(f.file).substr(0, std::string(f.file).find('.'));
         if (!all && name != "example_house") continue;
@@ -497,12 +539,8 @@ std::vector<RoadProject> road_projects()
         members.push_back({2, 3, d, true, true});
     }
     int i = 0;
-    for (const FamilyMember& m : members) {
-        std::ostringstream n;
-        n << "member" << ++i << "_" << m.strands << "x" << m.heaters << "_D" << m.chimneyD << (m.mixed ? "_mixed" : "")
-          << (m.outletFan ? "_fan" : "") << "_x" << m.flowScale;
-        p.push_back({n.str(), road_built([m] { vx::test::build_member(m); })});
-    }
+    for (const FamilyMember& m : members)
+        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); })});
     p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
     return p;
 }
@@ -570,6 +608,7 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
         ++travelled;
         if (HasFailure()) break;
     }
+    EXPECT_GT(travelled, 0) << "VX_ROAD_TEST or VX_ROAD_ONLY names no project";
     std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d), values "
                 "and grades compared: %zu, most rows of a result grid: %d\n",
                 travelled, refusedProjects, refusedForRoomsOnly, compared, mostGridRows);

@@ -19,6 +19,8 @@
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
 #include "support/positive_pressure_project.h"
+#include "support/result_bits.h"
+#include "support/signal_removed_folder.h"
 #include "support/room_sealed_boilers.h"
 
 #include <gtest/gtest.h>
@@ -27,46 +29,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The results a reader shows, one line per case and value family; doubles
-// by their bits.
-std::vector<std::string> saved_builder_results()
-{
-    std::vector<std::string> lines;
-    auto bits = [](double x) {
-        std::uint64_t b;
-        std::memcpy(&b, &x, sizeof b);
-        return b;
-    };
-    std::ostringstream head;
-    head << "valid " << int(ResultsValid) << " error " << int(BDaten.Fehler);
-    for (int t = 0; t <= 40; ++t) head << ' ' << ResultGrades[t];
-    lines.push_back(head.str());
-    for (int c = 0; c <= 123; ++c) {
-        if (!f_CaseActive(c)) continue;
-        const TBer& b = std::as_const(BDaten.Ber)[c];
-        for (int k = 0; k <= 19; ++k) {
-            std::ostringstream o;
-            o << "case " << c << " value " << k << ":" << std::hex;
-            for (int i = 0; i <= 95; ++i) o << ' ' << bits(b.ItemErg[k][i]);
-            lines.push_back(o.str());
-        }
-        std::ostringstream o;
-        o << "case " << c << " computed " << int(b.Berechnet) << " grades:";
-        for (int k = 0; k <= 7; ++k)
-            for (int i = 0; i <= 95; ++i) o << ' ' << b.ItemNote[k][i];
-        o << " flows:" << std::hex;
-        for (int w = 1; w <= 30; ++w) o << ' ' << bits(b.MWerzTat[w]) << '/' << bits(b.MWerzNenn[w]);
-        lines.push_back(o.str());
-    }
-    return lines;
-}
 
 class SavedBuilders : public vx::testing::FileLayerTest {
 protected:
@@ -80,7 +50,7 @@ protected:
         build();
         program();
         f_ComputeAll(false, "");
-        const std::vector<std::string> built = saved_builder_results();
+        const std::vector<std::string> built = vx::test::result_bit_lines();
         ASSERT_TRUE(f_SaveFile(path("saved.vbq"), '.', false));
         // As the builder started: every global fresh, the texts synthetic;
         // only the program folder is the root's.
@@ -91,7 +61,7 @@ protected:
         ASSERT_TRUE(f_LoadFile(path("saved.vbq"), '-', false));
         program();
         f_ComputeAll(false, "");
-        const std::vector<std::string> read = saved_builder_results();
+        const std::vector<std::string> read = vx::test::result_bit_lines();
         ASSERT_EQ(built.size(), read.size());
         for (std::size_t i = 0; i < built.size(); ++i)
             if (built[i] != read[i]) {
@@ -161,7 +131,7 @@ TEST_F(SavedBuilders, TheBenchMeasuresItsMembersAsSavedAndOpened)
     const vx::test::FamilyMember m{3, 3, 0.2};
     vx::test::build_member(m);
     f_ComputeAll(false, "");
-    const std::vector<std::string> built = saved_builder_results();
+    const std::vector<std::string> built = vx::test::result_bit_lines();
     vx::test::MemberRoad& road = vx::test::member_road();
     road = {path("member.vbq"), 0};
     vx::test::build_member(m);
@@ -171,7 +141,41 @@ TEST_F(SavedBuilders, TheBenchMeasuresItsMembersAsSavedAndOpened)
     ASSERT_EQ(readBack, 1);
     ASSERT_FALSE(file.empty());
     f_ComputeAll(false, "");
-    EXPECT_EQ(built, saved_builder_results());
+    EXPECT_EQ(built, vx::test::result_bit_lines());
+}
+
+// The bench's folder of saved members goes when a signal stops the bench
+// half-way (Ctrl+C, kill, a closed terminal), and the bench still ends as
+// that signal ends a process: a child stands for the bench, its folder
+// holding a saved member.
+TEST_F(SavedBuilders, TheBenchsFolderGoesWhenASignalStopsIt)
+{
+    for (const int sig : vx::test::kFolderRemovingSignals) {
+        SCOPED_TRACE(testing::Message() << "signal " << sig);
+        std::string folder = path("members-XXXXXX");
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        std::ofstream(folder + "/member.vbq") << "saved";
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t bench = ::fork();
+        ASSERT_GE(bench, 0);
+        if (bench == 0) {
+            // only what is safe in a child of a process that may have threads
+            const char ok = vx::test::remove_on_signal(folder.c_str()) ? 'y' : 'n';
+            if (::write(ready[1], &ok, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char ok = 0;
+        ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(ok, 'y');
+        ::kill(bench, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(bench, &status, 0), bench);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
 }
 
 // The bench's multi-inlet families measure their figures on the builders:
