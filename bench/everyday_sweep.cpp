@@ -8,8 +8,12 @@
 // alone and lists its check's findings. VX_SWEEP_PROOF=1 prints the proof's
 // heat-generator sections of every installation that computes and compares
 // them with the pages (a difference is a value that does not add up).
+// VX_SWEEP_KEEP=folder saves every installation that has no valid result
+// and is not refused by the check as folder/everyday_<n>.vbq, to be opened
+// in the program.
 //   build/bench/bench_everyday_sweep
 #include "core/environment/folders.h"
+#include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "platform/system/system.h"
 #include "texts/testing/synthetic_texts.h"
@@ -52,6 +56,7 @@ void BM_EverydaySweep(benchmark::State& state)
     const long count = env_number("VX_SWEEP_COUNT", 2000), show = env_number("VX_SWEEP_SHOW", 5);
     const long only = env_number("VX_SWEEP_ONLY", -1); // the one installation of that number alone
     const bool proof = env_number("VX_SWEEP_PROOF", 0) != 0;
+    const char* keep = std::getenv("VX_SWEEP_KEEP");
     std::array<long, static_cast<int>(vx::test::TSweepClass::Count)> classes{};
     std::map<std::string, long> refusals; // the first error of each refused installation
     long proofValues = 0;                  // values read from the printed proofs and compared
@@ -70,6 +75,10 @@ void BM_EverydaySweep(benchmark::State& state)
             const long seen = ++classes[static_cast<int>(o.Class)];
             proofValues += o.ProofValues;
             if (o.Class == vx::test::TSweepClass::Refused) ++refusals[o.What];
+            if (keep && *keep && o.Class != vx::test::TSweepClass::Refused &&
+                o.Class != vx::test::TSweepClass::Computed &&
+                !f_SaveFile(std::string(keep) + "/everyday_" + std::to_string(i) + ".vbq", '.', false))
+                std::fprintf(stderr, "%ld could not be saved in %s\n", i, keep);
             if (only >= 0)
                 for (const std::string& l : CheckList) std::fprintf(stderr, "  check: %s\n", l.c_str());
             if ((vx::test::sweep_fault(o.Class) && seen <= show) || only >= 0)

@@ -1,10 +1,15 @@
 #include "pages/variant_calculation.h"
 
+#include "calc/calc_service.h"
+#include "calc/context/engine_context.h"
+#include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
+#include "calc/results/result_tables_multi.h"
 #include "calc/run/run_reasons.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
@@ -23,11 +28,14 @@
 #include "shell/window/actions.h"
 #include "print/print_service.h"
 #include "texts/captions/product_texts.h"
+#include "texts/captions/section_titles.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
+
+#include <utility>
 
 
 namespace vx {
@@ -85,6 +93,101 @@ std::string margin_text(int symbolId, double margin, const std::string& unit)
     std::string symbol;
     P_FormulaSymbol(symbolId, 1, symbol);
     return "   " + symbol + " = " + f_RealToStr(f_RoundDecimals(1, margin)) + " " + unit;
+}
+
+// The smallest margin of one condition over the rows of its result table,
+// and the row's label; none when no row with flow was computed.
+struct TTightest {
+    bool found = false;
+    double margin = 0;
+    std::string where;
+    void take(double m, const std::string& label)
+    {
+        if (f_IsUndefined(m) || (found && m >= margin)) return;
+        found = true;
+        margin = m;
+        where = label;
+    }
+};
+
+// The symbol as a plain text: the list shows no print tags.
+std::string plain_symbol(int symbolId)
+{
+    std::string symbol;
+    P_FormulaSymbol(symbolId, 1, symbol);
+    vx::replace_all(symbol, "[@T+]", "");
+    vx::replace_all(symbol, "[@T-]", "");
+    return symbol;
+}
+
+std::string letter(int i) { return std::string(1, f_DigitChar(i)); }
+
+// The value of condition `value` at AK item i in the case its table shows
+// (a failing case before the base case), when that case was computed and
+// flue gas flows through the item.
+bool shown_condition(int i, int value, int baseCase, double& margin)
+{
+    const int shownCase = f_ItemConditionCase(i, result_index::grade_of_value(value), baseCase);
+    if (vx::case_not_computed(shownCase)) return false;
+    const TBer& ber = std::as_const(BDaten.Ber)[shownCase];
+    if (!(ber.ItemErg[result_index::MeanVelocity][i] > 0)) return false;
+    margin = ber.ItemErg[value][i];
+    return true;
+}
+
+// The negative pressure at the inlets, which EN 13384-2 asks against the
+// installation room: P_Z - P_LU at each inlet the result table lists,
+// labelled as the table labels it.
+TTightest tightest_inlet_pressure()
+{
+    TTightest t;
+    const bool everyFlueItem = vx::gEngineContext.supplyAirCondition();
+    for (const int i : vx::inlet_pressure_items()) {
+        double m = 0;
+        if (!shown_condition(i, result_index::DraughtOverRoomPressure, 1, m)) continue;
+        std::string label;
+        if (everyFlueItem && i > 33)
+            label = f_CaptionSection(vx::text(2488), letter(i - 33));
+        else if (everyFlueItem)
+            label = f_CaptionSection(vx::text(33), letter(i));
+        else
+            label = f_JoinTexts({vx::text(94), " ", letter(i)});
+        t.take(m, label);
+    }
+    return t;
+}
+
+// The temperature condition per chimney section (the inner wall at the
+// section's top against the limit temperature); in wet operation only the
+// top section's, as the result table grades it.
+TTightest tightest_wall_temperature()
+{
+    TTightest t;
+    Arr<std::int32_t, 0, 33> sections{};
+    P_ListSchoSections(sections);
+    const int top = f_TopSchoSection();
+    const bool wet = f_WetOperation(0);
+    for (int k = sections.lo; k <= sections.hi; ++k) {
+        const int i = sections[k];
+        if (i < 0 || (wet && i != top)) continue;
+        double m = 0;
+        if (!shown_condition(i, result_index::TemperatureCondition, 0, m)) continue;
+        // Item 33 is the extension piece above the chimney.
+        t.take(m, i == 33 ? vx::text(2525) : f_JoinTexts({vx::text(94), " ", letter(i)}));
+    }
+    return t;
+}
+
+// The margin column of a multi-inlet variant: the condition's symbol, its
+// smallest margin and the inlet or section where it is smallest; a
+// condition the run does not verify says so.
+std::string multi_margin_text(bool active, int symbolId, const TTightest& t, const std::string& unit,
+                              std::int32_t notVerified)
+{
+    if (!active) return "   " + f_MeldText(notVerified);
+    if (!t.found) return "   " + f_MeldText(kMsgMarginNotComputed);
+    return "   " + plain_symbol(symbolId) + " = " + f_RealToStr(f_RoundDecimals(1, t.margin)) + " " + unit + " (" +
+           t.where + ")";
 }
 
 std::string variant_line(int variant, const std::string& icon, const std::string& warning,
@@ -192,6 +295,14 @@ bool f_SimultanCalculate()
                     const TSummaryValues& s = BDaten.SummaryValues;
                     pressure = margin_text(116220, s.PZ[1] - s.PZe[1], "Pa");
                     temperature = margin_text(120060, s.Tiob[1] - s.Tg[1], kDegreesCelsius);
+                } else {
+                    // A shared chimney has one margin per inlet and per
+                    // section: the smallest is the one that limits the
+                    // variant, named with where it stands.
+                    pressure = multi_margin_text(f_ResultTypeActive(result_type::InletNegativePressure), 16210,
+                                                 tightest_inlet_pressure(), "Pa", kMsgInletPressureNotVerified);
+                    temperature = multi_margin_text(f_ResultTypeActive(result_type::TemperatureCondition), 20044,
+                                                    tightest_wall_temperature(), "K", kMsgWallTemperatureNotVerified);
                 }
             } else if (!ok && i == 1) {
                 icon = "Aw_Fehler";

@@ -1,5 +1,5 @@
 #pragma once
-// The cross-section variants of a single-inlet chimney: the flue section of
+// The cross-section variants of a chimney: the flue section of
 // the chimney's product is stepped through the product's catalogue
 // dimensions from its minimum upwards, the whole project is computed for
 // each, and one line per dimension collects its margins and grade. The
@@ -13,7 +13,9 @@
 // and for a variant without valid results),
 // 5 "Aw_Warnung" when the check found warnings, 6 empty, 7 the top chimney
 // set's cross-section, 8 pressure margin text, 9 temperature margin text,
-// 10 and 11 empty.
+// 10 and 11 empty. A multi-inlet variant gives in 8 and 9 the smallest
+// margin of the negative pressure at the inlets and of the temperature
+// condition, each with the inlet or section where it is smallest.
 #include "calc/run/compute_all.h"
 #include "core/records/cross_section_records.h"
 #include "core/values/value_records.h"
@@ -69,6 +71,11 @@ inline constexpr std::int32_t kMsgNoVariantNoDimension = 96232;
 inline constexpr std::int32_t kMsgNoVariantValid = 96233;
 // With no variant valid: the widest variant computed and its first reason.
 inline constexpr std::int32_t kMsgWidestVariantWhy = 97200;
+// The margin columns of a multi-inlet variant when a condition has no
+// computed row with flow, or the run does not verify it.
+inline constexpr std::int32_t kMsgMarginNotComputed = 97201;
+inline constexpr std::int32_t kMsgInletPressureNotVerified = 97202;
+inline constexpr std::int32_t kMsgWallTemperatureNotVerified = 97203;
 
 // Sets the flue section of chimney product set `set` to the catalogue row
 // with the smallest dimension from `from` up (m; below 0: from the

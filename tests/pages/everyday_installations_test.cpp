@@ -3,6 +3,9 @@
 // check names what to change, and the values of its heat generators add up
 // on the page as in the run.
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
+#include "calc/results/result_lines.h"
+#include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
@@ -201,13 +204,47 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneyOfferWhatComputes)
     EXPECT_EQ(vx::gVariants.NothingFound, 0);
     EXPECT_TRUE(vx::gVariants.WidestWhy.empty());
     // The first offered variant taken over computes.
+    std::string offeredLine;
     for (const std::string& line : SimultanLines)
         if (f_SemiField(line, 4) != "Aw_Fehler") {
+            offeredLine = line;
             SimultanChoice.Code = f_StrToIntDef(f_SemiField(line, 1), 0);
             break;
         }
     P_SimultanTakeOver();
-    EXPECT_TRUE(ResultsValid) << outcome();
+    ASSERT_TRUE(ResultsValid) << outcome();
+    // Its margins are the tightest rows of the result page's tables after
+    // the take-over: the inlet with the least negative pressure to spare and
+    // the section with the least wall temperature to spare, by name.
+    const struct {
+        int type;
+        int field;
+        const char* symbol;
+        const char* unit;
+    } margins[] = {
+        {result_type::InletNegativePressure, 8, "PZ-PLU", "Pa"},
+        {result_type::TemperatureCondition, 9, "tiob-tg", "K"},
+    };
+    for (const auto& m : margins) {
+        SCOPED_TRACE(m.symbol);
+        const vx::TResultRow* tightest = nullptr;
+        double least = 0;
+        for (const vx::TResultRow& r : vx::read_result_rows(ResultLists[m.type][0], {})) {
+            if (r.Kind != "G" || r.Cells.size() < 3) continue;
+            const double v = f_StrToReal(r.Cells[2]);
+            if (tightest == nullptr || v < least) tightest = &r, least = v;
+        }
+        ASSERT_NE(tightest, nullptr);
+        const std::string shownMargin = f_SemiField(offeredLine, m.field);
+        const std::string head = std::string("   ") + m.symbol + " = ";
+        ASSERT_EQ(shownMargin.rfind(head, 0), 0u) << shownMargin;
+        const std::string tail = std::string(" ") + m.unit + " (" + tightest->Label + ")";
+        ASSERT_GT(shownMargin.size(), head.size() + tail.size()) << shownMargin;
+        EXPECT_EQ(shownMargin.substr(shownMargin.size() - tail.size()), tail) << shownMargin;
+        const double margin =
+            f_StrToReal(shownMargin.substr(head.size(), shownMargin.size() - head.size() - tail.size()));
+        EXPECT_NEAR(margin, least, 0.051) << shownMargin << " against " << tightest->Cells[2];
+    }
 }
 
 // Every appliance of the generic catalogue, chosen on the heater page and

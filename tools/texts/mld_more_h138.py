@@ -81,4 +81,10 @@ M = {
     97200: ("T", "Auch mit dem weitesten berechneten Querschnitt (%%) ergab die Berechnung keine g\u00fcltigen "
                  "Ergebnisse. %%",
             "Even with the widest cross-section calculated (%%) the calculation gave no valid results. %%"),
+    # The margin columns of a multi-inlet variant (F7) for a condition
+    # without a computed row, or one the run does not verify.
+    97201: ("T", "kein berechneter Wert", "no value calculated"),
+    97202: ("T", "Unterdruck an den Einf\u00fchrungen hier nicht nachgewiesen",
+            "negative pressure at the inlets not verified here"),
+    97203: ("T", "Temperaturbedingung hier nicht nachgewiesen", "temperature condition not verified here"),
 }
