@@ -4,6 +4,10 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
+# JOURNEYS="own wood condensing" and LANGUAGES="de en" choose the runs (these
+# are the defaults); each run starts the program as on a first day (a home
+# of its own: login, privacy notice, the start page), English by the flag of
+# the start page, and writes its wall time to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
 # know, its type name and values typed (35 kW, 30 Pa draught), Freiburg; the
 # input check names the missing list type and leads to the list; the maker
@@ -11,8 +15,16 @@
 # locked heat input says what it follows from and F4 releases it, the keys
 # after F4 type the value over; F1 on the draught row says how the burner
 # fan's positive pressure is entered.
+# Journey "wood": a wood stove of 8 kW found under solid fuel, a connecting
+# piece of 1.5 m with two 90 degree bends typed on its resistance page, an
+# insulated double-wall chimney of 6 m (a soot-fire resistant type), Hamburg.
+# Journey "condensing": a room-sealed gas condensing boiler of 24 kW (air
+# from the annular gap), a concentric connecting piece of 80/125 mm, a
+# plastic liner of 80 mm in an existing shaft of 200 mm and 14 m, Stuttgart.
 # The places clicked are offsets from the main window's corner on a
-# 1600 x 1000 screen (the windows open at the same place each start).
+# 1600 x 1000 screen (the windows open at the same place each start); a
+# list entry is found as a user finds it, by typing its first letters into
+# the opened list.
 # Needs xvfb-run, xdotool, openbox (optional, NO_WM=1 without) and
 # bench_screen_grab (built with the benchmarks).
 set -e
@@ -59,54 +71,201 @@ keys() { xdotool key --delay 80 "$@"; sleep 1; }
 typed() { xdotool type --delay 60 "$1"; sleep 1; }
 shown() { visible "$1" >/dev/null; }
 
-journey=own
-day_start
-next_step() { bar_at 158 72; }   # the workflow's "next" arrow
-at 394 332                   # "Neues Projekt" of the start page
-shot new_project
-next_step
-shot concept
-next_step
-at 356 197                   # "Standort": the place list follows the typed name
-typed Freiburg
-keys Return
-shot site_freiburg
-next_step
-shot heater_page
-keys F2                      # the category list
-at 312 205                   # "Oel-Geblaesebrenner"
-keys Return
-shot category_oil_fan_burner
-at 377 208                   # "Typ (Fabrikat)": the name of the boiler
-typed "Blue 35"
-shot type_name_typed_message
-shown "Hinweis" && keys Return
-keys Tab
-shot type_name_kept
-at 218 254                   # "Daten": the detail values
-at 426 217                   # Nennwaermeleistung
-keys ctrl+a
-typed 35
-keys Tab
-shot heat_input_derived_at_once
-typed 4                      # on the locked heat input
-shot locked_heat_input_message
-keys Return
-keys F4                      # releases it, as the message says
-shot heat_input_released
-typed 41                     # the released value is typed over, not behind
-shot heat_input_typed_after_release
-keys Tab
-at 427 376                   # "Foerderdruck": 30 Pa of the burner fan
-keys F1                      # its help: draught or positive pressure, and how
-shot draught_row_help
-keys Escape
-keys F4                      # the program's draught value released, as F1 says
-shot draught_released
-keys F5                      # the sign: positive pressure of the burner fan
-shot positive_pressure_chosen
-keys Escape
-keys F8                      # compute: the input check first
-shot check_after_first_compute
-kill "$pid" 2>/dev/null || true
+# One run: a first start in a home of its own, the language of the run
+# chosen by the start page's flag, then "Neues Projekt" on the start page.
+journey_begin() {
+    journey=$1_$language
+    step=0
+    # The program keeps its users, their settings and the language beside
+    # its folder: all of it goes, the program folder and runtime stay.
+    find "$root" -mindepth 1 -maxdepth 1 ! -name prog ! -name run -exec rm -rf {} +
+    mkdir -p "$root/home/.config"
+    t0=$(date +%s)
+    "$bin" >"$root/program.txt" 2>&1 &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    wait_for 60 visible "." || { echo "the program shows no window"; cat "$root/program.txt"; exit 1; }
+    sleep 2
+    xdotool type --delay 20 MEIER
+    xdotool key Return
+    sleep 2
+    xdotool key Return # the privacy notice
+    sleep 2
+    local main
+    main=$(visible "vorbex" | head -n 1)
+    [ -n "$main" ] || { echo "no main window"; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    if [ "$language" = en ]; then
+        bar_at 445 203 # the British flag, first beside the German one
+        wait_for 20 visible "^ *New project$" || echo "$journey: the start page did not turn English"
+        sleep 3
+    fi
+    shot start_page
+    bar_at 441 357 # "Neues Projekt" on the start page
+    shot new_project
+}
+journey_end() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$journey $(($(date +%s) - t0)) s, $step screens" | tee -a "$out/times.txt"
+}
+# A number as the run's language writes it.
+num() { if [ "$language" = en ]; then echo "${1/,/.}"; else echo "$1"; fi; }
+# The text typed into an opened list to find an entry: German, English.
+say() { if [ "$language" = en ]; then echo "$2"; else echo "$1"; fi; }
+next_step() { bar_at 158 72; } # the workflow's "next" arrow
+# The row's list opened by F2 and the entry whose text begins so chosen.
+choose() { # x y text
+    at "$1" "$2"
+    keys F2
+    typed "$3"
+    keys Return
+}
+value() { # x y text: the field's value typed over
+    at "$1" "$2"
+    keys ctrl+a
+    typed "$3"
+    keys Tab
+}
+
+journey_own() {
+    journey_begin own
+    next_step
+    shot concept
+    next_step
+    at 356 197 # "Standort": the place list follows the typed name
+    typed Freiburg
+    keys Return
+    shot site_freiburg
+    next_step
+    shot heater_page
+    keys F2    # the category list
+    at 312 205 # "Oel-Geblaesebrenner"
+    keys Return
+    shot category_oil_fan_burner
+    at 377 208 # "Typ (Fabrikat)": the name of the boiler
+    typed "Blue 35"
+    shot type_name_typed_message
+    shown "^ *(Hinweis|Note)$" && keys Return
+    keys Tab
+    shot type_name_kept
+    at 218 254 # "Daten": the detail values
+    at 426 217 # Nennwaermeleistung
+    keys ctrl+a
+    typed 35
+    keys Tab
+    shot heat_input_derived_at_once
+    typed 4 # on the locked heat input
+    shot locked_heat_input_message
+    keys Return
+    keys F4 # releases it, as the message says
+    shot heat_input_released
+    typed 41 # the released value is typed over, not behind
+    shot heat_input_typed_after_release
+    keys Tab
+    at 427 376 # "Foerderdruck": 30 Pa of the burner fan
+    keys F1    # its help: draught or positive pressure, and how
+    shot draught_row_help
+    keys Escape
+    keys F4 # the program's draught value released, as F1 says
+    shot draught_released
+    keys F5 # the sign: positive pressure of the burner fan
+    shot positive_pressure_chosen
+    keys Escape
+    keys F8 # compute: the input check first
+    shot check_after_first_compute
+    journey_end
+}
+
+journey_wood() {
+    journey_begin wood
+    next_step
+    next_step
+    at 356 198
+    typed Hamburg
+    keys Return
+    shot site_hamburg
+    next_step
+    choose 376 169 "$(say Feststoff Solid)"
+    shot category_solid_fuel
+    choose 376 187 "$(say Allg Gener)"
+    at 376 207
+    keys F2
+    shot type_list_of_solid_fuel
+    typed "$(say "Kaminofen 8" "Wood stove 8")"
+    keys Return
+    shot wood_stove_chosen
+    next_step
+    shot connecting_piece_classes
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    at 356 138 # "Widerstaende": F2 opens its window, the first row's
+    keys F2    # number field takes the keys
+    wait_for 10 visible "(Widerst|Resistances)" || echo "$journey: no resistance window"
+    sleep 1
+    keys F2 # the number of bends: 2
+    keys Down Down Return
+    keys Tab F2 # their kind: bends of medium radius
+    keys Down Down Return
+    keys Tab ctrl+a # their angle
+    typed 90
+    keys Tab
+    shot two_bends_of_90_degrees
+    keys Escape
+    next_step
+    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 178 Wosk
+    choose 371 197 "WS 600"
+    shot double_wall_chimney
+    next_step
+    value 214 178 6
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
+journey_condensing() {
+    journey_begin condensing
+    next_step
+    at 371 423 # "Verbrennungsluft": from outside
+    keys F2 Down Return
+    shot concept_room_sealed
+    next_step
+    at 356 198
+    typed Stuttgart
+    keys Return
+    shot site_stuttgart
+    next_step
+    choose 376 187 "$(say Allg Gener)"
+    choose 376 207 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    shot boiler_chosen
+    next_step
+    shot concentric_connecting_piece
+    # The page proposes an outer pipe of 84 mm around the 80 mm flue (a gap
+    # of 2 mm); the boiler's connecting piece is an 80/125 system.
+    value 214 415 125
+    shot concentric_outer_pipe_125
+    next_step
+    value 214 203 1
+    next_step
+    choose 371 197 "$(say Allg Gener)"
+    choose 371 216 "$(say Kunststoff Plastic)"
+    value 214 254 80
+    value 214 424 200
+    shot plastic_liner_in_shaft
+    next_step
+    value 214 178 14
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
+for language in ${LANGUAGES:-de en}; do
+    for j in ${JOURNEYS:-own wood condensing}; do
+        "journey_$j"
+    done
+done
 echo "screens in $out"

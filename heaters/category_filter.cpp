@@ -66,3 +66,11 @@ void P_KategorieFilterCodes(const std::string& numberList, std::int32_t category
     }
     if (grouped) letters.insert(letters.begin(), '+');
 }
+
+bool f_CategoryInGroup(std::int32_t group, std::int32_t member)
+{
+    bool grouped = false;
+    for (const std::int32_t g : expanded_categories(group, grouped))
+        if (g == member) return true;
+    return false;
+}

@@ -21,3 +21,8 @@ inline constexpr int kMaxFilterMakers = 81;
 // not kept.
 void P_KategorieFilterCodes(const std::string& numberList, std::int32_t category, std::string& letters,
                             Arr<std::int32_t, 1, 31>& codes);
+
+// True when the category `member` is among the categories whose types the
+// preselection `group` lists (the group of ten of 30, 40 or 50, the pair of
+// 10 or 20, every category under 99, or the category itself).
+bool f_CategoryInGroup(std::int32_t group, std::int32_t member);

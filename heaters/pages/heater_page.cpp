@@ -106,6 +106,25 @@ void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const T
     row->P_SetText(own);
 }
 
+// The catalogue numbers the types of each category from 1: under a group
+// (solid fuel, 50 ... 59) a log-wood boiler, a wood stove and a pellet stove
+// share their numbers. Once a type is chosen, its own category names the
+// one list it came from, so the type row shows that line and no other line
+// of the same number (a project of an earlier version kept the group as the
+// preselection beside the type's category).
+std::vector<std::int32_t> type_lists(const TWerzE& w, const Arr<std::int32_t, 1, 31>& groupCodes)
+{
+    Arr<std::int32_t, 1, 31> codes = groupCodes;
+    if (w.Typ.Code > 0 && w.Kategorie.Code != w.KategorieVorwahl.Code &&
+        f_CategoryInGroup(w.KategorieVorwahl.Code, w.Kategorie.Code)) {
+        std::string letters;
+        P_KategorieFilterCodes(maker_numbers(w), w.Kategorie.Code, letters, codes);
+    }
+    std::vector<std::int32_t> lists;
+    for (int i = 1; i <= 31 && codes[i] != 0; ++i) lists.push_back(codes[i]);
+    return lists;
+}
+
 void show_maker_info(TDatSB&) { P_ShowWerzMakerInfo(); }
 void show_type_info(TDatSB&) { P_ShowWerzTypeInfo(); }
 void show_certified_devices(TDatSB&) { P_ShowWerzHKIInfo(); }
@@ -212,8 +231,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         else if (auto* s = std::get_if<TString*>(&f)) fill.emplace_back(*s);
         else break;
     }
-    std::vector<std::int32_t> typeLists;
-    for (int i = 1; i <= 31 && codes[i] != 0; ++i) typeLists.push_back(codes[i]);
+    std::vector<std::int32_t> typeLists = type_lists(w, codes);
     if (typeLists.empty()) typeLists.push_back(0);
     std::string deliverable;
     f_WerzDeliverableLetter(deliverable);

@@ -62,3 +62,22 @@ TEST(CategoryFilterCodesAll, EveryCategoryInCatalogueOrderCappedAt31Codes)
 }
 
 } // namespace
+
+namespace {
+
+// Which categories a preselection lists types of: the groups as the filter
+// codes above expand them.
+TEST(CategoryInGroup, MembersOfTheExpandedPreselection)
+{
+    const struct {
+        int Group, Member;
+        bool In;
+    } cases[] = {
+        {50, 51, true},  {50, 57, true},  {50, 59, true}, {50, 60, false}, {50, 50, true},
+        {20, 26, true},  {20, 21, false}, {10, 16, true}, {40, 49, true},  {99, 91, true},
+        {52, 52, true},  {52, 51, false}, {0, 51, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(f_CategoryInGroup(c.Group, c.Member), c.In) << c.Group << " / " << c.Member;
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "pages/check_list.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
+#include "texts/lists/selection_lists.h"
 
 #include "support/env_testing.h"
 #include "support/page_journey.h"
@@ -125,8 +126,9 @@ protected:
 };
 
 // A wood stove of 8 kW, found as a user finds it: the category "solid
-// fuel", the generic maker, the 8 kW stove of the type list; an insulated
-// double-wall chimney of 6 m, at the start project's site.
+// fuel", the generic maker, the 8 kW stove of the type list; a connecting
+// piece of 1.5 m with two 90 degree bends, an insulated double-wall chimney
+// of 6 m, at the start project's site.
 TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
 {
     PageJourney& j = *journey;
@@ -159,6 +161,19 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
 
     connecting_piece("150", "1,5");
+    // Two 90 degree bends in the connecting piece, as the stove's flue
+    // leaves it at the back and turns up into the chimney.
+    TWidE& bends = EDaten.AKGeoE[34].Wid[1];
+    j.open(page_id::ConnectorResistances, 1);
+    j.pick(page_id::ConnectorResistances, &bends.Anz, 2);
+    j.pick(page_id::ConnectorResistances, &bends.Art, 2);
+    j.type(page_id::ConnectorResistances, &bends.Win, "90");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    EXPECT_DOUBLE_EQ(bends.Win.Value, 90.0);
+    // A bend's resistance is taken from the bend's kind and angle at once,
+    // before the first calculation.
+    ASSERT_FALSE(f_IsUndefined(bends.Zeta.Value));
+    EXPECT_GT(bends.Zeta.Value, 0.0);
     chimney(30002, 2, "150", "6");
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
@@ -174,6 +189,10 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_EQ(f_WetOperation(-1), EDaten.AKManE[1].FU.Code == 2);
     EXPECT_TRUE(check_lines(kMeldSootFireClass).empty()) << outcome();
     EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
+    // The two bends stay as typed through the calculation.
+    EXPECT_EQ(bends.Anz.Code, 2);
+    EXPECT_DOUBLE_EQ(bends.Win.Value, 90.0);
 
     // A connecting piece given as not soot-fire resistant (O) is named by
     // the check, which leads to its class row.
@@ -189,6 +208,42 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0078) << outcome();
     j.open(page_id::HeaterData, 1);
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
+}
+
+// A project of an earlier version kept "solid fuel" (50) as the
+// preselection beside the pellet stove's own category (57). The type lists
+// of the group number their types from 1 each, so the pellet stove of type
+// 2 shares its number with the log-wood boiler of 25 kW and the wood stove
+// of 6 kW: the type row shows the pellet stove's own line, and its list
+// holds one line of that number, the pellet stove's.
+TEST_P(NewcomerDesigns, ATypeKeptUnderItsGroupShowsItsOwnLine)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    const std::string name = GetParam() == 2 ? "Pellet stove 8 kW" : "Pelletofen 8 kW";
+    ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), name)) << faults();
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    ASSERT_EQ(stove.Kategorie.Code, 57);
+    ASSERT_EQ(stove.Typ.Code, 2);
+    stove.KategorieVorwahl.Code = 50;
+    stove.KategorieVorwahl.Text = f_AuswahlText(stove.KategorieVorwahl, {f_FuelListId()});
+
+    j.open(page_id::Heater, 1);
+    TMV* type = j.row_by_id(page_id::Heater, 6030);
+    ASSERT_NE(type, nullptr) << faults();
+    EXPECT_EQ(type->Text, name);
+    P_ActivateElement(CurrentForm, type);
+    TListElement e = type->f_ListElement();
+    P_OpenOrShowSelection(e, true);
+    std::vector<std::string> lines;
+    for (int i = 0; i < type->Items.Count(); ++i)
+        if (f_RealEQ(type->Items.f_Item(i).Value, 2)) lines.push_back(type->Items.f_Item(i).Column[0]);
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], name);
+    EXPECT_EQ(stove.Kategorie.Code, 57);
+    EXPECT_DOUBLE_EQ(stove.QN[2].Value, 8.0);
 }
 
 // An oil boiler of 35 kW whose burner fan supplies the draught: F4 releases
