@@ -662,6 +662,23 @@ constexpr int kHeldFlowRounds = 4;
 // Firing heat generators at rest that seek_flowing_balance starts alone at
 // their nominal flow, at most.
 constexpr int kMostSingleLifts = 4;
+// A firing heat generator found trickling is held at this many standstill
+// shares to close its balance above them (close_above_trickle).
+constexpr double kTrickleLift = 1.02;
+// A firing heat generator below this share of its nominal flow may share
+// its strand's draught with one at rest (try_shared_draught).
+constexpr double kPartnerShare = 0.5;
+// The starts of try_shared_draught: the parts of the flowing partner's
+// share (of the nominal flow) that the one at rest and the partner take.
+// Either of the two can take most of the draught in the balance in which
+// both flow (the one that flows less lies near the fold of its balance,
+// close to the balance with it at rest), so the starts give each the
+// larger part in turn, and less than the remainder to the other.
+struct SharedSplit {
+    double rest, partner;
+};
+constexpr std::array<SharedSplit, 5> kSharedDraughtSplits{
+    {{0.7, 0.3}, {0.3, 0.7}, {0.7, 0.2}, {0.2, 0.7}, {0.5, 0.5}}};
 constexpr double kArmijo = 1e-4;
 // Pa: a solve that stalls with every |phi| within this hands over to the
 // Newton stage.
@@ -877,8 +894,38 @@ double breach(const Problem& p, const Vec& x, const Vec& r)
     return s;
 }
 
+// A balance of the complementarity solve in which firing heat generators
+// flow just below the standstill share: the balance at small flows is flat
+// (the draught barely moves with the flow near the fold), so the same
+// balance can hold within the tolerance with them at that share. They are
+// held at it (kTrickleLift) and the flowing ones closed once more by the
+// Newton stage; true when every flowing heat generator then balances within
+// the tolerance, over one more step too (x and r hold it). Without this a
+// balance found with 4.9 % is passed over where its neighbour, found with
+// 5.1 %, is taken: the verdict would hang on where a start happened to end.
+bool close_above_trickle(Problem& q, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = q.u;
+    bool any = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (!f_WerzActiveInCase(q.c, u.h[i]) || !(x[i] > 0.0) || !(x[i] < vx::kStandstillShare * u.mW[i])) continue;
+        q.lo[i] = x[i] = kTrickleLift * vx::kStandstillShare * u.mW[i];
+        any = true;
+    }
+    if (!any) return false;
+    bool ok = evaluate(q.c, u, x, r);
+    newton_solve(q, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+    if (!ok || !evaluate(q.c, u, x, r) || !evaluate(q.c, u, x, r)) return false;
+    for (int i = 0; i < u.n; ++i) {
+        if (x[i] > 0.0 ? !f_RealLE(std::fabs(r[i]), kFlowTolerance) : !f_RealLE(r[i], kFlowTolerance)) return false;
+        if (f_WerzActiveInCase(q.c, u.h[i]) && x[i] > 0.0 && x[i] < vx::kStandstillShare * u.mW[i]) return false;
+    }
+    return strands_agree(q.c);
+}
+
 // The complementarity solve of case p.c from the flows x. A balance in
-// which a firing heat generator trickles is no balance; one in which it
+// which a firing heat generator trickles is no balance (unless it closes
+// with them at the standstill share, close_above_trickle); one in which it
 // rests at zero flow counts only with blockedAllowed. A balance that ranks
 // better than the choice so far becomes the choice.
 void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch)
@@ -903,6 +950,7 @@ void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch)
             trickle = trickle || x[i] > 0.0;
             blocked = blocked || x[i] == 0.0;
         }
+        if (trickle && !blocked && close_above_trickle(q, x, r, J)) trickle = false;
         if (trickle || (blocked && !blockedAllowed)) return;
         const double rank = balance_rank(q, x);
         if (!(rank < ch.rank - kRankMargin)) return;
@@ -1086,6 +1134,56 @@ Lift resting_to_lift(const Problem& p, const Vec& x0)
     return l;
 }
 
+// The firing heat generator that flows in x0 and shares its draught with
+// heat generator i, at rest: of those below half their nominal flow, the
+// one of i's strand that flows least, else the least of all; -1 where none.
+int draught_partner(const Problem& p, const Vec& x0, int i)
+{
+    const Unknowns& u = p.u;
+    const int strand = f_StrandOfWerz(u.h[i]);
+    int best = -1;
+    bool bestInStrand = false;
+    for (int j = 0; j < u.n; ++j) {
+        if (j == i || !(x0[j] > 0.0) || !f_WerzActiveInCase(p.c, u.h[j])) continue;
+        const double z = x0[j] / u.mW[j];
+        if (!(z < kPartnerShare)) continue;
+        const bool inStrand = strand > 0 && f_StrandOfWerz(u.h[j]) == strand;
+        if (best >= 0 && (bestInStrand && !inStrand)) continue;
+        if (best < 0 || (inStrand && !bestInStrand) || z < x0[best] / u.mW[best]) {
+            best = j;
+            bestInStrand = inStrand;
+        }
+    }
+    return best;
+}
+
+// Two firing heat generators that share the draught of one strand can have
+// two kinds of balance: one takes the strand's spare draught and the other
+// rests, or both flow, the one at rest before now taking most of it and the
+// other little. A start with only the one at rest lifted falls back to the
+// first kind (at its flow the other still takes the draught and pushes it
+// back): both are moved together, the flow of the one that flows split
+// between them. Only where no balance found so far lets every firing heat
+// generator flow.
+void try_shared_draught(const Problem& p, const Vec& x0, const Lift& lift, BalanceChoice& ch)
+{
+    const Unknowns& u = p.u;
+    for (int i = 0, tried = 0; i < u.n && tried < kMostSingleLifts; ++i) {
+        if (!lift.firing[i] || !(ch.rank >= kBlockedDistance)) continue;
+        const int j = draught_partner(p, x0, i);
+        if (j < 0) continue;
+        ++tried;
+        const double z = x0[j] / u.mW[j];
+        for (const SharedSplit& split : kSharedDraughtSplits) {
+            if (!(ch.rank >= kBlockedDistance)) break;
+            Vec x = x0;
+            x[i] = split.rest * z * u.mW[i];
+            x[j] = split.partner * z * u.mW[j];
+            try_start(p, x, true, ch);
+        }
+    }
+}
+
 } // namespace
 
 namespace vx {
@@ -1126,6 +1224,7 @@ bool seek_flowing_balance(int c, bool startsTried)
             if (startsTried) break;
             if (start_flows(c, u, from, x)) try_start(p, x, true, ch);
         }
+        try_shared_draught(p, x0, lift, ch);
     }
     const std::uint32_t resting = gIteration.Resting[c];
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds) return true;

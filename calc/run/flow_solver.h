@@ -156,7 +156,11 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // case's balance with those heat generators at their nominal flow, with
 // each firing one alone at its nominal flow, and (unless startsTried: the
 // complementarity stage has run on the case) from the neighbouring case
-// kind's flows and those of the last balanced case before c. Among the
+// kind's flows and those of the last balanced case before c, and, while no
+// balance found lets every firing heat generator flow, with each firing one
+// at rest moved together with the firing one of its strand that flows least
+// (below half its nominal flow; two that share a strand's draught can both
+// flow, the one at rest before taking most of it). Among the
 // balances found and the case's own, one rule chooses: a balance in which a
 // firing heat generator flows beats one in which it rests; then the one
 // nearest the nominal flows. True when another balance was taken (it meets

@@ -167,7 +167,7 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
 TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 {
     const FamilyMember members[] = {
-        {4, 6, 0.270, false, false, 1.16}, {5, 5, 0.295, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
+        {4, 6, 0.265, false, false, 1.16}, {5, 5, 0.290, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
     int looked = 0;
     for (const FamilyMember& m : members) {
         SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x"
@@ -585,6 +585,55 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
         } else {
             EXPECT_LT(most, -0.05) << share;
         }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// Two boilers of the last strand, stressed, share its draught: a balance
+// rests one and lets the other take the spare draught (about 0.2-0.35
+// nominal flows), and another lets both flow, the one at rest before now
+// taking most of it or little. Lifting the resting one alone to its nominal
+// flow falls back to the first (the other still takes the draught), and so
+// does its own flow held with the others balanced. The run moves the two
+// together and takes the balance in which both flow; the one with the
+// first at rest exists beside it and ranks behind. In the last two members
+// the flowing balance is found with the partner a little below the
+// standstill share (4.8 %), where it also closes within the tolerance at
+// that share, and is taken so.
+TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
+{
+    struct Member {
+        FamilyMember m;
+        int rests, partner; // heat generators: at rest in the other balance, and the one taking its draught
+    };
+    const Member members[] = {
+        {{4, 6, 0.263, false, false, 1.03}, 23, 24},
+        {{5, 5, 0.290, false, false, 1.00}, 25, 24},
+        {{4, 6, 0.266, false, false, 1.02}, 23, 22},
+        {{5, 5, 0.293, false, false, 1.00}, 25, 24},
+    };
+    const int c = 1; // every boiler fires at its nominal load
+    for (const Member& t : members) {
+        SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD << " x"
+                                        << t.m.flowScale);
+        vx::test::build_member(t.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const TBer& B = BDaten.Ber[c];
+        ASSERT_TRUE(B.Berechnet);
+        EXPECT_EQ(firing_at_rest(c), 0);
+        EXPECT_FALSE(vx::case_at_standstill(c));
+        EXPECT_LE(vx::gIteration.BalanceLeft[c], 0.05);
+        for (const int h : {t.rests, t.partner})
+            EXPECT_GT(B.WerzErg[h].mWerz, vx::kStandstillShare * B.Inlet[h].mW[2]) << "heat generator " << h;
+        const double rank = vx::case_balance_rank(c);
+        // The balance with the first at rest, the partner taking its flow.
+        vx::test::MemberSplit split = vx::test::case_split(c);
+        split[static_cast<std::size_t>(t.partner)] += split[static_cast<std::size_t>(t.rests)];
+        split[static_cast<std::size_t>(t.rests)] = 0.0;
+        ASSERT_TRUE(vx::solve_flows_from_shares(c, split));
+        EXPECT_EQ(BDaten.Ber[c].WerzErg[t.rests].mWerz, 0.0);
+        EXPECT_GT(vx::case_balance_rank(c), rank);
         vx::test::reset_engine_project();
         fresh_run();
     }
