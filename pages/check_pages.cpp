@@ -40,8 +40,8 @@ std::string field_of(const std::string& line, int n)
 }
 
 // The finding's text starts after the widest place it names ("Feuerstaette",
-// "Connecting piece 2"), so that no place is cut; the texts are as long as
-// they are and run to the list's right edge.
+// "Connecting piece 2"), so that no place is cut; a text longer than the
+// list is wide goes on in lines below.
 void fit_location_column(TMV& row)
 {
     constexpr int kLocationField = 6, kGap = 8;
@@ -148,7 +148,7 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     P_RowList(&form, y, 0,
               {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270}, .OnCommit = check_entry_chosen,
                .OnList = fill_check_list},
-              {.Height = height, .ListIds = {1}, .FillRecs = targets});
+              {.Height = height, .ListIds = {1}, .FillRecs = targets, .WrapLastColumn = true});
     P_LabelRight(&form, y, column, note);
 }
 

@@ -73,10 +73,12 @@ std::string amount_text(int value, double margin)
     return f_FmtValueUnit(vx::qPressure, 1, missing);
 }
 
+// The item in the singular: its caption carries the plural behind a bar,
+// which the page's label would take for the end of the sentence.
 std::string item_text(int item)
 {
-    if (item >= 34) return f_CapConnector();
-    return f_CapFlueVertical(1);
+    if (item >= 34) return f_Text1(f_CapConnector());
+    return f_Text1(f_CapFlueVertical(1));
 }
 
 std::string case_text(int c)

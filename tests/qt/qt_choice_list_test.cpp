@@ -8,6 +8,7 @@
 #include "ui/forms/forms_state.h"
 #include "texts/texts_state.h"
 #include "ui/forms/widgets/input_element.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QImage>
@@ -195,7 +196,7 @@ TEST_F(XvfbChoiceList, OpenListWithSearchWindowIsSavedAsPng)
     TListBoxForm& drop = *element.DropForm();
     for (QChar c : QString("stahl 12")) key(drop, int(c.toUpper().unicode()), QString(c));
     QWidget* w = TQtBackend::view_of(drop);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_choice_list.png"), "PNG"));

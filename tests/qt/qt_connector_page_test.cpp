@@ -25,6 +25,7 @@
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -176,7 +177,7 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
         ASSERT_NE(f, nullptr);
         QWidget* w = TQtBackend::view_of(*f);
         ASSERT_NE(w, nullptr);
-        for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+        vx::test::wait_until_exposed(w);
         for (int i = 0; i < 10; ++i) handle_message(20);
         // Inside the screen.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -17,6 +17,7 @@
 #include "support/bound_rows.h"
 #include "ui/popups/popups.h"
 #include "platform/regional/regional.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -179,7 +180,7 @@ TEST_F(XvfbEditor, EditorWindowOnTheScreenIsSavedAsPng)
     sync_views();
     QWidget* v = TQtBackend::view_of(w);
     ASSERT_NE(v, nullptr);
-    for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(v);
     for (int i = 0; i < 10; ++i) handle_message(20);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_editor.png"), "PNG"));
@@ -217,7 +218,7 @@ TEST_F(XvfbEditor, PopupsOnTheScreenAreSavedAsPng)
     sync_views();
     QWidget* v = TQtBackend::view_of(cal);
     ASSERT_NE(v, nullptr);
-    for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(v);
     for (int i = 0; i < 20; ++i) handle_message(20);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_popups.png"), "PNG"));

@@ -152,13 +152,27 @@ TEST_F(QtFileDialog, TheFileListsColumnsShowTheirWholeText)
             auto* files = q.findChild<QFileSystemModel*>();
             auto* list = q.findChild<QTreeView*>("treeView");
             ASSERT_TRUE(files && list);
-            // The folder is read in the background: its file is waited for.
-            for (int i = 0; i < 200 && files->rowCount(files->index(QString::fromStdString(folder.string()))) == 0; ++i)
-                QTest::qWait(10);
-            QTest::qWait(50);
-            QModelIndex row = files->index(QString::fromStdString(file));
-            if (auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model())) row = proxy->mapFromSource(row);
-            ASSERT_TRUE(row.isValid());
+            // The folder is read in the background: the file's size, type
+            // and date are waited for as the model gives them (half a minute
+            // at most, as two busy cores beside the other window tests may
+            // need); the fit the dialog queued on them then runs.
+            const auto model_row = [&] {
+                QModelIndex row = files->index(QString::fromStdString(file));
+                if (auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model())) row = proxy->mapFromSource(row);
+                return row;
+            };
+            const bool read = QTest::qWaitFor(
+                [&] {
+                    const QModelIndex row = model_row();
+                    if (!row.isValid()) return false;
+                    for (int c = 1; c <= 3; ++c)
+                        if (row.siblingAtColumn(c).data().toString().isEmpty()) return false;
+                    return true;
+                },
+                30000);
+            ASSERT_TRUE(read) << "the folder's file was not read";
+            QCoreApplication::processEvents();
+            const QModelIndex row = model_row();
             for (int c = 1; c <= 3; ++c) {
                 const QString text = row.siblingAtColumn(c).data().toString();
                 const int room = list->columnWidth(c);

@@ -15,6 +15,7 @@
 #include "ui/forms/host_forms.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_exposed.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -314,7 +315,7 @@ TEST_F(Xvfb, Dat0FormOnTheScreenIsSavedAsPng)
     f.ShowForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     EXPECT_EQ(native(f), model(f)) << "no window manager moves it";

@@ -23,6 +23,7 @@
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -209,7 +210,7 @@ TEST_F(XvfbHeaterPage, HeaterPageOnTheScreenIsSavedAsPng)
     TvxForm& f = *FormTable[fkDat0];
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -226,7 +227,7 @@ TEST_F(XvfbHeaterPage, CategoryAndFuelListsOnTheScreenAreSavedAsPng)
     P_GotoPage(page_id::Heater);
     QWidget* page = TQtBackend::view_of(*FormTable[fkDat0]);
     ASSERT_NE(page, nullptr);
-    for (int i = 0; i < 100 && !(page->windowHandle() && page->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(page);
     const std::pair<TAuswahl*, const char*> lists[] = {
         {&EDaten.WerzE[1].KategorieVorwahl, "/xvfb_heater_category_list.png"},
         {&EDaten.WerzE[1].Brennstoff, "/xvfb_heater_fuel_list.png"},
@@ -236,10 +237,8 @@ TEST_F(XvfbHeaterPage, CategoryAndFuelListsOnTheScreenAreSavedAsPng)
         ASSERT_NE(row, nullptr);
         open_list(*row);
         QWidget* drop = TQtBackend::view_of(*row->DropListBox());
-        for (int i = 0; i < 100 && !(drop->isVisible() && drop->window()->windowHandle() &&
-                                     drop->window()->windowHandle()->isExposed());
-             ++i)
-            handle_message(20);
+        vx::test::wait_until([drop] { return drop->isVisible() && drop->window()->windowHandle() &&
+                                              drop->window()->windowHandle()->isExposed(); });
         for (int i = 0; i < 10; ++i) handle_message(20);
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_TRUE(screen.save(QString::fromUtf8((std::string(VX_BUILD_DIR) + name).c_str()), "PNG"));

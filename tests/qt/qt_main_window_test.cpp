@@ -25,6 +25,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -290,7 +291,7 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     THauptForm& f = *HauptForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();

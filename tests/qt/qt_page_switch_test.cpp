@@ -20,6 +20,7 @@
 #include "ui/page_table.h"
 #include "shell/start/startup.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -194,7 +195,7 @@ TEST_F(XvfbPage, InputPageOnTheScreenIsSavedAsPng)
     type(f.Rows[3], "55");
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();

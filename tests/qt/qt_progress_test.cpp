@@ -22,6 +22,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/progress.h"
 #include "shell/start/startup.h"
+#include "qt/qt_exposed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +177,7 @@ TEST_F(QtProgress, ARightClickOpensTheContextMenuAndRunsTheChosenItem)
     });
     timer.start();
     post_click(w, Qt::RightButton);
-    for (int i = 0; i < 20 && shown.isEmpty(); ++i) handle_message(20);
+    vx::test::wait_until([&shown] { return !shown.isEmpty(); });
     EXPECT_EQ(shown, (QStringList{"T316", "T1400", "T723", "-", "F&1 - T1385", "-", "-"}));
     EXPECT_NE(edit.Text().find("Nord-"), std::string::npos) << edit.Text(); // pasted at the caret
 }
@@ -196,7 +197,7 @@ TEST_F(XvfbProgress, TheProgressWindowOnTheScreenIsSavedAsPng)
     P_ProgressStep(4, true);
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/qt_command.h"
+#include "qt/qt_exposed.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -110,9 +111,7 @@ TEST_F(XvfbReport, PreviewOnTheScreenIsSavedAsPng)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     QPrinter printer(QPrinter::HighResolution);
     auto dialog = shown_preview(printer);
-    for (int i = 0; i < 100 && !(dialog->windowHandle() && dialog->windowHandle()->isExposed()); ++i) {
-        QApplication::processEvents();
-    }
+    vx::test::wait_until_exposed(dialog.get());
     for (int i = 0; i < 50; ++i) QApplication::processEvents();
     const QImage shot = dialog->grab().toImage();
     ASSERT_TRUE(shot.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_report_preview.png"), "PNG"));

@@ -26,6 +26,7 @@
 #include "qt/qt_host_forms.h"
 #include "calc/run/run_projects.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -215,7 +216,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(f);
         ASSERT_NE(w, nullptr);
-        for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+        vx::test::wait_until_exposed(w);
         for (int i = 0; i < 10; ++i) handle_message(20);
         ASSERT_TRUE(w->windowHandle()->isExposed());
         std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");

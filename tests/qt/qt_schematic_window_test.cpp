@@ -28,6 +28,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_exposed.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -291,7 +292,7 @@ TEST_F(XvfbSchematicWindow, GrafWindowOnTheScreenIsSavedAsPng)
     P_UpdateGrafForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_schematic_window.png"), "PNG"));
@@ -308,7 +309,7 @@ TEST_F(XvfbSchematicWindow, SmallGrafWindowWithItsScrollBarsIsSavedAsPng)
     P_UpdateGrafForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    vx::test::wait_until_exposed(w);
     for (int i = 0; i < 10; ++i) handle_message(20);
     EXPECT_TRUE(f.ScrollBar(TScrollKind::Horizontal).Visible);
     EXPECT_TRUE(f.ScrollBar(TScrollKind::Vertical).Visible);

@@ -26,6 +26,7 @@
 #include "ui/popups/popups.h"
 #include "qt/qt_click.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QImage>
@@ -123,10 +124,7 @@ protected:
         // opens the search from it (its activation closes the forms stacked
         // on it).
         QWidget* dat0 = TQtBackend::view_of(*FormTable[fkDat0]);
-        for (int i = 0; i < 200 && QApplication::activeWindow() != dat0; ++i) {
-            process_messages();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        vx::test::wait_until([dat0] { return QApplication::activeWindow() == dat0; });
         P_GotoPage(page_id::HeaterProductSearch);
         process_messages();
         ASSERT_EQ(CurrentForm->PageNo, 83);

@@ -27,6 +27,7 @@
 #include "ui/page_table.h"
 #include "qt/qt_click.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -157,7 +158,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(f);
         ASSERT_NE(w, nullptr);
-        for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+        vx::test::wait_until_exposed(w);
         for (int i = 0; i < 10; ++i) handle_message(20);
         std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();

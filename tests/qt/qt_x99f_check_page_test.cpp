@@ -91,9 +91,12 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
         return true;
     };
     vx::test::press_key(TQtBackend::view_of(check), Qt::Key_Return, "\r");
+    // The message window's timer shows the message: waited for as long as
+    // two busy cores beside the other window tests may need, and no longer
+    // than it takes to come.
     QElapsedTimer t;
     t.start();
-    while (shown.empty() && t.elapsed() < 1500) {
+    while (shown.empty() && t.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         process_messages();
     }

@@ -343,14 +343,21 @@ TEST_F(ResultPage, NotMetSaysWhichConditionAndByHowMuch)
         if (f_CaseActive(c) && (c % 8) / 2 == t) {
             EXPECT_GE(BDaten.Ber[c].ItemErg[result_index::PressureCondition][failed[0].Item], failed[0].Margin);
         }
+    // The place is named in the singular: the text table gives it with its
+    // plural behind a bar, which a label reads as the end of what it shows.
+    st[2181] = st[2182] = "Flue|Flues";
     TvxForm& f = open();
     ASSERT_NE(button(f, "ErgNOK"), nullptr);
     const std::string sentence = vx::not_met_sentence(failed[0]);
-    bool shown = false;
+    EXPECT_EQ(sentence.find('|'), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("Flue"), std::string::npos) << sentence;
+    std::string shown;
     // (a long sentence is wrapped into the label's lines)
     for (int i = 1; i <= f.Labels.Used; ++i)
-        shown |= f.Labels[i].Visible() && f.Labels[i].Caption().find(sentence.substr(0, 12)) == 0;
-    EXPECT_TRUE(shown) << sentence;
+        if (f.Labels[i].Visible() && f.Labels[i].Caption().find(sentence.substr(0, 12)) == 0)
+            shown = f.Labels[i].Caption();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, sentence) << "the whole sentence on the page";
     // A met result lists nothing.
     computed(scenario_a);
     EXPECT_TRUE(vx::not_met_conditions(ResultSelection % 1000).empty());

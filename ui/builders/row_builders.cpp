@@ -79,6 +79,7 @@ TMVArgs row_args(std::int32_t column, const TRowArgs& row, const A& a)
     if constexpr (requires { a.ListFilter; }) m.ListFilter = a.ListFilter;
     if constexpr (requires { a.FillRecs; }) m.FillRecs = a.FillRecs;
     if constexpr (requires { a.Glyph; }) m.RowGlyph = a.Glyph;
+    if constexpr (requires { a.WrapLastColumn; }) m.WrapLastColumn = a.WrapLastColumn;
     return m;
 }
 

@@ -78,7 +78,9 @@ struct TRowListArgs {
     void* Context = nullptr;
     TRowProc OnExecute = NoCallback;
     std::string ListFilter{};
-    std::vector<TValueRec> FillRecs{nullptr};
+    std::vector<TValueRec> FillRecs{nullptr};    // Texts of the last column longer than the list is wide go on in lines
+    // below instead of running past its right edge.
+    bool WrapLastColumn = false;
 };
 // An inline list (L).
 TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,

@@ -266,6 +266,7 @@ void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const
     copy_open_array(row.FillRecs, a.FillRecs);
     row.RowGlyph = a.RowGlyph;
     row.Spare1 = row.Spare2 = 0; // a page sets them on the row it placed
+    row.WrapLastColumn = a.WrapLastColumn;
     row.RefillList = ListRefillRequest ? 1 : 0;
     row.CommitOnLeave = ListCommitOnLeave ? 1 : 0;
     row.BuiltPage = page;

@@ -83,6 +83,8 @@ struct TMVArgs {
     bool Visible = true;
     std::vector<TValueRec> FillRecs{nullptr}; // up to 101
     std::string RowGlyph{};
+    // An inline list wraps its last text column at its right edge.
+    bool WrapLastColumn = false;
 };
 
 // Places one input row of the kind (A, R, D, E, S, F, M, B, C, L) at y and

@@ -33,6 +33,8 @@ public:
     Arr<TvxBitmap*, 0, 8> Pictures{};
     std::string Extra1, Extra2, Rest;
     std::int32_t Height = 0;
+    // The pixels the entry grew by for the lines its wrapped text needs.
+    std::int32_t WrapGrowth = 0;
     char Order2 = 'X', Order3 = 'X';
 };
 

@@ -226,6 +226,10 @@ public:
     // since: the first digit typed starts a new number in the field instead
     // of running on behind the old one.
     bool ListTypeReplaces = false;
+    // An inline list whose last text column goes on in lines below where it
+    // is wider than the list (the room of the scroll bar kept free): a long
+    // check finding reads whole instead of ending at the list's right edge.
+    bool WrapLastColumn = false;
 
     // The parts (null when the kind has none or it is parked).
     TvxMultiEditText* CaptionPart() const { return caption_.get(); }
@@ -302,6 +306,12 @@ public:
     bool f_SearchItem(const std::string& text, int direction, int start = -1);
     void P_KeepHostActive();
     int P_MeasureEntry(int index) const;
+    // The lines the entry's last text column is drawn in (the column in
+    // column, -1 for none): the text broken at blanks to the room left of
+    // the list's right edge when the list wraps, else the text as it is.
+    std::vector<std::string> f_EntryLines(const TvxMultiEditItem& e, int& column) const;
+    // The heights of the entries of a wrapping list, by their lines.
+    void P_WrapEntries();
     void P_DrawEntry(vx::widgets::TCanvas& canvas, int index, const TRect& rect, bool selected);
 
     // ---- mouse, keys, hover (input_element_input.cpp) ----

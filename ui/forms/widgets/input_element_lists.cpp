@@ -15,6 +15,9 @@
 #include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace vx::widgets;
 
@@ -85,6 +88,46 @@ std::vector<std::string> search_words(const std::string& text)
 
 // The search prompt: the singular form of the text of the search command.
 constexpr int kSearchPromptText = 701;
+
+// The width of the scroll bar an inline list draws when its entries are
+// taller than the list; a wrapping list keeps it free from the start, so
+// that its lines do not change when the bar comes.
+constexpr int kListScrollBarWidth = 16;
+// Blank pixels between a wrapped text and the list's right edge.
+constexpr int kWrapMargin = 4;
+
+// A text broken at blanks into lines no wider than room by width; a word
+// wider than room alone is broken where the room ends. An empty text is
+// one empty line.
+std::vector<std::string> wrap_words(const std::string& text, int room,
+                                    const std::function<int(const std::string&)>& width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (width(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        while (word.size() > 1 && width(word) > room) {
+            std::size_t n = word.size() - 1;
+            while (n > 1 && width(word.substr(0, n)) > room) --n;
+            lines.push_back(word.substr(0, n));
+            word.erase(0, n);
+        }
+        line = word;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
 } // namespace
 
 TListBoxForm& drop_form_of(TControl* host)
@@ -560,6 +603,39 @@ int TvxMultiEdit::P_MeasureEntry(int index) const
     return index >= 0 && index < Items.Count() ? Items.f_Item(index).Height : 16;
 }
 
+std::vector<std::string> TvxMultiEdit::f_EntryLines(const TvxMultiEditItem& e, int& column) const
+{
+    column = 2;
+    while (column >= 0 && e.Column[column].empty()) --column;
+    if (column < 0) return {};
+    std::string t = e.Column[column];
+    std::erase(t, '\xAB');
+    const int room = Width - kListScrollBarWidth - ColumnX[column] - 1 - kWrapMargin;
+    if (!WrapLastColumn || Kind != 'L' || room <= 0) return {t};
+    // Broken by the widest font an entry is drawn in (bold when chosen), so
+    // that choosing an entry never moves its lines.
+    return wrap_words(t, room, [this](const std::string& text) {
+        int widest = 0;
+        for (int s = -4; s <= 4; ++s) widest = std::max(widest, vx::widgets::text_width(StateFont[s], text));
+        return widest;
+    });
+}
+
+void TvxMultiEdit::P_WrapEntries()
+{
+    int step = 0;
+    for (int s = -4; s <= 4; ++s) step = std::max(step, vx::widgets::text_height(StateFont[s]));
+    for (int i = 0; i < Items.Count(); ++i) {
+        TvxMultiEditItem& e = Items.f_Item(i);
+        int column = -1;
+        const int lines = static_cast<int>(f_EntryLines(e, column).size());
+        e.Height -= e.WrapGrowth;
+        e.WrapGrowth = lines > 1 ? (lines - 1) * step : 0;
+        e.Height += e.WrapGrowth;
+    }
+    Items.P_RecalcTops();
+}
+
 void TvxMultiEdit::P_DrawEntry(TCanvas& canvas, int index, const TRect& r, bool selected)
 {
     if (vx::gForms.ProgramEnding || index < 0 || index >= Items.Count()) return;
@@ -585,8 +661,16 @@ void TvxMultiEdit::P_DrawEntry(TCanvas& canvas, int index, const TRect& r, bool 
         const int y = r.Top + e.Height / 2;
         canvas.Line(r.Left + 1, y, r.Right - 2, y);
     } else {
+        int last = -1;
+        const std::vector<std::string> lines = f_EntryLines(e, last);
         for (int c = 0; c <= 2; ++c) {
             if (e.Column[c].empty()) continue;
+            if (c == last && lines.size() > 1 && e.WrapGrowth > 0) {
+                const int step = e.WrapGrowth / static_cast<int>(lines.size() - 1);
+                for (std::size_t k = 0; k < lines.size(); ++k)
+                    canvas.TextOut(ColumnX[c] + r.Left + 1, r.Top + v + 1 + static_cast<int>(k) * step, lines[k]);
+                continue;
+            }
             std::string t = e.Column[c];
             std::erase(t, '\xAB');
             // A text longer than its column is cut before the next column's

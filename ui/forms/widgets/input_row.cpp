@@ -378,6 +378,7 @@ void TMV::P_RefillList()
         // A drop-down list is as wide as its texts, so that no name in it
         // is cut; an inline list keeps the columns its page gave it.
         if (Kind != 'L') P_FitListColumns(this);
+        if (Kind == 'L' && WrapLastColumn) P_WrapEntries();
     }
     RefillList = 0;
 }
