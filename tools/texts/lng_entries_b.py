@@ -519,7 +519,7 @@ T.update({
 2327: ("Erweiterung", "widening"),
 2328: ("Verengung", "narrowing"),
 2431: ("Hosenst\u00fccke", "Breechings"),
-2449: ("Au\u00dfentemperaturen", "Outdoor temperatures"),
+2449: ("Umgebungstemperaturen", "Ambient temperatures"),
 2455: ("Umlenkungen", "Bends and fittings"),
 2464: ("W\u00e4rmedurchlasswiderstand unbekannt", "thermal resistance unknown"),
 2473: ("quadratischer Anteil", "quadratic term"),
