@@ -440,19 +440,15 @@ std::string vx::invalid_run_reason()
 
 void vx::note_invalid_run()
 {
-    // The message names what the result page and the check page lead to:
-    // the first reason, and how many more there are.
-    const std::vector<std::string> why = invalid_run_texts();
-    if (why.empty()) {
+    // The result page is the answer: it words each case's reason and
+    // leads to its input. The message names the cases only, so that it
+    // stays short and leaves the page's reason lines in sight.
+    const std::string cases = invalid_run_summary();
+    if (cases.empty()) {
         P_SetMeldById(mkError, "", 10200);
         return;
     }
-    constexpr std::size_t kShown = 1;
-    std::string text;
-    for (std::size_t i = 0; i < why.size() && i < kShown; ++i) text += (i ? " " : "") + why[i];
-    if (why.size() > kShown)
-        text += " " + f_MeldTextFilled(kMsgFurtherCases, {std::to_string(why.size() - kShown)});
-    P_SetMeldById(mkError, "", kMsgResultsNotValidBecause, {text});
+    P_SetMeldById(mkError, "", kMsgResultsNotValidBecause, {cases});
 }
 
 void vx::forget_last_run(bool keepLinks)

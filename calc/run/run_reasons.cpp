@@ -174,3 +174,10 @@ std::vector<std::string> vx::invalid_run_texts()
     for (const TRunReason& r : invalid_run_reasons()) out.push_back(run_reason_text(r));
     return out;
 }
+
+std::string vx::invalid_run_summary()
+{
+    std::string cases;
+    for (const TRunReason& r : invalid_run_reasons()) cases += (cases.empty() ? "" : ", ") + std::to_string(r.Case);
+    return cases.empty() ? std::string() : f_MeldTextFilled(kMsgResultsNotValidCases, {cases});
+}

@@ -40,6 +40,11 @@ std::vector<TRunReason> invalid_run_reasons();
 std::string run_reason_text(const TRunReason& r);
 // Every reason's sentence, in case order.
 std::vector<std::string> invalid_run_texts();
+// The cases without a valid result, for the short message of such a run:
+// the result page is the answer (it gives each reason and leads to its
+// input), and a message this short leaves the page's reason lines in
+// sight. Empty when the run has no reasons.
+std::string invalid_run_summary();
 
 // The messages of the reasons; each finding's explanation is the message
 // after it (id + 1), as the check page shows a chosen finding.
@@ -51,6 +56,7 @@ inline constexpr std::int32_t kMsgCaseBalanceOpen = 96206;     // the balance do
 // the count of reasons it leaves to the pages.
 inline constexpr std::int32_t kMsgResultsNotValidBecause = 96208;
 inline constexpr std::int32_t kMsgFurtherCases = 96209;
+inline constexpr std::int32_t kMsgResultsNotValidCases = 97204;
 // The hint of the button that leads to a reason's input.
 inline constexpr std::int32_t kMsgToTheInput = 96210;
 // The quantities of a section, by what they describe.

@@ -87,4 +87,7 @@ M = {
     97202: ("T", "Unterdruck an den Einf\u00fchrungen hier nicht nachgewiesen",
             "negative pressure at the inlets not verified here"),
     97203: ("T", "Temperaturbedingung hier nicht nachgewiesen", "temperature condition not verified here"),
+    # The cases of a run without valid results, in its short message (the
+    # result page gives the reasons).
+    97204: ("T", "Lastf\u00e4lle ohne g\u00fcltiges Ergebnis: %%.", "Load cases without a valid result: %%."),
 }
