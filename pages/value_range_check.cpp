@@ -1,5 +1,6 @@
 #include "pages/value_range_check.h"
 
+#include "calc/calc_service.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -7,6 +8,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/values/value_ranges.h"
 #include "exchange/exchange_service.h"
 #include "pages/input_check_terms.h"
@@ -38,27 +40,26 @@ struct TPlace {
     std::int32_t Element;
 };
 
-std::string shown(const TZahl& value, TRange r, double x)
+std::string shown(const TZahl& value, std::uint8_t quantity, double x)
 {
     TZahl b = value;
     // Records of old projects carry no quantity: the range's own is shown.
-    if (b.Quantity == 0 && vx::value_range(r).Quantity != 0) {
-        b.Quantity = vx::value_range(r).Quantity;
+    if (b.Quantity == 0 && quantity != 0) {
+        b.Quantity = quantity;
         b.Unit = 1;
     }
     b.Value = x;
     return f_FmtValueRecUnit(b);
 }
 
-// The magnitude of value (a signed height or draught) tested when asked.
-void test_named(const TZahl& value, TRange r, const std::string& caption, const TPlace& at,
-                TBounds bounds = TBounds::Both, bool magnitude = false)
+// A value outside lo .. hi (shown in the unit quantity r where the record
+// has none) is a finding with the value and both bounds.
+void test_between(const TZahl& value, std::uint8_t r, double lo, double hi, const std::string& caption,
+                  const TPlace& at, TBounds bounds = TBounds::Both, bool magnitude = false)
 {
     const double x = value.Value;
     if (f_IsUndefined(x)) return; // a missing value has findings of its own
-    const bool raised = vx::gHeaterLimitSettings.RaisedLimitsCustomer;
     const double v = magnitude ? std::fabs(x) : x;
-    const double lo = vx::value_range(r).Min, hi = vx::range_max(r, raised);
     const bool above = !std::isfinite(v) || v > hi + 1e-9 * std::max(1.0, std::fabs(hi));
     const bool below = bounds == TBounds::Both && v < lo - 1e-9 * std::max(1.0, std::fabs(lo));
     if (!above && !below) return;
@@ -68,12 +69,23 @@ void test_named(const TZahl& value, TRange r, const std::string& caption, const 
               -1, -1);
 }
 
+// The magnitude of value (a signed height or draught) tested when asked.
+void test_named(const TZahl& value, TRange r, const std::string& caption, const TPlace& at,
+                TBounds bounds = TBounds::Both, bool magnitude = false)
+{
+    const bool raised = vx::gHeaterLimitSettings.RaisedLimitsCustomer;
+    test_between(value, vx::value_range(r).Quantity, vx::value_range(r).Min, vx::range_max(r, raised), caption, at,
+                 bounds, magnitude);
+}
+
 void test(const TZahl& value, TRange r, int caption, const TPlace& at, TBounds bounds = TBounds::Both,
           bool magnitude = false)
 {
     if (f_IsUndefined(value.Value)) return;
     test_named(value, r, terms::text(caption), at, bounds, magnitude);
 }
+
+void check_masonry(int w, const std::string& title, std::int32_t digit);
 
 void check_heaters()
 {
@@ -107,6 +119,7 @@ void check_heaters()
             test(e.QS[q].QX, TRange::HeaterSpigot, 697, at);
             test(e.QS[q].QY, TRange::HeaterSpigot, 697, at);
         }
+        if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
 }
 
@@ -134,6 +147,22 @@ void check_fitting(const TWidE& w, const TPlace& at)
     test(w.Win, TRange::FittingAngle, 2666, at);
     test(w.Zeta, TRange::FittingZeta, 2695, at);
     test(w.dL, TRange::FittingLength, 1003, at);
+}
+
+// The fitting of a junction has no count: its kind says what it holds.
+// Typed by pairs, both its fields are resistance coefficients (through flow
+// and branch) that the run takes as they stand; otherwise its angle is that
+// of the branch, from which the run computes the coefficients.
+void check_junction(const TWidE& w, const TPlace& at)
+{
+    constexpr std::int32_t kTypedPairs = 181;
+    if (w.Art.Code <= 0) return;
+    if (w.Art.Code == kTypedPairs) {
+        test(w.Zeta, TRange::FittingZeta, 2695, at);
+        test(w.Win, TRange::FittingZeta, 2695, at);
+    } else {
+        test(w.Win, TRange::FittingAngle, 2666, at);
+    }
 }
 
 void check_geometry(int a, TRange height, TRange length, const TPlace& at)
@@ -165,7 +194,7 @@ void check_flue_items()
     }
     for (int n = 1, last = std::clamp(e2b.KnoEN, 0, 60); n <= last; ++n) {
         const std::string title = f_KnoSectionTitle(e2b.KnoES[n].Text, 0, "");
-        check_fitting(EDaten.KnoE[n].Wid, {title, page_id::Junction, terms::first_letter_digit(e2b.KnoES[n])});
+        check_junction(EDaten.KnoE[n].Wid, {title, page_id::Junction, terms::first_letter_digit(e2b.KnoES[n])});
     }
     if (EDaten.KonzepE.Verlaengerung.Code == 2) {
         const std::string title = f_SchSectionTitle(e2b.SGeoES[33].Text, 0, "");
@@ -188,6 +217,164 @@ void check_flue_items()
     }
 }
 
+
+// A fan's set speed, within what its own catalogue row allows: a
+// controlled fan from half its least to twice its largest speed, as its
+// page takes it, one without control at its catalogue speed. A set speed
+// of 0 (a type taken over without its speed) and a row that gives no speed
+// (a curve typed by hand) leave the fan at its reference speed, as the
+// curve reads a speed that is not positive.
+void check_fan_speed(const TSKV& f, const TPlace& at)
+{
+    if (f.Drehzahl.Value == 0) return;
+    const bool controlled = f.Regelbar.Code == 2;
+    const double lo = controlled ? 0.5 * f.DrehzahlMin.Value : f.Drehzahl0.Value;
+    const double hi = controlled ? 2 * f.DrehzahlMax.Value : f.Drehzahl0.Value;
+    if (f_IsUndefined(lo) || f_IsUndefined(hi) || !(hi > 0)) return;
+    test_between(f.Drehzahl, vx::qSpeed, lo, hi, terms::text(645), at);
+}
+
+// The accessories of the flue-gas path that the project has: the outlet
+// fitting and nozzle, the fans, silencers and the draught stabiliser, the
+// dampers and, per heat generator, the draught diverter and the heat
+// exchanger. An accessory that is not there is not computed, whatever its
+// record holds.
+void check_accessories()
+{
+    const std::string none;
+    const TKonzepE& k = EDaten.KonzepE;
+    const TPlace outlet{none, page_id::ChimneyOutletFitting, -1};
+    if (k.MuendWid.Art.Code > 0) {
+        test(k.MuendWid.Win, TRange::OutletFittingValue, 1660, outlet);
+        test(k.MuendWid.Zeta, TRange::OutletFittingValue, 2695, outlet);
+    }
+    test(k.LuftEinWid.Zeta, TRange::AccessoryZeta, 1519, outlet);
+    if (k.DueseVorh.Code == 2) {
+        const TPlace nozzle{none, page_id::AccessoryOutletNozzle, -1};
+        test(k.Duese.KonusWin, TRange::NozzleAngle, 1390, nozzle);
+        test(k.Duese.Dh2_Dh1, TRange::NozzleRatio, 2521, nozzle);
+    }
+    const auto fan = [](const TSKV& f, int title, std::uint8_t page) {
+        const TPlace at{terms::text(title), page, -1};
+        for (int i = 0; i <= 4; ++i) {
+            std::string symbol;
+            P_FormulaSymbol(1010 + 10 * i, 1, symbol);
+            test_named(f.a[i], i == 4 ? TRange::FanCurveCoefficientA4 : TRange::FanCurveCoefficient, symbol, at);
+        }
+        test_named(f.Vmin0, TRange::FanVolumeFlow, "Vmin", at);
+        test_named(f.Vmax0, TRange::FanVolumeFlow, "Vmax", at);
+        check_fan_speed(f, at);
+    };
+    if (k.SKVVorh.Code == 2) fan(k.SKV, 1396, page_id::FanCurveSkv);
+    if (k.VEVVorh.Code == 2) fan(k.VEV, 720, page_id::FanCurveVev);
+    if (k.ASDVorh.Code == 2) {
+        const TPlace silencer{none, page_id::AccessorySilencer, -1};
+        for (int a = 1, last = std::clamp(k.ASDAnzahl.Code, 0, 31); a <= last; ++a) {
+            const TASD& d = k.ASD[a];
+            if (d.AlterZetaDP.Code == 1) test(d.Zeta, TRange::AccessoryZeta, 2695, silencer);
+            if (d.ErweiterungVorh.Code == 2 && d.AlterZetaDP.Code == 1)
+                for (const TASDErweiterung& x : d.Erweiterung) test(x.Zeta, TRange::AccessoryZeta, 2695, silencer);
+        }
+    }
+    if (k.NLVVorh.Code == 2) {
+        const TPlace curve{none, page_id::StabiliserCurve, -1};
+        const auto parameter = [](int symbolId) {
+            std::string symbol;
+            P_FormulaSymbol(symbolId, 1, symbol);
+            return terms::text(1910) + " " + symbol;
+        };
+        test_named(k.NLV.a1, TRange::StabiliserA1, parameter(1020), curve);
+        test_named(k.NLV.a2, TRange::StabiliserA2, parameter(1030), curve);
+    }
+    const TPlace damper{none, page_id::Damper, -1};
+    for (const TWAKE& d : EDaten.WAKE) {
+        if (d.Vorh.Code != 2) continue;
+        test(d.Zeta[2], TRange::AccessoryZeta, 2697, damper);
+        test(d.Zeta[1], TRange::ClosedDamperZeta, 2696, damper);
+    }
+    for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) {
+        const std::string title = f_WerzSectionTitle(EDaten.E2B.WerzES[w].Text, 0, "");
+        const std::int32_t digit = terms::first_letter_digit(EDaten.E2B.WerzES[w]);
+        const TRSS& r = EDaten.RSSE[w];
+        // A diverter built into the heat generator comes with its data.
+        if (r.Vorh.Code == 2 && r.ImWErz.Code != 2) {
+            const TPlace at{title, page_id::HeaterData, digit};
+            test(r.Zeta, TRange::DiverterZeta, 2695, at);
+            test(r.dP, TRange::DiverterLoss, 2701, at);
+        }
+        if (EDaten.WTE[w].Vorh.Code == 2)
+            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit});
+    }
+}
+
+// A masonry heater's design values: the heater, its fire chamber and its
+// heating-gas passes, as their pages take them.
+void check_masonry(int w, const std::string& title, std::int32_t digit)
+{
+    const TGO& g = EDaten.WerzE[w].GO;
+    const TPlace fuel{title, page_id::MasonryHeaterFuel, digit};
+    test(g.QN, TRange::MasonryOutput, 1002, fuel);
+    test(EDaten.WerzE[w].Eta[2], TRange::MasonryEfficiency, 2671, fuel);
+    test(g.AbstandZuVerkleidung, TRange::MasonryClearance, 105, fuel);
+    test(g.AktiveOberflaeche, TRange::MasonrySurface, 160, fuel);
+    test(g.Speicherdauer, TRange::MasonryStorageTime, 2269, fuel);
+    test(g.SpezifischeWaermeleistung, TRange::MasonryHeatFlux, 2276, fuel);
+    test(g.Heizflaechentemperatur, TRange::MasonrySurfaceTemperature, 1089, fuel);
+    test(g.Brennstoffmenge, TRange::MasonryFuelMass, 518, fuel);
+    test(g.Abbranddauer, TRange::MasonryBurnTime, 29, fuel);
+    test(g.Brennstoffdurchsatz, TRange::MasonryThroughput, 516, fuel);
+    const TPlace chamber{title, page_id::MasonryHeaterFireChamber, digit};
+    test(g.xFR, TRange::MasonryChamberSide, 1889, chamber);
+    test(g.yFR, TRange::MasonryChamberSide, 1894, chamber);
+    test(g.zFR, TRange::MasonryChamberSide, 1891, chamber);
+    test(g.AFR, TRange::MasonryChamberArea, 514, chamber);
+    test(g.ARost, TRange::MasonryChamberArea, 2117, chamber);
+    test(g.xGlastuer, TRange::MasonryChamberSide, 1889, chamber);
+    test(g.yGlastuer, TRange::MasonryChamberSide, 1891, chamber);
+    test(g.TW, TRange::MasonryFlueGasTemperature, 63, chamber);
+    const THGZE& h = EDaten.HGZE[w];
+    const TPlace passes{title, page_id::MasonryHeaterPasses, digit};
+    test(h.LGesamt, TRange::MasonryPassLength, 1085, passes);
+    test(h.QS1.QA, TRange::MasonryPassSection, 1082, passes);
+    test(h.QSm.QA, TRange::MasonryPassSection, 1100, passes);
+    test(h.QS2.QA, TRange::MasonryPassSection, 1096, passes);
+    test(h.QSBypass.QA, TRange::MasonryPassSection, 774, passes);
+    const TPlace table{title, page_id::MasonryHeaterDimensions, digit};
+    for (int j = 1, n = std::clamp(h.ZugAnz.Code, 0, 20); j <= n; ++j) {
+        const THGZE1& p = h.Zug[j];
+        test(p.QS.QX, TRange::MasonryPassSide, 697, table);
+        test(p.QS.QY, TRange::MasonryPassSide, 697, table);
+        test(p.L, TRange::MasonryPassPiece, 1085, table);
+        test(p.Wanddicke, TRange::MasonryPassSide, 616, table);
+    }
+}
+
+// The soot-fire check of a free-standing flue, which the designation of an
+// industrial flue rests on: its temperatures, times, diameter, surface
+// coefficients and wall layers.
+void check_soot_fire()
+{
+    if (!f_IsIndustrial()) return;
+    const std::string none;
+    const TRuBE& r = EDaten.RuBE;
+    const TPlace walls{none, page_id::SootFireWallLayers, -1};
+    test(r.DurchmesserE, TRange::SootDiameter, 1452, walls);
+    for (const TLayerE& l : r.LayerE)
+        if (l.Mat.Code >= 0) test(l.Dicke, TRange::SootLayerThickness, 616, walls);
+    const TPlace basis{none, page_id::SootFireFuel, -1};
+    test(r.AbgTemp1E, TRange::SootFlueGasTemperature, 440, basis);
+    test(r.AbgTemp2E, TRange::SootFlueGasTemperature, 437, basis);
+    test(r.UmgTempE, TRange::SootAmbientTemperature, 2450, basis);
+    test(r.RubTempE, TRange::SootFireTemperature, 2370, basis);
+    // A rise or a fall of 0 min is a sudden change of the gas temperature,
+    // as the standard soot fire falls back at once.
+    if (r.AnstiegE.Value != 0) test(r.AnstiegE, TRange::SootFireTime, 228, basis);
+    test(r.DauerE, TRange::SootFireTime, 583, basis);
+    if (r.AbfallE.Value != 0) test(r.AbfallE, TRange::SootFireTime, 31, basis);
+    test(r.alfiE, TRange::SootSurfaceCoefficient, 2589, basis);
+    test(r.alfaE, TRange::SootSurfaceCoefficient, 2588, basis);
+}
+
 void check_all()
 {
     const std::string none;
@@ -197,6 +384,8 @@ void check_all()
     test(EDaten.UmgE.SH, TRange::CorrectionSH, 1405, site);
     check_heaters();
     check_flue_items();
+    check_accessories();
+    check_soot_fire();
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
     for (int n = 1, last = std::clamp(EDaten.E2B.WARaumEN, 0, 30); n <= last; ++n) {

@@ -192,11 +192,12 @@ void curve_page(TvxForm& form, const FanSide& side)
     for (int i = 0; i <= 4; ++i) {
         std::string symbol;
         P_FormulaSymbol(1010 + 10 * i, 1, symbol);
-        const double limit = i == 4 ? 1000 : 10000;
+        const vx::TRange range = i == 4 ? vx::TRange::FanCurveCoefficientA4 : vx::TRange::FanCurveCoefficient;
         P_RowReal(&form, y, kCurveColumn,
                   {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .InfoIds = {4430 + i},
                    .OnCommit = P_AccessoryRowChanged},
-                  {.RangeLow = -1000, .RangeHigh = 1000, .MinValue = -limit, .MaxValue = limit, .ListIds = {4430 + i}});
+                  {.RangeLow = -1000, .RangeHigh = 1000, .MinValue = vx::range_min(range),
+                   .MaxValue = vx::range_max(range), .ListIds = {4430 + i}});
     }
     P_HalfRow(y);
     P_RowReal(&form, y, kCurveColumn,

@@ -66,6 +66,10 @@ constexpr Row kRows[] = {
     {NozzleAngle, {"NozzleAngle", qAngle, 0, 180, 0}},
     {NozzleRatio, {"NozzleRatio", qNone, 0.1, 10, 0}},
     {FanVolumeFlow, {"FanVolumeFlow", qVolumeFlow, 0, 10000, 0}},
+    // A fan's set speed has no row: its own catalogue row bounds it (half
+    // its least to twice its largest speed).
+    {FanCurveCoefficient, {"FanCurveCoefficient", qNone, -10000, 10000, 0}},
+    {FanCurveCoefficientA4, {"FanCurveCoefficientA4", qNone, -1000, 1000, 0}},
     {StabiliserA1, {"StabiliserA1", qNone, 0, 10000, 0}},
     {StabiliserA2, {"StabiliserA2", qNone, 0, 10000000, 0}},
     {StabiliserPressure, {"StabiliserPressure", qPressure, 0, 100, 0}},

@@ -62,6 +62,8 @@ enum class TRange : std::uint8_t {
     NozzleAngle,         // degree cone angle of the outlet nozzle
     NozzleRatio,         // 1      hydraulic diameter at the nozzle's end to that at its start
     FanVolumeFlow,       // m3/h   limits of a fan's curve
+    FanCurveCoefficient, // 1      coefficients a0..a3 of a fan's curve (their own powers of ten)
+    FanCurveCoefficientA4, // 1    coefficient a4
     StabiliserA1,        // 1      coefficients of a draught stabiliser's characteristic
     StabiliserA2,        // 1
     StabiliserPressure,  // Pa     set pressure of a draught stabiliser

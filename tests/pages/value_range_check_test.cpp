@@ -2,6 +2,7 @@
 // reader takes it as stored, and the input check refuses to compute a value
 // outside the range of its quantity, naming the value, and so no absurd
 // result is ever called valid. The reference projects hold no such value.
+#include "calc/geometry/item_lengths.h"
 #include "calc/run/compute_all.h"
 #include "core/files/file_load_save.h"
 #include "core/numbers/number_text.h"
@@ -14,6 +15,7 @@
 #include "pages/pages_service.h"
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
+#include "support/pipe_in_shaft_product.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,12 @@ namespace {
 
 class ValueRangeCheck : public vx::testing::ProgramRootTest {
 protected:
-    bool open_example()
+    bool open_example() { return open_fixture(0); }
+    static bool open_fixture(std::size_t i)
     {
         vx::test::reset_engine_project();
         P_SetProgramFolder();
-        return vx::test::open_project_fixture(vx::test::kProjectFixtures[0],
+        return vx::test::open_project_fixture(vx::test::kProjectFixtures[i],
                                               std::string(VX_FIXTURES_DIR) + "/projects");
     }
     static std::string findings()
@@ -72,7 +75,9 @@ TEST_F(ValueRangeCheck, TheReferenceProjectsHoldNoValueOutsideItsRange)
 
 // Values written into the project as a damaged or hand-edited file would
 // hold them, saved and read back: the check names each one (its value and
-// caption) and the run gives no results.
+// caption) and the run gives no results. With VX_DAMAGED_PROJECT_DIR set,
+// each damaged file is kept there (edited_1.vbq, ...) to be opened in the
+// started program.
 TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
 {
     struct Row {
@@ -91,11 +96,13 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
          "T1796"},
         {"a bend with 50 m of length addition", []() -> TZahl& { return bend().dL; }, 50, "50 m 0 m", "T1003"},
     };
+    const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
+    int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         ASSERT_TRUE(open_example());
         r.field().Value = r.value;
-        const std::string file = root + "/edited.vbq";
+        const std::string file = (keep ? std::string(keep) : root) + "/edited_" + std::to_string(++n) + ".vbq";
         ASSERT_TRUE(f_SaveFile(file, '.', false));
         ASSERT_TRUE(open_example());
         ASSERT_TRUE(f_LoadFile(file, '-', false));
@@ -111,6 +118,47 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
 }
 
 
+// A fan's set speed has the range its own catalogue row gives: a
+// controlled fan from half its least to twice its largest speed (the fan of
+// the ceramic liner: 500 to 1400 1/min, so 250 to 2800 1/min). A file that
+// sets it outside is refused with both bounds in 1/min; inside, the speed
+// is no finding, nor is a speed of 0, which runs the fan at its reference
+// speed (a catalogue type taken over without its speed).
+TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
+{
+    struct Row {
+        double speed;       // 1/min
+        const char* named;  // how the finding names it, "" for none
+    };
+    const Row rows[] = {{3000, "3000 1/min|250 1/min|2800 1/min"},
+                        {200, "200 1/min|250 1/min|2800 1/min"},
+                        {-1, "-1 1/min|250 1/min|2800 1/min"},
+                        {2800, ""},
+                        {250, ""},
+                        {0, ""}};
+    const std::string file = root + "/fan.vbq";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.speed);
+        ASSERT_TRUE(open_fixture(3));
+        ASSERT_EQ(EDaten.KonzepE.VEVVorh.Code, 2);
+        EDaten.KonzepE.VEV.Drehzahl.Value = r.speed;
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+        ASSERT_TRUE(open_fixture(3));
+        ASSERT_TRUE(f_LoadFile(file, '-', false));
+        const bool computed = f_ComputeAll(false, "");
+        const std::string all = findings();
+        if (*r.named != '\0') {
+            EXPECT_FALSE(computed);
+            const std::size_t at = all.find(r.named);
+            ASSERT_NE(at, std::string::npos) << all;
+            const std::size_t line = all.rfind('\n', at) + 1;
+            EXPECT_NE(all.substr(line, at - line).find("M96420"), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(all.find("M96420"), std::string::npos) << all;
+        }
+    }
+}
+
 // Every kind of damage a file can carry, in fields of each group the reader
 // holds: the project opens, a number that is not finite is undefined once
 // read, a finite one is kept as stored. No value outside its range is ever
@@ -118,8 +166,14 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
 // (the fields whose lower bound has a finding of its own by that one), and
 // an undefined one is missing or completed as for a new project (a draught
 // or a heat input the program derives, the norm's safety coefficient),
-// never used as it stands. VX_DAMAGE_ALL_KINDS=1 tries -inf, -1E308 and a
-// number of 21 digits too, which take the same roads.
+// never used as it stands. The fields stand in the project that has them:
+// the example (its diverter and stabiliser), the boiler and stove (their
+// typed junction and the silencer), the masonry heater of the industrial
+// project (its design values and the free-standing flue's soot fire) and a
+// gas boiler on a pipe in a shaft (the pipe's projection above the shaft),
+// the ceramic liner (the curve of its fan).
+// VX_DAMAGE_ALL_KINDS=1 tries -inf, -1E308 and a number of 21 digits too,
+// which take the same roads.
 TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -131,13 +185,16 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
     std::vector<Kind> kinds = {{"NaN", nan}, {"+inf", inf}, {"1E308", 1e308}, {"a negative value", -1}};
     if (std::getenv("VX_DAMAGE_ALL_KINDS") != nullptr)
         kinds.insert(kinds.end(), {{"-inf", -inf}, {"-1E308", -1e308}, {"21 digits", 1e21}});
+    enum class Source : std::uint8_t { Example, BoilerAndStove, MasonryHeater, CeramicLiner, PipeInShaft };
     struct Field {
         const char* what;
         std::function<TZahl&()> field;
         vx::TRange range;
         bool lowerOwn; // its lower bound has a finding of its own
+        Source source = Source::Example;
     };
     const auto connector = [] { return f_VerbToAKItem(1); };
+    const auto junction = []() -> TWidE& { return EDaten.KnoE[std::max(1, f_KnoSetOfLetter(1))].Wid; };
     using vx::TRange;
     const Field fields[] = {
         {"site height", []() -> TZahl& { return CommonData0.HGeo; }, TRange::SiteHeight, false},
@@ -160,6 +217,48 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
         {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
         {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},
+        {"draught diverter zeta", []() -> TZahl& { return EDaten.RSSE[1].Zeta; }, TRange::DiverterZeta, false},
+        {"stabiliser coefficient a1", []() -> TZahl& { return EDaten.KonzepE.NLV.a1; }, TRange::StabiliserA1, false},
+        {"stabiliser coefficient a2", []() -> TZahl& { return EDaten.KonzepE.NLV.a2; }, TRange::StabiliserA2, false},
+        {"junction through-flow zeta", [junction]() -> TZahl& { return junction().Zeta; }, TRange::FittingZeta, false,
+         Source::BoilerAndStove},
+        {"junction branch zeta", [junction]() -> TZahl& { return junction().Win; }, TRange::FittingZeta, false,
+         Source::BoilerAndStove},
+        {"silencer zeta", []() -> TZahl& { return EDaten.KonzepE.ASD[1].Zeta; }, TRange::AccessoryZeta, false,
+         Source::BoilerAndStove},
+        {"masonry storage time", []() -> TZahl& { return EDaten.WerzE[1].GO.Speicherdauer; },
+         TRange::MasonryStorageTime, false, Source::MasonryHeater},
+        {"fire-chamber width", []() -> TZahl& { return EDaten.WerzE[1].GO.xFR; }, TRange::MasonryChamberSide, false,
+         Source::MasonryHeater},
+        {"heating-gas passes' length", []() -> TZahl& { return EDaten.HGZE[1].LGesamt; }, TRange::MasonryPassLength,
+         false, Source::MasonryHeater},
+        {"a pass's side", []() -> TZahl& { return EDaten.HGZE[1].Zug[1].QS.QX; }, TRange::MasonryPassSide, false,
+         Source::MasonryHeater},
+        {"soot-fire flue diameter", []() -> TZahl& { return EDaten.RuBE.DurchmesserE; }, TRange::SootDiameter, false,
+         Source::MasonryHeater},
+        {"soot-fire temperature", []() -> TZahl& { return EDaten.RuBE.RubTempE; }, TRange::SootFireTemperature, false,
+         Source::MasonryHeater},
+        {"soot-fire duration", []() -> TZahl& { return EDaten.RuBE.DauerE; }, TRange::SootFireTime, false,
+         Source::MasonryHeater},
+        {"fan curve coefficient a0", []() -> TZahl& { return EDaten.KonzepE.VEV.a[0]; },
+         TRange::FanCurveCoefficient, false, Source::CeramicLiner},
+        {"inner pipe above its shaft", []() -> TZahl& { return EDaten.HueS; }, TRange::HeightAboveShaft, false,
+         Source::PipeInShaft},
+    };
+    const auto open = [this](Source s) {
+        switch (s) {
+        case Source::BoilerAndStove: return open_fixture(1);
+        case Source::MasonryHeater: return open_fixture(2);
+        case Source::CeramicLiner: return open_fixture(3);
+        case Source::PipeInShaft:
+            vx::test::pipe_in_shaft_project(1);
+            EDaten.HueS = vx::test::num(0.5);
+            return true;
+        case Source::Example: break;
+        }
+        if (!open_example()) return false;
+        bend();
+        return true;
     };
     // Heights and draughts are signed: their magnitude has the range.
     const auto signed_field = [](TRange r) {
@@ -168,19 +267,19 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
     int tried = 0, silent = 0, completed = 0;
     std::string taken;
     const std::string file = root + "/damaged.vbq";
-    ASSERT_TRUE(open_example());
-    bend();
+    ASSERT_TRUE(open(Source::Example));
     ASSERT_TRUE(f_ComputeAll(false, "")) << "undamaged, the example with its bend computes\n" << findings();
+    ASSERT_TRUE(open(Source::PipeInShaft));
+    ASSERT_TRUE(f_HueSApplies()) << "the pipe in its shaft has a projection to check";
     for (const Field& f : fields) {
         for (const Kind& k : kinds) {
             const double magnitude = signed_field(f.range) ? std::fabs(k.value) : k.value;
             if (vx::in_range(f.range, magnitude)) continue; // not damage for this quantity
             SCOPED_TRACE(std::string(f.what) + " = " + k.what);
-            ASSERT_TRUE(open_example());
-            bend();
+            ASSERT_TRUE(open(f.source));
             f.field().Value = k.value;
             ASSERT_TRUE(f_SaveFile(file, '.', false));
-            ASSERT_TRUE(open_example());
+            ASSERT_TRUE(open(f.source));
             ASSERT_TRUE(f_LoadFile(file, '-', false)) << "the project opens";
             const double read = f.field().Value;
             if (std::isfinite(k.value)) {
