@@ -220,10 +220,13 @@ void check_flue_items()
 
 // A fan's set speed, within what its own catalogue row allows: a
 // controlled fan from half its least to twice its largest speed, as its
-// page takes it, one without control at its catalogue speed. A fan whose
-// row gives no speed (a curve typed by hand) runs at its reference speed.
+// page takes it, one without control at its catalogue speed. A set speed
+// of 0 (a type taken over without its speed) and a row that gives no speed
+// (a curve typed by hand) leave the fan at its reference speed, as the
+// curve reads a speed that is not positive.
 void check_fan_speed(const TSKV& f, const TPlace& at)
 {
+    if (f.Drehzahl.Value == 0) return;
     const bool controlled = f.Regelbar.Code == 2;
     const double lo = controlled ? 0.5 * f.DrehzahlMin.Value : f.Drehzahl0.Value;
     const double hi = controlled ? 2 * f.DrehzahlMax.Value : f.Drehzahl0.Value;

@@ -122,7 +122,8 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
 // controlled fan from half its least to twice its largest speed (the fan of
 // the ceramic liner: 500 to 1400 1/min, so 250 to 2800 1/min). A file that
 // sets it outside is refused with both bounds in 1/min; inside, the speed
-// is no finding.
+// is no finding, nor is a speed of 0, which runs the fan at its reference
+// speed (a catalogue type taken over without its speed).
 TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
 {
     struct Row {
@@ -131,8 +132,10 @@ TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
     };
     const Row rows[] = {{3000, "3000 1/min|250 1/min|2800 1/min"},
                         {200, "200 1/min|250 1/min|2800 1/min"},
+                        {-1, "-1 1/min|250 1/min|2800 1/min"},
                         {2800, ""},
-                        {250, ""}};
+                        {250, ""},
+                        {0, ""}};
     const std::string file = root + "/fan.vbq";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.speed);
