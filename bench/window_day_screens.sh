@@ -10,7 +10,7 @@
 # cancelled), Product > Exit (the program's question, answered with
 # Escape), and the thirty heat generators' fixture opened through the open
 # dialog with its result overview (F8) and its printout's wait message,
-# before a new project again. The
+# before the new project saved on the save road is opened again. The
 # language page then switches the program to English as a user switches it
 # (its drop-down, the entry after German), and every window is shot again.
 # The graphics window is shot too, brought to the front.
@@ -208,10 +208,13 @@ graphics_window() {
     sleep 1.5
     screen graphics
 }
-# A fixture project opened through the open button's dialog, its path
-# typed; a question whether to save the project before is answered No.
+# A project opened through the open button's dialog, its path typed; a
+# question whether to save the project before is answered No.
 open_project() { # fixture name without .vbq
     cp "$fixtures/$1.vbq" "$root/work/$1_$language.vbq"
+    open_file "$root/work/$1_$language.vbq"
+}
+open_file() { # path
     at_main 500 100
     sleep 0.5
     open_button
@@ -222,7 +225,7 @@ open_project() { # fixture name without .vbq
     fi
     wait_for 10 shown "$dialog" || { echo "open: no open dialog for $1"; return 1; }
     xdotool key ctrl+a
-    xdotool type --delay 10 "$root/work/$1_$language.vbq"
+    xdotool type --delay 10 "$1"
     xdotool key Return
     sleep 3
     xdotool key Escape # its start page
@@ -303,15 +306,9 @@ shots() {
         step thirty_heaters_result key F8
         printout_message
     fi
-    # Back to a new project, whose check lists findings.
-    at_main 500 100
-    sleep 0.5
-    at_main 84 37
-    sleep 2
-    xdotool key Return # a question before the new project, if any
-    sleep 2
-    xdotool key Escape # its start page
-    sleep 1
+    # Back to the new project saved on the save road, whose check lists
+    # findings.
+    open_file "$root/work/Tag.vbq" || true
 }
 shots
 # English through the language page: its first row's drop-down, the entry
