@@ -5,8 +5,12 @@
 # German; the new project comes from the tool bar. Then, each closed again
 # with Escape: F8 (the result window), Ctrl+F8 (the check window with its
 # findings), F12 (the topic guide), F1 (help), the print button (the print
-# window), Product > Settings > Language (the language page), Accessories >
-# Approval search, the save button (the file dialog, cancelled). The
+# window), Product > Settings > Language (the language
+# page), Accessories > Approval search, the save button (the file dialog,
+# cancelled), Product > Exit (the program's question, answered with
+# Escape), and the thirty heat generators' fixture opened through the open
+# dialog with its result overview (F8) and its printout's wait message,
+# before the new project saved on the save road is opened again. The
 # language page then switches the program to English as a user switches it
 # (its drop-down, the entry after German), and every window is shot again.
 # The graphics window is shot too, brought to the front.
@@ -34,7 +38,8 @@ if [ "${1:-}" != --on-display ]; then
     . "$(dirname "$0")/run_sandbox.sh"
     sandbox_make window-screens "${2:-}"
     mkdir -p "$root/work"
-    export root bin out
+    fixtures=$(readlink -f "$(dirname "$0")/../tests/fixtures/projects")
+    export root bin out fixtures
     xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --on-display
     exit $?
 fi
@@ -203,6 +208,80 @@ graphics_window() {
     sleep 1.5
     screen graphics
 }
+# A project opened through the open button's dialog, its path typed; a
+# question whether to save the project before is answered No.
+open_project() { # fixture name without .vbq
+    cp "$fixtures/$1.vbq" "$root/work/$1_$language.vbq"
+    open_file "$root/work/$1_$language.vbq"
+}
+open_file() { # path
+    at_main 500 100
+    sleep 0.5
+    open_button
+    sleep 2
+    if ! shown "$dialog"; then
+        xdotool key Escape # no, do not save
+        sleep 1
+    fi
+    wait_for 10 shown "$dialog" || { echo "open: no open dialog for $1"; return 1; }
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    sleep 3
+    xdotool key Escape # its start page
+    sleep 1
+}
+# The print window's wait message, shot while the printout is made: the
+# print window's output button (its last row, "Ausgeben" / "Output") opens
+# the printer dialog (printing into a PDF file), Return prints, and the
+# screen is grabbed as soon as a window beyond the print window stands.
+printout_message() {
+    at_main 500 100
+    sleep 0.5
+    at_main 976 37
+    sleep 2.5
+    local page
+    page=$(visible "^ *(Drucken|Print)$" | head -n 1)
+    if [ -z "$page" ]; then
+        echo "printout message: the print window does not show"
+        return
+    fi
+    ids() { xdotool search --onlyvisible --name . 2>/dev/null | sort; }
+    local before dialog
+    before=$(ids)
+    # Windows shown now that are none of the given ones.
+    others() { comm -13 <(echo "$1") <(ids) | grep . ; }
+    place "$page"
+    xdotool mousemove $((WX + 206)) $((WY + 382)) click 1
+    wait_for 10 others "$before" || { echo "printout message: no printer dialog"; return; }
+    sleep 1
+    screen printer_dialog
+    dialog=$(printf '%s\n%s\n' "$before" "$(others "$before")" | sort)
+    xdotool key Return
+    if wait_for 20 others "$dialog"; then
+        screen printout_message
+    else
+        echo "printout message: no window while the printout was made"
+    fi
+    sleep 4
+    screen printout_after
+    xdotool key Escape
+    sleep 1
+}
+# A question of the program's own: Product > Exit, the last entry of the
+# first menu, answered with Escape (the program goes on).
+close_query() {
+    at_main 500 100
+    sleep 0.5
+    at_main 32 8
+    sleep 0.7
+    xdotool key --delay 200 Up Return
+    sleep 2
+    screen message
+    xdotool key Escape
+    sleep 1.5
+    shown "vorbex" || { echo "Escape on the close query ended the program"; exit 1; }
+}
 shots() {
     graphics_window
     step result key F8
@@ -219,6 +298,17 @@ shots() {
     xdotool key Escape
     sleep 1
     step file_dialog mousemove $((mainX + 59)) $((mainY + 37)) click 1
+    close_query
+    # The thirty heat generators' result overview, and the wait message of
+    # their printout (a project without valid results prints nothing: the
+    # print shows its result page).
+    if open_project thirty_heaters; then
+        step thirty_heaters_result key F8
+        printout_message
+    fi
+    # Back to the new project saved on the save road, whose check lists
+    # findings.
+    open_file "$root/work/Tag.vbq" || true
 }
 shots
 # English through the language page: its first row's drop-down, the entry
