@@ -273,8 +273,9 @@ bool still_air_section(std::int32_t c, std::int32_t s, int j, double pj, double 
     if (j == 1) {
         a.lambdaA = f_AirConductivity(a.TM[v]);
         a.etaA = f_AirViscosity(a.TM[v]);
-        a.Pr = a.etaA * a.cp[v] / a.lambdaA;
-        a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], a.etaA);
+        const vx::TFlowNumbers flow = vx::flow_numbers(a.lambdaA, a.etaA, a.cp[v], a.wM[v], dh, a.rhoM[v]);
+        a.Pr = flow.Pr;
+        a.Re = flow.Re;
         a.psi = f_FrictionColebrook(a.Re, r, dh);
         a.psiGlatt = f_FrictionSmooth(a.Re);
         a.Nu = a.alphaI = Undefiniert;
@@ -317,16 +318,19 @@ bool f_CalcAnnularAirSection(std::int32_t c, std::int32_t w, std::int32_t s, dou
                 const double nu = f_AirViscosity(a.TM[v]);
                 a.lambdaA = lam;
                 a.etaA = nu;
-                a.Pr = nu * a.cp[v] / lam;
-                a.Re = vx::flow_reynolds(a.wM[v], dh, a.rhoM[v], nu);
+                const vx::TFlowNumbers flow = vx::flow_numbers(lam, nu, a.cp[v], a.wM[v], dh, a.rhoM[v]);
+                a.Pr = flow.Pr;
+                a.Re = flow.Re;
                 a.psi = f_FrictionColebrook(a.Re, r, dh);
                 a.psiGlatt = f_FrictionSmooth(a.Re);
-                if (f_RealGT(dh, 0.0) && f_RealGT(L, 0.0)) {
-                    const double re = vx::nusselt_reynolds(a.Re, a.wM[v], dh, a.rhoM[v], nu, f_NormSeries2());
-                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, re, a.Pr, vx::nusselt_entry_term(dh, L));
-                    a.alphaI = lam * a.Nu / dh;
-                } else {
-                    a.Nu = a.alphaI = Undefiniert;
+                const vx::TInnerTransfer inner = vx::inner_transfer(lam, nu, flow, a.psi, a.psiGlatt, a.wM[v], dh,
+                                                                    a.rhoM[v], L, f_NormSeries2(),
+                                                                    vx::nusselt_entry_term(dh, L));
+                a.Nu = inner.Nu;
+                a.alphaI = inner.alpha;
+                // Without a gap diameter or a length the air has no heat
+                // transfer: an error of the section, flagged at once.
+                if (!(f_RealGT(dh, 0.0) && f_RealGT(L, 0.0))) {
                     last = true;
                     BDaten.Fehler = 1;
                 }

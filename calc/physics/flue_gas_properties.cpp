@@ -338,4 +338,18 @@ double nusselt_number(double psi, double psiSmooth, double reNu, double Pr, doub
            entryTerm;
 }
 
+TFlowNumbers flow_numbers(double lambda, double eta, double cp, double w, double Dh, double rho) noexcept
+{
+    return {eta * cp / lambda, flow_reynolds(w, Dh, rho, eta)};
+}
+
+TInnerTransfer inner_transfer(double lambda, double eta, const TFlowNumbers& flow, double psi, double psiSmooth,
+                              double w, double Dh, double rho, double L, bool normSeries2, double entryTerm) noexcept
+{
+    if (!(f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0))) return {Undefiniert, Undefiniert};
+    const double reNu = nusselt_reynolds(flow.Re, w, Dh, rho, eta, normSeries2);
+    const double Nu = nusselt_number(psi, psiSmooth, reNu, flow.Pr, entryTerm);
+    return {Nu, lambda * Nu / Dh};
+}
+
 } // namespace vx

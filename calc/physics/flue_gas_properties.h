@@ -218,7 +218,7 @@ double f_FrictionApprox(double r,           // m  mean roughness
 namespace vx {
 // ---- Heat transfer inside a flowing section (EN 13384-1, 5.8.3) ---------------
 // Shared by the flue sections (calc/run/section_thermal.cpp) and the air in
-// an annular gap (chimney/annular_air_side.cpp).
+// an annular gap (chimney/annular_air_side.cpp): one formula for both media.
 
 // The Reynolds number of the flow, at least 2300: laminar flow is computed
 // as at the start of turbulence.
@@ -235,4 +235,31 @@ double nusselt_entry_term(double Dh, double L) noexcept;
 // Nu = 0.0214 (psi / psi_smooth)^(2/3) (Re^0.8 - 100) Pr^0.4 times the
 // entry term.
 double nusselt_number(double psi, double psiSmooth, double reNu, double Pr, double entryTerm) noexcept;
+
+// The Prandtl and Reynolds numbers of the medium in a section at its mean
+// state; conductivity, viscosity and heat capacity are the medium's own
+// (flue gas in the flue, air in an annular gap).
+struct TFlowNumbers {
+    double Pr; // -
+    double Re; // -  at least 2300
+};
+TFlowNumbers flow_numbers(double lambda, // W/(m K)  conductivity
+                          double eta,    // N s/m2   dynamic viscosity
+                          double cp,     // J/(kg K) specific heat
+                          double w,      // m/s      mean velocity
+                          double Dh,     // m        hydraulic diameter
+                          double rho) noexcept; // kg/m3 mean density
+
+// The Nusselt number and the inner heat-transfer coefficient
+// alpha_i = lambda Nu / Dh of a section with a positive Dh and length; for
+// any other section both are undefined: without a diameter or a length the
+// formula has no meaning. psi and psiSmooth are the friction factors at
+// flow.Re, entryTerm is nusselt_entry_term(Dh, L) (a caller may keep it).
+struct TInnerTransfer {
+    double Nu;    // -
+    double alpha; // W/(m2 K)
+};
+TInnerTransfer inner_transfer(double lambda, double eta, const TFlowNumbers& flow, double psi, double psiSmooth,
+                              double w, double Dh, double rho, double L, bool normSeries2,
+                              double entryTerm) noexcept;
 } // namespace vx

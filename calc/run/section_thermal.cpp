@@ -128,8 +128,9 @@ void gas_properties(TBA& a, double Dh, double r, vx::TSectionThermalMemo& memo)
 {
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
-    a.Pr = a.etaA * a.cp[0] / a.lambdaA;
-    a.Re = vx::flow_reynolds(a.wM[0], Dh, a.rhoM[0], a.etaA);
+    const vx::TFlowNumbers flow = vx::flow_numbers(a.lambdaA, a.etaA, a.cp[0], a.wM[0], Dh, a.rhoM[0]);
+    a.Pr = flow.Pr;
+    a.Re = flow.Re;
     if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
         !same_bits(memo.FrictionDh, Dh)) {
         memo.Psi = f_FrictionColebrook(a.Re, r, Dh, rough_pipe(memo, r, Dh));
@@ -184,7 +185,8 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
     const TCpCoeffs koeff = coeffs_of(a);
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
     double alphaPrev = -1.0;
-    double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
+    // The entry term depends on the section alone: taken once for all passes.
+    const double entryTerm = entry_term(memo, Dh, L);
     bool last = false;
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4) last = true;
@@ -198,16 +200,10 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
             a.wM[v] = a.m / A / a.rhoM[v];
             if (v == 0) {
                 gas_properties(a, Dh, r, memo);
-                if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
-                    const double reNu = vx::nusselt_reynolds(a.Re, a.wM[0], Dh, a.rhoM[0], a.etaA, series2);
-                    // The entry term depends on the section alone: taken
-                    // once, in the first pass that needs it.
-                    if (entryTerm < 0) entryTerm = entry_term(memo, Dh, L);
-                    a.Nu = vx::nusselt_number(a.psi, a.psiGlatt, reNu, a.Pr, entryTerm);
-                    a.alphaI = a.lambdaA * a.Nu / Dh;
-                } else {
-                    a.Nu = a.alphaI = Undefiniert;
-                }
+                const vx::TInnerTransfer inner = vx::inner_transfer(
+                    a.lambdaA, a.etaA, {a.Pr, a.Re}, a.psi, a.psiGlatt, a.wM[0], Dh, a.rhoM[0], L, series2, entryTerm);
+                a.Nu = inner.Nu;
+                a.alphaI = inner.alpha;
                 // A coefficient that is not positive (for instance a
                 // roughness of 0, which gives psi = 0) would divide by zero
                 // in k: it is an error of the section like a missing Dh.
