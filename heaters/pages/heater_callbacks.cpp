@@ -102,6 +102,13 @@ void adopt_own_appliance(int n)
     P_WerzFieldList(n, list);
     const std::ptrdiff_t distance = f_RecordDistance(EDaten.WerzE[n], EDaten.WerzH[n]);
     for (const TValueRef& r : list) P_AdoptByKind(r, distance, false, true);
+    // The values are the user's from here on: a flue-gas temperature he has
+    // not typed stays the placeholder of an empty heat generator (0 degC),
+    // which the data page would show as a measured 0 degC. It becomes the
+    // undefined value, shown empty and named as missing by the input check.
+    TWerzE& e = EDaten.WerzE[n];
+    for (int l = 1; l <= 2; ++l)
+        if ((e.TW[l].State & 1) == 0 && f_RealLE(e.TW[l].Value, vx::kCelsiusZero)) e.TW[l].Value = Undefiniert;
 }
 
 // A value the user typed (state bit 0 clear) that a catalogue line may

@@ -796,6 +796,37 @@ TEST_F(GenericCataloguePage, AnOwnApplianceKeepsItsTypedNameAndValues)
     EXPECT_EQ(type_findings(), before - 1);
 }
 
+// An own appliance whose flue-gas temperature was not typed: the data page
+// shows the field empty (not a measured 0 degC, the placeholder of an empty
+// heat generator) and the input check names the temperature as missing.
+TEST_F(GenericCataloguePage, AnOwnApplianceWithoutATypedFlueGasTemperatureShowsItMissing)
+{
+    TWerzE& w = EDaten.WerzE[CurrentWerz];
+    w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 10, ""};
+    w.Brennstoff = TAuswahl{'A', 0, 10, ""};
+    typed(w.QN[2], 35);
+    w.Typ = TAuswahl{'A', 0, 0, "Blue 35"};
+    P_GotoPage(page_id::Heater, false, true);
+    choose(*row(&w.Hersteller), kGenericMaker);
+    P_GotoPage(page_id::Heater, false, true);
+    choose(*row(&w.Typ), kOwnApplianceType + 10);
+    EXPECT_TRUE(f_IsUndefined(w.TW[2].Value)) << w.TW[2].Value;
+    P_GotoPage(page_id::HeaterData, false, true);
+    TMV* temperature = vx::test::page_row(*f_PageHostForm(page_id::HeaterData), &w.TW[2]);
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->Text, "");
+    const std::string missing = f_MeldText(50610);
+    ASSERT_FALSE(missing.empty());
+    f_CheckInput(true, true);
+    bool named = false;
+    for (const std::string& l : CheckList) named = named || l.find(missing) != std::string::npos;
+    EXPECT_TRUE(named) << "the check names the missing flue-gas temperature";
+    // Typed afterwards, the temperature is the user's and the check is content.
+    typed(w.TW[2], 433);
+    P_GotoPage(page_id::HeaterData, false, true);
+    EXPECT_DOUBLE_EQ(w.TW[2].Value, 433.0);
+}
+
 // A catalogue type chosen after values were typed takes the catalogue's
 // values and names each typed one it replaced, before and after.
 TEST_F(GenericCataloguePage, ACatalogueTypeNamesTheTypedValuesItReplaces)

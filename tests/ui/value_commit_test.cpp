@@ -258,7 +258,9 @@ TEST_F(ValueCommit, NumberRowsAndTheUndefinedValue)
         {"the text shown unchanged", 2, "2", false, 2},
         {"unreadable text is refused, the value stays", 2, "zwei", false, 2},
         {"undefined stays undefined as ?", Undefiniert, "?", false, Undefiniert},
-        {"undefined again from other text counts", Undefiniert, "", true, Undefiniert},
+        // An undefined value shows an empty field: left empty, nothing changed.
+        {"undefined shown empty and left empty", Undefiniert, "", false, Undefiniert},
+        {"a number cleared becomes undefined", 2, "", true, Undefiniert},
         {"undefined to a number", Undefiniert, "4", true, 4},
     };
     for (const Case& c : cases) {

@@ -177,7 +177,8 @@ void TMV::P_BindValue(TValueRec rec)
             value = z->Value;
             Quantity = z->Quantity;
             UnitIndex = z->Unit >= 1 && z->Unit <= 4 ? z->Unit : 1;
-            text = f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, value));
+            // A value not given shows an empty field, not the "?" of a number text.
+            text = f_IsUndefined(value) ? std::string() : f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, value));
             unitText = f_UnitName(Quantity, UnitIndex);
             state = z->State;
         }

@@ -108,7 +108,8 @@ void take_over_number(TMV& row, bool& changed, TvxMultiEditItem* item)
 {
     TZahl* rec = row.ValueRec.zahl();
     if (!rec) return;
-    const std::string shown = f_RealToStr(f_ToDisplayUnit(row.Quantity, row.UnitIndex, rec->Value));
+    const std::string shown = f_IsUndefined(rec->Value) ? std::string()
+                                                         : f_RealToStr(f_ToDisplayUnit(row.Quantity, row.UnitIndex, rec->Value));
     OldValue = {rec->Value, f_RealToInt(rec->Value), shown};
     if (item) {
         row.f_SetValue(item->Value);
@@ -135,7 +136,7 @@ void take_over_number(TMV& row, bool& changed, TvxMultiEditItem* item)
     NewValue = {row.Value, f_RealToInt(row.Value), row.Text};
     const bool wasUndefined = f_IsUndefined(OldValue.Value);
     changed = !f_RealEQ(OldValue.Value, NewValue.Value) || f_IsUndefined(NewValue.Value);
-    if (wasUndefined && row.Text == "?") changed = false;
+    if (wasUndefined && (row.Text == "?" || vx::trim_text(row.Text).empty())) changed = false;
     rec->Value = NewValue.Value;
     // A value the program filled in but left open to the user is his once
     // he typed or picked another: the program does not work it out again.
