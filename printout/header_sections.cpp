@@ -181,7 +181,17 @@ void P_PrintLetterhead(int& y)
             logo();
             letterhead();
         }
-        if (on(p.DruFirKo.Code) || on(p.DruSpaceFirKo.Code)) y = DruCtrl.AddressTopY;
+        // The letterhead's room is kept when something fills it: the
+        // letterhead file, the logo, or paper the user prints on that
+        // already carries one (the room asked for). A letterhead switched on
+        // without a file (the setting of a new layout) prints nothing there,
+        // and the first section would stand under 45 mm of blank paper.
+        const auto present = [](const std::string& path) {
+            return !vx::trim_blanks(path).empty() && f_FileExists(path);
+        };
+        const bool letterheadPrinted = on(p.DruFirKo.Code) && present(p.FirKoPfad.Text);
+        const bool logoPrinted = on(p.DruLogo.Code) && present(p.LogoPfad.Text);
+        if (letterheadPrinted || logoPrinted || on(p.DruSpaceFirKo.Code)) y = DruCtrl.AddressTopY;
     });
 }
 

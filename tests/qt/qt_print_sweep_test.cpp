@@ -23,6 +23,7 @@
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
+#include "print/engine/printer_selection.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
 #include "calc/record/load_cases.h"
@@ -864,7 +865,7 @@ class ProofOnPaper : public PrintSweep {
 protected:
     // The project built, computed and printed with the program's texts of
     // the language (1 German, 2 English); the PDF's path.
-    std::string printed(void (*build)(), const std::string& name, int language = 1)
+    std::string printed(void (*build)(), const std::string& name, int language = 1, void (*layout)() = nullptr)
     {
         const std::string dir = sweep_dir();
         fs::create_directories(dir);
@@ -875,6 +876,7 @@ protected:
         vx::qt::install_raster_text();
         TessmarState = 2;
         every_part(2);
+        if (layout) layout();
         f_ComputeAll(false, "");
         const std::string pdf = dir + "/" + name + ".pdf";
         vx::qt::TQtPrinter printer;
@@ -901,6 +903,48 @@ TEST_F(ProofOnPaper, AFailingProjectPrintsItsProofWithTheCasesNamedOnPageOne)
     for (const std::string& l : lines)
         EXPECT_NE(page1.find(std::regex_replace(utf8(l), std::regex("\\s+"), "")), std::string::npos) << l;
     expect_no_overprint(pdf);
+}
+
+// Page 1 begins at the letterhead's top margin unless something fills the
+// letterhead's room: a letterhead switched on without a file (a new layout)
+// and no address printed leave no band of blank paper; the room the user
+// asks for (paper that carries a letterhead) is kept, down to the address's
+// top.
+TEST_F(ProofOnPaper, PageOneLeavesTheLetterheadRoomBlankOnlyWhenAskedTo)
+{
+    constexpr double kPtPerMm = 72.0 / 25.4;
+    struct Case {
+        const char* name;
+        void (*layout)();
+        bool roomKept;
+    };
+    const Case cases[] = {
+        {"page_one_letterhead_without_file",
+         [] {
+             f_PrintLayout().DruFirKo.Code = 2;
+             f_PrintLayout().FirKoPfad.Text.clear();
+             f_PrintLayout().DruSpaceFirKo.Code = 1;
+         },
+         false},
+        {"page_one_room_asked", [] { f_PrintLayout().DruSpaceFirKo.Code = 2; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = printed(gas_boilers<1, 2, 200>, c.name, 1, c.layout);
+        double width = 0, top = 1e9;
+        for (const TWord& w : words_of(pdf, width))
+            if (w.page == 1) top = std::min(top, w.y0);
+        const double topMm = top / kPtPerMm;
+        const double letterheadTopMm = f_PrintLayout().ObRandFirKo.Value * 1000.0;
+        const double addressTopMm = f_PrintLayout().ObRandAdr.Value * 1000.0;
+        ASSERT_GT(addressTopMm, letterheadTopMm + 10);
+        // The first title's band puts its words a few millimetres below
+        // where it begins.
+        if (c.roomKept)
+            EXPECT_GE(topMm, addressTopMm);
+        else
+            EXPECT_LT(topMm, letterheadTopMm + 5);
+    }
 }
 
 // The schematic on paper: every badge letter at least 2 mm high (its font

@@ -152,7 +152,13 @@ std::string f_SectionLetterTitle(int n)
 
 std::string f_SectionRangeTitle(int a, int b)
 {
-    return text1(2645) + " " + letter(a) + " " + f_EncloseText(text1(734) + " " + letter(b), "(", ")");
+    // b is the junction where the run from a meets the others: named as the
+    // printed junction block names it, so that "(to 8)" is not read as the
+    // sections 2 to 8. Inside the row's words the noun is lower case in
+    // English ("Section 2 (to junction 3)"); German keeps its capital noun.
+    std::string junction = text1(736);
+    if (vx::text_language() != 1) junction = f_LowerFirst(junction);
+    return text1(2645) + " " + letter(a) + " " + f_EncloseText(text1(734) + " " + junction + " " + letter(b), "(", ")");
 }
 
 std::string f_ItemLetterCaption(int kind, int n)

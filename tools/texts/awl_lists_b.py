@@ -125,11 +125,16 @@ LISTS = [
     (100, "Anzahl Formst\u00fccke", [(-1, "keine", "none", {"pic": "Aw_Loe"})] + counts(1, 20)),
     (112, "Abschnittsnummer", counts(1, 30)),
     (4010, "Anzahl Str\u00e4nge", counts(1, 30)),
+    # The row's caption names the heat generators by the project's own German
+    # term (Feuerst\u00e4tten or W\u00e4rmeerzeuger, "((Werz1P)) am Strang %%"),
+    # which a list row cannot carry: the rows give the count and how they
+    # join, with no noun and no word whose gender follows that term.
     (4020, "W\u00e4rmeerzeuger je Strang",
-     [(100 + n, f"{n} W\u00e4rmeerzeuger, jeder seitlich angeschlossen",
-       f"{n} heat generator{'s' if n > 1 else ''}, each joining from the side") for n in range(1, 11)] +
-     [(200 + n, f"{n} W\u00e4rmeerzeuger, letzter gerade angeschlossen",
-       f"{n} heat generator{'s' if n > 1 else ''}, the last joining straight") for n in range(1, 11)]),
+     [(101, "1, seitlich angeschlossen", "1, joining from the side")] +
+     [(100 + n, f"{n}, alle seitlich angeschlossen", f"{n}, all joining from the side") for n in range(2, 11)] +
+     [(201, "1, gerade angeschlossen", "1, joining straight")] +
+     [(200 + n, f"{n}, davon {n - 1} seitlich und zuletzt 1 gerade angeschlossen",
+       f"{n}, {n - 1} joining from the side and the last straight") for n in range(2, 11)]),
     # The masonry-heater counts of turns and baffles: "none" stands for a
     # count not given.
     (6770, "Anzahl", [none_row()] + counts(0, 20)),

@@ -85,7 +85,9 @@ TEST(SectionTitle, LetterAndRangeTitles)
 {
     ProjectBuilder b;
     b.strand(3).finish();
-    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2645 A (T734 C)");
+    // The run's end is named a junction, so the brackets do not read as a
+    // range of sections.
+    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2645 A (T734 T736 C)");
     // The kind caption of the data set that holds the letter: a dryer.
     b.sets(60, {"3", "12"}).heater(1, 20, 400, 10, 100).heater(2, 20, 400, 10, 30);
     EXPECT_EQ(f_SectionLetterTitle(3), "T2645 3 (T1511)");
@@ -95,6 +97,8 @@ TEST(SectionTitle, LetterAndRangeTitles)
     st[59] = "Heat generator";
     UserCfg.Sprache.Code = 2;
     EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (heat generator)");
+    st[736] = "Junction";
+    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2645 A (T734 junction C)");
     UserCfg.Sprache.Code = 1;
     EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (Heat generator)");
 }

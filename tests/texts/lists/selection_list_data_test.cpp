@@ -297,7 +297,7 @@ TEST_F(SelectionListData, DisplayTextsInGermanAndEnglish)
         {1431, 2, u8"In der Adressdatei", u8"In the address file"},
         {2220, 2, u8"Der Fehlerbericht", u8"The error report"},
         {2230, 200, u8"Frage zum Programm", u8"Question about the program"},
-        {4020, 202, u8"2 W\u00e4rmeerzeuger, letzter gerade angeschlossen", u8"2 heat generators, the last joining straight"},
+        {4020, 202, u8"2, davon 1 seitlich und zuletzt 1 gerade angeschlossen", u8"2, 1 joining from the side and the last straight"},
         {4030, 2, u8"\u00dcberdruck", u8"Positive pressure"},
         {4050, 2, u8"An der Au\u00dfenwand", u8"On the outer wall"},
         {4120, 2, u8"Raumluftunabh\u00e4ngig, Verbrennungsluft von au\u00dfen", u8"Room-sealed, combustion air from outside"},
