@@ -155,10 +155,22 @@ std::string error_line(const std::string& entry)
     return P_ExpKeyValue("ERROR", text);
 }
 
-// The job's lines that were not taken, one notice each.
+// What the job's check leaves to the sender and the check window refuses
+// (a type not chosen from the list, a plain appliance's draught): a
+// computed job is no project the program computes, and a portal is not
+// told "met" without hearing why the window would refuse it.
+constexpr std::int32_t kMsgNotCheckedInJob = 97110;
+
+// The job's lines that were not taken, then the errors its check left out,
+// one notice each.
 void notice_lines(std::vector<std::string>& l)
 {
     for (const std::string& n : gAutomation.JobNotices) l.push_back(P_ExpKeyValue("NOTICE", n));
+    for (const std::string& finding : AutomatUncheckedList) {
+        std::string text = f_MeldTextFilled(kMsgNotCheckedInJob, {finding});
+        P_ExpandTerms(text);
+        l.push_back(P_ExpKeyValue("NOTICE", text));
+    }
 }
 
 // A job computes by its own switch of the 2013 draft of the multi-inlet

@@ -524,6 +524,7 @@ void stop_answer(const std::string& comment)
 {
     P_ResetAutomatResult();
     AutomatCheckList.clear();
+    AutomatUncheckedList.clear();
     gAutomation.JobComment = comment;
 }
 
@@ -744,6 +745,7 @@ void begin_answer()
     ResultsValid = 0;
     P_ResetAutomatResult();
     AutomatCheckList.clear();
+    AutomatUncheckedList.clear();
     gAutomation.JobComment.clear();
     add_refusals();
 }

@@ -28,6 +28,11 @@ namespace vx {
 struct TCheckState {
     std::vector<std::string> CheckList;
     std::vector<std::string> AutomatCheckList;
+    // Errors of the check window that a job's check leaves to the one who
+    // sends it (the appliance's catalogue type, a plain appliance's
+    // draught, a room-sealed appliance's air inlet): a job computes with
+    // them, and its answer names each one.
+    std::vector<std::string> AutomatUncheckedList;
     std::int32_t ErrorCount = 0;
     std::int32_t TessmarErrorCount = 0;
     std::int32_t WarningCount = 0;
@@ -53,6 +58,7 @@ inline void reset_check_state() { gCheck = TCheckState{}; }
 
 inline std::vector<std::string>& CheckList = vx::gCheck.CheckList;
 inline std::vector<std::string>& AutomatCheckList = vx::gCheck.AutomatCheckList;
+inline std::vector<std::string>& AutomatUncheckedList = vx::gCheck.AutomatUncheckedList;
 inline std::int32_t& ErrorCount = vx::gCheck.ErrorCount;
 inline std::int32_t& TessmarErrorCount = vx::gCheck.TessmarErrorCount;
 inline std::int32_t& WarningCount = vx::gCheck.WarningCount;

@@ -25,6 +25,7 @@
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
+#include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 
 #include <algorithm>
@@ -77,23 +78,41 @@ struct THeaterCheck {
     int FirstLoad;         // 1 with a minimal load, else 2
 };
 
+// An error of the check window that a job's check leaves out: outside a
+// job it is added as every other error; in a job it is kept, once, as the
+// line the answer names it by ("place: caption. message"), so that a job
+// computed with it does not read as a project the program computes.
+template <typename Place, typename Record>
+void check_outside_job(const THeaterCheck& c, bool passed, const Place& place, const std::string& caption,
+                       std::int32_t messageId, const std::string& parameters, std::uint8_t page,
+                       const Record* record, std::int32_t engineKey)
+{
+    if (!c.Automat) {
+        add_check(kCheckError, passed, place, caption, messageId, parameters, "", page, record, c.Element, engineKey,
+                  -1);
+        return;
+    }
+    if (passed) return;
+    std::string line = finding_text(place) + ": " + f_Text1(caption) + ". " +
+                       f_FillCheckMessage(f_MeldText(messageId), parameters);
+    if (std::find(AutomatUncheckedList.begin(), AutomatUncheckedList.end(), line) == AutomatUncheckedList.end())
+        AutomatUncheckedList.push_back(std::move(line));
+}
+
 // The kind of heat generator: an open fireplace alone is computed as one
 // of several, and every other appliance names its catalogue type.
 void check_heater_kind(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const int v = c.V;
-    const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
-        add_check(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
-                  &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
+        check_outside_job(c, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", 35, &CommonData3.BerEfbAlsEfb,
+                          engine_key(2));
     else if (c.OpenFire)
-        add_check(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
-                  element, engine_key(3), -1);
+        check_outside_job(c, !f_IsMFBCalc(), title, text(1300), 50670, "", 61, &w.KategorieVorwahl, engine_key(3));
     else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-        add_check(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
-                  engine_key(4), -1);
+        check_outside_job(c, w.Typ.Code > 0, title, text(2420), 50930, "", 61, &w.Typ, engine_key(4));
 }
 
 // The fire opening of an open fireplace.
@@ -171,11 +190,10 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
               massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1);
     add_check(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
               engine_key(15 * s), -1);
-    if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
-        add_check(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
-                  &w.PWX[l], element, engine_key(16 * s), -1);
-        add_check(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
-                  element, engine_key(17 * s), -1);
+    if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
+        check_outside_job(c, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", 63, &w.PWX[l],
+                          engine_key(16 * s));
+        check_outside_job(c, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l], engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
@@ -238,7 +256,8 @@ void check_air_inlet(const THeaterCheck& c)
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    const std::int32_t roomSealed = (!c.Automat || JobEngineMode) ? kCheckError : kCheckWarning;
+    // A room-sealed appliance's air inlet is checked outside a job only (an
+    // engine job checks it as the window does).
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
@@ -246,13 +265,12 @@ void check_air_inlet(const THeaterCheck& c)
         // shows no air connection: the finding leads to the switch that
         // lets the user give it.
         const TAuswahlCode& airRow = w.QSAuto.Code == 2 ? w.QSAuto : w.WLAVorh;
-        add_check(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &airRow, element, -1, -1);
+        check_outside_job(c, w.WLAVorh.Code == 2, title, text(1517), 50632, "", 68, &airRow, -1);
         if (w.WLAVorh.Code == 2) {
-            add_check(roomSealed, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", "", 68, &w.QS[2].QX,
-                      element, -1, -1);
+            check_outside_job(c, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", 68, &w.QS[2].QX, -1);
             if (twoSides)
-                add_check(roomSealed, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", "", 68,
-                          &w.QS[2].QY, element, -1, -1);
+                check_outside_job(c, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", 68, &w.QS[2].QY,
+                                  -1);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
@@ -262,9 +280,8 @@ void check_air_inlet(const THeaterCheck& c)
             const TZahl& outlet = w.QS[1].*side;
             const TZahl& inlet = w.QS[2].*side;
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
-            add_check(roomSealed, !fails, title, text(1517), 50634,
-                      f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), "", 68, &inlet, element, -1,
-                      -1);
+            check_outside_job(c, !fails, title, text(1517), 50634,
+                              f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), 68, &inlet, -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
@@ -339,7 +356,7 @@ void check_heater(int v)
                    .OpenFire = f_WerzIsOpenFireplace(v),
                    .Category = w.Kategorie.Code,
                    .FirstLoad = 2};
-    if (!c.Automat) check_heater_kind(c);
+    check_heater_kind(c);
     c.FirstLoad = f_FirstLoadIndex(v);
     if (c.OpenFire)
         check_fire_opening(c);
@@ -412,6 +429,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
     if (full) {
         CheckList.clear();
         AutomatCheckList.clear();
+        AutomatUncheckedList.clear();
         check_installation();
         // An installation that the calculation cannot take is not laid out
         // into sections: the findings above say why.

@@ -211,6 +211,31 @@ std::function<void(const std::string&)> road_chosen_heater(std::string list, int
     };
 }
 
+// The example house changed on its pages as a user changes it and saved,
+// with what the check window refuses but a job's check leaves to the one
+// who sends it: `change` runs on the journey with the house open.
+std::function<void(const std::string&)> road_changed_house(std::function<void(vx::test::PageJourney&)> change)
+{
+    return [change](const std::string& file) {
+        const std::string prog = fs::path(file).parent_path().string() + "/journey/";
+        fs::create_directories(prog);
+        vx::reset_all_state();
+        ProgramVersion = "3.0.0";
+        {
+            vx::test::PageJourney j(prog);
+            ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
+            P_FillPageTable(true);
+            change(j);
+            j.open(page_id::Heater, 1);
+            ASSERT_TRUE(j.ok()) << (j.Faults.empty() ? std::string("the program's data did not load") : j.Faults.front());
+        }
+        ASSERT_TRUE(f_SaveFile(file, '.', false));
+    };
+}
+
+// The heat generator's category of an oil boiler with forced-draught burner.
+constexpr int kCategoryOilForcedDraught = 10;
+
 class RoadTest : public vx::testing::ProgramRootTest {
 protected:
     std::string progFolder, home;
@@ -218,9 +243,11 @@ protected:
     // The values and grades compared, over every project travelled.
     std::size_t compared = 0;
     // The projects the input check refused (no road shows results), and of
-    // them those refused for their installation rooms alone, which a job
-    // computes.
+    // them those refused only for what a job's check leaves out (the
+    // installation rooms, an appliance's type), which a job computes.
     int refusedProjects = 0, refusedForRoomsOnly = 0;
+    // The check's errors a job left out and named in its answer.
+    int computedWithNotices = 0;
     // The most rows a grid of the result page held.
     int mostGridRows = 0;
 
@@ -362,12 +389,32 @@ protected:
                 ASSERT_EQ(answer.find("ERG=1"), std::string::npos) << answer;
                 return;
             }
-            // A job does not check the installation rooms (their check runs
-            // outside a job only), so it computes a project refused for
-            // them alone: then the rooms are all the check finds.
-            ASSERT_EQ(f_CheckInput(true, true), 1);
-            for (const std::string& finding : CheckList)
-                ASSERT_EQ(f_SemiField(finding, 12), std::to_string(kInstallationRoomPage)) << finding;
+            // A job does not check the installation rooms, an appliance's
+            // catalogue type, a plain appliance's draught or a room-sealed
+            // one's air inlet (those checks run outside a job only), so it
+            // computes a project refused for them alone: the answer names
+            // every such error but the rooms' in a notice of its own, so
+            // that it is no plain "met" the check window would refuse.
+            ASSERT_GT(f_CheckInput(true, true), 0);
+            int errors = 0;
+            for (const std::string& finding : CheckList) {
+                if (f_StrToIntDef(f_SemiField(finding, 1), 0) != kCheckError) continue;
+                ++errors;
+                if (f_SemiField(finding, 12) == std::to_string(kInstallationRoomPage)) continue;
+                std::string place = f_SemiField(finding, 7);
+                if (place.ends_with(":")) place.pop_back();
+                const std::string message = f_SemiField(finding, 8);
+                bool named = false;
+                for (std::size_t at = answer.find("NOTICE="); at != std::string::npos && !named;
+                     at = answer.find("NOTICE=", at + 1)) {
+                    const std::string line = answer.substr(at, answer.find('\n', at) - at);
+                    named = line.find(place) != std::string::npos && line.find(message) != std::string::npos;
+                }
+                ASSERT_TRUE(named) << "the job computes without naming the check's error: " << finding << "\n"
+                                   << answer;
+                ++computedWithNotices;
+            }
+            ASSERT_GT(errors, 0);
             ++refusedForRoomsOnly;
             return;
         }
@@ -526,6 +573,14 @@ std::vector<RoadProject> road_projects()
             }
         }
     }
+    // The example house as a user may leave it: its boiler switched to an
+    // oil forced-draught burner with no type chosen from the list (and its
+    // room-sealed air inlet left without size).
+    p.push_back({"oil_burner_without_type", road_changed_house([](vx::test::PageJourney& j) {
+                     j.open(page_id::Heater, 1);
+                     j.pick(j.row_by_id(page_id::Heater, 6010), kCategoryOilForcedDraught);
+                 }),
+                 vx::test::german_program});
     if (!all) return p;
     using vx::test::FamilyMember;
     std::vector<FamilyMember> members;
@@ -609,9 +664,9 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
         if (HasFailure()) break;
     }
     EXPECT_GT(travelled, 0) << "VX_ROAD_TEST or VX_ROAD_ONLY names no project";
-    std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d), values "
-                "and grades compared: %zu, most rows of a result grid: %d\n",
-                travelled, refusedProjects, refusedForRoomsOnly, compared, mostGridRows);
+    std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d, errors "
+                "the job named in notices: %d), values and grades compared: %zu, most rows of a result grid: %d\n",
+                travelled, refusedProjects, refusedForRoomsOnly, computedWithNotices, compared, mostGridRows);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 """Messages of the results that every reader takes from one place: the load
 cases without a result (their notice and the verdict of a table that shows
-them) and the rule a job computed by."""
+them) the rule a job computed by, and the errors of the check window that a job's
+check leaves out."""
 
 M = {
     96100: ("N", "Nicht berechnet, die Ergebnisse sind nicht g\u00fcltig:%%",
@@ -16,4 +17,7 @@ M = {
                  "selbst ist nach ihm eingestellt.",
             "Computed without the 2013 draft of DIN EN 13384-2 (the job does not set VBXFUNC1), the project itself "
             "is set to it."),
+    97110: ("T", "Vom Auftrag nicht gepr\u00fcft, die Eingabepr\u00fcfung des Programms meldet hier einen "
+                 "Fehler: %%",
+            "Not checked by the job, the program's input check reports an error here: %%"),
 }
