@@ -247,6 +247,90 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneyOfferWhatComputes)
     }
 }
 
+// The margin columns of the variants of a shared chimney say in words which
+// condition the run does not verify there, and give the tightest value of
+// the one it verifies: under positive pressure (two condensing boilers on
+// a stainless pipe) no negative pressure at the inlets is asked, while the
+// temperature condition still is.
+TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotVerified)
+{
+    struct Case {
+        const char* name;
+        std::int32_t heaterCategory[2], heaterType[2];
+        std::int32_t chimneyCategory, chimneyType;
+        const char* connector[2];
+        std::int32_t pressureNotVerified; // 0: the tightest margin is shown
+        std::int32_t temperatureNotVerified;
+    };
+    const Case cases[] = {
+        {"draught diverter and pellet stove, negative pressure", {40, 57}, {3, 3}, 30002, 2, {"130", "80"}, 0, 0},
+        {"two condensing boilers, positive pressure", {70, 70}, {2, 3}, 30001, 1, {"80", "80"},
+         kMsgInletPressureNotVerified, 0},
+    };
+    with_dimension_list();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageJourney& j = *journey;
+        j.new_project();
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+        for (int w = 1; w <= 2; ++w) catalogue_heater(w, c.heaterCategory[w - 1], c.heaterType[w - 1]);
+        for (int v = 1; v <= 2; ++v) {
+            j.open(page_id::ConnectorProduct, v);
+            j.type(j.row_by_id(page_id::ConnectorProduct, 8210), c.connector[v - 1]);
+            j.open(page_id::ConnectorGeometry, v);
+            j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+        }
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), c.chimneyCategory);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), c.chimneyType);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        for (int s = 1; s <= f_SchoSectionCount(); ++s) {
+            j.open(page_id::ChimneyGeometry, s);
+            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), s < f_SchoSectionCount() ? "1" : "7");
+        }
+        j.open(page_id::Site);
+        j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
+        // Under positive pressure the installation room has its supply-air
+        // opening, as the input check asks.
+        for (int u = 1; c.pressureNotVerified && u <= f_WARaumCount(); ++u) {
+            j.open(page_id::AirNetwork, u);
+            TvxForm* f = f_PageHostForm(page_id::AirNetwork);
+            for (int i = 1; f && i <= f->Rows.Used; ++i)
+                for (int a = 1; a <= 30; ++a)
+                    if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
+                        j.pick(&f->Rows[i], 2);
+        }
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        EDaten.AKManH[f_SManSetOfLetter(1)].DANr.Code = 8890; // the dimension list above
+        P_InvalidateResults();
+        P_AktiviereAktion(action_code::Optimise, true);
+        std::string offeredLine;
+        for (const std::string& line : SimultanLines)
+            if (f_SemiField(line, 4) != "Aw_Fehler") {
+                offeredLine = line;
+                break;
+            }
+        std::string all;
+        for (const std::string& line : SimultanLines) all += line + "\n";
+        ASSERT_FALSE(offeredLine.empty()) << vx::gVariants.NothingFound << " " << vx::gVariants.WidestWhy << all << outcome();
+        const struct {
+            int field;
+            std::int32_t notVerified;
+            const char* symbol;
+        } columns[] = {{8, c.pressureNotVerified, "PZ-PLU"}, {9, c.temperatureNotVerified, "tiob-tg"}};
+        for (const auto& col : columns) {
+            const std::string shownMargin = f_SemiField(offeredLine, col.field);
+            if (col.notVerified)
+                EXPECT_EQ(shownMargin, "   " + f_MeldText(col.notVerified));
+            else
+                EXPECT_EQ(shownMargin.rfind(std::string("   ") + col.symbol + " = ", 0), 0u) << shownMargin;
+            EXPECT_EQ(shownMargin.find(f_MeldText(kMsgMarginNotComputed)), std::string::npos) << shownMargin;
+        }
+    }
+}
+
 // Every appliance of the generic catalogue, chosen on the heater page and
 // then given an output of its own: its values add up on the page and stay
 // what the page showed when the check completes them for the run.

@@ -16,8 +16,9 @@
 // and then turned to an output of the user's own; the chimney a plastic
 // liner in an existing shaft, a concentric air-flue system or a stainless
 // pipe for condensing boilers, an insulated stainless chimney, a ceramic or
-// a masonry one, or a product of the user's own (category and diameter
-// only) for the others; a condensing boiler alone often room-sealed with
+// a masonry one, or a product of the user's own (the category, the maker
+// "Generic" and a type from its list, the diameter typed over) for the
+// others; a condensing boiler alone often room-sealed with
 // its air from the annular gap; heights 4-25 m, the diameter around what
 // the outputs need, the run of the chimney and the site drawn as well.
 #include "calc/record/calc_data.h"
@@ -45,6 +46,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -64,6 +66,7 @@ struct TSweepInstallation {
     std::int32_t Run = 1;             // inside, on the outer wall, partly inside
     std::int32_t ChimneyCategory = 0; // the product category of the chimney
     std::int32_t ChimneyType = 0;     // the catalogue type, 0 the user's own product
+    int OwnType = 0;                  // the own product: index into the generic maker's type list
     int Diameter = 0;                 // mm
     int ShaftSide = 0;                // mm, the existing shaft around a liner (0 none)
     double Height = 0;                // m, of the whole chimney
@@ -167,6 +170,7 @@ inline TSweepInstallation draw_installation(std::mt19937& rng)
         for (int d : sizes)
             if (std::fabs(d - needed) < std::fabs(best - needed)) best = d;
         s.Diameter = best + any(rng, std::vector<int>{-20, 0, 0, 20});
+        if (s.ChimneyType == 0) s.OwnType = std::uniform_int_distribution<int>(0, 1000)(rng);
     }
     s.Height = std::round(uniform(rng, 4, 25) * 2) / 2;
     s.ConnectorLength = std::round(uniform(rng, 0.5, 2.5) * 10) / 10;
@@ -211,9 +215,16 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
     }
     j.open(page_id::ChimneyProduct, 1);
     j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), s.ChimneyCategory);
+    // An own product is entered as the refusal of a typeless one says: the
+    // maker "Generic" and one of the types its list offers for the
+    // category, the diameter typed over.
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
     if (s.ChimneyType > 0) {
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), s.ChimneyType);
+    } else {
+        const std::vector<double> types = j.entries(j.row_by_id(page_id::ChimneyProduct, 8050));
+        if (!types.empty())
+            j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), types[static_cast<std::size_t>(s.OwnType) % types.size()]);
     }
     j.type(j.row_by_id(page_id::ChimneyProduct, 8210), std::to_string(s.Diameter));
     if (s.ShaftSide > 0) j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), std::to_string(s.ShaftSide));
