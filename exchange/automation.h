@@ -95,6 +95,17 @@ struct TAutomationState {
     // names the key, never the value.
     std::int32_t JobLine = 0;
     bool JobValuesHidden = false;
+    // The element sets the job's block keys gave (FEU, AR, VBAU, SBAU, VGEO,
+    // SGEO, KNO), checked against the installation once the whole job is
+    // read: a set of letters of the digit alphabet, "12" for elements 1 and
+    // 2, "A" for element 10.
+    enum class TJobSetKind : std::uint8_t { Heater, ConnectingPiece, ChimneySection, Node };
+    struct TJobBlockSet {
+        std::int32_t Line = 0;
+        std::string Key, Value, Letters;
+        TJobSetKind Kind = TJobSetKind::Heater;
+    };
+    std::vector<TJobBlockSet> JobBlockSets;
     // The loop and the web engine remove a job only once its answer is on
     // the disk: the reader leaves it in its folder.
     bool KeepJobUntilAnswered = false;

@@ -4,6 +4,8 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/heaters/heater_value_states.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
 #include "core/environment/protocol.h"
 #include "core/files/file_load_save.h"
 #include "core/files/file_utils.h"
@@ -18,6 +20,7 @@
 #include "exchange/job_lists.h"
 #include "exchange/job_value_check.h"
 #include "exchange/job_values.h"
+#include "exchange/text_export.h"
 #include "platform/system/files.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
@@ -61,6 +64,10 @@ constexpr int kMostFileCommands = 16;
 // 30 heat generators) with room to spare. A few keys act on the whole
 // project or program each time and are bounded by kMostFileCommands.
 constexpr int kMostKeyRepeats = 1000;
+// A block key's element set that names no element of the installation
+// (error), or some letters that name none (notice); the kinds of element.
+constexpr std::int32_t kMsgSetNamesNoElement = 97410, kMsgSetLettersBeyond = 97411, kMsgNounHeater = 97412,
+                       kMsgNounConnectingPiece = 97413, kMsgNounChimneySection = 97414, kMsgNounNode = 97415;
 constexpr std::int32_t kMsgJobTooManyFiles = 96702, kMsgJobKeyRepeated = 96703, kMsgLanguageNotAvailable = 96704,
                        kMsgPrintNotMade = 96705;
 
@@ -377,11 +384,92 @@ std::string f_JobLetterList(const std::string& value)
     return out;
 }
 
+using TSetKind = vx::TAutomationState::TJobSetKind;
+
+// The element set of a block key, kept to be held against the installation
+// once the whole job is read (a job may build the installation after it).
+void remember_set(const std::string& key, const std::string& given, const std::string& letters, TSetKind kind)
+{
+    gAutomation.JobBlockSets.push_back(
+        {gAutomation.JobLine, shown_name(key.substr(0, 60)), shown_name(given.substr(0, 60)), letters, kind});
+}
+
+// The elements of a kind the installation has, as the letters of a set.
+std::string installation_letters(TSetKind kind)
+{
+    std::int32_t n = 0;
+    switch (kind) {
+    case TSetKind::Heater: n = f_WerzCount(); break;
+    case TSetKind::ConnectingPiece: n = f_VerbSectionCount(0); break;
+    case TSetKind::ChimneySection: n = f_SchoSectionCount(); break;
+    case TSetKind::Node: n = f_NodeCount(); break;
+    }
+    return f_DigitCharsFrom(1, std::clamp(n, 0, kDigitAlphabetSize - 1));
+}
+
+// The installation's elements of a kind as a job writes them ("1/2"); a
+// long run is cut after its third ("1/2/3/.../30").
+std::string elements_written(const std::string& have)
+{
+    constexpr std::size_t kWrittenWhole = 5;
+    if (have.size() <= kWrittenWhole) return f_ExpNumbersList(have);
+    return f_ExpNumbersList(have.substr(0, 3)) + "/.../" + std::to_string(f_DigitValue(have.back()));
+}
+
+// What letters of a set stand for, in the program's language: "chimney
+// section 10, 11"; a character outside the digit alphabet as it stands.
+std::string set_meaning(const std::string& letters, TSetKind kind)
+{
+    static constexpr std::int32_t nouns[] = {kMsgNounHeater, kMsgNounConnectingPiece, kMsgNounChimneySection,
+                                             kMsgNounNode};
+    std::string numbers;
+    for (char c : letters) {
+        const int n = f_DigitValue(c);
+        numbers += (numbers.empty() ? "" : ", ") + (n >= 0 ? std::to_string(n) : "\xBB" + std::string(1, c) + "\xAB");
+    }
+    return f_JobMessage(nouns[static_cast<int>(kind)], {}) + " " + (numbers.empty() ? "\x96" : numbers);
+}
+
+// Each block key's set against the installation the job leaves: a set that
+// names none of its elements would take the block's values from the
+// elements that had them (a product or a geometry lost, "no valid value" in
+// every case), so the job is refused with what the value would mean; letters
+// beyond the installation beside valid ones are named in a notice.
+void check_block_sets()
+{
+    auto& a = gAutomation;
+    if (f_StrandCount() < 1) return; // no installation to hold the sets against
+    for (const auto& set : a.JobBlockSets) {
+        const std::string have = installation_letters(set.Kind);
+        if (have.empty()) continue; // nothing of the kind that a set could take away
+        std::string beyond;
+        bool serves = false;
+        for (char c : set.Letters) {
+            if (vx::has_letter(have, c)) serves = true;
+            else if (c != ' ' && !vx::has_letter(beyond, c)) beyond += c;
+        }
+        if (beyond.empty() && serves) continue;
+        const std::string line = std::to_string(set.Line);
+        if (serves) {
+            notice(f_JobMessage(kMsgSetLettersBeyond,
+                                {line, set.Value, set.Key, set_meaning(beyond, set.Kind), elements_written(have)}));
+            continue;
+        }
+        const std::string text =
+            f_JobMessage(kMsgSetNamesNoElement,
+                         {line, set.Value, set.Key, set_meaning(beyond, set.Kind), elements_written(have)});
+        P_Log("Job: " + text);
+        if (a.JobRefusals.empty()) vx::forget_last_run();
+        a.JobRefusals.push_back("!" + text);
+        a.JobRefusedFiles.push_back(set.Key);
+    }
+}
+
 // A key that opens the next element of its kind (a heat generator, an
 // installation room, a node; structure_key the structures and geometries):
 // the keys after it up to the next such key describe that element. An
 // element beyond the installation's tables drops its keys.
-bool element_key(TJobKey k, const std::string& key, const std::string& value)
+bool element_key(TJobKey k, const std::string& key, const std::string& value, const std::string& given)
 {
     auto& s = gAutomation;
     auto& e2b = EDaten.E2B;
@@ -394,6 +482,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value)
         const int n = ++s.JobHeaterNo;
         e2b.WerzEN = n;
         e2b.WerzES[n].Text = value;
+        remember_set(key, given, value, TSetKind::Heater);
         s.JobBlock = 61;
         s.JobResistanceNo = 0;
         EDaten.WerzE[n].QNminAngegeben.Code = 1;
@@ -408,6 +497,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value)
         const int n = ++s.JobRoomNo;
         e2b.WARaumEN = n;
         e2b.WARaumES[n].Text = value;
+        remember_set(key, given, value, TSetKind::Heater);
         s.JobBlock = 50;
         return true;
     }
@@ -419,6 +509,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value)
         const int n = ++s.JobNodeNo;
         e2b.KnoEN = n;
         e2b.KnoES[n].Text = value;
+        remember_set(key, given, value, TSetKind::Node);
         s.JobBlock = 101;
         s.JobResistanceNo = 0;
         return true;
@@ -429,7 +520,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value)
 
 // A key that opens the next connecting-piece or chimney structure or
 // geometry; "X" as a chimney's structure or geometry is its extension piece.
-bool structure_key(TJobKey k, const std::string& key, const std::string& value)
+bool structure_key(TJobKey k, const std::string& key, const std::string& value, const std::string& given)
 {
     auto& s = gAutomation;
     auto& e2b = EDaten.E2B;
@@ -443,6 +534,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value)
         const int n = ++s.JobConnStructNo;
         e2b.VManEN = n;
         e2b.VManES[n].Text = value;
+        remember_set(key, given, value, TSetKind::ConnectingPiece);
         s.JobBlock = 87;
         if (n > 2) JobSimpleInstallation = false;
         s.JobStructureKind = value.find('1') != std::string::npos ? 1 : 2;
@@ -462,6 +554,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value)
             const int n = ++s.JobChimStructNo;
             e2b.SManEN = n;
             e2b.SManES[n].Text = value;
+            remember_set(key, given, value, TSetKind::ChimneySection);
         }
         s.JobBlock = 103;
         if (s.JobChimStructNo > 1) JobSimpleInstallation = false;
@@ -475,6 +568,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value)
         const int n = ++s.JobConnGeoNo;
         e2b.VGeoEN = n;
         e2b.VGeoES[n].Text = value;
+        remember_set(key, given, value, TSetKind::ConnectingPiece);
         s.JobBlock = 95;
         s.JobResistanceNo = 0;
         return true;
@@ -492,6 +586,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value)
             const int n = ++s.JobChimGeoNo;
             e2b.SGeoEN = n;
             e2b.SGeoES[n].Text = value;
+            remember_set(key, given, value, TSetKind::ChimneySection);
         }
         s.JobBlock = 113;
         s.JobResistanceNo = 0;
@@ -505,6 +600,7 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
 {
     auto& s = gAutomation;
     const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
+    const std::string given = value;
     if (block) value = f_JobLetterList(value);
     switch (k) {
     case TJobKey::Environment: s.JobBlock = 31; return true;
@@ -514,11 +610,11 @@ bool chimney_key(TJobKey k, const std::string& key, std::string value)
     case TJobKey::PartsV: s.JobBlock = 99; return true;
     case TJobKey::Heater:
     case TJobKey::InstallationRoom:
-    case TJobKey::Node: return element_key(k, key, value);
+    case TJobKey::Node: return element_key(k, key, value, given);
     case TJobKey::ConnectorStructure:
     case TJobKey::ChimneyStructure:
     case TJobKey::ConnectorGeometry:
-    case TJobKey::ChimneyGeometry: return structure_key(k, key, value);
+    case TJobKey::ChimneyGeometry: return structure_key(k, key, value, given);
     case TJobKey::HiLoFire:
         // A refused load names none: the values after it are not taken.
         s.JobLoad = vx::job_value_taken(key, value, s.JobBlock) ? int_or(value, -1) : -1;
@@ -556,6 +652,7 @@ void reset_parse()
     s.JobRefusals.clear();
     s.JobRefusedFiles.clear();
     s.JobNotices.clear();
+    s.JobBlockSets.clear();
     s.JobFileCommands = 0;
     s.JobLine = 0;
     s.JobValuesHidden = false;
@@ -859,6 +956,7 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
             a.Item[12].Text = P_CleanPhoneNumber(a.Item[12].Text);
         }
     }
+    check_block_sets();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         P_ClearHeaterValueFlag1(w);

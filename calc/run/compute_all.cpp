@@ -92,14 +92,28 @@ bool is_number(double x) { return !f_IsUndefined(x) && std::isfinite(x); }
 
 // The symbol of a case value that is not a number ("P_R"), or that lies
 // beyond what a flue-gas state can be at all, with its value in its unit
-// ("P_R = -1,88797851E304 Pa"): a case holding it has no result. Empty
+// ("P_R = -1,88797851E304 Pa", "P_Ze = 1006312,3 Pa"): a case holding it
+// has no result. Empty
 // when the value is a number within that range, or 0: the value of a
 // section the case has not come to (a twin case left to its copy).
 std::string beyond_physical_range(const char* name, double x, vx::TRange range)
 {
     if (!is_number(x)) return name;
     if (x == 0.0 || vx::in_range(range, x)) return {};
-    return std::string(name) + " = " + f_FmtValueUnit(vx::value_range(range).Quantity, 1, x);
+    // Written with the decimals the results show of the quantity (pressures
+    // and temperatures 1, velocities 2, densities and wall resistances 3),
+    // not with every digit the failed iteration left.
+    int decimals = 1;
+    switch (range) {
+    case vx::TRange::CaseVelocity:
+    case vx::TRange::CaseHeatTransfer: decimals = 2; break;
+    case vx::TRange::CaseDensity:
+    case vx::TRange::CaseWallResistance: decimals = 3; break;
+    default: break;
+    }
+    const std::uint8_t q = vx::value_range(range).Quantity;
+    const double shown = f_RoundDecimals(decimals, f_ToDisplayUnit(q, 1, x));
+    return std::string(name) + " = " + f_FmtValueUnit(q, 1, f_FromDisplayUnit(q, 1, shown));
 }
 
 // A case shown on the result page, or the source of a shown twin.

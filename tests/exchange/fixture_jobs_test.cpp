@@ -229,6 +229,75 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
     }
 }
 
+// A block key's value is the set of elements its block serves, one
+// character of the digit alphabet per element ("12" sections 1 and 2, "A"
+// section 10). On the project with two heat generators and two chimney
+// sections, a set that names no element is refused with what it would
+// stand for and the letters the installation has, and the job is not
+// computed (its values would leave the elements that had them); letters
+// beyond the installation beside valid ones are named in a notice; a set
+// that restates the project computes it as read.
+TEST_F(FixtureJobs, ABlockValueThatNamesNoElementIsRefusedWithWhatItWouldMean)
+{
+    use_language_files();
+    const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[1];
+    ASSERT_STREQ(fixture.file, "boiler_and_stove.vbq");
+    const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+    struct Case {
+        const char* lines;
+        const char* error;  // UTF-8 part of the ERROR line, or "" for none
+        const char* notice; // UTF-8 part of a NOTICE line, or ""
+    } const cases[] = {
+        {"SBAU=A", "f\u00fcr SBAU nennt kein Element der Anlage", "Er st\u00fcnde f\u00fcr: Abschnitt der Abgasanlage 10. "
+                                                             "Die Elemente dieser Art in der Anlage sind \u00bb1/2\u00ab."},
+        // Two digits are one number: section 12, not sections 1 and 2.
+        {"SGeometrie=12", "Der Wert \u00bb12\u00ab f\u00fcr SGeometrie nennt kein Element", "Abschnitt der Abgasanlage 12."},
+        {"FEU=3", "f\u00fcr FEU nennt kein Element", "W\u00e4rmeerzeuger 3."},
+        {"AR=AB", "f\u00fcr AR nennt kein Element", "W\u00e4rmeerzeuger 10, 11."},
+        {"VGEO=Z", "f\u00fcr VGEO nennt kein Element", "Verbindungsst\u00fcck 35."},
+        {"KNO=35", "f\u00fcr KNO nennt kein Element", "Knoten 35."},
+        {"SBAU=1/2", "", ""},
+        {"SBAU=1/2/3", "", "NOTICE=Zeile 4: Im Wert \u00bb1/2/3\u00ab f\u00fcr SBAU nennt Abschnitt der Abgasanlage 3 "
+                           "kein Element der Anlage und bleibt ohne Wirkung."},
+    };
+    fresh_engine(fixture);
+    fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+    speak(1);
+    fixture.settings();
+    const std::string plain = answer_to_read(fixture.file);
+    ASSERT_NE(plain.find("ERG="), std::string::npos) << plain;
+    const std::string erg = plain.substr(plain.find("ERG="), plain.find('\r', plain.find("ERG=")) - plain.find("ERG="));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        fresh_engine(fixture);
+        speak(1);
+        fixture.settings();
+        vx::gAutomation.CommonFolder = common();
+        ParameterAutomat = 2;
+        AutomatRunning = 1;
+        const std::string job = common() + "/vbx_autoimp1.txt";
+        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + c.lines + "\n");
+        f_AnswerLoopJob(job);
+        AutomatRunning = 0;
+        const std::string a = vx::cp1252_to_utf8(slurp(common() + "/vbx_autoexp1.txt"));
+        fs::remove(common() + "/vbx_autoexp1.txt");
+        if (*c.error) {
+            const std::size_t at = a.find("ERROR=Zeile 4: ");
+            ASSERT_NE(at, std::string::npos) << a;
+            const std::string line = a.substr(at + 6, a.find('\r', at) - at - 6);
+            EXPECT_NE(line.find(c.error), std::string::npos) << line;
+            EXPECT_NE(line.find(c.notice), std::string::npos) << line;
+            EXPECT_EQ(vx::test::reason_fault(line, true), "") << line;
+            EXPECT_EQ(a.find("ERG="), std::string::npos) << "a job whose set names no element is not computed";
+            continue;
+        }
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        EXPECT_NE(a.find(erg + "\r\n"), std::string::npos) << a;
+        const std::string noticed = *c.notice ? c.notice : "NOTICE=Zeile";
+        EXPECT_EQ(a.find(noticed) != std::string::npos, *c.notice != '\0') << a;
+    }
+}
+
 // Every damaged fixture answers a job READ with errors that say why in the
 // program's language: no unfilled place, no key, no English in German.
 TEST_F(FixtureJobs, AJobOnADamagedProjectIsToldWhyInCleanText)

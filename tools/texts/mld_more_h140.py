@@ -34,4 +34,27 @@ M = {
     96421: ("3", "Werte au\u00dferhalb ihres zul\u00e4ssigen Bereichs lassen keine Berechnung zu. Bitte geben Sie einen "
                  "Wert innerhalb des Bereichs ein.",
             "Values outside their admissible range allow no calculation. Please enter a value within the range."),
+    # A block key's element set that names no element of the installation:
+    # line, value, key, what the value would stand for, the installation's
+    # elements of the kind as a job writes them.
+    97410: ("3", "Zeile %%: Der Wert \u00bb%%\u00ab f\u00fcr %% nennt kein Element der Anlage, der Auftrag wurde nicht "
+                 "berechnet. Der Wert ist die Menge der Elemente, denen der Block gilt: ihre Nummern, durch \u00bb/\u00ab "
+                 "getrennt (\u00bb1/2\u00ab f\u00fcr die Elemente 1 und 2), oder ein Zeichen je Element (1 bis 9, A "
+                 "f\u00fcr 10, B f\u00fcr 11 usw.). Er st\u00fcnde f\u00fcr: %%. Die Elemente dieser Art in der Anlage "
+                 "sind \u00bb%%\u00ab.",
+            "Line %%: the value \u00bb%%\u00ab for %% names no element of the installation, the job was not computed. "
+            "The value is the set of elements the block serves: their numbers separated by \u00bb/\u00ab "
+            "(\u00bb1/2\u00ab for elements 1 and 2), or one character per element (1 to 9, A for 10, B for 11 and "
+            "so on). It would stand for: %%. The elements of this kind in the installation are \u00bb%%\u00ab."),
+    # Letters of a set beside valid ones that name no element: line, value,
+    # key, the elements named in vain, the installation's elements of the kind.
+    97411: ("3", "Zeile %%: Im Wert \u00bb%%\u00ab f\u00fcr %% nennt %% kein Element der Anlage und bleibt ohne "
+                 "Wirkung. Die Elemente dieser Art in der Anlage sind \u00bb%%\u00ab.",
+            "Line %%: in the value \u00bb%%\u00ab for %%, %% names no element of the installation and has no "
+            "effect. The elements of this kind in the installation are \u00bb%%\u00ab."),
+    # The kinds of element a set names.
+    97412: ("3", "W\u00e4rmeerzeuger", "heat generator"),
+    97413: ("3", "Verbindungsst\u00fcck", "connecting piece"),
+    97414: ("3", "Abschnitt der Abgasanlage", "chimney section"),
+    97415: ("3", "Knoten", "node"),
 }

@@ -181,6 +181,12 @@ TEST_F(RunGuard, ANonFiniteSectionValueIsNamed)
          "section " + std::to_string(j) + ": P_R = " + f_FmtValueUnit(vx::qPressure, 1, -1.8879785e304)},
         {"a gas hotter than any flue gas", &B.A[j].TM[v], 20000, "section " + std::to_string(j) + ": T_m = 20000 K"},
         {"a balance of ten bar and more", &B.PZ, 2e6, "P_Z = " + f_FmtValueUnit(vx::qPressure, 1, 2e6)},
+        // Written with the decimals the results show, not every digit.
+        {"a balance with all its digits", &B.PZe, 1006312.2658, "P_Ze = " + f_FmtValueUnit(vx::qPressure, 1, 1006312.3)},
+        {"a velocity beyond sound", &B.A[j].wM[v], -1234.56789,
+         "section " + std::to_string(j) + ": w_m = " + f_FmtValueUnit(vx::qVelocity, 1, -1234.57)},
+        {"a density of a solid", &B.A[j].rhoM[v], 123.45678,
+         "section " + std::to_string(j) + ": rho_m = " + f_FmtValueUnit(vx::qDensity, 1, 123.457)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
