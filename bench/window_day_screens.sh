@@ -100,7 +100,7 @@ sleep 1
 # The save road.
 open_button() { at_main 22 37; }
 save_button() { at_main 59 37; }
-dialog="^(Speichern|Save|.*ffnen|Open)$" # (LANG=C: Ö is two bytes)
+dialog="^(Speichern|Speichern unter|Save|Save as|.*ffnen|Open)$" # (LANG=C: Ö is two bytes)
 # What opens on the open button: a question first means the project counts
 # as changed.
 asks_before_open() { # name of the screen
