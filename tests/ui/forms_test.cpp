@@ -9,6 +9,7 @@
 #include "ui/forms/widgets/input_row.h"
 #include "ui/message/meld_form.h"
 #include "platform/widgets/window_moves.h"
+#include "shell/run/engine_connection.h"
 #include "shell/start/startup.h"
 #include "ui/page_table.h"
 
@@ -139,6 +140,10 @@ TEST_F(Forms, APoolAboveItsLimitEndsTheProgram)
 
 TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
 {
+    // Whether a page belongs to the element assignment the engine asks the
+    // window; connected here, so that the test does not depend on another
+    // test having connected it before.
+    vx::connect_engine_context();
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
     P_CreateHostForms();
