@@ -17,6 +17,9 @@
 # Next to each PNG a .txt lists the visible windows (title, place, size,
 # "outside" when one leaves the screen).
 #
+# Each round begins with Save as under a new name through the files menu
+# (the menu, the dialog, the project saved under the name; the English
+# dialog must read English).
 # Before the windows, the save road on the same program: an untouched new
 # project asks nothing before another project is opened; the save button on
 # a project without a file shows the save dialog; saved under a name, the
@@ -97,7 +100,7 @@ sleep 1
 # The save road.
 open_button() { at_main 22 37; }
 save_button() { at_main 59 37; }
-dialog="^(Speichern|Save|.*ffnen|Open)$" # (LANG=C: Ö is two bytes)
+dialog="^(Speichern|Speichern unter|Save|Save as|.*ffnen|Open)$" # (LANG=C: Ö is two bytes)
 # What opens on the open button: a question first means the project counts
 # as changed.
 asks_before_open() { # name of the screen
@@ -282,7 +285,41 @@ close_query() {
     sleep 1.5
     shown "vorbex" || { echo "Escape on the close query ended the program"; exit 1; }
 }
+# Save as, as a user saves under a new name: the files menu (the fourth of
+# the menu bar), its project submenu (the first entry), its third entry;
+# the dialog is shot with the menu before it, a new name is typed, and the
+# file must be written under it without a further question.
+save_as() {
+    local file="$root/work/Tag_as_$language.vbq"
+    at_main 500 100
+    sleep 0.5
+    at_main 32 8
+    sleep 0.7
+    xdotool key --delay 200 Right Right Right Right Down Down
+    sleep 0.7
+    screen save_as_menu
+    xdotool key Return
+    wait_for 10 shown "$dialog" || { echo "save as: no save dialog"; return; }
+    sleep 1
+    screen save_as_dialog
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$file"
+    xdotool key Return
+    sleep 2
+    if shown "$dialog"; then
+        screen save_as_question
+        echo "save as: the dialog still stands after a new name was typed"
+        xdotool key Escape
+        sleep 1
+        shown "$dialog" && xdotool key Escape
+        sleep 1
+    fi
+    [ -f "$file" ] && echo "save as: written to $(basename "$file")" || echo "save as: $(basename "$file") not written"
+    screen save_as_saved
+    echo "save as: afterwards, the open button: $(asks_before_open save_as_saved)"
+}
 shots() {
+    save_as
     graphics_window
     step result key F8
     step check key ctrl+F8

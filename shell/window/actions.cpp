@@ -70,6 +70,8 @@ constexpr int kKeyPageDown = 34;
 // The info texts of the terms and of the licence conditions.
 constexpr std::int32_t kTermsInfo = 96620;
 constexpr std::int32_t kLicenceInfo = 96621;
+// The title of the file dialog of Save as (message).
+constexpr std::int32_t kSaveAsTitle = 97610;
 // Pages on which the ceramic-liner module blocks the program-set marks.
 constexpr std::int32_t kTessmarPages[] = {page_id::ChimneyProduct,     page_id::ChimneyFilter,
                                           page_id::ChimneyProductData, page_id::ChimneyFlueGasPath,
@@ -272,6 +274,8 @@ bool save_road(const TContext& c)
     TFileDialog local;
     TFileDialog& d = main_file_dialog(TFileDialog::Kind::Save, local);
     P_SetupFileDialog(d, kind);
+    // Save as says so in its title: the user sees he saves under a new name.
+    if (c.code == action_code::SaveProjectAs) d.Title = f_MeldText(kSaveAsTitle);
     const std::string bare = name_part(d.FileName);
     bool going = true;
     if (is_edition_file(bare)) {

@@ -497,6 +497,8 @@ TEST_F(Dispatcher, AShippedProjectAsksOnceAndIsTheUsersFileAfterwards)
     P_AktiviereAktion(action_code::SaveProjectAs);
     ASSERT_EQ(backend.FileDialogs.size(), 2u);
     EXPECT_EQ(f_FileBaseName(backend.FileDialogs[1].FileName), "Beispielprojekt - Anna");
+    EXPECT_EQ(backend.FileDialogs[1].Title, f_MeldText(97610)) << "the dialog says it saves under a new name";
+    EXPECT_NE(backend.FileDialogs[0].Title, backend.FileDialogs[1].Title);
     EXPECT_TRUE(meld_heads().empty());
     EXPECT_TRUE(saved_project(projects + "Kopie.vbq"));
     EXPECT_EQ(ProjectFilePath, projects + "Kopie.vbq");

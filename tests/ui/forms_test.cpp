@@ -9,6 +9,7 @@
 #include "ui/forms/widgets/input_row.h"
 #include "ui/message/meld_form.h"
 #include "platform/widgets/window_moves.h"
+#include "shell/run/engine_connection.h"
 #include "shell/start/startup.h"
 #include "ui/page_table.h"
 
@@ -139,6 +140,10 @@ TEST_F(Forms, APoolAboveItsLimitEndsTheProgram)
 
 TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
 {
+    // Whether a page belongs to the element assignment the engine asks the
+    // window; connected here, so that the test does not depend on another
+    // test having connected it before.
+    vx::connect_engine_context();
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
     P_CreateHostForms();
@@ -357,23 +362,37 @@ TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
         << "only the position is applied";
 }
 
-// A message that is not a question (the printout's wait notice) stands top
-// right of the program but below the main window's menus and key rows,
-// frame included, so that no text of it stands over a button.
-TEST_F(Forms, AMessageStandsTopRightBelowTheMainWindowsKeyRows)
+// A message that is not a question (the printout's wait notice) stands at
+// the right of the program, frame included below the main window's menus and
+// key rows and below the graphics window's title bar and top, and inside the
+// graphics window's lower part; so no text of it stands over a button, nor
+// over the title of the window it covers.
+TEST_F(Forms, AMessageStandsClearOfTheKeyRowsAndTheGraphicsWindowsTop)
 {
     // A window manager's frame: 4 pixels round, a title bar of 22.
     report_window_frame({4, 22, 4, 4});
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
-    TvxForm message;
-    message.FormKind = fkMessage;
-    message.SetBounds(0, 0, kMeldWidth, 120);
-    message.Ausrichten();
-    const TWindowFrame& frame = window_frame();
-    EXPECT_GE(message.Top() - frame.Top, main.Top() + main.Height() + frame.Bottom) << "over the key rows";
-    EXPECT_EQ(message.Left() + message.Width(), main.Left() + main.Width() - 20) << "at the right";
-    EXPECT_EQ(message.Height(), 120);
+    TvxForm graphics;
+    graphics.FormKind = fkGraf;
+    graphics.Ausrichten();
+    const struct {
+        const char* what;
+        int height;
+    } cases[] = {{"the wait notice", 120}, {"a message of many lines", 300}};
+    for (const auto& c : cases) {
+        TvxForm message;
+        message.FormKind = fkMessage;
+        message.SetBounds(0, 0, kMeldWidth, c.height);
+        message.Ausrichten();
+        const TWindowFrame& frame = window_frame();
+        const int top = message.Top() - frame.Top, bottom = message.Top() + message.Height() + frame.Bottom;
+        EXPECT_GE(top, main.Top() + main.Height() + frame.Bottom) << c.what << ": over the key rows";
+        EXPECT_GE(top, graphics.Top() + graphics.Height() / 3) << c.what << ": over the graphics window's top";
+        EXPECT_LT(bottom, graphics.Top() + graphics.Height()) << c.what << ": over the graphics window's foot";
+        EXPECT_EQ(message.Left() + message.Width(), main.Left() + main.Width() - 20) << c.what << ": at the right";
+        EXPECT_EQ(message.Height(), c.height) << c.what;
+    }
     report_window_frame({});
 }
 

@@ -15,4 +15,6 @@ M = {
 96605: ("3", "Die Datei %% wurde nicht gespeichert: Der Name ist l\u00e4nger, als der Ordner %% es erlaubt. Bitte w\u00e4hlen Sie einen k\u00fcrzeren Namen.",
         "The file %% was not saved: the name is longer than the folder %% allows. Please choose a shorter name."),
 96610: ("T", "Speichern unter …", "Save as …"),
+    # The title of the file dialog of Save as, apart from Save's.
+97610: ("T", "Speichern unter", "Save as"),
 }

@@ -93,6 +93,9 @@ void keep_on_screen(TvxForm& f, bool& withSize, const TWindowFrame& frame, const
 // What of a field must show before a window for its name to stay: a few
 // characters, or all of a small field (a check box).
 constexpr int kReadable = 24; // about three digits of the program font
+// Room a message leaves above the foot of the program's area: the graphics
+// window's scroll bar and status strip stay in sight.
+constexpr int kAboveAreaFoot = 40;
 
 // A page form stacked over other pages (the check and result pages, the
 // print, settings and search pages a command opens) leaves the row names of
@@ -463,12 +466,17 @@ void TvxForm::Ausrichten()
             }
             break;
         case fkMessage:
-            // Top right of the program, below the main window's menus and
-            // key rows: a message that stays while the user works (the
-            // printout's wait notice) never stands over the buttons he may
-            // reach for meanwhile, whatever frame the window manager adds.
+            // Bottom right of the program, over the lower part of the
+            // graphics window: a message that stays while the user works
+            // (the printout's wait notice) stands over neither the main
+            // window's menus and key rows nor the graphics window's title bar
+            // and the chimney's mouth at its top, and leaves the graphics
+            // window's lower strip free, whatever frame the window manager
+            // adds. A short screen keeps it below the key rows.
             TargetLeft = main.Left + main.Width - Width() - 20;
-            TargetTop = main.Height > 0 ? belowMain : main.Top + 20;
+            TargetTop = main.Height > 0
+                            ? std::max(belowMain, belowMain + m.GrafHeight - Height() - frame.Bottom - kAboveAreaFoot)
+                            : main.Top + 20;
             withSize = false;
             break;
         case fkGuide:
