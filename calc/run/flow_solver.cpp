@@ -679,6 +679,14 @@ struct SharedSplit {
 };
 constexpr std::array<SharedSplit, 5> kSharedDraughtSplits{
     {{0.7, 0.3}, {0.3, 0.7}, {0.7, 0.2}, {0.2, 0.7}, {0.5, 0.5}}};
+// Pa: try_shared_draught moves a firing heat generator at rest only where
+// the chimney, at its probe flow with every other flow held, pushes it back
+// by no more than this. The balance in which both flow lies near the fold
+// of the one with it at rest, where it is nearly drawn; from farther off the
+// starts fall back to that rest. In the stressed family every balance the
+// starts found lay within 2.7 Pa, while in the gas family the starts from
+// beyond 3 Pa (about two in three) found none and cost a sixth of its run.
+constexpr double kSharedReach = 3.0;
 constexpr double kArmijo = 1e-4;
 // Pa: a solve that stalls with every |phi| within this hands over to the
 // Newton stage.
@@ -1157,6 +1165,16 @@ int draught_partner(const Problem& p, const Vec& x0, int i)
     return best;
 }
 
+// Whether heat generator i, at rest in x0, is pushed back by no more than
+// kSharedReach at its probe flow, every other heat generator at its flow.
+bool within_shared_reach(const Problem& p, const Vec& x0, int i)
+{
+    Vec xs = x0, rs{};
+    xs[i] = vx::kRestProbeShare * p.u.mW[i];
+    evaluate(p.c, p.u, xs, rs);
+    return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
+}
+
 // Two firing heat generators that share the draught of one strand can have
 // two kinds of balance: one takes the strand's spare draught and the other
 // rests, or both flow, the one at rest before now taking most of it and the
@@ -1171,7 +1189,7 @@ void try_shared_draught(const Problem& p, const Vec& x0, const Lift& lift, Balan
     for (int i = 0, tried = 0; i < u.n && tried < kMostSingleLifts; ++i) {
         if (!lift.firing[i] || !(ch.rank >= kBlockedDistance)) continue;
         const int j = draught_partner(p, x0, i);
-        if (j < 0) continue;
+        if (j < 0 || !within_shared_reach(p, x0, i)) continue;
         ++tried;
         const double z = x0[j] / u.mW[j];
         for (const SharedSplit& split : kSharedDraughtSplits) {

@@ -160,7 +160,8 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // balance found lets every firing heat generator flow, with each firing one
 // at rest moved together with the firing one of its strand that flows least
 // (below half its nominal flow; two that share a strand's draught can both
-// flow, the one at rest before taking most of it). Among the
+// flow, the one at rest before taking most of it), where the chimney pushes
+// the one at rest back by no more than 3 Pa at its probe flow. Among the
 // balances found and the case's own, one rule chooses: a balance in which a
 // firing heat generator flows beats one in which it rests; then the one
 // nearest the nominal flows. True when another balance was taken (it meets
