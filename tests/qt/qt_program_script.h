@@ -99,6 +99,7 @@ inline int key_of(char c)
            : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
            : c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
            : c == ','             ? Qt::Key_Comma
+           : c == ' '             ? Qt::Key_Space
                                   : Qt::Key_Period;
 }
 inline void post_text(const std::string& text)

@@ -150,7 +150,7 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         {"place_list_has_the_keys",
          place_list_has_the_keys,
          [&] {
-             post_text("interberg");
+             post_text("interberg am See");
              TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
              QCoreApplication::processEvents();
              if (place && place->DropListBox() && place->DropListBox()->ItemIndex() >= 0)
@@ -163,7 +163,7 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         {"unlisted_town_asked",
          [] { return idle() && MeldForm && MeldForm->Visible() && view(MeldForm.get())->isVisible(); },
          [&] {
-             if (CommonData0.GeoOrt.Text != "Winterberg" || CommonData0.GeoOrt.Code != 0)
+             if (CommonData0.GeoOrt.Text != "Winterberg am See" || CommonData0.GeoOrt.Code != 0)
                  faults.push_back("the typed town is not kept: " + vx::cp1252_to_utf8(CommonData0.GeoOrt.Text));
              if (!f_IsUndefined(CommonData0.HGeo.Value)) faults.push_back("the height of no town is kept");
              post_key(Qt::Key_Return, "\r");

@@ -151,7 +151,12 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     EXPECT_EQ(wait.text, "Die Sprache wird gewechselt. Bitte warten ...");
     EXPECT_EQ(wait.buttons, 0);
     EXPECT_FALSE(wait.modal);
-    EXPECT_EQ(vx::gTexts.MeldLog.size(), 1u);
+    // The note that stays on screen reads in the language chosen.
+    ASSERT_EQ(vx::gTexts.MeldLog.size(), 2u);
+    const TMeldShown& after = vx::gTexts.MeldLog.back();
+    EXPECT_EQ(after.title, "Changing the language");
+    EXPECT_EQ(after.text, "Changing the language. Please wait ...");
+    EXPECT_FALSE(after.modal);
 
     EXPECT_EQ(UserCfg.Dialekt.Code, 1);
     EXPECT_EQ(f_TextYes(), "Yes");

@@ -181,6 +181,12 @@ void P_LoadLanguage(bool showWait)
     vx::gCoreContext.createMainMenu();
     vx::gCoreContext.initPagesAndMenus(false);
     vx::gCoreContext.refreshEditorButtons();
+    // The note was written in the language left behind and stays on screen
+    // after the switch: it is shown again in the language chosen.
+    if (showWait) {
+        P_SetMeldById(mkInformation, f_Text(st[2279]), 21040, {});
+        f_ShowMeld(false, 0);
+    }
     // The project file type needs no new registration: its description is
     // installed with the program.
 }
