@@ -256,13 +256,8 @@ protected:
         ProgramRootTest::SetUp();
         progFolder = root + "/progdata/";
         home = root + "/home";
-        fs::create_directories(progFolder);
         fs::create_directories(home + "/.config");
-        for (const auto& e : fs::directory_iterator(VX_PROG_DIR_BUILT)) {
-            const std::string n = e.path().filename().string();
-            if (!e.is_regular_file() || n == "vorbex" || n.rfind("vbx_Protokoll", 0) == 0) continue;
-            fs::create_symlink(e.path(), progFolder + n);
-        }
+        vx::testing::link_program_data(VX_PROG_DIR_BUILT, progFolder);
     }
     void TearDown() override
     {

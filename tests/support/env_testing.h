@@ -59,6 +59,21 @@ inline std::string make_temp_root()
     return made;
 }
 
+// A folder the built program runs from in a test: every data file of the
+// build's program folder linked in, but not the program itself nor a detail
+// log an earlier run left there, so a run reads the shipped data and writes
+// only below the test's root.
+inline void link_program_data(const std::string& built, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    for (const auto& e : fs::directory_iterator(built)) {
+        const std::string n = e.path().filename().string();
+        if (!e.is_regular_file() || n == "vorbex" || n.rfind("vbx_Protokoll", 0) == 0) continue;
+        fs::create_symlink(e.path(), folder + n);
+    }
+}
+
 class ProgramRootTest : public ::testing::Test {
 protected:
     std::string root;  // no trailing "/"
