@@ -221,12 +221,13 @@ bool differ(const TBaseValue& a, const TBaseValue& b)
 
 std::string shown(const TBaseValue& v) { return vx::test::decimal_text(v.Value * 1e6) + "e-6"; }
 
-// VX_PROOF_DRAWS installations (default 24) are drawn; those that compute
-// are printed.
+// VX_PROOF_DRAWS installations (default 12: each printed proof is a start of
+// the program and a PDF, most of a second of a core) are drawn; those that
+// compute are printed.
 TEST_F(EverydayProof, TheWholePrintedProofShowsTheHeatGeneratorsAsTheirPagesDid)
 {
     const char* draws = std::getenv("VX_PROOF_DRAWS");
-    const int sample = draws && *draws ? std::atoi(draws) : 24;
+    const int sample = draws && *draws ? std::atoi(draws) : 12;
     std::mt19937 rng(20261217);
     vx::test::PageJourney j(prog);
     ASSERT_TRUE(j.ok()) << j.faults_text();

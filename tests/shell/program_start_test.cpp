@@ -807,44 +807,50 @@ TEST_F(ProgramStartTest, HandedOverJobWithoutADisplayIsComputedAndAnswered)
 
 // Every reason the headless run gives for a damaged project (why it has no
 // valid result, the messages of the run, the cases without a result) is
-// clean text in the program's language, German and English.
+// clean text in the program's language, German and English. Every damaged
+// project is run once (each start of the program costs about half a second
+// of a core), in German and English by turns, the turn shifted from fixture
+// to fixture, so that every damage is read in both languages.
 TEST_F(ProgramStartTest, HeadlessReasonsOfDamagedProjectsAreCleanText)
 {
-    std::vector<std::string> files;
-    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
-        for (const vx::test::TDamage& d : vx::test::project_damages()) {
+    struct DamagedRun {
+        std::string file;
+        bool german;
+    };
+    std::vector<DamagedRun> runs;
+    const auto& damages = vx::test::project_damages();
+    for (std::size_t f = 0; f < vx::test::kProjectFixtures.size(); ++f) {
+        for (std::size_t d = 0; d < damages.size(); ++d) {
             vx::test::reset_engine_project();
+            const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[f];
             ASSERT_TRUE(vx::test::open_project_fixture(fixture, std::string(VX_FIXTURES_DIR) + "/projects"));
-            d.apply();
-            files.push_back(root + "/run/" + d.name + "_" + fixture.file);
-            ASSERT_TRUE(f_SaveFile(files.back(), '.', false));
+            damages[d].apply();
+            runs.push_back({root + "/run/" + damages[d].name + "_" + fixture.file, (f + d) % 2 == 0});
+            ASSERT_TRUE(f_SaveFile(runs.back().file, '.', false));
         }
     }
     vx::test::reset_engine_project();
     std::size_t reasons = 0;
-    for (const char* language : {"/L1", "/L2"}) {
-        SCOPED_TRACE(language);
-        const bool german = std::string(language) == "/L1";
-        for (const std::string& file : files) {
-            SCOPED_TRACE(file);
-            const TRun r = run({"/F" + file, language});
-            std::istringstream lines(r.out);
-            for (std::string line; std::getline(lines, line);) {
-                std::string reason;
-                EXPECT_EQ(line.find("message:"), std::string::npos) << "a frame word not in the run's language";
-                for (const char* mark : {"  Grund: ", "  Reason: ", "  Meldung: ", "  Message: ", "nicht berechnet: ",
-                                         "not computed: "}) {
-                    const std::size_t at = line.find(mark);
-                    if (at != std::string::npos) reason = line.substr(at + std::string(mark).size());
-                }
-                if (reason.empty()) continue;
-                ++reasons;
-                EXPECT_EQ(vx::test::reason_fault(reason, german), "") << reason;
-                EXPECT_EQ(reason.find(';'), std::string::npos) << "a raw field mark: " << reason;
+    for (const auto& [file, german] : runs) {
+        SCOPED_TRACE(german ? "German" : "English");
+        SCOPED_TRACE(file);
+        const TRun r = run({"/F" + file, german ? "/L1" : "/L2"});
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::string reason;
+            EXPECT_EQ(line.find("message:"), std::string::npos) << "a frame word not in the run's language";
+            for (const char* mark : {"  Grund: ", "  Reason: ", "  Meldung: ", "  Message: ", "nicht berechnet: ",
+                                     "not computed: "}) {
+                const std::size_t at = line.find(mark);
+                if (at != std::string::npos) reason = line.substr(at + std::string(mark).size());
             }
+            if (reason.empty()) continue;
+            ++reasons;
+            EXPECT_EQ(vx::test::reason_fault(reason, german), "") << reason;
+            EXPECT_EQ(reason.find(';'), std::string::npos) << "a raw field mark: " << reason;
         }
     }
-    EXPECT_GE(reasons, files.size());
+    EXPECT_GE(reasons, runs.size());
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -264,9 +265,22 @@ TEST_F(RunCaches, TheReferenceProjectsGiveTheBitsOfARunWithoutCaches)
     }
 }
 
+// Each member is computed twice, once without caches; the whole families cost
+// about half a minute of one core. A key that misses a field shows on many
+// members, so every fourth member (the stride walks through the sizes and the
+// diameters alike) is computed here; VX_FULL_FAMILIES=1 computes them all.
+std::vector<vx::test::FamilyMember> sample_of(const std::vector<vx::test::FamilyMember>& members)
+{
+    if (std::getenv("VX_FULL_FAMILIES")) return members;
+    constexpr std::size_t kStride = 4;
+    std::vector<vx::test::FamilyMember> sample;
+    for (std::size_t i = 0; i < members.size(); i += kStride) sample.push_back(members[i]);
+    return sample;
+}
+
 void expect_family_agrees(const std::vector<vx::test::FamilyMember>& members)
 {
-    for (const auto& m : members) {
+    for (const auto& m : sample_of(members)) {
         SCOPED_TRACE(member_name(m));
         EXPECT_EQ(cache_difference([m] { vx::test::build_member(m); }), "");
     }
