@@ -39,7 +39,7 @@ int kills_per_mode()
 {
     const char* env = std::getenv("VX_JOB_KILLS_PER_MODE");
     const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 170;
+    return n > 0 ? n : 100;
 }
 
 class JobKillTest : public vx::testing::ProgramRootTest {

@@ -8,6 +8,7 @@
 #include "core/environment/folders.h"
 #include "core/state/reset_all_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
+#include "platform/system/system.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/editions/default_program_settings.h"
@@ -40,6 +41,9 @@ inline bool open_fixture_pages(const ProjectFixture& f, const std::string& folde
     vx::widgets::reset_application_state();
     vx::reset_all_state();
     vx::install_synthetic_texts();
+    // A click that shows a document or a web page records the viewer it
+    // would start: a test starts no desktop program.
+    vx::sys::gSystemPlatform.RecordLaunches = true;
     P_SetProgramFolder();
     ProgramVersion = kFixtureVersion;
     P_DefaultCommonData();
