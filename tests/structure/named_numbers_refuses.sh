@@ -8,8 +8,8 @@
 # and a shared physical constant or the Celsius zero written out, and pass
 # on the named forms and on the numbers in the headers that define the
 # names. The check names every line it refuses, so the bare numbers are
-# planted together, each in a file of its own, and one run must name each
-# with its refusal.
+# planted together, each in a file of its own, beside the named forms, and
+# one run must name each bare number with its refusal and no named form.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
@@ -59,7 +59,6 @@ mkdir -p "$scratch/modules/pages" "$scratch/printout"
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
 printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
     'inline constexpr int Backflow = 10; // f_ResultTypeActive(10), ResultGrades[10]' > "$scratch/calc/record/result_index.h"
-sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
 # The bare numbers: file | line | the refusal expected. Each goes into a
 # file of its own, numbered (ui/planted.cpp becomes ui/planted_7.cpp), and
 # the refusal expected is read with that name.
@@ -107,6 +106,9 @@ modules/pages/planted.cpp|    double tc = T - 273;|celsius zero written out wher
 printout/planted.cpp|    std::string t = plain(e.TW - 273, 1);|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): printout/planted.cpp:1:
 LINES
 if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "the bare numbers passed:"; cat "$scratch/planted.txt"; exit 1; fi
+# The named forms lie beside them: a refusal names its file, so none may
+# name one of theirs.
+grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
 while IFS='|' read -r file line expected; do
     grep -qF "$expected" "$scratch/out.txt" || { echo "not refused as expected: $file: $line ($expected)"; fail=1; }
 done < "$scratch/planted.txt"
