@@ -288,6 +288,96 @@ std::string table_text(int n) { return f_StripMarkup(f_Text(st[n])); }
 std::string check_value(double v) { return f_IsUndefined(v) ? "?" : f_RealToStr(f_RoundDecimals(2, v)); }
 std::string heater_path_title(int w) { return f_StripMarkup(f_SectionRangeTitle(w, f_PathEntryNode(w))); }
 
+// The head of a line of kind 3: "3;title;formula;unit;".
+std::string multi_inlet_head(const std::string& title, const std::string& formula, const std::string& unit)
+{
+    return "3;" + title + ";" + formula + ";" + unit + ";";
+}
+
+std::string multi_inlet_item_label(int i)
+{
+    if (i > 33) return f_StripMarkup(f_CaptionSection(table_text(2488), std::string(1, f_DigitChar(i - 33))));
+    return i == 33 ? table_text(2525) : table_text(94) + " " + std::string(1, f_DigitChar(i));
+}
+
+// The rows of condition value k per item, under the value's symbol and unit,
+// each from the case its row of the result table shows (the base case unless
+// another fails the condition worse there).
+void multi_inlet_per_item(std::vector<std::string>& l, const std::string& title, const std::vector<int>& items,
+                          int baseCase, int k)
+{
+    const result_index::TResultQuantity& q = result_index::quantity(k);
+    const std::string h = multi_inlet_head(title, symbol(q.Symbol, false), q.Unit);
+    for (const int i : items) {
+        const int c = f_ItemConditionCase(i, q.Grade, baseCase);
+        l.push_back(h + multi_inlet_item_label(i) + ";" + num2(std::as_const(BDaten.Ber)[c].ItemErg[k][i]) + ";");
+    }
+}
+
+// Each heat generator's flow in the case its row of the mass-flow table t shows.
+void multi_inlet_mass_flows(std::vector<std::string>& l, int t, int heaters)
+{
+    const char* letter = t == result_type::MassFlowAll                   ? " (a) "
+                         : t == result_type::MassFlowAllMinimalLoad      ? " (b) "
+                         : t == result_type::MassFlowOneAlone            ? " (c) "
+                         : t == result_type::MassFlowOneAloneMinimalLoad ? " (d) "
+                                                                         : " (e) ";
+    const int title = t == result_type::MassFlowAll                   ? 191
+                      : t == result_type::MassFlowAllMinimalLoad      ? 184
+                      : t == result_type::MassFlowOneAlone            ? 1808
+                      : t == result_type::MassFlowOneAloneMinimalLoad ? 1807
+                                                                      : 189;
+    const std::string h = multi_inlet_head(table_text(660) + letter + table_text(title), symbol(13060, true), "g/s");
+    for (int w = heaters; w >= 1; --w)
+        l.push_back(h + table_text(2644) + " " + std::to_string(w) + ";" +
+                    num2(std::as_const(BDaten.Ber)[vx::mass_flow_case(t, w)].MWerzTat[w] * 1000) + ";");
+}
+
+void multi_inlet_backflow(std::vector<std::string>& l, int t, int heaters)
+{
+    const int title = t == result_type::BackflowSecond ? 189 : f_AllWerzC10BW() ? 188 : 2120;
+    const std::string h = multi_inlet_head(table_text(title), symbol(16200, false), "Pa");
+    for (int w = heaters; w >= 1; --w) {
+        const double v = f_RoundDecimals(2, BDaten.Rueckstrom(w, t == result_type::Backflow ? 0 : 1));
+        const std::string note = v < 0 ? f_TextExclaim(table_text(2425)) : table_text(2471);
+        l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
+    }
+}
+
+// The operating pressure per heat generator at position 2 (type 12) or 1.
+void multi_inlet_operating_pressure(std::vector<std::string>& l, int t, int heaters)
+{
+    const int pos = t == 12 ? 2 : 1;
+    const std::string h = multi_inlet_head(table_text(t == 12 ? 432 : 431), symbol(16211, false), "Pa");
+    for (int w = heaters; w >= 1; --w) {
+        const double v = f_RoundDecimals(2, BDaten.BetrDruck(w, pos));
+        std::string note;
+        if (v < 0 && BDaten.BetrReserve(w, pos) < 0) {
+            std::string limit = f_LowerFirst(table_text(1127));
+            vx::replace_first(limit, "%%", f_FmtValueUnit(14, 1, f_GutachterMaxPressure()));
+            note = f_TextExclaim(table_text(2425) + " " + limit);
+        } else if (v < 0) {
+            note = f_TextExclaim(table_text(2424));
+        } else {
+            note = table_text(2470);
+        }
+        l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
+    }
+}
+
+// The negative pressure at each heat generator's entry into the flue system.
+void multi_inlet_entry_pressure(std::vector<std::string>& l, const TBer& case1, int heaters)
+{
+    const std::string h = multi_inlet_head(table_text(2470), symbol(16190, false), "Pa");
+    for (int w = heaters; w >= 1; --w) {
+        const int item = f_PathEntryItem(w);
+        const double v = vx::flue_items::in_table(item)
+                             ? case1.ItemErg[result_index::value_of_grade(kNegativeNote)][item]
+                             : 0.0;
+        l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
+    }
+}
+
 // Kind 3: per active result type of the multiple-inlet method a line per
 // chimney item or heat generator, the last first.
 void multi_inlet_lines(std::vector<std::string>& l)
@@ -301,24 +391,6 @@ void multi_inlet_lines(std::vector<std::string>& l)
         if (vx::flue_items::chimney(listed[i])) chimney.push_back(listed[i]);
     const int heaters = std::clamp(static_cast<int>(f_WerzCount()), 0, 30);
     const TBer& case1 = std::as_const(BDaten.Ber)[1];
-    auto head = [](const std::string& title, const std::string& formula, const std::string& unit) {
-        return "3;" + title + ";" + formula + ";" + unit + ";";
-    };
-    auto item_label = [](int i) {
-        if (i > 33) return f_StripMarkup(f_CaptionSection(table_text(2488), std::string(1, f_DigitChar(i - 33))));
-        return i == 33 ? table_text(2525) : table_text(94) + " " + std::string(1, f_DigitChar(i));
-    };
-    // The rows of condition value k per item, under the value's symbol and
-    // unit, each from the case its row of the result table shows (the base
-    // case unless another fails the condition worse there).
-    auto per_item = [&](const std::string& title, const std::vector<int>& items, int baseCase, int k) {
-        const result_index::TResultQuantity& q = result_index::quantity(k);
-        const std::string h = head(title, symbol(q.Symbol, false), q.Unit);
-        for (const int i : items) {
-            const int c = f_ItemConditionCase(i, q.Grade, baseCase);
-            l.push_back(h + item_label(i) + ";" + num2(std::as_const(BDaten.Ber)[c].ItemErg[k][i]) + ";");
-        }
-    };
     const std::vector<int> chimneyDown(chimney.rbegin(), chimney.rend());
     for (char c : active) {
         const int t = f_DigitValue(c);
@@ -327,79 +399,26 @@ void multi_inlet_lines(std::vector<std::string>& l)
         case result_type::MassFlowAllMinimalLoad:
         case result_type::MassFlowOneAlone:
         case result_type::MassFlowOneAloneMinimalLoad:
-        case result_type::MassFlowOneBackflow: {
-            const char* letter = t == result_type::MassFlowAll                   ? " (a) "
-                                 : t == result_type::MassFlowAllMinimalLoad      ? " (b) "
-                                 : t == result_type::MassFlowOneAlone            ? " (c) "
-                                 : t == result_type::MassFlowOneAloneMinimalLoad ? " (d) "
-                                                                                 : " (e) ";
-            const int title = t == result_type::MassFlowAll                   ? 191
-                              : t == result_type::MassFlowAllMinimalLoad      ? 184
-                              : t == result_type::MassFlowOneAlone            ? 1808
-                              : t == result_type::MassFlowOneAloneMinimalLoad ? 1807
-                                                                              : 189;
-            const std::string h = head(table_text(660) + letter + table_text(title), symbol(13060, true), "g/s");
-            // Each heat generator's flow in the case its row of the table shows.
-            for (int w = heaters; w >= 1; --w)
-                l.push_back(h + table_text(2644) + " " + std::to_string(w) + ";" +
-                            num2(std::as_const(BDaten.Ber)[vx::mass_flow_case(t, w)].MWerzTat[w] * 1000) + ";");
-            break;
-        }
+        case result_type::MassFlowOneBackflow: multi_inlet_mass_flows(l, t, heaters); break;
         case result_type::TemperatureCondition:
-            per_item(table_text(2370), chimneyDown, 0, result_index::value_of_grade(kTemperatureNote));
+            multi_inlet_per_item(l, table_text(2370), chimneyDown, 0, result_index::value_of_grade(kTemperatureNote));
             break;
         case result_type::InletNegativePressure:
             // The rows of the table: the inlets.
-            per_item(table_text(2470), vx::inlet_pressure_items(), 1, result_index::value_of_grade(kNegativeNote));
+            multi_inlet_per_item(l, table_text(2470), vx::inlet_pressure_items(), 1,
+                                 result_index::value_of_grade(kNegativeNote));
             break;
         case result_type::VelocityCondition:
-            per_item(table_text(40), chimneyDown, 1, result_index::VelocityCondition);
+            multi_inlet_per_item(l, table_text(40), chimneyDown, 1, result_index::VelocityCondition);
             break;
         case result_type::Slenderness:
-            l.push_back(head(table_text(2167), symbol(19060, false), " ") + f_StripMarkup(f_Text(f_CapFlueVertical(2))) +
-                        ";" + num2(case1.EvalSDiff) + ";");
+            l.push_back(multi_inlet_head(table_text(2167), symbol(19060, false), " ") +
+                        f_StripMarkup(f_Text(f_CapFlueVertical(2))) + ";" + num2(case1.EvalSDiff) + ";");
             break;
         case result_type::Backflow:
-        case result_type::BackflowSecond: {
-            const int title = t == result_type::BackflowSecond ? 189 : f_AllWerzC10BW() ? 188 : 2120;
-            const std::string h = head(table_text(title), symbol(16200, false), "Pa");
-            for (int w = heaters; w >= 1; --w) {
-                const double v = f_RoundDecimals(2, BDaten.Rueckstrom(w, t == result_type::Backflow ? 0 : 1));
-                const std::string note = v < 0 ? f_TextExclaim(table_text(2425)) : table_text(2471);
-                l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
-            }
-            break;
-        }
-        case 12: case 13: {
-            const int pos = t == 12 ? 2 : 1;
-            const std::string h = head(table_text(t == 12 ? 432 : 431), symbol(16211, false), "Pa");
-            for (int w = heaters; w >= 1; --w) {
-                const double v = f_RoundDecimals(2, BDaten.BetrDruck(w, pos));
-                std::string note;
-                if (v < 0 && BDaten.BetrReserve(w, pos) < 0) {
-                    std::string limit = f_LowerFirst(table_text(1127));
-                    vx::replace_first(limit, "%%", f_FmtValueUnit(14, 1, f_GutachterMaxPressure()));
-                    note = f_TextExclaim(table_text(2425) + " " + limit);
-                } else if (v < 0) {
-                    note = f_TextExclaim(table_text(2424));
-                } else {
-                    note = table_text(2470);
-                }
-                l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
-            }
-            break;
-        }
-        case 14: {
-            const std::string h = head(table_text(2470), symbol(16190, false), "Pa");
-            for (int w = heaters; w >= 1; --w) {
-                const int item = f_PathEntryItem(w);
-                const double v = vx::flue_items::in_table(item)
-                                     ? case1.ItemErg[result_index::value_of_grade(kNegativeNote)][item]
-                                     : 0.0;
-                l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
-            }
-            break;
-        }
+        case result_type::BackflowSecond: multi_inlet_backflow(l, t, heaters); break;
+        case 12: case 13: multi_inlet_operating_pressure(l, t, heaters); break;
+        case 14: multi_inlet_entry_pressure(l, case1, heaters); break;
         default: break; // the overview and type 9 have no lines here
         }
     }

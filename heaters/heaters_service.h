@@ -11,8 +11,6 @@
 
 // One value record of any kind, or an empty slot of a field table.
 using TValueRef = std::variant<std::monostate, TZahl*, TAuswahl*, TAuswahlCode*, TString*>;
-// The state word of the record, nullptr for an empty slot.
-std::int32_t* f_ValueRefState(const TValueRef& ref);
 
 // The required cross-section of a flue product set
 // (heaters/required_cross_section.cpp).

@@ -4,16 +4,6 @@
 
 #include <type_traits>
 
-std::int32_t* f_ValueRefState(const TValueRef& ref)
-{
-    return std::visit(
-        [](auto v) -> std::int32_t* {
-            if constexpr (std::is_same_v<decltype(v), std::monostate>) return nullptr;
-            else return &v->State;
-        },
-        ref);
-}
-
 TValueRef f_ValueRefShifted(const TValueRef& ref, std::ptrdiff_t distance)
 {
     return std::visit(

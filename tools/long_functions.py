@@ -45,12 +45,19 @@ def program_files(root):
 def functions(text):
     """Yields (name, first line, last line) of every function body."""
     toks = []
+    # The line of a token is counted on from the token before it: counting
+    # from the file's start for every token cost the check most of its time.
+    line, counted = 1, 0
     for m in TOKEN.finditer(text):
         t = m.group(0)
         if t.startswith(("//", "/*", '"', "'", 'R"')) or t.lstrip().startswith("#"):
             continue
-        toks.append((t, text.count("\n", 0, m.start()) + 1))
-    stack = []  # per open brace: True when it opens a function body or lies inside one
+        line += text.count("\n", counted, m.start())
+        counted = m.start()
+        toks.append((t, line))
+    # per open brace: True when it opens a function body or lies inside one;
+    # the True ones follow the False ones, so the last says where we are
+    stack = []
     name, last_name, paren = None, None, 0
     start = 0
     for i, (t, line) in enumerate(toks):
@@ -60,10 +67,10 @@ def functions(text):
             paren += 1
         elif t == ")":
             paren = max(0, paren - 1)
-        elif re.match(r"[A-Za-z_]", t):
+        elif t[0] == "_" or t[0].isalpha():
             last_name = t
         if t == "{":
-            inside = any(stack)
+            inside = bool(stack) and stack[-1]
             body = False
             if not inside and paren == 0:
                 # back over qualifiers and a trailing return type to the ")"
@@ -85,7 +92,7 @@ def functions(text):
                 start, fname = line, name
         elif t == "}":
             was = stack.pop() if stack else False
-            if was and not any(stack):
+            if was and not (stack and stack[-1]):
                 yield fname, start, line
         elif t == ";" and paren == 0:
             name = None

@@ -343,4 +343,3 @@ int f_SchoSectionBelowTop()
 }
 
 bool f_IsLastSchoSection(int s) { return s == f_SchoSectionCount(); }
-bool f_IsExtensionItem(int a) { return a == 33; }

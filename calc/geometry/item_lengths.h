@@ -57,4 +57,3 @@ bool f_ColdLengthRuleShown(int c);
 int f_TopSchoSection();
 int f_SchoSectionBelowTop();
 bool f_IsLastSchoSection(int s);
-bool f_IsExtensionItem(int a);

@@ -4,7 +4,6 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/heaters_service.h"
 
 namespace {
 
@@ -55,20 +54,11 @@ void P_ListHeaterNumberFields(int w, std::vector<TZahl*>& list)
 }
 
 void P_SetHeaterValueFlag1(int w) { set_or_clear_bit(w, 1); }
-void P_SetHeaterValueFlag2(int w) { set_or_clear_bit(w, 2); }
 
 void P_ClearHeaterValueFlag1(int w)
 {
     if (!vx::valid_heater_number(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
     for_each_listed(w, [](std::int32_t& s) { P_ClearBits(s, 1); });
-}
-
-void P_ClearHeaterValueMarks(int w)
-{
-    if (!vx::valid_heater_number(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
-    std::vector<TValueRef> list;
-    P_WerzFieldList(w, list);
-    for (const TValueRef& r : list) P_ClearBits(*f_ValueRefState(r), 21);
 }
 
 void P_ResetDerivedHeaterValues()

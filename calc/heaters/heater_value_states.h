@@ -10,13 +10,10 @@
 
 // The numeric fields of heat generator w, in their fixed order (the list is cleared first).
 void P_ListHeaterNumberFields(int w, std::vector<TZahl*>& list);
-// Bit 0 (Flag1) or bit 1 (Flag2) of every listed value: set, or cleared
-// for a heat generator without category.
+// Bit 0 of every listed value: set, or cleared for a heat generator
+// without category.
 void P_SetHeaterValueFlag1(int w);
-void P_SetHeaterValueFlag2(int w);
 // Clears bit 0 of every listed value; not for category 71.
 void P_ClearHeaterValueFlag1(int w);
-// Clears bits 0, 2 and 4 of every field of the heater pages; not for category 71.
-void P_ClearHeaterValueMarks(int w);
 // Marks the values of every hand-entered heat generator as typed.
 void P_ResetDerivedHeaterValues();

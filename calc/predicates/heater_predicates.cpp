@@ -88,7 +88,6 @@ bool sized_by(int w, const TAuswahlCode& disp, double catalogueValue)
 } // namespace
 bool f_WerzSizedByQN(int w) { return sized_by(w, werz(w, 'E').xDispQN, werz(w, 'H').QN[2].Value); }
 bool f_WerzSizedByQF(int w) { return sized_by(w, werz(w, 'E').xDispQF, werz(w, 'H').QF[2].Value); }
-bool f_WerzNot100(int w) { return kat(w) != 100; }
 bool f_WerzIs100(int w) { return kat(w) == 100; }
 bool f_WerzGasFuel(int w) { return is_one_of(fuel(w), {20, 21, 25, 30, 31, 40, 101, 102}); }
 bool f_WerzSolidFuel(int w) { return is_one_of(fuel(w), {50, 60, 70, 80, 81, 85, 86}); }

@@ -33,7 +33,6 @@ bool f_WerzKategorieIsBase(int w);
 bool f_RSSInWerz(int w);
 bool f_WerzAutoFuelFeed(int w);
 bool f_WerzSizedByQF(int w);
-bool f_WerzNot100(int w);
 bool f_WerzIs100(int w);
 bool f_WerzGasFuel(int w);
 bool f_WerzSolidFuel(int w);

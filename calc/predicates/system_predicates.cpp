@@ -122,14 +122,6 @@ bool f_WetOperation(int c)
 void P_BetriebsweiseFixAuto() { EDaten.KonzepE.Betriebsweise.Code %= 10; }
 
 bool f_LageVerlaufIs4() { return EDaten.KonzepE.LageVerlauf.Code == 4; }
-bool f_LageVerlaufNot4() { return !f_LageVerlaufIs4(); }
-bool f_ChimneyLengthRow1Shown() { return true; }
-bool f_ChimneyLengthRow2Shown()
-{
-    const int c = EDaten.KonzepE.LageVerlauf.Code;
-    return c == 1 || c == 4;
-}
-bool f_ChimneyLengthRow3Shown() { return f_ChimneyLengthRow2Shown(); }
 
 bool f_AnyLvbEntryAssigned()
 {

@@ -29,10 +29,6 @@ bool f_PositivePressurePossible();
 bool f_AllProductsMoistureResistant(int c);
 void P_BetriebsweiseFixAuto();
 bool f_LageVerlaufIs4();
-bool f_LageVerlaufNot4();
-bool f_ChimneyLengthRow1Shown();
-bool f_ChimneyLengthRow2Shown();
-bool f_ChimneyLengthRow3Shown();
 bool f_AnyLvbEntryAssigned();
 
 // Fittings.

@@ -561,7 +561,6 @@ std::int32_t f_VerbToAKItem(std::int32_t v) { return v + 33; }
 std::int32_t f_AKItemToVerb(std::int32_t a) { return a - 33; }
 std::int32_t f_SchoToAKItem(std::int32_t c) { return c; }
 std::int32_t f_AKItemToScho(std::int32_t c) { return c; }
-std::int32_t f_AKItemToSchoB(std::int32_t c) { return c; }
 
 std::int32_t f_AKItemKind(std::int32_t a)
 {

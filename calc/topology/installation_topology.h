@@ -121,7 +121,6 @@ void P_AllLettersOfKind(char kind, std::string& letters);
 std::int32_t f_VerbToAKItem(std::int32_t v);
 std::int32_t f_AKItemToVerb(std::int32_t a);
 std::int32_t f_AKItemToScho(std::int32_t c);
-std::int32_t f_AKItemToSchoB(std::int32_t c);
 // 0 outside 0..95; 2 chimney side (0..33, item 0 included); 1 connecting piece.
 std::int32_t f_AKItemKind(std::int32_t a);
 

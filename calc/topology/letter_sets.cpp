@@ -430,12 +430,6 @@ void P_ListSchoSections(Arr<std::int32_t, 0, 33>& list)
     if (EDaten.KonzepE.Verlaengerung.Code == 2) list[33] = 33;
 }
 
-void P_ListVManSets(Arr<std::int32_t, 0, 62>& list)
-{
-    list.fill(-1);
-    for (std::int32_t i = 1; i <= used_sets(EDaten.E2B.VManEN, 62); ++i) list[i] = i;
-}
-
 void P_ListSManSets(Arr<std::int32_t, 0, 33>& list)
 {
     list.fill(-1);

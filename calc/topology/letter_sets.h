@@ -99,7 +99,6 @@ void P_SManAirGapLetters(std::int32_t akIndex, std::string& letters);
 bool f_LettersWithin(const std::string& x, const std::string& y);
 void P_ListVerbSections(Arr<std::int32_t, 0, 62>& list);
 void P_ListSchoSections(Arr<std::int32_t, 0, 33>& list);
-void P_ListVManSets(Arr<std::int32_t, 0, 62>& list);
 void P_ListSManSets(Arr<std::int32_t, 0, 33>& list);
 
 // ---- element-assignment page queries ---------------------------------------

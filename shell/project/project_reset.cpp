@@ -175,34 +175,9 @@ void reset_addresses()
     A(a.xBetreiberBez, {}, 1);
 }
 
-void reset_concept()
+// The outlet rule's answers and distances.
+void reset_outlet_rule(TMuendung& o)
 {
-    TKonzepE& k = EDaten.KonzepE;
-    // The concept starts empty as a whole: a field the tables below do not
-    // name (the stabiliser's maker, type and description among them) would
-    // otherwise show the previous project's value after opening a file that
-    // lacks it.
-    k = TKonzepE{};
-    A(k.xAnzE, {4010}, 1);
-    for (int j = 1; j <= 30; ++j) A(k.AnzWiE[j], {4020}, 201);
-    A(k.EFBnachTeil, {}, 1, "1");
-    A(k.LageVerlauf, {4050}, 1);
-    A(k.HausIndustrie, {4045}, 1);
-    A(k.Betriebsweise, {4030}, 1, {}, 3);
-    A(k.BetriebsweiseW, {4030}, 1, {}, 3);
-    C(k.Sanierung, 1);
-    C(k.Verlaengerung, 1);
-    A(k.Luftversorgung, {4120}, 1);
-    A(k.Luftfuehrung, {f_AwlId4142()}, 11);
-    A(k.MuendHer, {4370}, 1);
-    fitting(k.MuendWid, 1, -1, 1);
-    A(k.MuendWid.Art, {4380}, 90);
-    none(k.MuendWid.Win, 0);
-    none(k.MuendWid.Zeta, 0, 3);
-    fitting(k.LuftEinWid, 1, -1, 1);
-    none(k.LuftEinWid.Zeta, 0, 3);
-
-    TMuendung& o = k.MuendungE;
     for (TAuswahlCode* c : {&o.H_GE_40, &o.D_GE_230, &o.W_GT_40, &o.W_GT_25, &o.L_GT_15}) C(*c, 2);
     for (TAuswahlCode* c : {&o.M_First_VBR, &o.S_GT_100, &o.HW_GT_10, &o.BW_GT_30}) C(*c, 1);
     A(o.Region, {}, 2);
@@ -219,8 +194,11 @@ void reset_concept()
     m(o.mueS0, f_RoundDecimals(2, 16.0 / std::cos(7.5 * rad)));
     m(o.mueS1, f_RoundDecimals(2, 16.0 / std::cos(12.5 * rad)));
     m(o.mueS2, o.mueS1.Value);
+}
 
-    TBImschV& b = k.BImSchVE;
+// The emission ordinance's outlet check.
+void reset_emission_rule(TBImschV& b)
+{
     empty_record(b);
     A(b.Brennstoffgruppe, {}, 1);
     A(b.DachneigungIndex, {}, 1);
@@ -245,8 +223,11 @@ void reset_concept()
     m(b.calSenk, 0);
     m(b.calWaag, 0);
     deg(b.calNeig, 0);
+}
 
-    // Nozzle, fans, silencers, draught stabiliser.
+// Nozzle, fans, silencers, draught stabiliser.
+void reset_concept_accessories(TKonzepE& k)
+{
     k.DueseVorh.Code = 1;
     A(k.Duese.WidArt, {}, 200);
     deg(k.Duese.KonusWin, 60);
@@ -297,6 +278,38 @@ void reset_concept()
     Pa(n.PNLmax, 50);
     A(n.EinbauOrt, {4660}, 1);
     A(n.EinbauAbsNr, {112}, 1);
+}
+
+void reset_concept()
+{
+    TKonzepE& k = EDaten.KonzepE;
+    // The concept starts empty as a whole: a field the tables below do not
+    // name (the stabiliser's maker, type and description among them) would
+    // otherwise show the previous project's value after opening a file that
+    // lacks it.
+    k = TKonzepE{};
+    A(k.xAnzE, {4010}, 1);
+    for (int j = 1; j <= 30; ++j) A(k.AnzWiE[j], {4020}, 201);
+    A(k.EFBnachTeil, {}, 1, "1");
+    A(k.LageVerlauf, {4050}, 1);
+    A(k.HausIndustrie, {4045}, 1);
+    A(k.Betriebsweise, {4030}, 1, {}, 3);
+    A(k.BetriebsweiseW, {4030}, 1, {}, 3);
+    C(k.Sanierung, 1);
+    C(k.Verlaengerung, 1);
+    A(k.Luftversorgung, {4120}, 1);
+    A(k.Luftfuehrung, {f_AwlId4142()}, 11);
+    A(k.MuendHer, {4370}, 1);
+    fitting(k.MuendWid, 1, -1, 1);
+    A(k.MuendWid.Art, {4380}, 90);
+    none(k.MuendWid.Win, 0);
+    none(k.MuendWid.Zeta, 0, 3);
+    fitting(k.LuftEinWid, 1, -1, 1);
+    none(k.LuftEinWid.Zeta, 0, 3);
+
+    reset_outlet_rule(k.MuendungE);
+    reset_emission_rule(k.BImSchVE);
+    reset_concept_accessories(k);
 
     for (int j = 1; j <= 30; ++j) A(k.VerbSubAbs[j], {104}, 1);
     A(k.SchoSubAbs, {104}, 1);
@@ -912,6 +925,58 @@ void P_ResetInputPart2()
     copy_from(EDaten.HGZE, 1, 2, 30);
 }
 
+namespace {
+
+// The heat generators with their heat exchangers, secondary-air devices and
+// accessories: the first is reset, the others are its copies.
+void reset_heat_generators(TEDaten& e)
+{
+    reset_heat_generator_1();
+    copy_from(e.WerzE, 1, 2, 30);
+    P_ResetWT(1);
+    copy_from(e.WTE, 1, 2, 30);
+    P_ResetRSS();
+    copy_from(e.RSSE, 1, 2, 30);
+
+    TWAKE& wa = e.WAKE[1];
+    empty_record(wa);
+    C(wa.Vorh, 1);
+    A(wa.Hersteller, {}, 0);
+    A(wa.Typ, {}, 0);
+    none(wa.Zeta[1], 50);
+    none(wa.Zeta[2], 1);
+    copy_from(e.WAKE, 1, 2, 30);
+}
+
+// The connecting pieces and the chimney sections with their geometry.
+void reset_flue_items(TEDaten& e)
+{
+    // Connecting pieces 1..62 are items 34..95.
+    reset_connecting_piece_1();
+    copy_from(e.AKManE, 34, 35, 95);
+    reset_geometry(e.AKGeoE[34], 0);
+    copy_from(e.AKGeoE, 34, 35, 95);
+
+    // Chimney sections 1..33 are items 1..33; item 0 belongs to none.
+    P_ResetAKProduct(2, 1);
+    e.AKManE[0] = e.AKManE[1];
+    copy_from(e.AKManE, 1, 2, 33);
+    TAKManE& x = e.AKManE[33]; // the extension piece
+    A(x.Kategorie, {f_AwlId8014()}, 30002);
+    A(x.MArt[1], {8500}, 2);
+    A(x.Mantel[1].Bez, {f_TextId8510ByRuleB(2)}, 122);
+    x.Mantel[1].Dicke.Value = 0.025;
+    x.Mantel[1].Wdw.Value = 0.22;
+    x.Schicht(1, 1).Dicke.Value = 0.03;
+    x.IWRauh[1].Value = 0.001;
+    A(x.Schicht(1, 1).Mat, {8512}, 200);
+    reset_geometry(e.AKGeoE[1], 3);
+    e.AKGeoE[0] = e.AKGeoE[1];
+    copy_from(e.AKGeoE, 1, 2, 33);
+}
+
+} // namespace
+
 void P_ResetProject()
 {
     TEDaten& e = EDaten;
@@ -938,44 +1003,8 @@ void P_ResetProject()
 
     reset_concept();
 
-    reset_heat_generator_1();
-    copy_from(e.WerzE, 1, 2, 30);
-    P_ResetWT(1);
-    copy_from(e.WTE, 1, 2, 30);
-    P_ResetRSS();
-    copy_from(e.RSSE, 1, 2, 30);
-
-    TWAKE& wa = e.WAKE[1];
-    empty_record(wa);
-    C(wa.Vorh, 1);
-    A(wa.Hersteller, {}, 0);
-    A(wa.Typ, {}, 0);
-    none(wa.Zeta[1], 50);
-    none(wa.Zeta[2], 1);
-    copy_from(e.WAKE, 1, 2, 30);
-
-    // Connecting pieces 1..62 are items 34..95.
-    reset_connecting_piece_1();
-    copy_from(e.AKManE, 34, 35, 95);
-    reset_geometry(e.AKGeoE[34], 0);
-    copy_from(e.AKGeoE, 34, 35, 95);
-
-    // Chimney sections 1..33 are items 1..33; item 0 belongs to none.
-    P_ResetAKProduct(2, 1);
-    e.AKManE[0] = e.AKManE[1];
-    copy_from(e.AKManE, 1, 2, 33);
-    TAKManE& x = e.AKManE[33]; // the extension piece
-    A(x.Kategorie, {f_AwlId8014()}, 30002);
-    A(x.MArt[1], {8500}, 2);
-    A(x.Mantel[1].Bez, {f_TextId8510ByRuleB(2)}, 122);
-    x.Mantel[1].Dicke.Value = 0.025;
-    x.Mantel[1].Wdw.Value = 0.22;
-    x.Schicht(1, 1).Dicke.Value = 0.03;
-    x.IWRauh[1].Value = 0.001;
-    A(x.Schicht(1, 1).Mat, {8512}, 200);
-    reset_geometry(e.AKGeoE[1], 3);
-    e.AKGeoE[0] = e.AKGeoE[1];
-    copy_from(e.AKGeoE, 1, 2, 33);
+    reset_heat_generators(e);
+    reset_flue_items(e);
 
     reset_chimney_surroundings();
     reset_nodes();

@@ -9,6 +9,11 @@ both versions of the line, and fails: the text was changed in the CSV alone
 and its wording file still holds the old one (or the other way round).
 
   language_sources_in_step.py --root SOURCE_TREE --scratch FOLDER
+  language_sources_in_step.py --root SOURCE_TREE --generated FOLDER
+
+With --generated, the files an earlier run wrote into FOLDER (its --scratch)
+are compared again without generating them anew: what the wording files
+generate does not change when only the committed files do.
 """
 import argparse
 import os
@@ -60,8 +65,12 @@ def show(line):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
-    parser.add_argument("--scratch", required=True)
+    where = parser.add_mutually_exclusive_group(required=True)
+    where.add_argument("--scratch")
+    where.add_argument("--generated")
     args = parser.parse_args()
+    if args.generated:
+        return compare(args.root, args.generated)
     shutil.rmtree(args.scratch, ignore_errors=True)
     os.makedirs(args.scratch)
     generator = os.path.join(args.root, "tools", "texts", "make_language_sources.py")
@@ -75,11 +84,15 @@ def main():
     if run.returncode != 0:
         print("info_texts_i95.py failed (exit %d)" % run.returncode)
         return 1
+    return compare(args.root, args.scratch)
+
+
+def compare(root, generated_folder):
     failed = False
     for folder, name in FILES:
-        with open(os.path.join(args.root, "data", folder, name), "rb") as f:
+        with open(os.path.join(root, "data", folder, name), "rb") as f:
             committed = f.read()
-        with open(os.path.join(args.scratch, folder, name), "rb") as f:
+        with open(os.path.join(generated_folder, folder, name), "rb") as f:
             generated = f.read()
         diff = first_difference(committed, generated)
         if diff is None:

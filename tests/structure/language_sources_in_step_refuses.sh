@@ -3,16 +3,18 @@
 # copy of the wording and the language files, a message changed in the CSV
 # alone, a list row changed in the CSV alone and a help block changed in the
 # RTF alone each fail the check, naming the entry and both versions of the
-# line; the untouched copy passes.
+# line; the untouched copy passes. The wording files are not touched, so the
+# planted runs compare with what the first run generated.
 # Usage: language_sources_in_step_refuses.sh <source dir> <scratch dir>
 source=$1
 scratch=$2
-check="python3 $source/tests/structure/language_sources_in_step.py --root $scratch/tree --scratch $scratch/out"
+check="${PYTHON:-python3} $source/tests/structure/language_sources_in_step.py --root $scratch/tree --scratch $scratch/out"
 rm -rf "$scratch" && mkdir -p "$scratch/tree/tools" "$scratch/tree/data" || exit 1
 cp -r "$source/tools/texts" "$scratch/tree/tools/" && cp -r "$source/data/texts" "$source/data/lists" "$source/data/info" "$scratch/tree/data/" || exit 1
 rm -rf "$scratch/tree/tools/texts/__pycache__"
 fail=0
 $check > "$scratch/log" || { echo "the untouched copy fails:"; cat "$scratch/log"; fail=1; }
+check="${PYTHON:-python3} $source/tests/structure/language_sources_in_step.py --root $scratch/tree --generated $scratch/out"
 
 mld="$scratch/tree/data/texts/vbx_MLD.CSV"
 cp "$mld" "$scratch/mld.keep"
@@ -27,7 +29,7 @@ cp "$scratch/mld.keep" "$mld"
 awl="$scratch/tree/data/lists/vbx_AWL.CSV"
 cp "$awl" "$scratch/awl.keep"
 # Two rows of the first list swap places: lists are read by position.
-python3 - "$awl" <<'PY'
+"${PYTHON:-python3}" - "$awl" <<'PY'
 import sys
 path = sys.argv[1]
 lines = open(path, "rb").read().split(b"\r\n")

@@ -7,7 +7,7 @@
 # Usage: long_functions_refuses.sh <source dir> <scratch dir>
 src=$1
 scratch=$2
-check="python3 $src/tools/long_functions.py --root $scratch --allowed $scratch/allowed.txt"
+check="${PYTHON:-python3} $src/tools/long_functions.py --root $scratch --allowed $scratch/allowed.txt"
 rm -rf "$scratch" && mkdir -p "$scratch/core" || exit 1
 fail=0
 # body <name> <lines>: a function whose braces span that many lines, its

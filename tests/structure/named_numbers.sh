@@ -41,14 +41,16 @@ number='[[:space:]]*[-+]?[0-9]'
 first="\\(($number|[^],;[]*[?:]$number)"
 pattern="P_GotoPage[[:space:]]*$first|P_AktiviereAktion[[:space:]]*$first|(ItemErg|ItemNote)[[:space:]]*\\[$number"
 # refuse <what> <files excluded> <pattern> <folder>...: every line of the
-# folders' sources that matches, named; the script ends at the first kind found.
+# folders' sources that matches, named. Every kind is looked for, and the
+# script fails when any was found.
+bad=0
 refuse() {
     what=$1 excluded=$2 found=$3
     shift 3
     find "$@" \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
         grep -vxE "$excluded" |
         xargs grep -nE "$found" |
-        sed "s/^/bare $what where a name belongs: /" | grep . && exit 1
+        sed "s/^/bare $what where a name belongs: /" | grep . && bad=1
 }
 # shellcheck disable=SC2086 # the folders are separate words
 refuse number 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' "$pattern" $folders
@@ -74,7 +76,7 @@ statements() {
 }
 own="(^|[^A-Za-z0-9_])(text|symbol)[[:space:]]*\\($number|\"[^\"]+\"[[:space:]]*,[[:space:]]*symbol"
 statements | grep -E "(item|item_celsius|note)[[:space:]]*\\([[:space:]]*(result_index|grade_index)::" |
-    grep -E "$own" | sed 's/^/caption or symbol by number where its result row belongs: /' | grep . && exit 1
+    grep -E "$own" | sed 's/^/caption or symbol by number where its result row belongs: /' | grep . && bad=1
 # The program's sources, comments taken off: file:line: text.
 # program_code <files excluded> <pattern> <folder>...: the matching lines.
 program_code() {
@@ -88,12 +90,12 @@ ranges='>=[[:space:]]*(1|34|0)[[:space:]]*&&[^&|;?]*<=[[:space:]]*(33|95)([^0-9]
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/records/flue_items\.h' "$ranges" $(echo "$folders" | sed 's/ tools.*//') |
     grep -E ">=[[:space:]]*1[[:space:]]*&&[^&|;?]*<=[[:space:]]*(33|95)([^0-9]|$)|>=[[:space:]]*(34|0)[[:space:]]*&&[^&|;?]*<=[[:space:]]*95([^0-9]|$)" |
-    sed 's/^/flue item range written out where vx::flue_items names it: /' | grep . && exit 1
+    sed 's/^/flue item range written out where vx::flue_items names it: /' | grep . && bad=1
 constants='=[[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)\.0*([^0-9]|$)|[*/][[:space:]]*(288|462)([^0-9.]|$)|(^|[^0-9.A-Za-z_])(288|462)[[:space:]]*[*/]|(^|[^0-9.])9\.81([^0-9e]|$)'
 program_code 'calc/physics/flue_gas_properties\.h' "$constants" calc heaters chimney air modules |
-    sed 's/^/physical constant written out where calc\/physics\/flue_gas_properties.h names it: /' | grep . && exit 1
+    sed 's/^/physical constant written out where calc\/physics\/flue_gas_properties.h names it: /' | grep . && bad=1
 offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:space:]]*[-+]'
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
-    sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && exit 1
-exit 0
+    sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
+exit $bad

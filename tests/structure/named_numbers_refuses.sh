@@ -5,9 +5,11 @@
 # subscript, a bare result index or grade given to a row builder of the
 # result tables, a caption or symbol by number in a row of an evaluated value,
 # a bare result type and a bare notice list, a flue item range written out
-# and a shared physical constant or the Celsius zero written out, each
-# alone, and pass on the
-# named forms and on the numbers in the headers that define the names.
+# and a shared physical constant or the Celsius zero written out, and pass
+# on the named forms and on the numbers in the headers that define the
+# names. The check names every line it refuses, so the bare numbers are
+# planted together, each in a file of its own, beside the named forms, and
+# one run must name each bare number with its refusal and no named form.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
@@ -57,14 +59,15 @@ mkdir -p "$scratch/modules/pages" "$scratch/printout"
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
 printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
     'inline constexpr int Backflow = 10; // f_ResultTypeActive(10), ResultGrades[10]' > "$scratch/calc/record/result_index.h"
-sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
-# Each bare number alone: file | line | the refusal expected.
+# The bare numbers: file | line | the refusal expected. Each goes into a
+# file of its own, numbered (ui/planted.cpp becomes ui/planted_7.cpp), and
+# the refusal expected is read with that name.
+n=0
 while IFS='|' read -r file line expected; do
+    n=$((n + 1))
+    file="${file%.cpp}_$n.cpp"
     printf '%b\n' "$line" > "$scratch/$file"
-    if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "not refused: $line"; fail=1
-    elif ! grep -qF "$expected" "$scratch/out.txt"; then echo "refused for another reason: $line"; cat "$scratch/out.txt"; fail=1
-    fi
-    rm "$scratch/$file"
+    printf '%s|%s|%s\n' "$file" "$line" "${expected%%planted.cpp*}planted_$n.cpp${expected#*planted.cpp}" >> "$scratch/planted.txt"
 done <<'LINES'
 ui/planted.cpp|    P_GotoPage(125);|ui/planted.cpp:1:    P_GotoPage(125);
 ui/planted.cpp|    P_GotoPage( 113, false, true);|ui/planted.cpp:1:    P_GotoPage( 113, false, true);
@@ -102,4 +105,12 @@ calc/run/planted.cpp|    g = code+273;|celsius zero written out where core/units
 modules/pages/planted.cpp|    double tc = T - 273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): modules/pages/planted.cpp:1:
 printout/planted.cpp|    std::string t = plain(e.TW - 273, 1);|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): printout/planted.cpp:1:
 LINES
+if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "the bare numbers passed:"; cat "$scratch/planted.txt"; exit 1; fi
+# The named forms lie beside them: a refusal names its file, so none may
+# name one of theirs.
+grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
+while IFS='|' read -r file line expected; do
+    grep -qF "$expected" "$scratch/out.txt" || { echo "not refused as expected: $file: $line ($expected)"; fail=1; }
+done < "$scratch/planted.txt"
+[ $fail -eq 0 ] || cat "$scratch/out.txt"
 exit $fail

@@ -9,7 +9,7 @@
 # Usage: routines_without_caller_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
-check="python3 $structure/routines_without_caller.py --root $scratch"
+check="${PYTHON:-python3} $structure/routines_without_caller.py --root $scratch"
 rm -rf "$scratch" && mkdir -p "$scratch/core" "$scratch/calc" "$scratch/tests" || exit 1
 fail=0
 cat > "$scratch/core/a.h" <<'CPP'

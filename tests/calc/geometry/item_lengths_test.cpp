@@ -239,8 +239,6 @@ TEST_F(Lengths, SectionNumbering)
     EDaten.KonzepE.Verlaengerung.Code = 1;
     EDaten.KonzepE.SchoSubAbs.Code = 1;
     EXPECT_EQ(f_SchoSectionBelowTop(), -1);
-    EXPECT_TRUE(f_IsExtensionItem(33));
-    EXPECT_FALSE(f_IsExtensionItem(32));
 }
 
 } // namespace

@@ -52,38 +52,21 @@ TEST(HeaterValueStates, FlagOperations)
     e.TW[2].State = 16;
     P_SetHeaterValueFlag1(1);
     EXPECT_EQ(e.TW[2].State, 17);
-    P_SetHeaterValueFlag2(1);
-    EXPECT_EQ(e.TW[2].State, 19);
     EXPECT_EQ(e.QN[2].State, 0); // not a listed field
     P_ClearHeaterValueFlag1(1);
-    EXPECT_EQ(e.TW[2].State, 18);
+    EXPECT_EQ(e.TW[2].State, 16);
 
     // Without a category the "set" operations clear.
     e.Kategorie.Code = 0;
     e.Co2W[1].State = 3;
     P_SetHeaterValueFlag1(1);
     EXPECT_EQ(e.Co2W[1].State, 2);
-    P_SetHeaterValueFlag2(1);
-    EXPECT_EQ(e.Co2W[1].State, 0);
-
-    // Clearing the page marks: bits 0, 2 and 4.
-    heater(10);
-    e.QN[2].State = 0xFF;
-    e.Kategorie.State = 21;
-    e.BIVStaub.State = 5;
-    P_ClearHeaterValueMarks(1);
-    EXPECT_EQ(e.QN[2].State, 0xFF & ~21);
-    EXPECT_EQ(e.Kategorie.State, 0);
-    EXPECT_EQ(e.BIVStaub.State, 0);
 
     // Category 71 keeps its fixed values' marks.
     heater(71);
     e.TW[2].State = 129;
-    e.QN[2].State = 5;
     P_ClearHeaterValueFlag1(1);
-    P_ClearHeaterValueMarks(1);
     EXPECT_EQ(e.TW[2].State, 129);
-    EXPECT_EQ(e.QN[2].State, 5);
 }
 
 TEST(HeaterValueStates, ResetDerivedValues)

@@ -259,9 +259,9 @@ TEST_F(HeaterPredicates, CategoryOfOneHeatGenerator)
 {
     make_project(1);
     auto& we = EDaten.WerzE[1];
-    for (const auto& [kategorie, not100] : {std::pair{100, false}, std::pair{30, true}, std::pair{0, true}}) {
+    for (const auto& [kategorie, is100] : {std::pair{100, true}, std::pair{30, false}, std::pair{0, false}}) {
         we.Kategorie.Code = kategorie;
-        EXPECT_EQ(f_WerzNot100(1), not100) << kategorie;
+        EXPECT_EQ(f_WerzIs100(1), is100) << kategorie;
     }
 }
 

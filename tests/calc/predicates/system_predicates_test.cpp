@@ -145,15 +145,11 @@ TEST_F(SystemPredicates, ConceptRowsAndNetworks)
     make_project(1);
     struct Row {
         int lage;
-        bool is4, row2;
+        bool is4;
     };
-    for (const Row r : {Row{1, false, true}, Row{2, false, false}, Row{4, true, true}}) {
+    for (const Row r : {Row{1, false}, Row{2, false}, Row{4, true}}) {
         EDaten.KonzepE.LageVerlauf.Code = r.lage;
         EXPECT_EQ(f_LageVerlaufIs4(), r.is4);
-        EXPECT_EQ(f_LageVerlaufNot4(), !r.is4);
-        EXPECT_EQ(f_ChimneyLengthRow2Shown(), r.row2);
-        EXPECT_EQ(f_ChimneyLengthRow3Shown(), r.row2);
-        EXPECT_TRUE(f_ChimneyLengthRow1Shown());
     }
     EDaten.E2B.WARaumEN = 2;
     EDaten.LvbE[1].RaumE[1].RZulArtE.Code = -1;

@@ -357,9 +357,4 @@ TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
     EXPECT_EQ(f_ConnectedWerzCount(), 0);
 }
 
-TEST_F(InstallationTopology, SecondEntryAnswersLikeTheFirst)
-{
-    for (std::int32_t c : {-1, 0, 1, 33, 34, 95}) EXPECT_EQ(f_AKItemToSchoB(c), c);
-}
-
 } // namespace

@@ -419,14 +419,17 @@ TEST_F(LetterSets, ElementAssignmentPageQueries)
     EXPECT_EQ(s, "13");
 }
 
-TEST_F(LetterSets, ConnectorProductSetsAreListedByNumber)
+TEST_F(LetterSets, ChimneyProductSetsAreListedByNumberWithTheExtension)
 {
     ProjectBuilder().strand(1).finish();
-    EDaten.E2B.VManEN = 3;
-    EDaten.KonzepE.Verlaengerung.Code = 2; // the extension piece is a chimney matter only
-    Arr<std::int32_t, 0, 62> list{};
-    P_ListVManSets(list);
-    for (int i = 0; i <= 62; ++i) EXPECT_EQ(list[i], i >= 1 && i <= 3 ? i : -1) << i;
+    EDaten.E2B.SManEN = 3;
+    Arr<std::int32_t, 0, 33> list{};
+    for (const int extension : {1, 2}) {
+        EDaten.KonzepE.Verlaengerung.Code = extension;
+        P_ListSManSets(list);
+        for (int i = 0; i <= 33; ++i)
+            EXPECT_EQ(list[i], (i >= 1 && i <= 3) || (i == 33 && extension == 2) ? i : -1) << extension << " " << i;
+    }
 }
 
 } // namespace

@@ -299,66 +299,73 @@ void TvxMultiEdit::take_search_form()
     s.P_SetNotFound(false);
 }
 
+void TvxMultiEdit::build_choice_parts()
+{
+    take_edit();
+    take_caption(Top, Height, CaptionColour, CaptionHoverColour, ActiveColour, false);
+    P_SetCaption(doubled_ampersands(Text));
+    auto& b = take(drop_button_, Host, *this);
+    load_glyph(Bitmaps, !InputEnabled ? "DROPSPERR" : DropWarn ? "DROPWARN" : "DROP", b);
+    place(b, Top + DropButtonDY, Left + DropButtonDX, DropButtonHeight, DropButtonWidth);
+    b.SetFont(CaptionFont);
+    if (Kind == 'D' || IsDialog) return;
+    P_MeasureDropDown();
+    has_drop_form_ = true;
+    P_PlaceDropForm();
+    const bool parked = drop_list_.Obj != nullptr;
+    auto& l = take(drop_list_, &drop_form_of(Host), *this);
+    if (parked) l.Clear();
+    P_FillListBox();
+    l.SetColor(f_StateColour(1));
+    l.SetFont(EditFont);
+    l.SetItemIndex(l.Count() > 0 ? 0 : -1);
+    take_search_form();
+    P_PlaceSearchForm();
+}
+
+void TvxMultiEdit::build_button_parts()
+{
+    const TColor page = vx::gForms.Colours.Page;
+    auto& p = take(button_panel_, Host, *this);
+    p.SetFont(CaptionFont);
+    place(p, Top, Left, 2 * PanelMarginTop + ButtonHeight, 2 * PanelMarginLeft + ButtonWidth);
+    p.SetColor(page);
+    auto& b = take(option_button_, &p, *this);
+    b.LeaveClears = false;
+    b.SetCaption(button_caption(Text));
+    load_glyph(Bitmaps, ButtonGlyph, b);
+    place(b, PanelMarginTop, PanelMarginLeft, ButtonHeight, ButtonWidth);
+    b.SetFont(CaptionFont);
+    b.SetColor(page);
+}
+
+void TvxMultiEdit::build_check_parts()
+{
+    const TColor page = vx::gForms.Colours.Page;
+    const bool made = check_panel_.Obj == nullptr;
+    auto& p = take(check_panel_, Host, *this);
+    if (made) p.SetBounds(0, 0, 17, 17);
+    p.SetBounds(Left, Top, p.Width(), p.Height());
+    p.SetColor(page);
+    auto& c = take(check_box_, &p, *this);
+    place(c, 2, 2, 13, 13);
+    c.SetFont(CaptionFont);
+    c.SetChecked(Value == 2.0);
+    c.SetColor(page);
+    c.SetEnabled(InputEnabled);
+    take_caption(Top, Height, page, page, page, true);
+    CaptionPart()->SetBounds(Left + 21, Top, Width, Height);
+    P_SetCaption(doubled_ampersands(Text));
+}
+
 void TvxMultiEdit::P_BuildParts()
 {
     if (PartsBuilt) return;
     Updating = true;
-    const TColor page = vx::gForms.Colours.Page;
     switch (Kind) {
-    case 'A': case 'D': case 'R': {
-        take_edit();
-        take_caption(Top, Height, CaptionColour, CaptionHoverColour, ActiveColour, false);
-        P_SetCaption(doubled_ampersands(Text));
-        auto& b = take(drop_button_, Host, *this);
-        load_glyph(Bitmaps, !InputEnabled ? "DROPSPERR" : DropWarn ? "DROPWARN" : "DROP", b);
-        place(b, Top + DropButtonDY, Left + DropButtonDX, DropButtonHeight, DropButtonWidth);
-        b.SetFont(CaptionFont);
-        if (Kind == 'D' || IsDialog) break;
-        P_MeasureDropDown();
-        has_drop_form_ = true;
-        P_PlaceDropForm();
-        const bool parked = drop_list_.Obj != nullptr;
-        auto& l = take(drop_list_, &drop_form_of(Host), *this);
-        if (parked) l.Clear();
-        P_FillListBox();
-        l.SetColor(f_StateColour(1));
-        l.SetFont(EditFont);
-        l.SetItemIndex(l.Count() > 0 ? 0 : -1);
-        take_search_form();
-        P_PlaceSearchForm();
-        break;
-    }
-    case 'B': {
-        auto& p = take(button_panel_, Host, *this);
-        p.SetFont(CaptionFont);
-        place(p, Top, Left, 2 * PanelMarginTop + ButtonHeight, 2 * PanelMarginLeft + ButtonWidth);
-        p.SetColor(page);
-        auto& b = take(option_button_, &p, *this);
-        b.LeaveClears = false;
-        b.SetCaption(button_caption(Text));
-        load_glyph(Bitmaps, ButtonGlyph, b);
-        place(b, PanelMarginTop, PanelMarginLeft, ButtonHeight, ButtonWidth);
-        b.SetFont(CaptionFont);
-        b.SetColor(page);
-        break;
-    }
-    case 'C': {
-        const bool made = check_panel_.Obj == nullptr;
-        auto& p = take(check_panel_, Host, *this);
-        if (made) p.SetBounds(0, 0, 17, 17);
-        p.SetBounds(Left, Top, p.Width(), p.Height());
-        p.SetColor(page);
-        auto& c = take(check_box_, &p, *this);
-        place(c, 2, 2, 13, 13);
-        c.SetFont(CaptionFont);
-        c.SetChecked(Value == 2.0);
-        c.SetColor(page);
-        c.SetEnabled(InputEnabled);
-        take_caption(Top, Height, page, page, page, true);
-        CaptionPart()->SetBounds(Left + 21, Top, Width, Height);
-        P_SetCaption(doubled_ampersands(Text));
-        break;
-    }
+    case 'A': case 'D': case 'R': build_choice_parts(); break;
+    case 'B': build_button_parts(); break;
+    case 'C': build_check_parts(); break;
     case 'E': case 'S': {
         take_edit();
         take_caption(Top - 1, Height + 2, CaptionColour, CaptionHoverColour, ActiveColour, false);

@@ -365,6 +365,11 @@ public:
 private:
     friend class TvxMultiEditSForm;
     void P_BuildParts();
+    // The parts of a choice (kinds A, D and R), of a check box (C) and of a
+    // button (B), for P_BuildParts.
+    void build_choice_parts();
+    void build_check_parts();
+    void build_button_parts();
     void take_edit();
     void take_caption(int top, int height, vx::widgets::TColor normal, vx::widgets::TColor hover,
                       vx::widgets::TColor active, bool keepFontColour);
