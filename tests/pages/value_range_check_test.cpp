@@ -189,7 +189,9 @@ TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
 // type, so a damaged one in a file goes at the next derivation: the reader
 // says so as it opens the file, naming the heater, the stored value (an
 // infinite one as no number) and the range. The test catalogue
-// words the message with its first two values.
+// words the message with its first two values. With VX_DAMAGED_PROJECT_DIR
+// set, each file is kept there (storage_1.vbq, ...) to be opened in the
+// started program.
 TEST_F(ValueRangeCheck, ADamagedStorageTimeIsNamedAsTheFileOpens)
 {
     struct Row {
@@ -204,9 +206,11 @@ TEST_F(ValueRangeCheck, ADamagedStorageTimeIsNamedAsTheFileOpens)
                         {std::numeric_limits<double>::quiet_NaN(), ""},
                         {8, ""},
                         {Undefiniert, ""}};
-    const std::string file = root + "/storage.vbq";
+    const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
+    int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored);
+        const std::string file = (keep ? std::string(keep) : root) + "/storage_" + std::to_string(++n) + ".vbq";
         ASSERT_TRUE(open_fixture(2));
         ASSERT_TRUE(f_WerzIsGrundofen(1));
         TZahl& storage = EDaten.WerzE[1].GO.Speicherdauer;
