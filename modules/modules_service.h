@@ -4,6 +4,7 @@
 // nothing above the core.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The masonry heater (modules/masonry/masonry_state.cpp).
 // Module A is offered: the program language has the index 1, 2 or 4.
@@ -24,6 +25,15 @@ bool trol_run_action(int actionCode);
 // Asks every masonry heater's proposals anew (after a project of an older
 // file version has been read).
 void trol_request_all_proposals();
+// A project was read, its numbers not yet bounded: the values of the
+// reader's warning for the first masonry heater (1..E2B.WerzEN) whose
+// stored storage time is no storage time (not finite, the undefined value
+// aside, or outside the range of the quantity): the heat generator's
+// letter, the stored value, the lowest and the highest storage time. Empty
+// when every one is a storage time. The derivation sets the storage time
+// from the construction type in any case; the reader says that a damaged
+// one goes.
+std::vector<std::string> trol_damaged_storage_time();
 } // namespace vx
 
 // The ceramic-liner module (modules/ceramic_liner/tessmar.cpp).

@@ -2,6 +2,7 @@
 // geometry, the accessories and the air ducts: the groups that follow the
 // heat generators in the same check run.
 #include "air/air_service.h"
+#include "calc/calc_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/inputs/input_derivation.h"
@@ -38,6 +39,7 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/texts_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -212,6 +214,52 @@ void check_negative_class_holds(TAKManE& p, const TFindingText& place, std::int3
     if (!automatic || !f_AnyHeaterPositivePressure() || f_PositivePressureOperation()) return;
     add_check(kCheckWarning, p.NPH.Code != 10 && p.NPH.Code != 11, finding_place(place), text(681),
               kMeldNegativeClassKeepsNegative, "", "", page, &p.NPH, element, -1, -1);
+}
+
+// A data set of the element assignment that names no section (its letters
+// emptied, as a hand-edited or damaged file can leave them) serves nothing,
+// and the section it stood for is in no set of its kind: the set-up skips
+// that section, which would be computed without a cross-section, a wall or
+// a length of its own. The first section in no set is named; the finding
+// leads to the assignment page of the kind, where it is given to a set.
+// (Sections left out of sets that all name sections are the engine's own
+// matter: the window's assignment gives them a set of their own.)
+constexpr std::int32_t kMeldSectionWithoutProduct = 97416, kMeldSectionWithoutGeometry = 97418;
+template <int Hi>
+void check_set_serves(const Arr<TE2BVar, 1, Hi>& sets, std::int32_t count, std::int32_t sections,
+                      std::int32_t (*setOf)(std::int32_t), bool connecting, bool product)
+{
+    bool empty = false;
+    for (int i = 1; i <= std::clamp(count, 0, Hi); ++i) empty = empty || sets[i].Text.empty();
+    if (!empty) return;
+    for (int section = 1; section <= sections; ++section) {
+        if (setOf(section) >= 0) continue;
+        const std::string letter(1, f_DigitChar(section));
+        const TFindingText place([&letter, connecting] {
+            return connecting ? f_VerSectionTitle(letter, 0, "") : f_SchSectionTitle(letter, 0, "");
+        });
+        const std::uint8_t page =
+            connecting ? (product ? page_id::ConnectorProductAssignment : page_id::ConnectorGeometryAssignment)
+                       : (product ? page_id::ChimneyProductAssignment : page_id::ChimneyGeometryAssignment);
+        add_check(kCheckError, false, place, text(product ? 355 : 983),
+                  product ? kMeldSectionWithoutProduct : kMeldSectionWithoutGeometry, "", "", page,
+                  static_cast<const TAuswahl*>(nullptr), section, -1, -1);
+        return;
+    }
+}
+
+void check_sections_served()
+{
+    const TE2B& e = EDaten.E2B;
+    if (f_HasVerbst()) {
+        const std::int32_t n = std::min(f_VerbSectionCount(0), 62);
+        check_set_serves(e.VManES, e.VManEN, n, f_VManSetOfLetter, true, true);
+        check_set_serves(e.VGeoES, e.VGeoEN, n, f_VGeoSetOfLetter, true, false);
+    }
+    // The extension piece is its own set (item 33) and always served.
+    const std::int32_t n = std::min(f_SchoSectionCount(), 32);
+    check_set_serves(e.SManES, e.SManEN, n, f_SManSetOfLetter, false, true);
+    check_set_serves(e.SGeoES, e.SGeoEN, n, f_SGeoSetOfLetter, false, false);
 }
 
 void check_connecting_products()
@@ -540,6 +588,7 @@ void derive_checked_inputs()
 void check_flue_groups()
 {
     check_rooms();
+    check_sections_served();
     if (f_HasVerbst()) {
         check_connecting_products();
         check_connecting_geometry();

@@ -9,7 +9,9 @@
 #include "chimney/outlet_designation.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/values/value_ranges.h"
 #include "print/print_service.h"
 #include "shell/shell_service.h"
@@ -78,13 +80,37 @@ std::int32_t fan_type_list(std::int32_t maker)
     return maker > 0 && maker < 100000 ? kFanTypeLists + maker : kFanTypeLists;
 }
 
+// A stored set speed outside the range of the fan's catalogue row, put
+// back to the catalogue speed: stored, lowest, highest, catalogue speed.
+constexpr std::int32_t kMeldStoredSpeedReplaced = 97420;
+
 // A controlled fan keeps a set speed between half its least and twice its
-// largest speed; a fan without control runs at its catalogue speed.
+// largest speed; a fan without control runs at its catalogue speed. A
+// stored speed outside that range (a file edited by hand, a catalogue row
+// changed since) is replaced by the catalogue speed, and the user is told
+// which speed was replaced by which. A speed never given (0, undefined) is
+// the catalogue speed without a word.
 void settle_speed(TSKV& f)
 {
     if (speed_controlled(f)) {
         const double n = f.Drehzahl.Value;
-        if (!(n >= 0.5 * f.DrehzahlMin.Value && n <= 2 * f.DrehzahlMax.Value)) f.Drehzahl.Value = f.Drehzahl0.Value;
+        const double lo = 0.5 * f.DrehzahlMin.Value, hi = 2 * f.DrehzahlMax.Value;
+        if (n >= lo && n <= hi) return;
+        if (!f_IsUndefined(n) && !f_RealEQ(n, 0) && !f_RealEQ(n, f.Drehzahl0.Value)) {
+            const auto shown = [&f](double v) {
+                TZahl z = f.Drehzahl;
+                // Records of old projects carry no quantity: a speed is in 1/min.
+                if (z.Quantity == 0) {
+                    z.Quantity = vx::qSpeed;
+                    z.Unit = 1;
+                }
+                z.Value = v;
+                return f_FmtValueRecUnit(z);
+            };
+            P_SetMeldById(mkWarning, text(645), kMeldStoredSpeedReplaced,
+                          {shown(n), shown(lo), shown(hi), shown(f.Drehzahl0.Value)});
+        }
+        f.Drehzahl.Value = f.Drehzahl0.Value;
     } else {
         f.Drehzahl.Value = f.Drehzahl0.Value;
         f.Drehzahl.State = 129;

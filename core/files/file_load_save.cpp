@@ -28,11 +28,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 using vx::kFileHeaderLength;
 using vx::kSummaryBlockLength;
+
+// A masonry heater's stored storage time that is no storage time: heat
+// generator, stored value, lowest and highest storage time.
+constexpr std::int32_t kMeldStorageTimeDerived = 97421;
 
 // The file name without folder: the title of the file layer's messages.
 std::string name_only(const std::string& path)
@@ -215,6 +220,9 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
 
     vx::gCoreContext.loadEditionStartProject();
     P_LoadRec_TEDaten(EDaten, payload);
+    // Seen before the numbers are bounded, so that a value that was no
+    // number is named as such.
+    const std::vector<std::string> storageTime = vx::trol_damaged_storage_time();
     vx::bound_read_project(EDaten);
     P_MigrateOldFormat(static_cast<char>(letter));
 
@@ -244,6 +252,10 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     window.clearDataClip();
     window.initPagesAndMenus(false);
     window.gotoStartPage();
+    // A masonry heater's storage time is always derived from its
+    // construction type: a damaged one goes, and the user is told which.
+    if (!storageTime.empty() && allowMessages) P_SetMeldById(mkWarning, name_only(fileName), kMeldStorageTimeDerived,
+                                                             storageTime);
     return true;
 }
 

@@ -3,7 +3,16 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/ids/action_codes.h"
 #include "core/numbers/undefined.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "core/values/value_ranges.h"
+#include "modules/modules_service.h"
+#include "texts/format/value_format.h"
+#include "texts/texts_service.h"
+
+#include <algorithm>
+#include <cmath>
 
 THGZErg vx::undefined_pass_results()
 {
@@ -57,4 +66,31 @@ bool f_TrolAnyHeater()
     for (int w = 1; w <= n && w <= 30; ++w)
         if (f_WerzIsGrundofen(w)) return true;
     return false;
+}
+
+std::vector<std::string> vx::trol_damaged_storage_time()
+{
+    // The word for a stored value that is no number.
+    constexpr std::int64_t kMeldNoNumber = 97422;
+    const int n = std::clamp(EDaten.E2B.WerzEN, 0, 30);
+    for (int w = 1; w <= n; ++w) {
+        if (!f_WerzIsGrundofen(w)) continue;
+        TZahl z = EDaten.WerzE[w].GO.Speicherdauer;
+        const double v = z.Value;
+        const bool finite = std::isfinite(v);
+        if (finite ? in_range(TRange::MasonryStorageTime, v) : f_IsUndefined(v)) continue;
+        // Records of old projects carry no quantity: the range's own is shown.
+        if (z.Quantity == 0) {
+            z.Quantity = value_range(TRange::MasonryStorageTime).Quantity;
+            z.Unit = 1;
+        }
+        const auto shown = [&z](double x) {
+            TZahl b = z;
+            b.Value = x;
+            return f_FmtValueRecUnit(b);
+        };
+        return {std::string(1, f_DigitChar(w)), finite ? shown(v) : f_MeldText(kMeldNoNumber),
+                shown(range_min(TRange::MasonryStorageTime)), shown(range_max(TRange::MasonryStorageTime))};
+    }
+    return {};
 }

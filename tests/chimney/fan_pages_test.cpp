@@ -183,6 +183,41 @@ TEST_F(FanPages, SetSpeedFollowsSpeedControl)
     }
 }
 
+// A stored speed the page puts back to the catalogue speed is named with
+// the range (the test catalogue words the message with its first two
+// values: the stored speed and the lowest, in 1/min); a speed never given
+// (0, undefined) and a fan without control take the catalogue speed
+// without a word, and the next visit has nothing more to say.
+TEST_F(FanPages, AStoredSpeedPutBackIsNamed)
+{
+    struct Case {
+        bool Controlled;
+        double Stored;
+        const char* Told; // "" nothing
+    };
+    for (const Case& c : {
+             Case{true, 6001, "M97420 6001 1/min 500 1/min"},
+             Case{true, 499, "M97420 499 1/min 500 1/min"},
+             Case{true, -1400, "M97420 -1400 1/min 500 1/min"},
+             Case{true, 1400, ""},
+             Case{true, 0, ""},
+             Case{true, Undefiniert, ""},
+             Case{false, 1400, ""},
+         }) {
+        SCOPED_TRACE(c.Stored);
+        project(1, [&c] {
+            K().SKV.Regelbar = c.Controlled ? vx::test::yes() : vx::test::no();
+            K().SKV.Drehzahl = num(c.Stored);
+        });
+        vx::gTexts.MeldRec = {};
+        open(43);
+        EXPECT_EQ(vx::gTexts.MeldRec.text, c.Told);
+        vx::gTexts.MeldRec = {};
+        open(43);
+        EXPECT_EQ(vx::gTexts.MeldRec.text, "") << "said once";
+    }
+}
+
 TEST_F(FanPages, CurvePageRowsAndDiagram)
 {
     TvxForm& f = open(44);

@@ -1,5 +1,6 @@
 // The input check before a calculation: a valid project passes, one fault
 // per group gives exactly its findings, and the writes of the checks stay.
+#include "calc/calc_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
@@ -7,6 +8,8 @@
 #include "calc/record/result_index.h"
 #include "calc/topology/letter_sets.h"
 #include "core/notices/notices.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
 #include "calc/run/compute_all.h"
@@ -98,6 +101,83 @@ TEST_F(InputCheck, ValidProjectPasses)
         EXPECT_NE(f.message, 50820);
         EXPECT_NE(f.message, 50822);
         EXPECT_NE(f.message, 50818);
+    }
+}
+
+// A data set of the element assignment whose letters are emptied (a
+// hand-edited or damaged file) leaves the section it stood for in no set:
+// without a product or a geometry. The check names that section, leads to
+// the assignment page of the kind and refuses the run, which would set the
+// section up from nothing. A section merely left out beside sets that all
+// name sections is the engine's own matter (the window gives it a set).
+constexpr std::int32_t kWithoutProduct = 97416, kWithoutGeometry = 97418;
+
+// "message page element kind" of each line of the two findings.
+std::vector<std::string> unserved_findings()
+{
+    std::vector<std::string> r;
+    for (const std::string& line : CheckList) {
+        const auto f = split(line);
+        if (f.size() < 20) continue;
+        const std::int32_t m = std::stoi(f[18]) - 1;
+        if (m == kWithoutProduct || m == kWithoutGeometry)
+            r.push_back(std::to_string(m) + " " + f[11] + " " + f[12] + " " + f[17]);
+    }
+    return r;
+}
+
+// The chimney's two sections in the product sets "1" and the letters given.
+void chimney_product_sets(const char* second)
+{
+    EDaten.E2B.SManES[1].Text = "1";
+    EDaten.E2B.SManES[2].Text = second;
+    EDaten.E2B.SManEN = 2;
+}
+
+TEST(InputCheckSections, ASetThatNamesNothingLeavesItsSectionNamedAndRefused)
+{
+    using namespace page_id;
+    struct Row {
+        const char* what;
+        void (*spoil)();
+        std::string finding; // message, page, element, kind (3: error); "" none
+    };
+    const Row rows[] = {
+        {"as laid out", [] {}, ""},
+        {"two chimney product sets", [] { chimney_product_sets("2"); }, ""},
+        {"the second chimney product set names nothing", [] { chimney_product_sets(""); },
+         "97416 " + std::to_string(ChimneyProductAssignment) + " 2 3"},
+        {"chimney section 2 left out beside a set of section 1",
+         [] {
+             chimney_product_sets("");
+             EDaten.E2B.SManEN = 1;
+         },
+         ""},
+        {"the chimney geometry set of section 2 names nothing",
+         [] { EDaten.E2B.SGeoES[f_SGeoSetOfLetter(2)].Text.clear(); },
+         "97418 " + std::to_string(ChimneyGeometryAssignment) + " 2 3"},
+        {"the connecting-piece product set of section 1 names nothing",
+         [] { EDaten.E2B.VManES[f_VManSetOfLetter(1) - 33].Text.clear(); },
+         "97416 " + std::to_string(ConnectorProductAssignment) + " 1 3"},
+        {"the connecting-piece geometry set of section 1 names nothing",
+         [] { EDaten.E2B.VGeoES[f_VGeoSetOfLetter(1) - 33].Text.clear(); },
+         "97418 " + std::to_string(ConnectorGeometryAssignment) + " 1 3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        vx::test::two_oil_boilers();
+        ASSERT_EQ(f_SchoSectionCount(), 2);
+        ASSERT_GE(f_VGeoSetOfLetter(1), 34);
+        ASSERT_GE(f_SGeoSetOfLetter(2), 1);
+        r.spoil();
+        const std::int32_t errors = f_CheckInput(true, true);
+        const std::vector<std::string> found = unserved_findings();
+        if (r.finding.empty()) {
+            EXPECT_TRUE(found.empty()) << found.front();
+        } else {
+            EXPECT_EQ(found, std::vector<std::string>{r.finding});
+            EXPECT_GT(errors, 0) << "the run is refused";
+        }
     }
 }
 

@@ -5,9 +5,13 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/run/compute_all.h"
 #include "core/files/file_load_save.h"
+#include "core/files/project_file_format.h"
 #include "core/numbers/number_text.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
+#include "calc/predicates/heater_predicates.h"
+#include "texts/texts_state.h"
+#include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/values/value_ranges.h"
 #include "pages/check_list.h"
@@ -21,6 +25,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -37,6 +42,22 @@ protected:
         P_SetProgramFolder();
         return vx::test::open_project_fixture(vx::test::kProjectFixtures[i],
                                               std::string(VX_FIXTURES_DIR) + "/projects");
+    }
+    // The project as a file holds it, as the save of kind "6" writes it
+    // (header, summary block, the record unpacked): the reader reads the
+    // same fields as from a packed save. The table's cases need neither the
+    // packing nor the save's wait for the disk, which a test folder that
+    // goes at its end does not need. The settings go into the project
+    // first, as every save does, so that a site value travels too.
+    static bool save_as_stored(const std::string& file)
+    {
+        vx::store_common_data_in_project();
+        std::string text = f_SaveRec_TEDaten(EDaten);
+        P_PrependProjectSummary(text, false);
+        P_PrependFileHeader(text, '6');
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        return static_cast<bool>(out.flush());
     }
     static std::string findings()
     {
@@ -101,10 +122,12 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         ASSERT_TRUE(open_example());
+        const double before = r.field().Value;
         r.field().Value = r.value;
         const std::string file = (keep ? std::string(keep) : root) + "/edited_" + std::to_string(++n) + ".vbq";
-        ASSERT_TRUE(f_SaveFile(file, '.', false));
-        ASSERT_TRUE(open_example());
+        ASSERT_TRUE(save_as_stored(file));
+        // Only the file can bring the value back.
+        r.field().Value = before;
         ASSERT_TRUE(f_LoadFile(file, '-', false));
         EXPECT_EQ(r.field().Value, r.value) << "the reader keeps a finite value as stored";
         EXPECT_FALSE(f_ComputeAll(false, ""));
@@ -141,10 +164,13 @@ TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
         SCOPED_TRACE(r.speed);
         ASSERT_TRUE(open_fixture(3));
         ASSERT_EQ(EDaten.KonzepE.VEVVorh.Code, 2);
-        EDaten.KonzepE.VEV.Drehzahl.Value = r.speed;
-        ASSERT_TRUE(f_SaveFile(file, '.', false));
-        ASSERT_TRUE(open_fixture(3));
+        TZahl& speed = EDaten.KonzepE.VEV.Drehzahl;
+        const double before = speed.Value;
+        speed.Value = r.speed;
+        ASSERT_TRUE(save_as_stored(file));
+        speed.Value = before;
         ASSERT_TRUE(f_LoadFile(file, '-', false));
+        ASSERT_EQ(speed.Value, r.speed);
         const bool computed = f_ComputeAll(false, "");
         const std::string all = findings();
         if (*r.named != '\0') {
@@ -156,6 +182,48 @@ TEST_F(ValueRangeCheck, AFanSpeedFromAFileHasTheRangeOfItsOwnCatalogueRow)
         } else {
             EXPECT_EQ(all.find("M96420"), std::string::npos) << all;
         }
+    }
+}
+
+// A masonry heater's storage time is always derived from its construction
+// type, so a damaged one in a file goes at the next derivation: the reader
+// says so as it opens the file, naming the heater, the stored value (an
+// infinite one as no number) and the range. The test catalogue
+// words the message with its first two values. With VX_DAMAGED_PROJECT_DIR
+// set, each file is kept there (storage_1.vbq, ...) to be opened in the
+// started program.
+TEST_F(ValueRangeCheck, ADamagedStorageTimeIsNamedAsTheFileOpens)
+{
+    struct Row {
+        double stored; // h
+        std::string told; // "" nothing
+    };
+    const Row rows[] = {{1e308, "M97421 1 1E308 h"},
+                        {-1, "M97421 1 -1 h"},
+                        {std::numeric_limits<double>::infinity(), "M97421 1 M97422"},
+                        // A NaN is stored as the undefined value: a storage
+                        // time never given, derived without a word.
+                        {std::numeric_limits<double>::quiet_NaN(), ""},
+                        {8, ""},
+                        {Undefiniert, ""}};
+    const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stored);
+        const std::string file = (keep ? std::string(keep) : root) + "/storage_" + std::to_string(++n) + ".vbq";
+        ASSERT_TRUE(open_fixture(2));
+        ASSERT_TRUE(f_WerzIsGrundofen(1));
+        TZahl& storage = EDaten.WerzE[1].GO.Speicherdauer;
+        storage.Value = r.stored;
+        ASSERT_TRUE(save_as_stored(file));
+        storage.Value = 8;
+        vx::gTexts.MeldRec = {};
+        ASSERT_TRUE(f_LoadFile(file, '-', true)) << "the project opens";
+        const std::string& told = vx::gTexts.MeldRec.text;
+        if (r.told.empty())
+            EXPECT_EQ(told, "");
+        else
+            EXPECT_EQ(told.substr(0, r.told.size()), r.told) << told;
     }
 }
 
@@ -277,9 +345,11 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
             if (vx::in_range(f.range, magnitude)) continue; // not damage for this quantity
             SCOPED_TRACE(std::string(f.what) + " = " + k.what);
             ASSERT_TRUE(open(f.source));
+            const double before = f.field().Value;
             f.field().Value = k.value;
-            ASSERT_TRUE(f_SaveFile(file, '.', false));
-            ASSERT_TRUE(open(f.source));
+            ASSERT_TRUE(save_as_stored(file));
+            // Only the file can bring the damage back.
+            f.field().Value = before;
             ASSERT_TRUE(f_LoadFile(file, '-', false)) << "the project opens";
             const double read = f.field().Value;
             if (std::isfinite(k.value)) {

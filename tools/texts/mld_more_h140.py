@@ -57,4 +57,36 @@ M = {
     97413: ("3", "Verbindungsst\u00fcck", "connecting piece"),
     97414: ("3", "Abschnitt der Abgasanlage", "chimney section"),
     97415: ("3", "Knoten", "node"),
+    # A chimney or connecting-piece section that no set of its kind names
+    # (input check), each with its explanation.
+    97416: ("3", "Der Abschnitt geh\u00f6rt zu keinem Produkt: Keine Zuordnung der Produkte nennt ihn, er h\u00e4tte "
+                 "weder Querschnitt noch Wand.",
+            "The section belongs to no product: no product assignment names it, so it would have neither "
+            "cross-section nor wall."),
+    97417: ("T", "Ordnen Sie den Abschnitt auf dieser Seite einem Produkt zu. Eine von Hand ge\u00e4nderte oder "
+                 "besch\u00e4digte Projektdatei kann solche Abschnitte enthalten.",
+            "Assign the section to a product on this page. A project file edited by hand or damaged can hold such "
+            "sections."),
+    97418: ("3", "Der Abschnitt geh\u00f6rt zu keiner Geometrie: Keine Zuordnung der Geometrien nennt ihn, er "
+                 "h\u00e4tte weder H\u00f6he noch L\u00e4nge.",
+            "The section belongs to no geometry: no geometry assignment names it, so it would have neither height "
+            "nor length."),
+    97419: ("T", "Ordnen Sie den Abschnitt auf dieser Seite einer Geometrie zu. Eine von Hand ge\u00e4nderte oder "
+                 "besch\u00e4digte Projektdatei kann solche Abschnitte enthalten.",
+            "Assign the section to a geometry on this page. A project file edited by hand or damaged can hold such "
+            "sections."),
+    # A fan's stored set speed outside the range of its catalogue row, put
+    # back by the fan page: stored, lowest, highest, catalogue speed.
+    97420: ("2", "Die gespeicherte Drehzahl %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von %% bis %%. "
+                 "Eingesetzt wurde die Drehzahl des Katalogs, %%.",
+            "The stored set speed, %%, lies outside the admissible range of %% to %%. "
+            "The catalogue speed, %%, was put in."),
+    # A masonry heater's storage time in a project file that is no storage
+    # time (the project reader): heat generator, stored value, lowest, highest.
+    97421: ("2", "Die gespeicherte Speicherdauer des Grundofens %% ist %% und liegt au\u00dferhalb des "
+                 "zul\u00e4ssigen Bereichs von %% bis %%. Das Programm leitet sie neu aus der Bauart ab.",
+            "The stored storage time of masonry heater %% is %% and lies outside the admissible range of %% to %%. "
+            "The program derives it anew from the construction type."),
+    # A stored value that is no number, as such a message names it.
+    97422: ("3", "keine Zahl", "not a number"),
 }
