@@ -50,7 +50,10 @@ void concept_title(int& y)
 {
     std::string t = vx::trim_text(EDaten.KonzepE.Beschreibung.Text);
     if (t.empty()) t = f_IsSingleWerz() ? st[722] : st[1582];
-    P_PrintTitle1(y, f_JoinTexts({st[1393], " - ", f_PrintSafeText(t)}), {"SB_Ab_Kon"});
+    // One installation has one concept: the title takes the singular
+    // (Concept / Konzept), where the plural of the page caption read as if
+    // several concepts followed.
+    P_PrintTitle1(y, f_JoinTexts({f_Text1(st[1393]), " - ", f_PrintSafeText(t)}), {"SB_Ab_Kon"});
 }
 
 // Mode row of a single heat generator, or the strand count and, in the full

@@ -365,7 +365,9 @@ private:
         // one statement: the pressure, whether the permitted positive
         // pressure is kept (a fan appliance, or a room-sealed condensing
         // appliance within its 25 Pa, may stand against positive pressure),
-        // whether the appliance has a fan, and the grade under "OK?".
+        // whether it has a backflow preventer (its own fan with the
+        // preventer, or a backflow device built in), and the grade under
+        // "OK?".
         line("KL1;;;" + sym(c10 ? 16200 : 16210) + " " + unit("Pa") + ";" + f_Text1(f_TextQuestion(text(2122))) +
              ";" + f_MeldText(kFanHeading) + ";" + f_Text1(f_TextQuestion(text(1886))));
         for (int k = f_WerzCount(); k >= 1; --k) {

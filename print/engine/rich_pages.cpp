@@ -88,6 +88,38 @@ bool read_file(const std::string& fileName, std::string& text)
     return f_FileExists(fileName) && f_ReadFileToString(fileName, text, true);
 }
 
+// True when the paragraph's text sets a subscript or superscript (a formula
+// symbol such as t[@T+]iob[@T-] in a condition's sentence).
+bool has_script_tags(const std::string& text)
+{
+    const std::string upper = vx::cp_upper(text);
+    return upper.find("[@T+]") != std::string::npos || upper.find("[@H+]") != std::string::npos;
+}
+
+// A sentence that names formula symbols keeps their subscripts, as the
+// tables beside it print them: the rich text has no subscript, so the
+// sentence is broken into lines at the indent and each goes through the line
+// printer. Only a paragraph of one piece in the base font and size takes
+// this way (no line or page break of its own, no font or size of its own);
+// every other paragraph goes through the rich text with its markup removed.
+bool print_with_scripts(int& y, const std::string& lead, const std::string& rest, double indentMm)
+{
+    if (!has_script_tags(rest) || DruCtrl.DrawCanvas == nullptr) return false;
+    if (rest.find('\r') != std::string::npos || rest.find('\n') != std::string::npos) return false;
+    for (const char* own : {"[@G", "[@S"})
+        if (vx::cp_upper(lead).find(own) != std::string::npos) return false;
+    const int indent = f_MmToPixX(2, indentMm);
+    const int left = DruCtrl.LeftX;
+    const bool indentOn = DruCtrl.IndentOn;
+    DruCtrl.LeftX = left + indent;
+    DruCtrl.IndentOn = false;
+    for (const std::string& line : f_BreakToWidth(lead + rest, DruCtrl.RightX - DruCtrl.LeftX))
+        P_PrintLine(y, vx::cp_upper(line).rfind(lead, 0) == 0 ? line : lead + line);
+    DruCtrl.LeftX = left;
+    DruCtrl.IndentOn = indentOn;
+    return true;
+}
+
 } // namespace
 
 void P_PrintRichEditPages(int& y, int pass, double indentMm)
@@ -222,6 +254,7 @@ void P_PrintParagraph(int& y, const std::string& text, int pass, double indentMm
         {"[@G11]", [](TFont& f) { f.Size = 11; }},
     };
     std::string rest = text;
+    std::string lead;
     bool applied = true;
     while (applied) {
         applied = false;
@@ -229,9 +262,11 @@ void P_PrintParagraph(int& y, const std::string& text, int pass, double indentMm
             if (vx::cp_upper(rest.substr(0, std::string(tag.Text).size())) != tag.Text) continue;
             tag.Apply(font);
             vx::replace_all_nocase(rest, tag.Text, "");
+            lead += tag.Text;
             applied = true;
         }
     }
+    if (print_with_scripts(y, lead, rest, indentMm)) return;
     P_StripMarkup(rest);
     load_plain(rest, font);
     P_PrintRichEditPages(y, pass, indentMm);

@@ -108,8 +108,11 @@ std::vector<std::vector<std::string>> cell_lines(const std::vector<std::string>&
             }
         }
         const int room = end - column_x(tab) - f_MmToPixX(2, 1.0);
-        if (room > 0 && f_PrintTextWidth(text) > room && text.find(' ') != std::string::npos)
-            cells[c] = f_BreakToWidth(text, room);
+        // A single word wider than its column (a German compound in a
+        // heading, the backflow preventer's column) is broken before the head
+        // of the compound, as a label is, instead of running into the next
+        // column.
+        if (room > 0 && f_PrintTextWidth(text) > room) cells[c] = f_BreakToWidth(text, room);
     }
     return cells;
 }

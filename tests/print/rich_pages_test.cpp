@@ -229,6 +229,44 @@ TEST_F(RichPages, ParagraphsTakeTheirLeadingTagsAsTheirFont)
     EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"clip text"}));
 }
 
+// A condition's sentence names its symbols as the tables beside it do: the
+// subscript in the smaller size and lower than its letter, at the indent,
+// broken within the line; the text outputs get the words without tags.
+TEST_F(RichPages, ParagraphsKeepTheSubscriptsOfTheirSymbols)
+{
+    const std::string sentence =
+        "The inner wall temperature t[@T+]iob[@T-] at the outlet must not fall below the limit temperature "
+        "t[@T+]g[@T-] " + words(30);
+    print_counted([&](int& y) {
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) P_PrintParagraph(y, sentence, pass, 20);
+    });
+    const std::vector<TPrintCall> texts = texts_on(1);
+    const auto drawn = [&](const std::string& t) {
+        for (const TPrintCall& c : texts)
+            if (c.Text == t) return c;
+        ADD_FAILURE() << t << " not drawn alone: " << joined_texts();
+        return TPrintCall{};
+    };
+    const TPrintCall iob = drawn("iob"), g = drawn("g");
+    const TPrintCall before = drawn(" at the outlet must not fall below the limit temperature");
+    EXPECT_LT(iob.Font.Size, before.Font.Size);
+    EXPECT_GT(iob.Y, before.Y) << "a subscript sits below its letter's line";
+    EXPECT_EQ(g.Font.Size, iob.Font.Size);
+    // Broken into lines that begin at the indent and end before the margin.
+    int lines = 0;
+    for (const TPrintCall& c : texts) {
+        if (c.Y > drawn("word26 word27 word28 word29 word30").Y) continue; // the page footer
+        EXPECT_GE(c.X, DruCtrl.LeftX + f_MmToPixX(2, 20)) << c.Text;
+        EXPECT_LE(c.X, DruCtrl.RightX) << c.Text;
+        lines += c.X == DruCtrl.LeftX + f_MmToPixX(2, 20);
+    }
+    EXPECT_GE(lines, 2) << joined_texts();
+
+    ASSERT_TRUE(run_job(3, [&](int& y) { P_PrintParagraph(y, "limit t[@T+]g[@T-] kept", 2, 0); }));
+    EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"limit tg kept"}));
+}
+
 TEST_F(RichPages, EditorPanesPrintFilledOnTheCanvasAndUnfilledElsewhere)
 {
     EDaten.AdrE.Tagesdatum.Text = "14.02.2025";

@@ -493,10 +493,8 @@ void expect_overview_within_its_rule(const std::vector<TWord>& words)
 
 // No word past the right edge of the print width, none over another, none
 // in a diagram's plot. The number of plots checked.
-int expect_no_overprint(const std::string& pdf)
+int expect_no_overprint(const std::string& pdf, const std::vector<TWord>& words)
 {
-    double pageWidth = 0;
-    const std::vector<TWord> words = words_of(pdf, pageWidth);
     EXPECT_FALSE(words.empty());
     if (words.empty()) return 0;
     expect_labels_within_their_column(words);
@@ -514,6 +512,42 @@ int expect_no_overprint(const std::string& pdf)
                 << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
         }
     return expect_no_word_in_a_plot(pdf, words);
+}
+
+int expect_no_overprint(const std::string& pdf)
+{
+    double pageWidth = 0;
+    return expect_no_overprint(pdf, words_of(pdf, pageWidth));
+}
+
+// Page 1 of a proof whose layout keeps no room for a letterhead or an
+// address begins where the later pages begin, and its first sections follow
+// one another: the first line stands no lower than a title band below the
+// top line of page 2, and between the first lines of page 1 (the part title,
+// the first section's title and its rows) no more room is left than two
+// title bands take.
+void expect_page_one_closed_up(const std::vector<TWord>& words)
+{
+    constexpr double kPtPerMm = 72.0 / 25.4;
+    constexpr double kTitleBandMm = 10.0;
+    constexpr std::size_t kFirstLines = 5;
+    std::vector<double> tops, lines;
+    double pageTwoTop = 0;
+    for (const TWord& w : words) {
+        if (w.page == 1) tops.push_back(w.y0);
+        if (w.page == 2 && (pageTwoTop == 0 || w.y0 < pageTwoTop)) pageTwoTop = w.y0;
+    }
+    std::sort(tops.begin(), tops.end());
+    for (const double t : tops)
+        if (lines.empty() || t - lines.back() > 1.0) lines.push_back(t);
+    ASSERT_GT(lines.size(), kFirstLines);
+    if (pageTwoTop > 0) {
+        EXPECT_LT((lines.front() - pageTwoTop) / kPtPerMm, kTitleBandMm)
+            << "page 1 begins " << (lines.front() - pageTwoTop) / kPtPerMm << " mm below page 2";
+    }
+    for (std::size_t k = 1; k < kFirstLines; ++k)
+        EXPECT_LT((lines[k] - lines[k - 1]) / kPtPerMm, 2 * kTitleBandMm)
+            << "blank paper after line " << k << " of page 1, at " << lines[k - 1] / kPtPerMm << " mm";
 }
 
 // The words of every graded row of the printed result tables agree with its
@@ -736,7 +770,10 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 if (f_WerzCount() > 1) {
                     EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
                 }
-                plotsChecked += expect_no_overprint(pdf);
+                double pageWidth = 0;
+                const std::vector<TWord> words = words_of(pdf, pageWidth);
+                plotsChecked += expect_no_overprint(pdf, words);
+                expect_page_one_closed_up(words);
             }
     // The sweep reaches the backflow, operating-pressure and condition (e)
     // tables, and a diagram's plot.

@@ -1,9 +1,12 @@
-"""Texts of the printed proof: the backflow tables' fan column, the captions
-under the strips of a schematic cut to fit the page, and the operating point
-of a fan's diagram, and the print page's address rows."""
+"""Texts of the printed proof: the backflow tables' column of the backflow
+preventer, the captions under the strips of a schematic cut to fit the page,
+and the operating point of a fan's diagram, and the print page's address
+rows."""
 
 M = {
-    96800: ("T", "Gebl\u00e4se", "Fan"),
+    # Answers Yes where the heat generator is safe against backflow: its own
+    # fan with a backflow preventer, or a backflow device built into it.
+    96800: ("T", "R\u00fcckstromsicherung", "Backflow preventer"),
     96801: ("T", "Streifen %% von %%", "Strip %% of %%"),
     96802: ("T", "Fortsetzung von Streifen %%", "continued from strip %%"),
     96803: ("T", "weiter in Streifen %%", "continues in strip %%"),

@@ -313,6 +313,10 @@ TEST_F(CalcSections, TheConceptIsTitledByItsOwnTitleOrByTheHeaterCount)
     EXPECT_EQ(screen([](int& y) { P_PrintConceptShort(y); }).at(0), "T1393 - T1582");
     EDaten.KonzepE.Beschreibung.Text = "  Haus Nord ";
     EXPECT_EQ(screen([](int& y) { P_PrintConceptSection(y); }).at(0), "T1393 - Haus Nord");
+    // The one concept of the installation, not the page caption's plural.
+    st[1393] = "Concept|Concepts";
+    EXPECT_EQ(screen([](int& y) { P_PrintConceptSection(y); }).at(0), "Concept - Haus Nord");
+    EXPECT_EQ(screen([](int& y) { P_PrintConceptShort(y); }).at(0), "Concept - Haus Nord");
 }
 
 TEST_F(CalcSections, StrandsAreListedFromTheHighestDown)
