@@ -9,8 +9,9 @@
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
-# know, its type name and values typed (35 kW, 30 Pa draught), Freiburg; the
-# input check names the missing list type and leads to the list; the maker
+# know, its type name "Blue 35" typed (kept with its space; once taken a note
+# says where a type is chosen) and values typed (35 kW, 30 Pa draught),
+# Freiburg; the input check names the missing list type and leads to the list; the maker
 # "Generic" and the type "Own appliance" keep the name and the values; a
 # locked heat input says what it follows from and F4 releases it, the keys
 # after F4 type the value over; F1 on the draught row says how the burner
@@ -143,12 +144,12 @@ journey_own() {
     at 312 205 # "Oel-Geblaesebrenner"
     keys Return
     shot category_oil_fan_burner
-    at 377 208 # "Typ (Fabrikat)": the name of the boiler
+    at 377 208 # "Typ (Fabrikat)": the name of the boiler, typed
     typed "Blue 35"
-    shot type_name_typed_message
-    shown "^ *(Hinweis|Note)$" && keys Return
-    keys Tab
-    shot type_name_kept
+    shot type_name_typed
+    keys Tab # taken: the note says where a type is chosen
+    shot type_name_kept_and_note
+    shown "^ *(Information)$" && keys Return
     at 218 254 # "Daten": the detail values
     at 426 217 # Nennwaermeleistung
     keys ctrl+a
@@ -260,6 +261,47 @@ journey_condensing() {
     keys F8
     sleep 2
     shot result
+    journey_end
+}
+
+journey_two() {
+    journey_begin two
+    next_step
+    shot concept
+    # "Feuerstaetten am Strang 1" / "Heat generators on strand 1": the
+    # second appliance joins the first one's strand.
+    choose 372 205 2
+    shot two_on_one_strand
+    next_step
+    at 356 197
+    typed Kassel
+    keys Return
+    shot site_kassel
+    next_step
+    shot heater_page_of_two
+    choose 376 187 "$(say Allg Gener)"
+    choose 376 207 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    shot boilers_chosen
+    next_step # dampers
+    next_step # combustion air
+    next_step # connecting piece
+    shot connecting_piece
+    next_step
+    value 214 185 1
+    value 214 203 2
+    shot connecting_piece_geometry
+    next_step
+    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 178 Wosk
+    choose 371 197 "WS 600"
+    shot double_wall_chimney
+    next_step
+    value 214 178 8
+    keys F8
+    sleep 2
+    shot result
+    bar_at 467 321 # "Eingabepruefung anzeigen" / "Show input check"
+    shot input_check
     journey_end
 }
 
