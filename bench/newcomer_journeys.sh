@@ -4,7 +4,7 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing" and LANGUAGES="de en" choose the runs (these
+# JOURNEYS="own wood condensing two" and LANGUAGES="de en" choose the runs (these
 # are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
@@ -22,6 +22,12 @@
 # Journey "condensing": a room-sealed gas condensing boiler of 24 kW (air
 # from the annular gap), a concentric connecting piece of 80/125 mm, a
 # plastic liner of 80 mm in an existing shaft of 200 mm and 14 m, Stuttgart.
+# Journey "two": two gas condensing boilers on one chimney, the second added
+# on the concept page's row "Feuerstaetten am Strang 1" / "Heat generators on
+# inlet 1" (2, all joining from the side), Kassel; the
+# heat-generator page (one page for both: they share one data set), the
+# connecting piece, a double-wall chimney, its two sections, F8 and the input
+# check, which names what is still missing.
 # The places clicked are offsets from the main window's corner on a
 # 1600 x 1000 screen (the windows open at the same place each start); a
 # list entry is found as a user finds it, by typing its first letters into
@@ -294,9 +300,10 @@ journey_two() {
     choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
     choose 371 178 Wosk
     choose 371 197 "WS 600"
+    value 214 234 130 # "Durchmesser"
     shot double_wall_chimney
-    next_step
-    value 214 178 8
+    next_step # the chimney's geometry: with two inlets, two sections
+    shot chimney_sections_of_two
     keys F8
     sleep 2
     shot result
@@ -306,7 +313,7 @@ journey_two() {
 }
 
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing}; do
+    for j in ${JOURNEYS:-own wood condensing two}; do
         "journey_$j"
     done
 done
