@@ -4,13 +4,14 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing" and LANGUAGES="de en" choose the runs (these
+# JOURNEYS="own wood condensing two" and LANGUAGES="de en" choose the runs (these
 # are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
-# know, its type name and values typed (35 kW, 30 Pa draught), Freiburg; the
-# input check names the missing list type and leads to the list; the maker
+# know, its type name "Blue 35" typed (kept with its space; once taken a note
+# says where a type is chosen) and values typed (35 kW, 30 Pa draught),
+# Freiburg; the input check names the missing list type and leads to the list; the maker
 # "Generic" and the type "Own appliance" keep the name and the values; a
 # locked heat input says what it follows from and F4 releases it, the keys
 # after F4 type the value over; F1 on the draught row says how the burner
@@ -21,6 +22,12 @@
 # Journey "condensing": a room-sealed gas condensing boiler of 24 kW (air
 # from the annular gap), a concentric connecting piece of 80/125 mm, a
 # plastic liner of 80 mm in an existing shaft of 200 mm and 14 m, Stuttgart.
+# Journey "two": two gas condensing boilers on one chimney, the second added
+# on the concept page's row "Feuerstaetten am Strang 1" / "Heat generators on
+# inlet 1" (2, all joining from the side), Kassel; the
+# heat-generator page (one page for both: they share one data set), the
+# connecting piece, a double-wall chimney, its two sections, F8 and the input
+# check, which names what is still missing.
 # The places clicked are offsets from the main window's corner on a
 # 1600 x 1000 screen (the windows open at the same place each start); a
 # list entry is found as a user finds it, by typing its first letters into
@@ -143,12 +150,12 @@ journey_own() {
     at 312 205 # "Oel-Geblaesebrenner"
     keys Return
     shot category_oil_fan_burner
-    at 377 208 # "Typ (Fabrikat)": the name of the boiler
+    at 377 208 # "Typ (Fabrikat)": the name of the boiler, typed
     typed "Blue 35"
-    shot type_name_typed_message
-    shown "^ *(Hinweis|Note)$" && keys Return
-    keys Tab
-    shot type_name_kept
+    shot type_name_typed
+    keys Tab # taken: the note says where a type is chosen
+    shot type_name_kept_and_note
+    shown "^ *(Information)$" && keys Return
     at 218 254 # "Daten": the detail values
     at 426 217 # Nennwaermeleistung
     keys ctrl+a
@@ -263,8 +270,50 @@ journey_condensing() {
     journey_end
 }
 
+journey_two() {
+    journey_begin two
+    next_step
+    shot concept
+    # "Feuerstaetten am Strang 1" / "Heat generators on strand 1": the
+    # second appliance joins the first one's strand.
+    choose 372 205 2
+    shot two_on_one_strand
+    next_step
+    at 356 197
+    typed Kassel
+    keys Return
+    shot site_kassel
+    next_step
+    shot heater_page_of_two
+    choose 376 187 "$(say Allg Gener)"
+    choose 376 207 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    shot boilers_chosen
+    next_step # dampers
+    next_step # combustion air
+    next_step # connecting piece
+    shot connecting_piece
+    next_step
+    value 214 185 1
+    value 214 203 2
+    shot connecting_piece_geometry
+    next_step
+    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 178 Wosk
+    choose 371 197 "WS 600"
+    value 214 234 130 # "Durchmesser"
+    shot double_wall_chimney
+    next_step # the chimney's geometry: with two inlets, two sections
+    shot chimney_sections_of_two
+    keys F8
+    sleep 2
+    shot result
+    bar_at 467 321 # "Eingabepruefung anzeigen" / "Show input check"
+    shot input_check
+    journey_end
+}
+
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing}; do
+    for j in ${JOURNEYS:-own wood condensing two}; do
         "journey_$j"
     done
 done

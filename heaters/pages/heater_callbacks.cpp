@@ -261,6 +261,10 @@ void P_WerzTypeChosen()
         adopt_own_appliance(n);
         // The name typed before the line was chosen names the appliance.
         if (OldValue.IntValue <= 0 && !OldValue.Text.empty()) w.Typ.Text = OldValue.Text;
+    } else if (w.Typ.Code == 0 && !w.Typ.Text.empty()) {
+        // A name typed that no list line holds: kept, and the user is told
+        // at once where the type is chosen (the input check asks for it).
+        P_SetMeldById(mkInformation, f_Text1(st[2420]), kMeldChooseMakerFirst);
     } else if (w.Typ.Code > 0) {
         const std::vector<TTypedValue> typed = typed_values(n);
         P_SyncWerzData(n, false);

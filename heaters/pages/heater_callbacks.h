@@ -22,6 +22,10 @@ inline constexpr bool f_IsOwnApplianceType(std::int32_t typeCode)
     return typeCode >= kOwnApplianceType && typeCode < kOwnApplianceType + 100;
 }
 
+// The types are in the lists of their makers; an appliance the lists do not
+// know is the generic maker's own-appliance line (message 96328).
+inline constexpr std::int64_t kMeldChooseMakerFirst = 96328;
+
 // A catalogue type chosen: the selection row has written its line into the
 // buffer copy; the data are completed and taken over. Values the user had
 // typed that the catalogue replaces are named in a message; the own-appliance

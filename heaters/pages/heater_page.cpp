@@ -40,8 +40,6 @@
 namespace {
 
 constexpr std::int32_t kColumn = 19;
-// The type row without a maker: the types are in the maker's list.
-constexpr std::int64_t kMeldChooseMakerFirst = 96328;
 
 
 // The maker numbers the filter uses: the heat generator's list with the

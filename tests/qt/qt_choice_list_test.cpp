@@ -184,6 +184,28 @@ TEST_F(QtChoiceList, ReturnAfterAFailedSearchKeepsTheValueAndThePromptFollowsThe
     EXPECT_EQ(element.SearchForm()->PromptLabel.Caption(), "Search:");
 }
 
+// A list shown in the page (kind L) searches as the drop-down does: the
+// space typed between two words parts them and is not taken as a toggle of
+// the highlighted line.
+TEST_F(QtChoiceList, AnInlineListSearchKeepsTheSpaceBetweenWords)
+{
+    element.P_SetKind('L');
+    host.ShowForm();
+    element.P_Show(true);
+    element.P_SetActive(true);
+    process_messages();
+    element.P_DropDown(true);
+    process_messages();
+    TvxMultiEditListBox* list = element.ListBox();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(element.Items.Count(), 0);
+    for (QChar c : QString("kera 4711")) key(*list, c == ' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
+    ASSERT_NE(element.SearchForm(), nullptr);
+    EXPECT_EQ(element.SearchForm()->SearchText, "KERA 4711");
+    ASSERT_GE(list->ItemIndex(), 0);
+    EXPECT_EQ(element.Items.f_Item(list->ItemIndex()).Column[0], "Keramik Rohr 4711");
+}
+
 // On a real X server: the open drop-down with pictures and the search
 // window beside it, saved as xvfb_choice_list.png in the build tree.
 class XvfbChoiceList : public QtChoiceList {};

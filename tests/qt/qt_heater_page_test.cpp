@@ -5,6 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_page.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -12,6 +13,8 @@
 #include "shell/start/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/texts_state.h"
 #include "texts/table/text_table.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
@@ -33,6 +36,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cctype>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -199,6 +203,69 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     EXPECT_EQ(CommonData1.AlterCo2O2.Code, 2) << "F5 switches the composition to O2";
     EXPECT_NE(row_on_page(&w.O2W[2]), nullptr) << "the page shows the O2 row";
     EXPECT_EQ(row_on_page(&w.Co2W[2]), nullptr);
+}
+
+// A type name of the user's own, with a space in it, typed key by key into
+// "Typ (Fabrikat)" and left with Tab: the name stays as typed in the project
+// and on the page built again, with no maker chosen (no list: the row's note
+// stands) and with the generic maker (its type list opens beside the field
+// and follows the letters). Keys go where the focus is, as a keyboard sends
+// them.
+TEST_F(QtHeaterPage, AnOwnTypeNameTypedWithASpaceStaysAsTyped)
+{
+    struct Case {
+        const char* what;
+        std::int32_t maker;
+    };
+    const Case cases[] = {{"no maker chosen", 0}, {"the generic maker", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserCfg.Sprache.Code = 1;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        TWerzE& w = EDaten.WerzE[1];
+        w.Hersteller = sel(c.maker);
+        w.Typ = sel(0);
+        P_GotoPage(page_id::Heater);
+        process_messages();
+        TMV* row = row_of(w.Typ);
+        ASSERT_NE(row, nullptr);
+        row->P_EnterRow();
+        process_messages();
+        ASSERT_EQ(f_ActiveElement(), row);
+        auto send = [](int k, const QString& text) {
+            for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QWidget* to = QApplication::focusWidget();
+                if (!to) to = QApplication::activeModalWidget();
+                if (!to) to = QApplication::activeWindow();
+                ASSERT_NE(to, nullptr);
+                QKeyEvent e(t, k, Qt::NoModifier, text);
+                QApplication::sendEvent(to, &e);
+                process_messages();
+            }
+        };
+        // No message comes up between two letters: a window that stands
+        // then takes the next keys (its OK button takes the space).
+        for (char ch : std::string("Blue 35")) {
+            send(ch == ' '                ? int(Qt::Key_Space)
+                 : ch >= '0' && ch <= '9' ? Qt::Key_0 + (ch - '0')
+                                          : Qt::Key_A + (std::toupper(static_cast<unsigned char>(ch)) - 'A'),
+                 QString(QChar(ch)));
+            EXPECT_FALSE(MeldRec.pending) << "after '" << ch << "': " << MeldRec.text;
+        }
+        TMV* typed = row_of(w.Typ);
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(typed->Text, "Blue 35") << "the field holds what was typed";
+        send(Qt::Key_Tab, "\t");
+        EXPECT_EQ(w.Typ.Text, "Blue 35") << "the project holds the name as typed";
+        // Once the name is taken the user is told where a type is chosen.
+        EXPECT_EQ(MeldRec.text, f_MeldText(kMeldChooseMakerFirst));
+        MeldRec = {};
+        P_GotoPage(page_id::Heater);
+        process_messages();
+        TMV* shown = row_of(w.Typ);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Text, "Blue 35") << "the page built again shows the name as typed";
+    }
 }
 
 class XvfbHeaterPage : public QtHeaterPage {};

@@ -11,7 +11,7 @@ T = {
 2091: ("Rechteckig", "Rectangular"),
 2106: ("geregelt", "controlled"),
 2112: ("Reynolds-Zahl", "Reynolds number"),
-2115: ("Luftf\u00fchrung im Gleichstrom", "Parallel-flow air path"),
+2115: ("Ringspalt", "Annular gap"),
 2116: ("Reibungsbeiwert", "Friction coefficient"),
 2120: ("R\u00fcckstrom in ((Werz4P)) au\u00dfer Betrieb", "Backflow into heat generators out of operation"),
 2121: ("Druckverlust der Str\u00f6mungssicherung", "Pressure loss of the draught diverter"),

@@ -188,8 +188,14 @@ bool button_key(TSpeedButton& button, int& key, std::uint8_t shift)
     if (!form) return false;
     switch (key) {
     case kKeyEscape: form->Close(); break;
-    case kKeyReturn:
-    case kKeySpace: button.Click(); break;
+    case kKeySpace:
+        // A message that waits for no answer may come up while a name is
+        // typed ("Blue 35"): its space is a character for the row, as the
+        // letters are (KeyPress), not a press of OK.
+        if (!gTexts.MeldRec.modal) return false;
+        button.Click();
+        break;
+    case kKeyReturn: button.Click(); break;
     case kKeyTab: {
         // The buttons shown, in their order; Tab goes to the next one,
         // Shift+Tab to the one before, round.
@@ -244,7 +250,7 @@ void TMeldOKButton::KeyDown(int& key, std::uint8_t shift)
 void TMeldOKButton::KeyPress(char& ch)
 {
     auto* form = dynamic_cast<TMeldForm*>(OwnerForm());
-    if (!form || gTexts.MeldRec.modal || static_cast<unsigned char>(ch) <= ' ') return;
+    if (!form || gTexts.MeldRec.modal || static_cast<unsigned char>(ch) < ' ') return;
     if (form->Visible()) form->Close();
     TMV* row = f_ActiveElement();
     if (!row || !row->Active || !row->Shown) return;

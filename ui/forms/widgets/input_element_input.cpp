@@ -4,6 +4,7 @@
 
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/choice_list.h"
+#include "texts/texts_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -198,8 +199,13 @@ void TvxMultiEdit::P_FollowTypedValue()
     if (Kind == 'A' && !Dropped && !Text.empty() && DropListBox() && EditPart() && EditPart()->Focused()) {
         TvxMultiEditEdit* edit = EditPart();
         const int caret = edit->SelStart;
+        // A list with no entries suggests nothing: its note ("choose the
+        // maker first") waits for the list to be opened, and does not come
+        // up between two typed letters to take the keys meant for the field.
+        const bool pendingBefore = MeldRec.pending;
         P_DropDown(true);
         Suggesting = Dropped;
+        if (!Dropped && !pendingBefore) MeldRec.pending = false;
         if (EditPart() != edit || !edit->Showing()) return;
         edit->SetFocus();
         edit->SelStart = caret;

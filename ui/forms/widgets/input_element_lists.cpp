@@ -810,8 +810,9 @@ void TvxMultiEditListBox::KeyPress(char& ch)
         E.P_DropDown(false);
     } else if (u < 32) {
         E.P_CharHook(ch);
-    } else if (ch == ' ' && E.Kind == 'L') {
-        // the list's own selection toggling
+    } else if (ch == ' ' && E.Kind == 'L' && (!s || s->SearchText.empty())) {
+        // the list's own selection toggling; once words are being searched
+        // for, the space parts them ("KERA 4711", "BAD KREUZNACH")
     } else if (E.f_TypeIntoEdit(ch)) {
         // a number typed while its list is open goes to the field
     } else if (s) {
