@@ -167,13 +167,18 @@ sleep 1
 echo "save: after the print page, the open button: $(asks_before_open printed)"
 
 step() { # name, then the xdotool arguments that open the window
-    local name=$1
+    local name=$1 before
     shift
     at_main 500 100 # the focus in the main window
     sleep 0.5
+    before=$(windows | wc -l)
     xdotool "$@"
     sleep 2.5
     screen "$name"
+    # Every window kind is shot in both languages: a key or button that
+    # opens nothing is said (as English F12 once opened nothing).
+    [ "$(wc -l <"$out/program_windows_${language}_$name.txt")" -gt "$before" ] ||
+        echo "window: $name ($language) opened no window"
     xdotool key Escape
     sleep 1
 }
