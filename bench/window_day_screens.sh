@@ -6,7 +6,7 @@
 # with Escape: F8 (the result window), Ctrl+F8 (the check window with its
 # findings), F12 (the topic guide), F1 (help), the print button (the print
 # window), Product > Settings > Language (the language
-# page), Accessories > Approval search, the save button (the file dialog,
+# page), Accessories > Approval search, the open button (the file dialog,
 # cancelled), Product > Exit (the program's question, answered with
 # Escape), and the thirty heat generators' fixture opened through the open
 # dialog with its result overview (F8) and its printout's wait message,
@@ -339,7 +339,9 @@ shots() {
     screen approval_search
     xdotool key Escape
     sleep 1
-    step file_dialog mousemove $((mainX + 59)) $((mainY + 37)) click 1
+    # The open button's dialog: the save button writes a named project
+    # without one.
+    step file_dialog mousemove $((mainX + 22)) $((mainY + 37)) click 1
     close_query
     # The thirty heat generators' result overview, and the wait message of
     # their printout (a project without valid results prints nothing: the
