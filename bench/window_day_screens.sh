@@ -6,7 +6,7 @@
 # with Escape: F8 (the result window), Ctrl+F8 (the check window with its
 # findings), F12 (the topic guide), F1 (help), the print button (the print
 # window), Product > Settings > Language (the language
-# page), Accessories > Approval search, the save button (the file dialog,
+# page), Accessories > Approval search, the open button (the file dialog,
 # cancelled), Product > Exit (the program's question, answered with
 # Escape), and the thirty heat generators' fixture opened through the open
 # dialog with its result overview (F8) and its printout's wait message,
@@ -167,13 +167,18 @@ sleep 1
 echo "save: after the print page, the open button: $(asks_before_open printed)"
 
 step() { # name, then the xdotool arguments that open the window
-    local name=$1
+    local name=$1 before
     shift
     at_main 500 100 # the focus in the main window
     sleep 0.5
+    before=$(windows | wc -l)
     xdotool "$@"
     sleep 2.5
     screen "$name"
+    # Every window kind is shot in both languages: a key or button that
+    # opens nothing is said (as English F12 once opened nothing).
+    [ "$(wc -l <"$out/program_windows_${language}_$name.txt")" -gt "$before" ] ||
+        echo "window: $name ($language) opened no window"
     xdotool key Escape
     sleep 1
 }
@@ -334,7 +339,9 @@ shots() {
     screen approval_search
     xdotool key Escape
     sleep 1
-    step file_dialog mousemove $((mainX + 59)) $((mainY + 37)) click 1
+    # The open button's dialog: the save button writes a named project
+    # without one.
+    step file_dialog mousemove $((mainX + 22)) $((mainY + 37)) click 1
     close_query
     # The thirty heat generators' result overview, and the wait message of
     # their printout (a project without valid results prints nothing: the

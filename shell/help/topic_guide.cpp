@@ -420,9 +420,15 @@ void P_AddTopic(const std::string& part1, const std::string& part2, const std::s
     }
 }
 
-bool f_GuideOffered() { return f_LanguageGerman() && !f_OemEdition(); }
+// The jump topics are worded in every program language (their titles are
+// texts of the text table, their explanations messages, and the table picks
+// the message or leaves a topic out by language where the wording differs),
+// so the guide is offered in English too: F12 and the menu entry would
+// otherwise do nothing for an English-speaking user. The pictogram sheet
+// and the portal examples have German titles and stay German.
+bool f_GuideOffered() { return !f_OemEdition(); }
 
-bool f_GuideEntryShown() { return f_LanguageGerman() && (!f_OemEdition() || f_WerzCount() == 1); }
+bool f_GuideEntryShown() { return f_GuideOffered() || (f_LanguageGerman() && f_WerzCount() == 1); }
 
 bool f_DemosAvailable() { return false; }
 
@@ -435,10 +441,10 @@ void P_FillGuideList()
     if (offered) {
         const std::string lang(LanguageCodes[std::clamp<std::int32_t>(UserCfg.Sprache.Code, 1, LanguageCodes.hi)]);
         const std::string pictos = "vbx_pictos_" + lang + ".pdf";
-        if (vx::sys::is_file(f_ProgramPath(pictos)))
+        if (f_LanguageGerman() && vx::sys::is_file(f_ProgramPath(pictos)))
             P_AddTopic("Pictogramme;Symbole", "(Erl\xE4uterungen)", "", -1, -1, -1, -1, true, {}, 0, pictos);
         if (UserCfg.WoFiDispGotos.Code == 2) add_jump_topics();
-        if (f_WerzCount() == 1) add_portal_topics();
+        if (f_LanguageGerman() && f_WerzCount() == 1) add_portal_topics();
     }
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(AwWorkList.size());

@@ -43,8 +43,8 @@ std::string f_AltList(const std::vector<std::string>& texts);
 void P_AddTopic(const std::string& part1, const std::string& part2, const std::string& part3, std::int32_t element,
                 std::int32_t opening, std::int32_t room, std::int32_t message, bool visible, TValueRec focus,
                 std::int32_t page, const std::string& action);
-// The guide is offered: German program language, not an edition with its
-// own branding.
+// The guide is offered: not an edition with its own branding (its jump
+// topics in every program language, the German-titled ones in German).
 bool f_GuideOffered();
 // Demonstration films are Windows programs: never offered here.
 bool f_DemosAvailable();

@@ -127,10 +127,9 @@ TEST_F(QtB98Pages, F12OpensTheGuideAndAChosenTopicActivatesItsRow)
     EXPECT_EQ(ProjectModified, modifiedBefore);
 }
 
-// The guide's topics are German only: in English F12 leaves the guide
-// closed instead of opening an empty list, as its button and menu entries
-// are left out there.
-TEST_F(QtB98Pages, F12InEnglishOpensNoEmptyGuide)
+// In English F12 opens the guide too, its topics worded in English: the
+// texts of the English text table, no German-titled portal example.
+TEST_F(QtB98Pages, F12InEnglishOpensTheGuideWithEnglishTopics)
 {
     UserCfg.Sprache.Code = 2;
     ASSERT_TRUE(f_ReadTextkonstanten());
@@ -142,9 +141,18 @@ TEST_F(QtB98Pages, F12InEnglishOpensNoEmptyGuide)
     process_messages();
     vx::test::press_key(key_widget(*category), Qt::Key_F12);
     process_messages();
-    EXPECT_FALSE(FormTable[fkGuide]->Visible());
-    EXPECT_EQ(f_CurrentPageNo(), page_id::Heater);
-    EXPECT_EQ(f_ActiveElement(), category) << "the row stays active";
+    TvxForm* guide = FormTable[fkGuide];
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->Visible()) << "F12 opens the guide";
+    TMV* list = row_of(*guide, &vx::gGuide.Choice);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->Items.Count(), 10);
+    for (int i = 0; i < list->Items.Count(); ++i) {
+        const TvxMultiEditItem& item = list->Items.f_Item(i);
+        const std::string line = item.Column[0] + ";" + item.Column[1] + ";" + item.Column[2] + ";" + item.Rest;
+        EXPECT_EQ(line.find("Portal"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Erl\xE4uterungen"), std::string::npos) << line;
+    }
 }
 
 TEST_F(QtB98Pages, ATypedMakerAndTheSearchButtonListItsApprovals)

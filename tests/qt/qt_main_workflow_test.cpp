@@ -412,6 +412,9 @@ struct TWindow {
 bool open();
 void close();
 std::vector<TWindow> shown_windows_of(long pid);
+// Whether the window (or one inside it) holds the keyboard focus: the
+// program gives it to a window once the window takes keys.
+bool has_focus(unsigned long window);
 void send_close(unsigned long window);
 // Keys by their names ("Return", "Tab", "m") to the window, given the focus.
 void send_keys(unsigned long window, const std::vector<std::string>& keys);
@@ -480,7 +483,12 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
     ASSERT_TRUE(wait_for([&] { return topmost_is("Anmeldung") || topmost_is("Login") || (ended = child_ended(pid, status)); }, 30))
         << "no login window";
     ASSERT_FALSE(ended) << "the program ended at once";
-    ::usleep(300000);
+    // Typed once the program has given its dialog the focus.
+    const auto topmost_has_focus = [&] {
+        const std::vector<x11::TWindow> w = shown();
+        return !w.empty() && x11::has_focus(w.back().Id);
+    };
+    wait_for(topmost_has_focus, 10);
     answer({"m", "e", "i", "e", "r", "Return"});
     // The start: main window, graphics window and the start page.
     // Started: no message waits (the topmost window is not one), and the
@@ -490,13 +498,19 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
         return w.size() >= 3 && w.back().Title.find("Information") == std::string::npos;
     };
     for (int i = 0; i < 10 && !wait_for(started, 3); ++i) answer({"Return"});
-    ::usleep(1000000);
+    // The example's name in the main window's title: the project is open.
+    wait_for([&] { return titles(shown()).find("vorbex [Beispielprojekt]") != std::string::npos; }, 10);
     const std::vector<x11::TWindow> windows = shown();
     EXPECT_GE(windows.size(), 3u) << titles(windows);
     EXPECT_NE(titles(windows).find("vorbex [Beispielprojekt]"), std::string::npos)
         << "the main window names the example: " << titles(windows);
     const std::string shot = std::string(VX_BUILD_DIR) + "/screens/x99b_make_run.png";
-    QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString(shot), "PNG");
+    // Shot once the windows have been drawn: the screen shows more than its
+    // background.
+    wait_for([&] {
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString(shot), "PNG");
+        return !one_colour(shot);
+    }, 10);
     EXPECT_FALSE(one_colour(shot)) << shot;
 
     // The close of the main window (the widest), the end query confirmed
@@ -513,7 +527,7 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
     const std::size_t before = windows.size();
     ASSERT_TRUE(wait_for([&] { return shown().size() > before || (ended = child_ended(pid, status)); }, 10));
     ASSERT_FALSE(ended) << "the program ended without its close query";
-    ::usleep(300000);
+    wait_for(topmost_has_focus, 10);
     answer({"Return"});
     if (!wait_for([&] { return (ended = child_ended(pid, status)); }, 5)) {
         answer({"Tab", "Return"});
@@ -617,6 +631,25 @@ void send_close(unsigned long window)
     XFlush(gDisplay);
 }
 
+bool has_focus(unsigned long window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(gDisplay, &focus, &revert);
+    // The focus may rest on a window inside the top-level one.
+    for (int depth = 0; focus != 0 && focus != PointerRoot && depth < 16; ++depth) {
+        if (focus == window) return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(gDisplay, focus, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        if (parent == root) return false;
+        focus = parent;
+    }
+    return false;
+}
+
 void send_keys(unsigned long window, const std::vector<std::string>& keys)
 {
     // The keyboard as the X server's test extension gives it: to the window
@@ -631,8 +664,9 @@ void send_keys(unsigned long window, const std::vector<std::string>& keys)
             fake(gDisplay, code, True, 0);
             fake(gDisplay, code, False, 0);
         }
-        XFlush(gDisplay);
-        ::usleep(30000);
+        // In the server's order: the program reads each key after the one
+        // before.
+        XSync(gDisplay, False);
     }
     // The library stays: it hooked itself into the display's closing.
 }

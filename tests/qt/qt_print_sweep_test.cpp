@@ -73,6 +73,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -100,6 +101,9 @@ void pipe_in_shaft()
 struct TProject {
     const char* name;
     std::function<bool()> open; // builds or loads the project
+    const char* reaches = "";   // result types whose tables its printouts show
+    bool plot = false;          // its printouts draw a diagram with a plot
+    bool graded = false;        // its result tables have graded rows with words
 };
 
 bool load_fixture(const char* file)
@@ -157,24 +161,30 @@ void fan_boilers_and_stoves()
     }
 }
 
+// Ordered so that GoogleTest's shards (every third row) take about equal
+// time: the thirty-boiler chimney alone takes as long as four small ones.
 const std::vector<TProject>& projects()
 {
     static const std::vector<TProject> all = {
-        {"gas_1x2", [] { return saved_and_opened(gas_boilers<1, 2, 200>, "gas_1x2.vbq"); }},
-        {"gas_2x3", [] { return saved_and_opened(gas_boilers<2, 3, 300>, "gas_2x3.vbq"); }},
-        {"gas_4x5", [] { return saved_and_opened(gas_boilers<4, 5, 400>, "gas_4x5.vbq"); }},
-        {"gas_6x5", [] { return saved_and_opened(gas_boilers<6, 5, 500>, "gas_6x5.vbq"); }},
-        {"fan_boilers_and_stoves",
-         [] { return saved_and_opened(fan_boilers_and_stoves<2, 3, false>, "fan_boilers_and_stoves.vbq"); }},
+        {"gas_6x5", [] { return saved_and_opened(gas_boilers<6, 5, 500>, "gas_6x5.vbq"); }, "", false, true},
+        {"gas_4x5", [] { return saved_and_opened(gas_boilers<4, 5, 400>, "gas_4x5.vbq"); }, "", false, true},
+        {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }, "", true, true},
+        {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }, "", false, true},
+        {"gas_1x2", [] { return saved_and_opened(gas_boilers<1, 2, 200>, "gas_1x2.vbq"); }, "", false, true},
         {"three_strands_outlet_fan",
-         [] { return saved_and_opened(fan_boilers_and_stoves<3, 3, true>, "three_strands_outlet_fan.vbq"); }},
-        {"example_house", [] { return load_fixture("example_house.vbq"); }},
-        {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }},
-        {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }},
-        {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }},
+         [] { return saved_and_opened(fan_boilers_and_stoves<3, 3, true>, "three_strands_outlet_fan.vbq"); }, "AB",
+         true, true},
+        {"example_house", [] { return load_fixture("example_house.vbq"); }, "", false, true},
         {"positive_pressure",
-         [] { return saved_and_opened(vx::test::positive_pressure_project, "positive_pressure.vbq"); }},
-        {"room_sealed_fan_boilers", [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }},
+         [] { return saved_and_opened(vx::test::positive_pressure_project, "positive_pressure.vbq"); }, "", false,
+         true},
+        {"fan_boilers_and_stoves",
+         [] { return saved_and_opened(fan_boilers_and_stoves<2, 3, false>, "fan_boilers_and_stoves.vbq"); }, "AB",
+         false, true},
+        {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }, "", false, true},
+        {"room_sealed_fan_boilers",
+         [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }, "ABCF", false, true},
+        {"gas_2x3", [] { return saved_and_opened(gas_boilers<2, 3, 300>, "gas_2x3.vbq"); }, "", false, true},
     };
     return all;
 }
@@ -629,159 +639,203 @@ protected:
     }
 };
 
-TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
-{
-    const std::string dir = sweep_dir();
-    fs::create_directories(dir);
+// What the printouts of one project reached between them: the result types
+// whose tables were printed, the diagrams' plots checked and the graded
+// rows whose words were read.
+struct TSweepTally {
     std::set<char> typesSeen;
     int plotsChecked = 0, gradedRows = 0;
-    for (const TProject& project : projects())
-        for (int language : {1, 2})
-            for (int kind : {2, 3}) {
-                const std::string name = std::string(project.name) + (language == 1 ? "_de" : "_en") +
-                                         (kind == 3 ? "_extended" : "_normal");
-                SCOPED_TRACE(name);
-                vx::reset_all_state();
-                // The settings a program start gives.
-                P_DefaultCommonData();
-                P_DefaultProgramSettings();
-                ASSERT_TRUE(project.open());
-                ASSERT_TRUE(program_texts(language));
-                EXPECT_EQ(f_CheckInput(true, true), 0) << [] {
-                    std::string m;
-                    for (const std::string& l : CheckList) m += l + "\n";
-                    return m;
-                }();
-                P_InitColours();
-                vx::qt::install_raster_text();
-                TessmarState = 2;
-                // Switched on before the run, as a user does: the flow-noise
-                // values are computed only when they are shown.
-                every_part(kind);
-                const bool computed = f_ComputeAll(false, "");
-                ASSERT_TRUE(computed && ResultsValid) << computed << vx::invalid_run_reason() << [] {
-                    std::string m;
-                    for (const auto& l : vx::gTexts.MeldLog) m += l.text + "\n";
-                    for (const std::string& l : CheckList) m += l + "\n";
-                    return m;
-                }();
-                // The main case has flow values to print.
-                EXPECT_GT(BDaten.Ber[f_NLCaseMode()].OutletVelocity, 0.0);
-                const std::string pdf = dir + "/" + name + ".pdf";
-                vx::qt::TQtPrinter printer;
-                vx::printing::set_printer(&printer);
-                ASSERT_TRUE(f_PrintProjectToPdf(pdf));
-                vx::printing::set_printer(nullptr);
+};
 
-                gradedRows += expect_words_agree_with_marks();
-                const std::string text = run("pdftotext -layout '" + pdf + "' -");
-                const std::string flat = squeezed(text);
-                ASSERT_FALSE(text.empty());
-                // A value or a text the print could not fill.
-                for (const char* hole : {" ? ", " ?\n", "(?)", "%%", "1...y", "...Z", "//"}) {
-                    const std::size_t at = flat.find(hole);
-                    EXPECT_EQ(at, std::string::npos)
-                        << hole << " in: " << flat.substr(at < 80 ? 0 : at - 80, 160);
-                }
-                std::smatch m;
-                EXPECT_FALSE(std::regex_search(flat, m, std::regex("\\[[0-9]{3,}\\]"))) << m.str(0);
-                EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
-                EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
-                    << m.str(0);
-                // A range of element letters reads as the schematic's badges
-                // and, past 9, with the numbers: "1\xE2\x80\x93y (1\xE2\x80\x9360)".
-                {
-                    static const std::regex range("(^|[^0-9A-Za-z])([0-9A-Za-z])\xE2\x80\x93([0-9A-Za-z])($|[^0-9A-Za-z])");
-                    for (auto it = std::sregex_iterator(flat.begin(), flat.end(), range); it != std::sregex_iterator();
-                         ++it) {
-                        const int a = f_DigitValue((*it)[2].str()[0]), b = f_DigitValue((*it)[3].str()[0]);
-                        if (a < 10 && b < 10) continue;
-                        const std::string numbers =
-                            " (" + std::to_string(a) + "\xE2\x80\x93" + std::to_string(b) + ")";
-                        const std::size_t after = static_cast<std::size_t>(it->position(3)) + 1;
-                        EXPECT_EQ(flat.compare(after, numbers.size(), numbers), 0)
-                            << flat.substr(static_cast<std::size_t>(it->position()), 40);
-                    }
-                }
-                // A sentence begins with a capital letter, also at the start
-                // of a paragraph.
-                // (German: a paragraph's first line "die HÃ¶he ..." at the value column)
-                if (language == 1) {
-                    EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
-                        << m.str(0);
-                }
-                // A sentence whose value is missing ("Wirksame Fläche beträgt").
-                EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
-                EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
-                    << m.str(0);
-                // A product's designation is printed once: the line after it
-                // goes on with the installation norm's, not the same again.
-                {
-                    const std::string caption = utf8(f_Text1(st[1958]));
-                    std::istringstream lines(text);
-                    std::string line, designation;
-                    static const std::regex valueRe("^\\S.*?\\s{2,}(\\S.*\\S)\\s*$|^\\s{8,}(\\S.*\\S)\\s*$");
-                    while (std::getline(lines, line)) {
-                        std::smatch v;
-                        const bool valued = std::regex_match(line, v, valueRe);
-                        const std::string value = valued ? (v[1].matched ? v[1].str() : v[2].str()) : std::string();
-                        if (!designation.empty()) {
-                            EXPECT_NE(value, designation) << "printed twice: " << designation;
-                        }
-                        designation = line.rfind(caption + " ", 0) == 0 ? value : std::string();
-                    }
-                }
-                // Every number the run used for the installation is printed.
-                // (pdftotext may drop the narrow space between a number and its unit)
-                const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");
-                for (const std::string& v : run_values())
-                    EXPECT_NE(packed.find(std::regex_replace(v, std::regex("\\s+"), "")), std::string::npos) << v;
-                // Every heat generator stands in the result tables.
-                const std::string heater = utf8(f_Text1(st[2644]));
-                for (int k = 1; f_WerzCount() > 1 && k <= f_WerzCount(); ++k) {
-                    const std::string label = heater + " " + std::string(1, f_DigitChar(k));
-                    EXPECT_NE(flat.find(label + " "), std::string::npos) << label;
-                }
-                // The overview has a column for each of them, the last too.
-                if (f_WerzCount() > 1) {
-                    const std::string heading = heater.substr(0, heater.find('|')) + ":";
-                    const std::size_t at = text.find(utf8(f_Text(st[2644])) + ":");
-                    ASSERT_NE(at, std::string::npos) << heading;
-                    const std::string line = text.substr(at, text.find('\n', at) - at);
-                    EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
-                }
-                // Every graded row of the overview has its table behind it,
-                // and the table's title is printed.
-                if (!f_IsEFBCalc()) {
-                    std::string types;
-                    P_ActiveResultTypes(types);
-                    const std::string lettered = spelt_out(packed);
-                    for (const char digit : types) {
-                        const int t = f_DigitValue(digit);
-                        if (t <= 0) continue;
-                        typesSeen.insert(digit);
-                        EXPECT_FALSE(ResultLists[t][0].empty()) << "result type " << t << " has no table";
-                        const std::string shown = std::regex_replace(utf8(printed_table_title(t)), std::regex("\\s+"), "");
-                        EXPECT_FALSE(shown.empty()) << "result type " << t;
-                        EXPECT_NE(lettered.find(shown), std::string::npos) << "result type " << t << ": " << shown;
-                    }
-                }
-                // The schematic is a picture, not only its captions.
-                if (f_WerzCount() > 1) {
-                    EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
-                }
-                double pageWidth = 0;
-                const std::vector<TWord> words = words_of(pdf, pageWidth);
-                plotsChecked += expect_no_overprint(pdf, words);
-                expect_page_one_closed_up(words);
+// One printout of the sweep: the project opened under the settings a
+// program start gives, computed with every part switched on, printed into a
+// PDF of its own and read back.
+void sweep_one(const TProject& project, int language, int kind, TSweepTally& tally)
+{
+    const std::string dir = sweep_dir();
+    const std::string name = std::string(project.name) + (language == 1 ? "_de" : "_en") +
+                             (kind == 3 ? "_extended" : "_normal");
+    SCOPED_TRACE(name);
+    vx::reset_all_state();
+    // The settings a program start gives.
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+    ASSERT_TRUE(project.open());
+    ASSERT_TRUE(program_texts(language));
+    EXPECT_EQ(f_CheckInput(true, true), 0) << [] {
+        std::string m;
+        for (const std::string& l : CheckList) m += l + "\n";
+        return m;
+    }();
+    P_InitColours();
+    vx::qt::install_raster_text();
+    TessmarState = 2;
+    // Switched on before the run, as a user does: the flow-noise
+    // values are computed only when they are shown.
+    every_part(kind);
+    const bool computed = f_ComputeAll(false, "");
+    ASSERT_TRUE(computed && ResultsValid) << computed << vx::invalid_run_reason() << [] {
+        std::string m;
+        for (const auto& l : vx::gTexts.MeldLog) m += l.text + "\n";
+        for (const std::string& l : CheckList) m += l + "\n";
+        return m;
+    }();
+    // The main case has flow values to print.
+    EXPECT_GT(BDaten.Ber[f_NLCaseMode()].OutletVelocity, 0.0);
+    const std::string pdf = dir + "/" + name + ".pdf";
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    ASSERT_TRUE(f_PrintProjectToPdf(pdf));
+    vx::printing::set_printer(nullptr);
+
+    tally.gradedRows += expect_words_agree_with_marks();
+    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string flat = squeezed(text);
+    ASSERT_FALSE(text.empty());
+    // A value or a text the print could not fill.
+    for (const char* hole : {" ? ", " ?\n", "(?)", "%%", "1...y", "...Z", "//"}) {
+        const std::size_t at = flat.find(hole);
+        EXPECT_EQ(at, std::string::npos)
+            << hole << " in: " << flat.substr(at < 80 ? 0 : at - 80, 160);
+    }
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(flat, m, std::regex("\\[[0-9]{3,}\\]"))) << m.str(0);
+    EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
+    EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
+        << m.str(0);
+    // A range of element letters reads as the schematic's badges
+    // and, past 9, with the numbers: "1\xE2\x80\x93y (1\xE2\x80\x9360)".
+    {
+        static const std::regex range("(^|[^0-9A-Za-z])([0-9A-Za-z])\xE2\x80\x93([0-9A-Za-z])($|[^0-9A-Za-z])");
+        for (auto it = std::sregex_iterator(flat.begin(), flat.end(), range); it != std::sregex_iterator();
+             ++it) {
+            const int a = f_DigitValue((*it)[2].str()[0]), b = f_DigitValue((*it)[3].str()[0]);
+            if (a < 10 && b < 10) continue;
+            const std::string numbers =
+                " (" + std::to_string(a) + "\xE2\x80\x93" + std::to_string(b) + ")";
+            const std::size_t after = static_cast<std::size_t>(it->position(3)) + 1;
+            EXPECT_EQ(flat.compare(after, numbers.size(), numbers), 0)
+                << flat.substr(static_cast<std::size_t>(it->position()), 40);
+        }
+    }
+    // A sentence begins with a capital letter, also at the start
+    // of a paragraph.
+    // (German: a paragraph's first line "die HÃ¶he ..." at the value column)
+    if (language == 1) {
+        EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
+            << m.str(0);
+    }
+    // A sentence whose value is missing ("Wirksame Fläche beträgt").
+    EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
+    EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
+        << m.str(0);
+    // A product's designation is printed once: the line after it
+    // goes on with the installation norm's, not the same again.
+    {
+        const std::string caption = utf8(f_Text1(st[1958]));
+        std::istringstream lines(text);
+        std::string line, designation;
+        static const std::regex valueRe("^\\S.*?\\s{2,}(\\S.*\\S)\\s*$|^\\s{8,}(\\S.*\\S)\\s*$");
+        while (std::getline(lines, line)) {
+            std::smatch v;
+            const bool valued = std::regex_match(line, v, valueRe);
+            const std::string value = valued ? (v[1].matched ? v[1].str() : v[2].str()) : std::string();
+            if (!designation.empty()) {
+                EXPECT_NE(value, designation) << "printed twice: " << designation;
             }
-    // The sweep reaches the backflow, operating-pressure and condition (e)
-    // tables, and a diagram's plot.
-    std::printf("[ sweep ] result types printed: %s; plots checked: %d; graded rows read: %d\n",
-                std::string(typesSeen.begin(), typesSeen.end()).c_str(), plotsChecked, gradedRows);
-    for (const char t : {'A', 'B', 'C', 'F'}) EXPECT_EQ(typesSeen.count(t), 1u) << t;
-    EXPECT_GT(plotsChecked, 0);
-    EXPECT_GT(gradedRows, 0);
+            designation = line.rfind(caption + " ", 0) == 0 ? value : std::string();
+        }
+    }
+    // Every number the run used for the installation is printed.
+    // (pdftotext may drop the narrow space between a number and its unit)
+    const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");
+    for (const std::string& v : run_values())
+        EXPECT_NE(packed.find(std::regex_replace(v, std::regex("\\s+"), "")), std::string::npos) << v;
+    // Every heat generator stands in the result tables.
+    const std::string heater = utf8(f_Text1(st[2644]));
+    for (int k = 1; f_WerzCount() > 1 && k <= f_WerzCount(); ++k) {
+        const std::string label = heater + " " + std::string(1, f_DigitChar(k));
+        EXPECT_NE(flat.find(label + " "), std::string::npos) << label;
+    }
+    // The overview has a column for each of them, the last too.
+    if (f_WerzCount() > 1) {
+        const std::string heading = heater.substr(0, heater.find('|')) + ":";
+        const std::size_t at = text.find(utf8(f_Text(st[2644])) + ":");
+        ASSERT_NE(at, std::string::npos) << heading;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
+    }
+    // Every graded row of the overview has its table behind it,
+    // and the table's title is printed.
+    if (!f_IsEFBCalc()) {
+        std::string types;
+        P_ActiveResultTypes(types);
+        const std::string lettered = spelt_out(packed);
+        for (const char digit : types) {
+            const int t = f_DigitValue(digit);
+            if (t <= 0) continue;
+            tally.typesSeen.insert(digit);
+            EXPECT_FALSE(ResultLists[t][0].empty()) << "result type " << t << " has no table";
+            const std::string shown = std::regex_replace(utf8(printed_table_title(t)), std::regex("\\s+"), "");
+            EXPECT_FALSE(shown.empty()) << "result type " << t;
+            EXPECT_NE(lettered.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+        }
+    }
+    // The schematic is a picture, not only its captions.
+    if (f_WerzCount() > 1) {
+        EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+    }
+    double pageWidth = 0;
+    const std::vector<TWord> words = words_of(pdf, pageWidth);
+    tally.plotsChecked += expect_no_overprint(pdf, words);
+    expect_page_one_closed_up(words);
+}
+
+class ProofSweep : public PrintSweep, public ::testing::WithParamInterface<TProject> {};
+
+// Each project of the table in both languages, normal and extended; a row
+// names the result tables ("A" backflow, "B" operating pressure, "C" and
+// "F" condition (e)) and whether a diagram's plot its printouts must reach,
+// so that the table as a whole keeps reaching them.
+TEST_P(ProofSweep, EveryPartOfEveryProofReadsRight)
+{
+    fs::create_directories(sweep_dir());
+    const TProject& project = GetParam();
+    TSweepTally tally;
+    for (int language : {1, 2})
+        for (int kind : {2, 3}) {
+            sweep_one(project, language, kind, tally);
+            if (HasFatalFailure()) return;
+        }
+    std::printf("[ sweep ] %s: result types printed: %s; plots checked: %d; graded rows read: %d\n", project.name,
+                std::string(tally.typesSeen.begin(), tally.typesSeen.end()).c_str(), tally.plotsChecked,
+                tally.gradedRows);
+    for (const char* t = project.reaches; *t != 0; ++t) EXPECT_EQ(tally.typesSeen.count(*t), 1u) << *t;
+    if (project.plot) {
+        EXPECT_GT(tally.plotsChecked, 0);
+    }
+    if (project.graded) {
+        EXPECT_GT(tally.gradedRows, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, ProofSweep, ::testing::ValuesIn(projects()),
+                         [](const ::testing::TestParamInfo<TProject>& info) { return std::string(info.param.name); });
+
+// The sweep as a whole reaches the backflow, operating-pressure and
+// condition (e) tables, a diagram's plot and graded rows.
+TEST(ProofSweepTable, ReachesTheBackflowPressureAndConditionTablesAPlotAndGradedRows)
+{
+    std::set<char> reached;
+    bool plot = false, graded = false;
+    for (const TProject& p : projects()) {
+        reached.insert(p.reaches, p.reaches + std::strlen(p.reaches));
+        plot = plot || p.plot;
+        graded = graded || p.graded;
+    }
+    for (const char t : {'A', 'B', 'C', 'F'}) EXPECT_EQ(reached.count(t), 1u) << t;
+    EXPECT_TRUE(plot);
+    EXPECT_TRUE(graded);
 }
 
 // The flow values are formed only while they are shown. Ticked on the

@@ -400,9 +400,20 @@ TEST_F(InfoPages, GuideListsTopicsOnlyWhereOffered)
     for (std::size_t i = 1; i < AwWorkList.size(); ++i)
         EXPECT_LE(f_FoldUmlauts(f_SemiField(AwWorkList[i - 1], 7)), f_FoldUmlauts(f_SemiField(AwWorkList[i], 7)));
 
+    // English: the jump topics with the English explanation of the
+    // masonry-heater module; the German-titled portal examples and the
+    // German web document are left out.
     UserCfg.Sprache.Code = 2;
     P_FillGuideList();
-    EXPECT_TRUE(AwWorkList.empty());
+    const std::vector<std::int32_t> english = messages_listed();
+    for (std::int32_t m : {70010, 70020, 70030, 72050, 75010, 79100, 79200})
+        EXPECT_NE(std::find(english.begin(), english.end(), m), english.end()) << m;
+    EXPECT_EQ(std::count(german.begin(), german.end(), 72092), std::count(english.begin(), english.end(), 72090));
+    EXPECT_EQ(std::count(english.begin(), english.end(), 72092), 0);
+    for (const std::string& l : AwWorkList) {
+        const std::string action = f_SemiField(l, 11);
+        EXPECT_TRUE(action == "X" || action == "MELD") << l;
+    }
     UserCfg.Sprache.Code = 1;
     EditionCode = 90;
     P_FillGuideList();

@@ -102,8 +102,9 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
         {1, 6, 0, {"T1963", "T1963", "T1963", "T1963", "T1963"}, -1, 0},
         {1, 6, 1, {"T1963", "", "", "", "T1963"}, 15, 0},
         {1, 6, 2, {"T2535 (T1895)", "", "", "", "T2535 (T1895)"}, 0, 4},
-        // The guide: German, and outside the customer editions or with one heater.
-        {1, 2, 0, {"T2675", "", "T2675", "", "T2675"}, 179, 0},
+        // The guide: outside the customer editions (German and English), or
+        // in German with one heater.
+        {1, 2, 0, {"T2675", "T2675", "T2675", "", "T2675"}, 179, 0},
         {1, 11, 0, {"T366", "T366", "T366", "T366", "T366"}, 0, 1},
         {2, 0, 0, {"", "", "", "", ""}, 0, 0},
         {3, 4, 4, {"*", "*", "", "", "*"}, 43, 0},

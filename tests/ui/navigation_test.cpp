@@ -272,13 +272,13 @@ TEST_F(Navigation, F7OpensTheMasonryModuleOnlyForAMasonryHeaterWithTheModuleOffe
 
 TEST_F(Navigation, F12OpensTheGuideAndDeleteClearsAChoiceThatOffersNone)
 {
-    // The guide's topics are German only: in English F12 opens nothing.
-    for (const auto& [language, switches] : {std::pair{1, 2u}, std::pair{2, 1u}}) {
+    // The guide opens in German and in English.
+    for (const auto& [language, switches] : {std::pair{1, 2u}, std::pair{2, 2u}}) {
         UserCfg.Sprache.Code = language;
         vx::gPageSwitch.Switches = 0;
         open(72);
         f_NavigateKey(f_ActiveElement(), kKeyF12, 0, 0);
-        EXPECT_EQ(vx::gPageSwitch.Switches, switches) << language; // 72, then 179 in German
+        EXPECT_EQ(vx::gPageSwitch.Switches, switches) << language; // 72, then 179
     }
     TAuswahl chosen = sel(5), none = sel(0);
     struct Case {
