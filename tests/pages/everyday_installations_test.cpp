@@ -9,6 +9,7 @@
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
@@ -250,6 +251,44 @@ TEST_F(EverydayInstallations, AFanApplianceUnderPositivePressureGivesItsRoomSupp
     j.compute();
     EXPECT_EQ(ErrorCount, 0) << outcome();
     EXPECT_TRUE(ResultsValid) << outcome();
+}
+
+// An oil boiler with a burner fan beside the gas boiler with draught
+// diverter on one stainless chimney of only 100 mm (the installation the
+// started program shows in German and English): the check finds nothing to
+// refuse, the run has no valid result in its cases 1 and 11, and each case
+// names the chimney section and the quantity without a value and leads to
+// the section's page, as a check line of the result page does.
+TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChimneySaysWhatToChange)
+{
+    PageJourney& j = *journey;
+    boiler_and_stove();
+    catalogue_heater(1, 20, 11);
+    catalogue_heater(2, 40, 3);
+    // Every installation room gets its supply-air opening, as the input
+    // check asks under positive pressure.
+    for (int u = 1; u <= f_WARaumCount(); ++u) {
+        j.open(page_id::AirNetwork, u);
+        TvxForm* f = f_PageHostForm(page_id::AirNetwork);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            for (int a = 1; a <= 30; ++a)
+                if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
+                    j.pick(&f->Rows[i], 2);
+    }
+    j.open(page_id::ChimneyProduct, 1);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "100");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    EXPECT_FALSE(ResultsValid);
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty()) << outcome();
+    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+    for (const vx::TRunReason& r : reasons) {
+        SCOPED_TRACE(vx::run_reason_text(r));
+        EXPECT_EQ(r.Page, page_id::ChimneyProduct);
+        EXPECT_NE(r.Record, nullptr);
+        EXPECT_FALSE(r.Place.empty());
+    }
 }
 
 // The chimney's product with the dimension list a maker's catalogue gives
