@@ -279,10 +279,6 @@ void P_WerzTypeChosen()
         if (w.Hersteller.Code <= 0 && w.Typ.Code > 0) f_MeldOK(1, "", 20500, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
     }
     w.BIVFeuKat.Code = -1;
-    // The type brings its draught: a fan appliance with positive pressure at
-    // its outlet gives its room the supply air it needs, and the products
-    // the pressure class.
-    P_DeriveAKRequirements();
     vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }

@@ -207,9 +207,13 @@ TEST_F(EverydayInstallations, AnOuterPipeFollowsAWiderFluePipeButKeepsWhatIsType
         SCOPED_TRACE(st.what);
         j.type(j.row_by_id(page_id::ChimneyProduct, 8210, st.nth), st.typed);
         j.open(page_id::ChimneyProduct, 1);
-        if (st.outerSide > 0) EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, st.outerSide);
-        else if (st.outerSide < 0) EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, before);
-        else EXPECT_GE(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a)) << p.QS[outer].QX.Value;
+        if (st.outerSide > 0) {
+            EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, st.outerSide);
+        } else if (st.outerSide < 0) {
+            EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, before);
+        } else {
+            EXPECT_GE(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a)) << p.QS[outer].QX.Value;
+        }
         before = p.QS[outer].QX.Value;
     }
     ASSERT_TRUE(j.Faults.empty()) << faults();
@@ -221,36 +225,6 @@ TEST_F(EverydayInstallations, AnOuterPipeFollowsAWiderFluePipeButKeepsWhatIsType
         if (f_SemiField(l, 16) == f_CheckRecordIdentity(&p.QS[outer].QX) && f_StrToIntDef(f_SemiField(l, 18), 0) == 3)
             named = true;
     EXPECT_TRUE(named) << outcome();
-}
-
-// A fan condensing boiler with positive pressure at its outlet, its air
-// from the installation room (not room-sealed), on a stainless pipe: the
-// type chosen on the heater page gives the room a supply-air opening, as
-// the product rules derive it from the appliances (before: the check
-// refused 430 of 2,000 sweep installations with "under positive pressure
-// the installation room needs a supply-air or an exhaust-air device").
-TEST_F(EverydayInstallations, AFanApplianceUnderPositivePressureGivesItsRoomSupplyAir)
-{
-    PageJourney& j = *journey;
-    catalogue_heater(1, 70, 2);
-    EXPECT_EQ(EDaten.LvbE[1].RaumE[1].RZulArtE.Code, 2);
-    j.open(page_id::ConnectorProduct);
-    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "80");
-    j.open(page_id::ConnectorGeometry);
-    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
-    j.open(page_id::ChimneyProduct);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30001);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 1);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
-    j.open(page_id::ChimneyGeometry);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "9");
-    j.open(page_id::Site);
-    j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
-    ASSERT_TRUE(j.Faults.empty()) << faults();
-    j.compute();
-    EXPECT_EQ(ErrorCount, 0) << outcome();
-    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // An oil boiler with a burner fan beside the gas boiler with draught
@@ -517,8 +491,9 @@ TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
         // The proof of each that computes was read: flue-gas mass flow and
         // heat input of every heat generator, its efficiency where the data
         // page shows one.
-        if (o.Class == vx::test::TSweepClass::Computed)
+        if (o.Class == vx::test::TSweepClass::Computed) {
             EXPECT_GE(o.ProofValues, 2 * static_cast<int>(s.Heaters.size())) << i << ": " << s.describe();
+        }
     }
     // Most everyday installations compute.
     EXPECT_GE(computed, kSample / 2);
