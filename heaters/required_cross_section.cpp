@@ -160,6 +160,15 @@ bool f_FillMissingQSDims(int a)
     return flueSized;
 }
 
+void P_AKOuterFollowsFlue(int a)
+{
+    if (!vx::flue_items::connector(a) && !vx::flue_items::chimney(a)) return;
+    // The second side of a round pipe is filled in when its page is built.
+    if (!f_AKManTwoSections(a) || !f_AKManShaftWithPipe(a) || open_side(EDaten.AKManE[a].QS[f_AKManFlueSection(a)].QX))
+        return;
+    if (f_RealLT(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a))) P_AKSetOuterDimension(a, false);
+}
+
 bool f_AKQSetDefaultCornerRadius(int a, int section)
 {
     if (a < 0 || a > 95 || section < 1 || section > 2) return false;

@@ -29,6 +29,12 @@ void P_AKSetOuterDimension(int a, bool warn);
 // with a separate air shaft (1100).
 bool f_AKManShaftWithPipe(int a);
 bool f_AKManShaftWithAirShaft(int a);
+// The flue section of set a was given a new size: when the pipe no longer
+// leaves the smallest allowed annular gap in the outer section, the outer
+// section is sized around it as the filling of missing sides sizes it. An
+// outer section that still holds the pipe keeps its size (an existing shaft
+// is not widened for a pipe that fits).
+void P_AKOuterFollowsFlue(int a);
 // Square and rectangular sections of item a get their default corner radius.
 bool f_AKQSetDefaultCornerRadius(int a, int section);
 // Row callbacks of the product pages: both sections, resp. the outer section,

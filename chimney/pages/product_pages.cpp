@@ -254,6 +254,14 @@ void P_ChimneyProductTakenOver()
 void P_ChimneySectionChanged()
 {
     P_SyncAKManSelections(CurrentAKItem, false);
+    // A pipe typed wider than its shaft takes the shaft along; the shaft's
+    // own row keeps what is typed there.
+    const TMV* row = f_ActiveElement();
+    if (row != nullptr && vx::flue_items::chimney(CurrentAKItem)) {
+        TQuerschnittE& flue = EDaten.AKManE[CurrentAKItem].QS[f_AKManFlueSection(CurrentAKItem)];
+        if (row->ValueRec == TValueRec(&flue.QX) || row->ValueRec == TValueRec(&flue.QA))
+            P_AKOuterFollowsFlue(CurrentAKItem);
+    }
     P_InputChanged();
 }
 

@@ -2,13 +2,17 @@
 // pages as a user designs them (PageJourney): each computes or its input
 // check names what to change, and the values of its heat generators add up
 // on the page as in the run.
+#include "calc/calc_service.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/result_index.h"
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/run_reasons.h"
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "pages/check_list.h"
@@ -166,6 +170,99 @@ TEST_F(EverydayInstallations, GasBoilerAndPelletStoveOnOneStainlessChimney)
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0088);
     for (int w = 1; w <= 2; ++w)
         for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(w))) ADD_FAILURE() << f;
+}
+
+// A concentric air-flue system of the generic maker (80/125) whose flue
+// pipe the user types wider: the outer pipe, left at the product's size,
+// would no longer hold it (before: the check refused 121 of 2,000 sweep
+// installations with "annular gap smaller than the smallest allowed"). The
+// outer section follows the typed pipe with the smallest gap; a size typed
+// into the outer row itself stays as typed, and a pipe that does not fit
+// it is the check's finding on that row.
+TEST_F(EverydayInstallations, AnOuterPipeFollowsAWiderFluePipeButKeepsWhatIsTyped)
+{
+    PageJourney& j = *journey;
+    catalogue_heater(1, 40, 3);
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 7);
+    const int a = f_SManSetOfLetter(1);
+    TAKManE& p = EDaten.AKManE[a];
+    ASSERT_TRUE(f_AKManTwoSections(a) && f_AKManIsShaftWithPipe(a)) << p.Kategorie.Code;
+    const int outer = f_AKManOuterSection(a);
+    struct Step {
+        const char* what;
+        int nth; // 1 the flue pipe's row, 2 the outer pipe's
+        const char* typed;
+        double outerSide; // m, what the outer section holds afterwards
+    };
+    const Step steps[] = {
+        {"the flue pipe typed wider: the outer follows", 1, "200", 0},
+        {"a narrower flue pipe leaves the outer as it is", 1, "150", -1},
+        {"the outer typed smaller than the pipe stays as typed", 2, "150", 0.15},
+    };
+    double before = p.QS[outer].QX.Value;
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, st.nth), st.typed);
+        j.open(page_id::ChimneyProduct, 1);
+        if (st.outerSide > 0) {
+            EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, st.outerSide);
+        } else if (st.outerSide < 0) {
+            EXPECT_DOUBLE_EQ(p.QS[outer].QX.Value, before);
+        } else {
+            EXPECT_GE(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a)) << p.QS[outer].QX.Value;
+        }
+        before = p.QS[outer].QX.Value;
+    }
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    // 150 mm with its walls in an outer pipe of 150 mm: the check names the
+    // outer pipe's size as what to change.
+    f_CheckInput(true, true);
+    bool named = false;
+    for (const std::string& l : CheckList)
+        if (f_SemiField(l, 16) == f_CheckRecordIdentity(&p.QS[outer].QX) && f_StrToIntDef(f_SemiField(l, 18), 0) == 3)
+            named = true;
+    EXPECT_TRUE(named) << outcome();
+}
+
+// An oil boiler with a burner fan beside the gas boiler with draught
+// diverter on one stainless chimney of only 100 mm (the installation the
+// started program shows in German and English): the check finds nothing to
+// refuse, the run has no valid result in its cases 1 and 11, and each case
+// names the chimney section and the quantity without a value and leads to
+// the section's page, as a check line of the result page does.
+TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChimneySaysWhatToChange)
+{
+    PageJourney& j = *journey;
+    boiler_and_stove();
+    catalogue_heater(1, 20, 11);
+    catalogue_heater(2, 40, 3);
+    // Every installation room gets its supply-air opening, as the input
+    // check asks under positive pressure.
+    for (int u = 1; u <= f_WARaumCount(); ++u) {
+        j.open(page_id::AirNetwork, u);
+        TvxForm* f = f_PageHostForm(page_id::AirNetwork);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            for (int a = 1; a <= 30; ++a)
+                if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
+                    j.pick(&f->Rows[i], 2);
+    }
+    j.open(page_id::ChimneyProduct, 1);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "100");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    EXPECT_FALSE(ResultsValid);
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty()) << outcome();
+    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+    for (const vx::TRunReason& r : reasons) {
+        SCOPED_TRACE(vx::run_reason_text(r));
+        EXPECT_EQ(r.Page, page_id::ChimneyProduct);
+        EXPECT_NE(r.Record, nullptr);
+        EXPECT_FALSE(r.Place.empty());
+    }
 }
 
 // The chimney's product with the dimension list a maker's catalogue gives
@@ -391,11 +488,16 @@ TEST_F(EverydayInstallations, ASeededSampleComputesOrSaysWhatToChange)
             << i << " (" << vx::test::sweep_class_name(o.Class) << "): " << s.describe() << "\n    " << o.What;
         computed += o.Class == vx::test::TSweepClass::Computed ? 1 : 0;
         proofValues += o.ProofValues;
+        // The proof of each that computes was read: flue-gas mass flow and
+        // heat input of every heat generator, its efficiency where the data
+        // page shows one.
+        if (o.Class == vx::test::TSweepClass::Computed) {
+            EXPECT_GE(o.ProofValues, 2 * static_cast<int>(s.Heaters.size())) << i << ": " << s.describe();
+        }
     }
-    // Most everyday installations compute, and the proof of each was read:
-    // flue-gas mass flow, heat input and efficiency of every heat generator.
+    // Most everyday installations compute.
     EXPECT_GE(computed, kSample / 2);
-    EXPECT_GE(proofValues, 3 * computed);
+    EXPECT_GT(proofValues, 2 * computed);
 }
 
 } // namespace everyday_installations_test

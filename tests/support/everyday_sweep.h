@@ -23,6 +23,7 @@
 // the outputs need, the run of the chimney and the site drawn as well.
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
+#include "calc/predicates/system_predicates.h"
 #include "calc/run/run_reasons.h"
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
@@ -235,6 +236,18 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
         const double h = c < sections ? 1.0 : s.Height - (sections - 1);
         j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), decimal_text(h));
     }
+    // Under positive pressure with the air from the room, every installation
+    // room gets its supply-air opening, as the input check asks for it.
+    if (!s.RoomSealed && f_AnyHeaterPositivePressure())
+        for (int u = 1; u <= f_WARaumCount(); ++u) {
+            j.open(page_id::AirNetwork, u);
+            TvxForm* f = f_PageHostForm(page_id::AirNetwork);
+            for (int i = 1; f && i <= f->Rows.Used; ++i)
+                for (int a = 1; a <= 30; ++a)
+                    if (f->Rows[i].RowVisible &&
+                        f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
+                        j.pick(&f->Rows[i], 2);
+        }
     j.open(page_id::Site);
     TMV* place = j.row(page_id::Site, &CommonData0.GeoOrt);
     const std::vector<double> places = j.entries(place);
