@@ -732,11 +732,13 @@ struct Complementarity {
         }
         return true;
     }
-    // dr/dx by forward differences, each flow taken at least at its probe.
-    bool jacobian(const Vec& x, const Vec& r, Mat& J) const
+    // dr/dx by forward differences, each flow taken at least at its probe;
+    // only the columns of `only` where it is given.
+    bool jacobian(const Vec& x, const Vec& r, Mat& J, const std::array<bool, kMax>* only = nullptr) const
     {
         const Unknowns& u = p.u;
         for (int j = 0; j < u.n; ++j) {
+            if (only && !(*only)[static_cast<std::size_t>(j)]) continue;
             const double at = std::max(x[j], floor[j]);
             double d = 1e-3 * std::max(at, 0.1 * u.mW[j]);
             if (at + d > u.cap[j]) d = -d;
@@ -749,16 +751,43 @@ struct Complementarity {
     }
 };
 
+// The Jacobian a row of starts shares (seek_flowing_balance): each start
+// lifts one heat generator from the same balance, so it differs from the
+// first start of the row in the flows of two heat generators only. The
+// first start's Jacobian serves the next ones with those columns formed
+// anew; Broyden's updates adapt the rest along the solve.
+struct SharedJacobian {
+    bool held = false;
+    Mat J{};  // dr/dx at the first start
+    Vec at{}; // kg/s: the flows of the first start
+};
+
 // The semismooth Newton solve from the flows x (kg/s). True when the
 // complementarity form is solved; x, r and J (dr/dx) then hold the solution,
-// with the flows below twice the probe share set to rest in p.
-bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J)
+// with the flows below twice the probe share set to rest in p. With shared,
+// the Jacobian at the start is taken from (and, the first time, kept in)
+// the row of starts.
+bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J, SharedJacobian* shared = nullptr)
 {
     const Unknowns& u = p.u;
     const Complementarity cp(p);
     for (int i = 0; i < u.n; ++i) x[i] = std::clamp(x[i], 0.0, u.cap[i]);
     // The first step sets the network up.
-    if (!cp.residuals(x, r) || !cp.residuals(x, r) || !cp.jacobian(x, r, J) || !cp.residuals(x, r)) return false;
+    if (!cp.residuals(x, r) || !cp.residuals(x, r)) return false;
+    if (shared && shared->held) {
+        std::array<bool, kMax> moved{};
+        for (int i = 0; i < u.n; ++i) moved[static_cast<std::size_t>(i)] = x[i] != shared->at[i];
+        J = shared->J;
+        if (!cp.jacobian(x, r, J, &moved)) return false;
+    } else {
+        if (!cp.jacobian(x, r, J)) return false;
+        if (shared) {
+            shared->J = J;
+            shared->at = x;
+            shared->held = true;
+        }
+    }
+    if (!cp.residuals(x, r)) return false;
     bool fresh = true;
     bool done = cp.solved(x, r);
     for (int step = 0; !done && step < kMaxComplementaritySteps; ++step) {
@@ -936,13 +965,13 @@ bool close_above_trickle(Problem& q, Vec& x, Vec& r, Mat& J)
 // with them at the standstill share, close_above_trickle); one in which it
 // rests at zero flow counts only with blockedAllowed. A balance that ranks
 // better than the choice so far becomes the choice.
-void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch)
+void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch, SharedJacobian* shared = nullptr)
 {
     for (int round = 0;; ++round) {
         Problem q = p;
         Vec r{};
         Mat J{};
-        if (!complementarity_solve(q, x, r, J)) {
+        if (!complementarity_solve(q, x, r, J, round == 0 ? shared : nullptr)) {
             const double by = breach(q, x, r);
             if (by < ch.missedBy) {
                 ch.missed = true;
@@ -1230,11 +1259,14 @@ bool seek_flowing_balance(int c, bool startsTried)
         for (int i = 0; i < u.n; ++i)
             if (lift.firing[i] || lift.drawn[i]) x[i] = u.mW[i];
         try_start(p, x, true, ch);
+        // The single lifts differ from one another in two flows: they share
+        // one Jacobian.
+        SharedJacobian jacobian;
         for (int i = 0, tried = 0; lift.firingCount > 1 && i < u.n && tried < kMostSingleLifts; ++i) {
             if (!lift.firing[i]) continue;
             x = x0;
             x[i] = u.mW[i];
-            try_start(p, x, true, ch);
+            try_start(p, x, true, ch, &jacobian);
             ++tried;
         }
         // The starts of the complementarity stage where it has not run.
