@@ -241,14 +241,7 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
     catalogue_heater(2, 40, 3);
     // Every installation room gets its supply-air opening, as the input
     // check asks under positive pressure.
-    for (int u = 1; u <= f_WARaumCount(); ++u) {
-        j.open(page_id::AirNetwork, u);
-        TvxForm* f = f_PageHostForm(page_id::AirNetwork);
-        for (int i = 1; f && i <= f->Rows.Used; ++i)
-            for (int a = 1; a <= 30; ++a)
-                if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
-                    j.pick(&f->Rows[i], 2);
-    }
+    vx::test::give_rooms_supply_air(j);
     j.open(page_id::ChimneyProduct, 1);
     j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "100");
     ASSERT_TRUE(j.Faults.empty()) << faults();
@@ -391,14 +384,7 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
         // Under positive pressure the installation room has its supply-air
         // opening, as the input check asks.
-        for (int u = 1; c.pressureNotVerified && u <= f_WARaumCount(); ++u) {
-            j.open(page_id::AirNetwork, u);
-            TvxForm* f = f_PageHostForm(page_id::AirNetwork);
-            for (int i = 1; f && i <= f->Rows.Used; ++i)
-                for (int a = 1; a <= 30; ++a)
-                    if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
-                        j.pick(&f->Rows[i], 2);
-        }
+        if (c.pressureNotVerified) vx::test::give_rooms_supply_air(j);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         EDaten.AKManH[f_SManSetOfLetter(1)].DANr.Code = 8890; // the dimension list above
         P_InvalidateResults();

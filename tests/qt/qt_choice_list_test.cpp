@@ -190,12 +190,7 @@ TEST_F(QtChoiceList, ReturnAfterAFailedSearchKeepsTheValueAndThePromptFollowsThe
 TEST_F(QtChoiceList, AnInlineListSearchKeepsTheSpaceBetweenWords)
 {
     element.P_SetKind('L');
-    host.ShowForm();
-    element.P_Show(true);
-    element.P_SetActive(true);
-    process_messages();
-    element.P_DropDown(true);
-    process_messages();
+    open();
     TvxMultiEditListBox* list = element.ListBox();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(element.Items.Count(), 0);

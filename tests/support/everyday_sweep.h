@@ -179,6 +179,21 @@ inline TSweepInstallation draw_installation(std::mt19937& rng)
     return s;
 }
 
+// Every installation room's supply-air opening chosen on its air-network
+// page, as a user does when the input check asks for it under positive
+// pressure.
+inline void give_rooms_supply_air(PageJourney& j)
+{
+    for (int u = 1; u <= f_WARaumCount(); ++u) {
+        j.open(page_id::AirNetwork, u);
+        TvxForm* f = f_PageHostForm(page_id::AirNetwork);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            for (int a = 1; a <= 30; ++a)
+                if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
+                    j.pick(&f->Rows[i], 2);
+    }
+}
+
 // The installation entered page by page.
 inline void design(PageJourney& j, const TSweepInstallation& s)
 {
@@ -238,16 +253,7 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
     }
     // Under positive pressure with the air from the room, every installation
     // room gets its supply-air opening, as the input check asks for it.
-    if (!s.RoomSealed && f_AnyHeaterPositivePressure())
-        for (int u = 1; u <= f_WARaumCount(); ++u) {
-            j.open(page_id::AirNetwork, u);
-            TvxForm* f = f_PageHostForm(page_id::AirNetwork);
-            for (int i = 1; f && i <= f->Rows.Used; ++i)
-                for (int a = 1; a <= 30; ++a)
-                    if (f->Rows[i].RowVisible &&
-                        f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[a].RaumE[1].RZulArtE))
-                        j.pick(&f->Rows[i], 2);
-        }
+    if (!s.RoomSealed && f_AnyHeaterPositivePressure()) give_rooms_supply_air(j);
     j.open(page_id::Site);
     TMV* place = j.row(page_id::Site, &CommonData0.GeoOrt);
     const std::vector<double> places = j.entries(place);
