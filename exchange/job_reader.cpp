@@ -494,29 +494,10 @@ int found_set(const Arr<TE2BVar, 1, Hi>& sets, int count, const std::string& let
     return -1;
 }
 
-// A block key opens data set n for the elements of its letters. A project
-// keeps its sets in the order they were made (the stove's set before the
-// boiler's), so in the project the job read those elements may have their
-// records in another set than n: the block starts from the elements' own
-// records. A job that names the elements as the project groups them, in any
-// order, changes nothing then, and the values after a key change the
-// elements it names, never those whose records happened to sit in set n.
-void follow_elements(TBlockData kind, int n, const std::string& letters)
+// The records of data set m of the found project become those of set n.
+void copy_set_records(TBlockData kind, const TEDaten& f, int m, int n)
 {
-    const TEDaten& f = found_project();
-    const TE2B& e = f.E2B;
     auto& d = EDaten;
-    int m = -1;
-    switch (kind) {
-    case TBlockData::Heater: m = found_set(e.WerzES, e.WerzEN, letters); break;
-    case TBlockData::Room: m = found_set(e.WARaumES, e.WARaumEN, letters); break;
-    case TBlockData::ConnectorStructure: m = found_set(e.VManES, e.VManEN, letters); break;
-    case TBlockData::ConnectorGeometry: m = found_set(e.VGeoES, e.VGeoEN, letters); break;
-    case TBlockData::ChimneyStructure: m = found_set(e.SManES, std::min(e.SManEN, 32), letters); break;
-    case TBlockData::ChimneyGeometry: m = found_set(e.SGeoES, std::min(e.SGeoEN, 32), letters); break;
-    case TBlockData::Node: m = found_set(e.KnoES, e.KnoEN, letters); break;
-    }
-    if (m < 1 || m == n) return;
     switch (kind) {
     case TBlockData::Heater:
         d.WerzE[n] = f.WerzE[m];
@@ -539,6 +520,78 @@ void follow_elements(TBlockData kind, int n, const std::string& letters)
     case TBlockData::ChimneyGeometry: d.AKGeoE[n] = f.AKGeoE[m]; return;
     case TBlockData::Node: d.KnoE[n] = f.KnoE[m]; return;
     }
+}
+
+// A block key opens data set n for the elements of its letters. A project
+// keeps its sets in the order they were made (the stove's set before the
+// boiler's), so in the project the job read those elements may have their
+// records in another set than n: the block starts from the elements' own
+// records. A job that names the elements as the project groups them, in any
+// order, changes nothing then, and the values after a key change the
+// elements it names, never those whose records happened to sit in set n.
+void follow_elements(TBlockData kind, int n, const std::string& letters)
+{
+    const TEDaten& f = found_project();
+    const TE2B& e = f.E2B;
+    int m = -1;
+    switch (kind) {
+    case TBlockData::Heater: m = found_set(e.WerzES, e.WerzEN, letters); break;
+    case TBlockData::Room: m = found_set(e.WARaumES, e.WARaumEN, letters); break;
+    case TBlockData::ConnectorStructure: m = found_set(e.VManES, e.VManEN, letters); break;
+    case TBlockData::ConnectorGeometry: m = found_set(e.VGeoES, e.VGeoEN, letters); break;
+    case TBlockData::ChimneyStructure: m = found_set(e.SManES, std::min(e.SManEN, 32), letters); break;
+    case TBlockData::ChimneyGeometry: m = found_set(e.SGeoES, std::min(e.SGeoEN, 32), letters); break;
+    case TBlockData::Node: m = found_set(e.KnoES, e.KnoEN, letters); break;
+    }
+    if (m >= 1 && m != n) copy_set_records(kind, f, m, n);
+}
+
+// Elements of the installation that had records in the found project and
+// that no set of the job names keep them, in a set of their own after the
+// job's: a job that opens the block of one heat generator or section to
+// change it leaves the others as the project has them, rather than without
+// any data.
+template <int Hi>
+void keep_unnamed(TBlockData kind, Arr<TE2BVar, 1, Hi>& sets, std::int32_t& count, const Arr<TE2BVar, 1, Hi>& found,
+                  std::int32_t foundCount, int most, const std::string& have)
+{
+    const TEDaten& f = *gAutomation.JobFoundProject;
+    std::string named;
+    for (int n = 1; n <= std::min(count, most); ++n) named += sets[n].Text;
+    for (int m = 1; m <= std::min(foundCount, most) && count < most; ++m) {
+        std::string kept;
+        for (char c : found[m].Text)
+            if (f_DigitValue(c) >= 1 && vx::has_letter(have, c) && !vx::has_letter(named, c) && !vx::has_letter(kept, c))
+                kept += c;
+        if (kept.empty()) continue;
+        const int n = ++count;
+        sets[n].Text = kept;
+        copy_set_records(kind, f, m, n);
+        named += kept;
+    }
+}
+
+void keep_unnamed_elements()
+{
+    auto& s = gAutomation;
+    if (!s.JobFoundProject || f_StrandCount() < 1) return;
+    const TE2B& f = s.JobFoundProject->E2B;
+    auto& e = EDaten.E2B;
+    const std::string heaters = installation_letters(TSetKind::Heater);
+    const std::string pieces = installation_letters(TSetKind::ConnectingPiece);
+    const std::string sections = installation_letters(TSetKind::ChimneySection);
+    if (s.JobHeaterNo > 0) keep_unnamed(TBlockData::Heater, e.WerzES, e.WerzEN, f.WerzES, f.WerzEN, 30, heaters);
+    if (s.JobRoomNo > 0) keep_unnamed(TBlockData::Room, e.WARaumES, e.WARaumEN, f.WARaumES, f.WARaumEN, 30, heaters);
+    if (s.JobConnStructNo > 0)
+        keep_unnamed(TBlockData::ConnectorStructure, e.VManES, e.VManEN, f.VManES, f.VManEN, 62, pieces);
+    if (s.JobConnGeoNo > 0)
+        keep_unnamed(TBlockData::ConnectorGeometry, e.VGeoES, e.VGeoEN, f.VGeoES, f.VGeoEN, 62, pieces);
+    if (s.JobChimStructNo > 0)
+        keep_unnamed(TBlockData::ChimneyStructure, e.SManES, e.SManEN, f.SManES, f.SManEN, 32, sections);
+    if (s.JobChimGeoNo > 0)
+        keep_unnamed(TBlockData::ChimneyGeometry, e.SGeoES, e.SGeoEN, f.SGeoES, f.SGeoEN, 32, sections);
+    if (s.JobNodeNo > 0)
+        keep_unnamed(TBlockData::Node, e.KnoES, e.KnoEN, f.KnoES, f.KnoEN, 60, installation_letters(TSetKind::Node));
 }
 
 // A key that opens the next element of its kind (a heat generator, an
@@ -1045,6 +1098,7 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         }
     }
     check_block_sets();
+    keep_unnamed_elements();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         P_ClearHeaterValueFlag1(w);

@@ -303,7 +303,7 @@ TEST_F(FixtureJobs, ABlockValueThatNamesNoElementIsRefusedWithWhatItWouldMean)
 // A job that restates the element sets the project holds (each block key
 // once per set, with no value after it) gives the project's own answer,
 // value for value, whether it names the sets in the project's order or in
-// the order of their elements: the fixture keeps the stove's set (element
+// the order of their elements, or names the first element's set alone: the fixture keeps the stove's set (element
 // 2) before the boiler's and the upper chimney section's geometry before
 // the lower's, and a block that opened the first set for element 1 gave
 // element 1 the records of element 2 (the wall's heat transfer of section 1
@@ -331,6 +331,11 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
             for (const std::string& set : given) lines += std::string(key) + "=" + f_ExpNumbersList(set) + "\n";
             keys.emplace_back(std::string(key) + (byElements ? " by elements" : " as the project holds them"), lines);
         }
+        // A job that opens the block of the first element alone (to change
+        // it) leaves the others as they are.
+        if (given.size() > 1)
+            keys.emplace_back(std::string(key) + " of the first element alone",
+                              std::string(key) + "=" + f_ExpNumbersList(given[0]) + "\n");
     };
     restate("FEU", e2b.WerzEN, e2b.WerzES);
     restate("AR", e2b.WARaumEN, e2b.WARaumES);
@@ -379,8 +384,9 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
         EXPECT_EQ(differ, 0u) << first;
     }
     // The project names heat generators, connecting pieces, chimney
-    // sections and an installation room, each restated two ways.
-    EXPECT_GE(restated, 10);
+    // sections and an installation room, each restated two ways, the
+    // heat generators and chimney sections three.
+    EXPECT_GE(restated, 12);
 }
 
 // Every damaged fixture answers a job READ with errors that say why in the
