@@ -174,6 +174,9 @@ void check_outputs(const THeaterCheck& c, int l)
 // 97111: the flue-gas mass flow is below the combustion air's.
 constexpr std::int32_t kFlueGasBelowCombustionAir = 97111;
 constexpr std::uint8_t kGramsPerSecond = 3, kCubicMetresPerHour = 1; // display units of the data page
+// The share by which the rounding of a derived air flow (5 decimals of
+// kg/s) may lift it above a flue-gas flow of 1 g/s it equals.
+constexpr double kAirRoundingMargin = 0.01;
 
 // A flow as the data page shows it: in the unit its record carries, or, for
 // a record that carries none, in the page's first unit (g/s, m3/h).
@@ -209,9 +212,13 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     // The flue gas is the combustion air with the fuel burnt in it, so its
     // mass flow is the larger. A typed mass flow kept when the output was
     // raised (the air derived from the new output) falls below the air's:
-    // the warning names both, as the data page shows them.
+    // the warning names both, as the data page shows them. An air flow
+    // derived as the flue gas's own (an open fire, a masonry heater) may be
+    // rounded above it, by less than the margin.
     const TZahl& air = w.mVbrLuft[l];
-    add_check(kCheckWarning, !(gt(w.mW[l].Value, 0) && gt(air.Value, 0) && lt(w.mW[l].Value, air.Value)), title,
+    const bool belowAir =
+        gt(w.mW[l].Value, 0) && gt(air.Value, 0) && w.mW[l].Value < air.Value * (1.0 - kAirRoundingMargin);
+    add_check(kCheckWarning, !belowAir, title,
               text(49), kFlueGasBelowCombustionAir,
               (massFlowShown ? shown_flow(w.mW[l], vx::qMassFlow, kGramsPerSecond)
                              : shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
