@@ -329,6 +329,8 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
                           [](const std::string& a, const std::string& b) { return f_DigitValue(a.empty() ? 0 : a[0]) < f_DigitValue(b.empty() ? 0 : b[0]); });
             std::string lines;
             for (const std::string& set : given) lines += std::string(key) + "=" + f_ExpNumbersList(set) + "\n";
+            // Sets already in their elements' order are restated once.
+            if (byElements && !keys.empty() && keys.back().second == lines) continue;
             keys.emplace_back(std::string(key) + (byElements ? " by elements" : " as the project holds them"), lines);
         }
         // A job that opens the block of the first element alone (to change
@@ -384,9 +386,9 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
         EXPECT_EQ(differ, 0u) << first;
     }
     // The project names heat generators, connecting pieces, chimney
-    // sections and an installation room, each restated two ways, the
-    // heat generators and chimney sections three.
-    EXPECT_GE(restated, 12);
+    // sections and an installation room; its heat generators and chimney
+    // geometries are restated three ways.
+    EXPECT_GE(restated, 10);
 }
 
 // Every damaged fixture answers a job READ with errors that say why in the
