@@ -178,6 +178,17 @@ constexpr std::uint8_t kGramsPerSecond = 3, kCubicMetresPerHour = 1; // display 
 // kg/s) may lift it above a flue-gas flow of 1 g/s it equals.
 constexpr double kAirRoundingMargin = 0.01;
 
+// The place of a heat generator's warning: its section title without the
+// range of its letters, which the proof prints among its notes as "1...6";
+// the line still leads to the heat generator's own row.
+std::string heater_warning_place(const TFindingText& title)
+{
+    std::string t = title.text();
+    const std::size_t blank = t.find(' '), dots = t.find("...");
+    if (dots != std::string::npos && blank != std::string::npos && blank < dots) t = t.substr(0, t.rfind(' ', dots));
+    return t;
+}
+
 // A flow as the data page shows it: in the unit its record carries, or, for
 // a record that carries none, in the page's first unit (g/s, m3/h).
 std::string shown_flow(const TZahl& z, std::uint8_t quantity, std::uint8_t unit)
@@ -218,7 +229,7 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const TZahl& air = w.mVbrLuft[l];
     const bool belowAir =
         gt(w.mW[l].Value, 0) && gt(air.Value, 0) && w.mW[l].Value < air.Value * (1.0 - kAirRoundingMargin);
-    add_check(kCheckWarning, !belowAir, title,
+    add_check(kCheckWarning, !belowAir, heater_warning_place(title),
               text(49), kFlueGasBelowCombustionAir,
               (massFlowShown ? shown_flow(w.mW[l], vx::qMassFlow, kGramsPerSecond)
                              : shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
