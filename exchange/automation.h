@@ -11,9 +11,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct TEDaten;
 
 namespace vx {
 using TJobClock = std::chrono::system_clock;
@@ -106,6 +109,9 @@ struct TAutomationState {
         TJobSetKind Kind = TJobSetKind::Heater;
     };
     std::vector<TJobBlockSet> JobBlockSets;
+    // The project as the job found it at its first block key, while the job
+    // is read: a block starts from the records its elements had there.
+    std::shared_ptr<const TEDaten> JobFoundProject;
     // The loop and the web engine remove a job only once its answer is on
     // the disk: the reader leaves it in its folder.
     bool KeepJobUntilAnswered = false;

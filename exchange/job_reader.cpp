@@ -281,6 +281,7 @@ void read_project(const std::string& value, bool keepSame)
         for (int i = 1; i <= 30; ++i) EDaten.WerzH[i] = EDaten.WerzE[i];
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;
+        gAutomation.JobFoundProject.reset(); // the blocks after it start from this project
     } else {
         refuse(value, kMsgProjectUnreadable);
         JobProjectPath.clear();
@@ -296,7 +297,10 @@ void project_key(TJobKey k, const std::string& value)
         return;
     case TJobKey::Official: EDaten.AdrE.Sachbearbeiter.Text = value; return;
     case TJobKey::Date: EDaten.AdrE.Tagesdatum.Text = value; return;
-    case TJobKey::New: P_LoadEditionStartProject(); return;
+    case TJobKey::New:
+        P_LoadEditionStartProject();
+        gAutomation.JobFoundProject.reset();
+        return;
     case TJobKey::Read:
     case TJobKey::Open:
     case TJobKey::Load: read_project(value, false); return;
@@ -465,6 +469,131 @@ void check_block_sets()
     }
 }
 
+// The data a block key opens: the records of one data set of its kind.
+enum class TBlockData { Heater, Room, ConnectorStructure, ConnectorGeometry, ChimneyStructure, ChimneyGeometry, Node };
+
+// The project as the job found it before its first block key.
+const TEDaten& found_project()
+{
+    auto& s = gAutomation;
+    if (!s.JobFoundProject) s.JobFoundProject = std::make_shared<const TEDaten>(EDaten);
+    return *s.JobFoundProject;
+}
+
+// The set of the found project that holds the first element of the letters;
+// -1 when none does.
+template <int Hi>
+int found_set(const Arr<TE2BVar, 1, Hi>& sets, int count, const std::string& letters)
+{
+    for (char c : letters) {
+        if (f_DigitValue(c) < 1) continue;
+        for (int m = 1; m <= std::min(count, Hi); ++m)
+            if (vx::has_letter(sets[m].Text, c)) return m;
+        return -1;
+    }
+    return -1;
+}
+
+// The records of data set m of the found project become those of set n.
+void copy_set_records(TBlockData kind, const TEDaten& f, int m, int n)
+{
+    auto& d = EDaten;
+    switch (kind) {
+    case TBlockData::Heater:
+        d.WerzE[n] = f.WerzE[m];
+        d.WerzH[n] = f.WerzH[m];
+        d.WTE[n] = f.WTE[m];
+        d.RSSE[n] = f.RSSE[m];
+        d.WAKE[n] = f.WAKE[m];
+        d.HGZE[n] = f.HGZE[m];
+        return;
+    case TBlockData::Room: d.LvbE[n] = f.LvbE[m]; return;
+    case TBlockData::ConnectorStructure:
+        d.AKManE[f_VerbToAKItem(n)] = f.AKManE[f_VerbToAKItem(m)];
+        d.AKManH[f_VerbToAKItem(n)] = f.AKManH[f_VerbToAKItem(m)];
+        return;
+    case TBlockData::ConnectorGeometry: d.AKGeoE[f_VerbToAKItem(n)] = f.AKGeoE[f_VerbToAKItem(m)]; return;
+    case TBlockData::ChimneyStructure:
+        d.AKManE[n] = f.AKManE[m];
+        d.AKManH[n] = f.AKManH[m];
+        return;
+    case TBlockData::ChimneyGeometry: d.AKGeoE[n] = f.AKGeoE[m]; return;
+    case TBlockData::Node: d.KnoE[n] = f.KnoE[m]; return;
+    }
+}
+
+// A block key opens data set n for the elements of its letters. A project
+// keeps its sets in the order they were made (the stove's set before the
+// boiler's), so in the project the job read those elements may have their
+// records in another set than n: the block starts from the elements' own
+// records. A job that names the elements as the project groups them, in any
+// order, changes nothing then, and the values after a key change the
+// elements it names, never those whose records happened to sit in set n.
+void follow_elements(TBlockData kind, int n, const std::string& letters)
+{
+    const TEDaten& f = found_project();
+    const TE2B& e = f.E2B;
+    int m = -1;
+    switch (kind) {
+    case TBlockData::Heater: m = found_set(e.WerzES, e.WerzEN, letters); break;
+    case TBlockData::Room: m = found_set(e.WARaumES, e.WARaumEN, letters); break;
+    case TBlockData::ConnectorStructure: m = found_set(e.VManES, e.VManEN, letters); break;
+    case TBlockData::ConnectorGeometry: m = found_set(e.VGeoES, e.VGeoEN, letters); break;
+    case TBlockData::ChimneyStructure: m = found_set(e.SManES, std::min(e.SManEN, 32), letters); break;
+    case TBlockData::ChimneyGeometry: m = found_set(e.SGeoES, std::min(e.SGeoEN, 32), letters); break;
+    case TBlockData::Node: m = found_set(e.KnoES, e.KnoEN, letters); break;
+    }
+    if (m >= 1 && m != n) copy_set_records(kind, f, m, n);
+}
+
+// Elements of the installation that had records in the found project and
+// that no set of the job names keep them, in a set of their own after the
+// job's: a job that opens the block of one heat generator or section to
+// change it leaves the others as the project has them, rather than without
+// any data.
+template <int Hi>
+void keep_unnamed(TBlockData kind, Arr<TE2BVar, 1, Hi>& sets, std::int32_t& count, const Arr<TE2BVar, 1, Hi>& found,
+                  std::int32_t foundCount, int most, const std::string& have)
+{
+    const TEDaten& f = *gAutomation.JobFoundProject;
+    std::string named;
+    for (int n = 1; n <= std::min(count, most); ++n) named += sets[n].Text;
+    for (int m = 1; m <= std::min(foundCount, most) && count < most; ++m) {
+        std::string kept;
+        for (char c : found[m].Text)
+            if (f_DigitValue(c) >= 1 && vx::has_letter(have, c) && !vx::has_letter(named, c) && !vx::has_letter(kept, c))
+                kept += c;
+        if (kept.empty()) continue;
+        const int n = ++count;
+        sets[n].Text = kept;
+        copy_set_records(kind, f, m, n);
+        named += kept;
+    }
+}
+
+void keep_unnamed_elements()
+{
+    auto& s = gAutomation;
+    if (!s.JobFoundProject || f_StrandCount() < 1) return;
+    const TE2B& f = s.JobFoundProject->E2B;
+    auto& e = EDaten.E2B;
+    const std::string heaters = installation_letters(TSetKind::Heater);
+    const std::string pieces = installation_letters(TSetKind::ConnectingPiece);
+    const std::string sections = installation_letters(TSetKind::ChimneySection);
+    if (s.JobHeaterNo > 0) keep_unnamed(TBlockData::Heater, e.WerzES, e.WerzEN, f.WerzES, f.WerzEN, 30, heaters);
+    if (s.JobRoomNo > 0) keep_unnamed(TBlockData::Room, e.WARaumES, e.WARaumEN, f.WARaumES, f.WARaumEN, 30, heaters);
+    if (s.JobConnStructNo > 0)
+        keep_unnamed(TBlockData::ConnectorStructure, e.VManES, e.VManEN, f.VManES, f.VManEN, 62, pieces);
+    if (s.JobConnGeoNo > 0)
+        keep_unnamed(TBlockData::ConnectorGeometry, e.VGeoES, e.VGeoEN, f.VGeoES, f.VGeoEN, 62, pieces);
+    if (s.JobChimStructNo > 0)
+        keep_unnamed(TBlockData::ChimneyStructure, e.SManES, e.SManEN, f.SManES, f.SManEN, 32, sections);
+    if (s.JobChimGeoNo > 0)
+        keep_unnamed(TBlockData::ChimneyGeometry, e.SGeoES, e.SGeoEN, f.SGeoES, f.SGeoEN, 32, sections);
+    if (s.JobNodeNo > 0)
+        keep_unnamed(TBlockData::Node, e.KnoES, e.KnoEN, f.KnoES, f.KnoEN, 60, installation_letters(TSetKind::Node));
+}
+
 // A key that opens the next element of its kind (a heat generator, an
 // installation room, a node; structure_key the structures and geometries):
 // the keys after it up to the next such key describe that element. An
@@ -480,6 +609,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value, co
             return ignored(key + "=" + value);
         }
         const int n = ++s.JobHeaterNo;
+        follow_elements(TBlockData::Heater, n, value);
         e2b.WerzEN = n;
         e2b.WerzES[n].Text = value;
         remember_set(key, given, value, TSetKind::Heater);
@@ -495,6 +625,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value, co
             return ignored(key + "=" + value);
         }
         const int n = ++s.JobRoomNo;
+        follow_elements(TBlockData::Room, n, value);
         e2b.WARaumEN = n;
         e2b.WARaumES[n].Text = value;
         remember_set(key, given, value, TSetKind::Heater);
@@ -507,6 +638,7 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value, co
             return ignored(key + "=" + value);
         }
         const int n = ++s.JobNodeNo;
+        follow_elements(TBlockData::Node, n, value);
         e2b.KnoEN = n;
         e2b.KnoES[n].Text = value;
         remember_set(key, given, value, TSetKind::Node);
@@ -532,6 +664,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             return ignored(key + "=" + value);
         }
         const int n = ++s.JobConnStructNo;
+        follow_elements(TBlockData::ConnectorStructure, n, value);
         e2b.VManEN = n;
         e2b.VManES[n].Text = value;
         remember_set(key, given, value, TSetKind::ConnectingPiece);
@@ -552,6 +685,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             }
             s.JobExtensionPiece = false;
             const int n = ++s.JobChimStructNo;
+            follow_elements(TBlockData::ChimneyStructure, n, value);
             e2b.SManEN = n;
             e2b.SManES[n].Text = value;
             remember_set(key, given, value, TSetKind::ChimneySection);
@@ -566,6 +700,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             return ignored(key + "=" + value);
         }
         const int n = ++s.JobConnGeoNo;
+        follow_elements(TBlockData::ConnectorGeometry, n, value);
         e2b.VGeoEN = n;
         e2b.VGeoES[n].Text = value;
         remember_set(key, given, value, TSetKind::ConnectingPiece);
@@ -584,6 +719,7 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             }
             s.JobExtensionPiece = false;
             const int n = ++s.JobChimGeoNo;
+            follow_elements(TBlockData::ChimneyGeometry, n, value);
             e2b.SGeoEN = n;
             e2b.SGeoES[n].Text = value;
             remember_set(key, given, value, TSetKind::ChimneySection);
@@ -653,6 +789,7 @@ void reset_parse()
     s.JobRefusedFiles.clear();
     s.JobNotices.clear();
     s.JobBlockSets.clear();
+    s.JobFoundProject.reset();
     s.JobFileCommands = 0;
     s.JobLine = 0;
     s.JobValuesHidden = false;
@@ -661,7 +798,11 @@ void reset_parse()
 }
 
 struct ParsingGuard {
-    ~ParsingGuard() { ParsingJob = false; }
+    ~ParsingGuard()
+    {
+        ParsingJob = false;
+        gAutomation.JobFoundProject.reset();
+    }
 };
 
 int section_state(const std::string& line)
@@ -957,6 +1098,7 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         }
     }
     check_block_sets();
+    keep_unnamed_elements();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         P_ClearHeaterValueFlag1(w);

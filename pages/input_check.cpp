@@ -16,6 +16,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
 #include "pages/check_list.h"
@@ -170,6 +171,35 @@ void check_outputs(const THeaterCheck& c, int l)
     }
 }
 
+// 97111: the flue-gas mass flow is below the combustion air's.
+constexpr std::int32_t kFlueGasBelowCombustionAir = 97111;
+constexpr std::uint8_t kGramsPerSecond = 3, kCubicMetresPerHour = 1; // display units of the data page
+// The share by which the rounding of a derived air flow (5 decimals of
+// kg/s) may lift it above a flue-gas flow of 1 g/s it equals.
+constexpr double kAirRoundingMargin = 0.01;
+
+// The place of a heat generator's warning: its section title without the
+// range of its letters, which the proof prints among its notes as "1...6";
+// the line still leads to the heat generator's own row.
+std::string heater_warning_place(const TFindingText& title)
+{
+    std::string t = title.text();
+    const std::size_t blank = t.find(' '), dots = t.find("...");
+    if (dots != std::string::npos && blank != std::string::npos && blank < dots) t = t.substr(0, t.rfind(' ', dots));
+    return t;
+}
+
+// A flow as the data page shows it: in the unit its record carries, or, for
+// a record that carries none, in the page's first unit (g/s, m3/h).
+std::string shown_flow(const TZahl& z, std::uint8_t quantity, std::uint8_t unit)
+{
+    if (z.Quantity == quantity) return f_FmtValueRecUnit(z);
+    TZahl shown = z;
+    shown.Quantity = quantity;
+    shown.Unit = unit;
+    return f_FmtValueRecUnit(shown);
+}
+
 // The flue-gas values of load l: CO2, mass flow, temperature, the
 // draught of a plain appliance, and in a job engine their admissible ranges.
 void check_flue_gas_values(const THeaterCheck& c, int l)
@@ -190,6 +220,22 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
               massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1);
     add_check(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
               engine_key(15 * s), -1);
+    // The flue gas is the combustion air with the fuel burnt in it, so its
+    // mass flow is the larger. A typed mass flow kept when the output was
+    // raised (the air derived from the new output) falls below the air's:
+    // the warning names both, as the data page shows them. An air flow
+    // derived as the flue gas's own (an open fire, a masonry heater) may be
+    // rounded above it, by less than the margin.
+    const TZahl& air = w.mVbrLuft[l];
+    const bool belowAir =
+        gt(w.mW[l].Value, 0) && gt(air.Value, 0) && w.mW[l].Value < air.Value * (1.0 - kAirRoundingMargin);
+    add_check(kCheckWarning, !belowAir, heater_warning_place(title),
+              text(49), kFlueGasBelowCombustionAir,
+              (massFlowShown ? shown_flow(w.mW[l], vx::qMassFlow, kGramsPerSecond)
+                             : shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
+                  ";" + shown_flow(w.VbrLuft[l], vx::qVolumeFlow, kCubicMetresPerHour),
+              "", 63,
+              massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
     if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
         check_outside_job(c, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", 63, &w.PWX[l],
                           engine_key(16 * s));

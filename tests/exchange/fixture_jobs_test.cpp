@@ -10,11 +10,13 @@
 #include "calc/run/evaluation.h"
 #include "core/base/cp1252.h"
 #include "core/files/file_load_save.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
 #include "exchange/exchange_service.h"
+#include "exchange/text_export.h"
 #include "pages/check_list.h"
 #include "shell/start/startup.h"
 #include "support/damaged_projects.h"
@@ -296,6 +298,97 @@ TEST_F(FixtureJobs, ABlockValueThatNamesNoElementIsRefusedWithWhatItWouldMean)
         const std::string noticed = *c.notice ? c.notice : "NOTICE=Zeile";
         EXPECT_EQ(a.find(noticed) != std::string::npos, *c.notice != '\0') << a;
     }
+}
+
+// A job that restates the element sets the project holds (each block key
+// once per set, with no value after it) gives the project's own answer,
+// value for value, whether it names the sets in the project's order or in
+// the order of their elements, or names the first element's set alone: the fixture keeps the stove's set (element
+// 2) before the boiler's and the upper chimney section's geometry before
+// the lower's, and a block that opened the first set for element 1 gave
+// element 1 the records of element 2 (the wall's heat transfer of section 1
+// without a value in every case).
+TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
+{
+    const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[1];
+    ASSERT_STREQ(fixture.file, "boiler_and_stove.vbq");
+    const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+    fresh_engine(fixture);
+    ASSERT_TRUE(f_LoadFile(source, '-', false));
+    // Each block key with the lines that restate the project's sets of its
+    // kind, written as the text export writes them ("1/2"), in the
+    // project's order and by their first elements.
+    const TE2B& e2b = EDaten.E2B;
+    std::vector<std::pair<std::string, std::string>> keys;
+    const auto restate = [&keys](const char* key, int count, const auto& sets) {
+        std::vector<std::string> given;
+        for (int n = 1; n <= count; ++n) given.push_back(sets[n].Text);
+        for (const bool byElements : {false, true}) {
+            if (byElements)
+                std::sort(given.begin(), given.end(),
+                          [](const std::string& a, const std::string& b) { return f_DigitValue(a.empty() ? 0 : a[0]) < f_DigitValue(b.empty() ? 0 : b[0]); });
+            std::string lines;
+            for (const std::string& set : given) lines += std::string(key) + "=" + f_ExpNumbersList(set) + "\n";
+            // Sets already in their elements' order are restated once.
+            if (byElements && !keys.empty() && keys.back().second == lines) continue;
+            keys.emplace_back(std::string(key) + (byElements ? " by elements" : " as the project holds them"), lines);
+        }
+        // A job that opens the block of the first element alone (to change
+        // it) leaves the others as they are.
+        if (given.size() > 1)
+            keys.emplace_back(std::string(key) + " of the first element alone",
+                              std::string(key) + "=" + f_ExpNumbersList(given[0]) + "\n");
+    };
+    restate("FEU", e2b.WerzEN, e2b.WerzES);
+    restate("AR", e2b.WARaumEN, e2b.WARaumES);
+    restate("VBAU", e2b.VManEN, e2b.VManES);
+    restate("SBAU", e2b.SManEN, e2b.SManES);
+    restate("VGEO", e2b.VGeoEN, e2b.VGeoES);
+    restate("SGEO", e2b.SGeoEN, e2b.SGeoES);
+    restate("KNO", e2b.KnoEN, e2b.KnoES);
+    // The fixture holds sets out of their elements' order.
+    ASSERT_EQ(e2b.WerzES[1].Text, "2");
+    ASSERT_EQ(e2b.SGeoES[1].Text, "2");
+    fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+    const auto run = [&](const std::string& chimney) {
+        fresh_engine(fixture);
+        vx::gAutomation.CommonFolder = common();
+        ParameterAutomat = 2;
+        AutomatRunning = 1;
+        const std::string job = common() + "/vbx_autoimp1.txt";
+        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
+        f_AnswerLoopJob(job);
+        AutomatRunning = 0;
+        const std::string a = slurp(common() + "/vbx_autoexp1.txt");
+        fs::remove(common() + "/vbx_autoexp1.txt");
+        return std::make_pair(a, facts_of_run());
+    };
+    const auto [plainAnswer, plain] = run("");
+    ASSERT_EQ(plainAnswer.find("ERROR="), std::string::npos) << plainAnswer;
+    ASSERT_TRUE(plain.valid);
+    int restated = 0;
+    for (const auto& [key, lines] : keys) {
+        if (lines.empty()) continue;
+        SCOPED_TRACE(key + ":\n" + lines);
+        ++restated;
+        const auto [a, job] = run(lines);
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        EXPECT_EQ(job.valid, plain.valid);
+        EXPECT_EQ(job.erg, plain.erg);
+        ASSERT_EQ(job.values.size(), plain.values.size());
+        std::size_t differ = 0;
+        std::string first;
+        for (std::size_t i = 0; i < job.values.size(); ++i) {
+            const double x = job.values[i], y = plain.values[i];
+            if ((std::isnan(x) && std::isnan(y)) || x == y) continue;
+            if (differ++ == 0) first = "value " + std::to_string(i) + ": " + std::to_string(x) + " against " + std::to_string(y);
+        }
+        EXPECT_EQ(differ, 0u) << first;
+    }
+    // The project names heat generators, connecting pieces, chimney
+    // sections and an installation room; its heat generators and chimney
+    // geometries are restated three ways.
+    EXPECT_GE(restated, 10);
 }
 
 // Every damaged fixture answers a job READ with errors that say why in the

@@ -2,6 +2,7 @@
 // per group gives exactly its findings, and the writes of the checks stay.
 #include "calc/calc_service.h"
 #include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_completion.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/calc_record.h"
@@ -202,6 +203,15 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
          },
          {{50668, 3, 35}}},
         {"flue gas too cold", [] { EDaten.WerzE[1].TW[2] = num(273); }, {{50610, 3, 63}}},
+        // The typed 10.5 g/s kept while the output is raised to 40 kW: the
+        // data page derives the combustion air from the new output.
+        {"flue-gas mass flow below the combustion air",
+         [] {
+             EDaten.WerzE[1].QN[2] = num(40);
+             EDaten.WerzE[1].Eta[2] = num(0.93);
+             P_CompleteHeaterData(1);
+         },
+         {{97111, 2, 63}}},
         // A round outlet's depth is its width: both findings name the one
         // row the page shows, and the list holds that line once.
         {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{50620, 3, 68}}},
@@ -239,6 +249,21 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
             EXPECT_NE(std::find(added.begin(), added.end(), f), added.end()) << f.message;
         EXPECT_EQ(errors, std::count_if(expected.begin(), expected.end(), [](const Finding& f) { return f.kind == 3; }));
     }
+}
+
+// The warning of a flue-gas mass flow below the combustion air names both
+// flows in the units the data page shows them in.
+TEST_F(InputCheck, AFlueGasMassFlowBelowTheCombustionAirNamesBothFlows)
+{
+    EDaten.WerzE[1].QN[2] = num(40);
+    EDaten.WerzE[1].Eta[2] = num(0.93);
+    P_CompleteHeaterData(1);
+    EXPECT_EQ(f_CheckInput(true, true), 0);
+    std::vector<std::string> warned;
+    for (const std::string& line : CheckList)
+        if (const auto f = split(line); f.size() >= 20 && f[18] == "97112") warned.push_back(f[16]);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0], "10,5 g/s|57,9 m\xB3/h");
 }
 
 TEST_F(InputCheck, LimitsOffMakeAZeroChimneyHeightAWarning)
