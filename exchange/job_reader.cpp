@@ -546,6 +546,25 @@ void follow_elements(TBlockData kind, int n, const std::string& letters)
     if (m >= 1 && m != n) copy_set_records(kind, f, m, n);
 }
 
+// Opens the next data set of a block key: its number, or 0 when the table
+// is full (the block's keys are then dropped). The set takes the key's
+// element letters and starts from the records its elements had in the
+// project the job read.
+template <int Hi>
+int open_set(std::int32_t& counter, int most, TBlockData kind, std::int32_t& count, Arr<TE2BVar, 1, Hi>& sets,
+             const std::string& value)
+{
+    if (counter >= most) {
+        gAutomation.JobBlock = -1;
+        return 0;
+    }
+    const int n = ++counter;
+    follow_elements(kind, n, value);
+    count = n;
+    sets[n].Text = value;
+    return n;
+}
+
 // Elements of the installation that had records in the found project and
 // that no set of the job names keep them, in a set of their own after the
 // job's: a job that opens the block of one heat generator or section to
@@ -604,14 +623,8 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value, co
     auto& e2b = EDaten.E2B;
     switch (k) {
     case TJobKey::Heater: {
-        if (s.JobHeaterNo >= 30) {
-            s.JobBlock = -1; // the keys of this heat generator are dropped
-            return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobHeaterNo;
-        follow_elements(TBlockData::Heater, n, value);
-        e2b.WerzEN = n;
-        e2b.WerzES[n].Text = value;
+        const int n = open_set(s.JobHeaterNo, 30, TBlockData::Heater, e2b.WerzEN, e2b.WerzES, value);
+        if (n == 0) return ignored(key + "=" + value);
         remember_set(key, given, value, TSetKind::Heater);
         s.JobBlock = 61;
         s.JobResistanceNo = 0;
@@ -620,27 +633,15 @@ bool element_key(TJobKey k, const std::string& key, const std::string& value, co
         return true;
     }
     case TJobKey::InstallationRoom: {
-        if (s.JobRoomNo >= 30) {
-            s.JobBlock = -1;
+        if (open_set(s.JobRoomNo, 30, TBlockData::Room, e2b.WARaumEN, e2b.WARaumES, value) == 0)
             return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobRoomNo;
-        follow_elements(TBlockData::Room, n, value);
-        e2b.WARaumEN = n;
-        e2b.WARaumES[n].Text = value;
         remember_set(key, given, value, TSetKind::Heater);
         s.JobBlock = 50;
         return true;
     }
     case TJobKey::Node: {
-        if (s.JobNodeNo >= 60) {
-            s.JobBlock = -1;
+        if (open_set(s.JobNodeNo, 60, TBlockData::Node, e2b.KnoEN, e2b.KnoES, value) == 0)
             return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobNodeNo;
-        follow_elements(TBlockData::Node, n, value);
-        e2b.KnoEN = n;
-        e2b.KnoES[n].Text = value;
         remember_set(key, given, value, TSetKind::Node);
         s.JobBlock = 101;
         s.JobResistanceNo = 0;
@@ -659,14 +660,9 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
     switch (k) {
     case TJobKey::ConnectorStructure: {
         s.JobLayer = 1;
-        if (s.JobConnStructNo >= 62) {
-            s.JobBlock = -1;
-            return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobConnStructNo;
-        follow_elements(TBlockData::ConnectorStructure, n, value);
-        e2b.VManEN = n;
-        e2b.VManES[n].Text = value;
+        const int n =
+            open_set(s.JobConnStructNo, 62, TBlockData::ConnectorStructure, e2b.VManEN, e2b.VManES, value);
+        if (n == 0) return ignored(key + "=" + value);
         remember_set(key, given, value, TSetKind::ConnectingPiece);
         s.JobBlock = 87;
         if (n > 2) JobSimpleInstallation = false;
@@ -679,15 +675,9 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             s.JobExtensionPiece = true;
             e2b.SManES[33].Text = "X";
         } else {
-            if (s.JobChimStructNo >= 32) {
-                s.JobBlock = -1;
+            if (open_set(s.JobChimStructNo, 32, TBlockData::ChimneyStructure, e2b.SManEN, e2b.SManES, value) == 0)
                 return ignored(key + "=" + value);
-            }
             s.JobExtensionPiece = false;
-            const int n = ++s.JobChimStructNo;
-            follow_elements(TBlockData::ChimneyStructure, n, value);
-            e2b.SManEN = n;
-            e2b.SManES[n].Text = value;
             remember_set(key, given, value, TSetKind::ChimneySection);
         }
         s.JobBlock = 103;
@@ -695,14 +685,8 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
         s.JobStructureKind = 3;
         return true;
     case TJobKey::ConnectorGeometry: {
-        if (s.JobConnGeoNo >= 62) {
-            s.JobBlock = -1;
+        if (open_set(s.JobConnGeoNo, 62, TBlockData::ConnectorGeometry, e2b.VGeoEN, e2b.VGeoES, value) == 0)
             return ignored(key + "=" + value);
-        }
-        const int n = ++s.JobConnGeoNo;
-        follow_elements(TBlockData::ConnectorGeometry, n, value);
-        e2b.VGeoEN = n;
-        e2b.VGeoES[n].Text = value;
         remember_set(key, given, value, TSetKind::ConnectingPiece);
         s.JobBlock = 95;
         s.JobResistanceNo = 0;
@@ -713,15 +697,9 @@ bool structure_key(TJobKey k, const std::string& key, const std::string& value, 
             s.JobExtensionPiece = true;
             e2b.SGeoES[33].Text = "X";
         } else {
-            if (s.JobChimGeoNo >= 32) {
-                s.JobBlock = -1;
+            if (open_set(s.JobChimGeoNo, 32, TBlockData::ChimneyGeometry, e2b.SGeoEN, e2b.SGeoES, value) == 0)
                 return ignored(key + "=" + value);
-            }
             s.JobExtensionPiece = false;
-            const int n = ++s.JobChimGeoNo;
-            follow_elements(TBlockData::ChimneyGeometry, n, value);
-            e2b.SGeoEN = n;
-            e2b.SGeoES[n].Text = value;
             remember_set(key, given, value, TSetKind::ChimneySection);
         }
         s.JobBlock = 113;

@@ -43,17 +43,6 @@ namespace everyday_proof_test {
 
 namespace fs = std::filesystem;
 
-std::string proof_command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 // A value in its quantity's base unit with the spread its shown rounding
 // allows; undefined when nothing was shown.
 struct TBaseValue {
@@ -175,27 +164,16 @@ std::string printed_row(const std::vector<std::string>& section, const std::stri
     return {};
 }
 
-class EverydayProof : public vx::testing::ProgramRootTest {
+class EverydayProof : public vx::testing::BuiltProgramRootTest {
 protected:
-    std::string progFolder, home;
-
     void SetUp() override
     {
-        ProgramRootTest::SetUp();
-        progFolder = root + "/progdata/";
-        home = root + "/home";
-        fs::create_directories(home + "/.config");
+        BuiltProgramRootTest::SetUp();
         vx::testing::link_program_data(VX_PROG_DIR_BUILT, progFolder);
     }
 
     // The headless program on a project: its terminal output.
-    std::string program(const std::string& file) const
-    {
-        return proof_command_output("env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home +
-                                    "/.config' XDG_DATA_HOME='" + home + "/.local/share' XDG_STATE_HOME='" + home +
-                                    "/.state' VX_PROGRAM_DIR='" + progFolder + "' LANG=C '" + VX_PROGRAM_BINARY +
-                                    "' '" + file + "' 2>/dev/null");
-    }
+    std::string program(const std::string& file) const { return headless(VX_PROGRAM_BINARY, "'" + file + "'"); }
 
     // The text of the proof the program printed for the saved project, in
     // CP1252 and a line each; empty when it printed none.
@@ -205,7 +183,7 @@ protected:
         const std::size_t at = terminal.find("Ausdruck: ");
         if (at == std::string::npos) return {};
         const std::string pdf = terminal.substr(at + 10, terminal.find('\n', at) - at - 10);
-        const std::string text = vx::utf8_to_cp1252(proof_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+        const std::string text = vx::utf8_to_cp1252(vx::testing::command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
         std::vector<std::string> lines;
         std::istringstream in(text);
         for (std::string l; std::getline(in, l);) lines.push_back(l);

@@ -76,18 +76,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The output of a shell command.
-std::string road_command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 std::vector<std::string> road_words(const std::string& text)
 {
     std::vector<std::string> w;
@@ -170,50 +158,10 @@ std::function<void(const std::string&)> road_built(std::function<void()> build)
     };
 }
 
-// The example house with its heat generator chosen on the pages as a user
-// chooses it (vx::test::PageJourney: each value through the row that shows
-// it, with the row's list and callbacks): the combustion air from the room
-// on the concept page, then the category, the maker and the type of line
-// `row` of catalogue list `list`, and on the data page its output typed as
-// `share` of the catalogue's. The journey's program folder lies beside the
-// file.
-std::function<void(const std::string&)> road_chosen_heater(std::string list, int row, double share)
-{
-    return [list, row, share](const std::string& file) {
-        const std::string line = vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
-        const std::string prog = fs::path(file).parent_path().string() + "/journey/";
-        fs::create_directories(prog);
-        vx::reset_all_state();
-        ProgramVersion = "3.0.0";
-        {
-            vx::test::PageJourney j(prog);
-            ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/example_house.vbq", '-', false));
-            P_FillPageTable(true);
-            // The house's room-sealed concept asks a second inlet of the
-            // heat generator that most catalogue boilers do not have: the
-            // boiler takes its air from the room.
-            j.open(page_id::Concept);
-            j.pick(page_id::Concept, &EDaten.KonzepE.Luftversorgung, 1);
-            j.open(page_id::Heater, 1);
-            j.pick(j.row_by_id(page_id::Heater, 6010), std::stoi(f_SemiField(line, 11)));
-            j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-            j.pick(j.row_by_id(page_id::Heater, 6030), row);
-            TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
-            if (share != 1.0 && f_WerzSizedByQN(1)) {
-                j.open(page_id::HeaterData, 1);
-                j.type(page_id::HeaterData, &w.QN[2], vx::test::decimal_text(f_RoundDecimals(1, share * w.QN[2].Value)));
-            }
-            // Leaving the pages completes the heat generator's values.
-            j.open(page_id::Heater, 1);
-            ASSERT_TRUE(j.ok()) << (j.Faults.empty() ? std::string("the program's data did not load") : j.Faults.front());
-        }
-        ASSERT_TRUE(f_SaveFile(file, '.', false));
-    };
-}
-
-// The example house changed on its pages as a user changes it and saved,
-// with what the check window refuses but a job's check leaves to the one
-// who sends it: `change` runs on the journey with the house open.
+// The example house changed on its pages as a user changes it and saved:
+// `change` runs on the journey with the house open, and leaving the pages
+// completes the heat generator's values. The journey's program folder lies
+// beside the file.
 std::function<void(const std::string&)> road_changed_house(std::function<void(vx::test::PageJourney&)> change)
 {
     return [change](const std::string& file) {
@@ -233,12 +181,38 @@ std::function<void(const std::string&)> road_changed_house(std::function<void(vx
     };
 }
 
+// The example house with its heat generator chosen on the pages as a user
+// chooses it (vx::test::PageJourney: each value through the row that shows
+// it, with the row's list and callbacks): the combustion air from the room
+// on the concept page, then the category, the maker and the type of line
+// `row` of catalogue list `list`, and on the data page its output typed as
+// `share` of the catalogue's.
+std::function<void(const std::string&)> road_chosen_heater(std::string list, int row, double share)
+{
+    return road_changed_house([list, row, share](vx::test::PageJourney& j) {
+        const std::string line = vx::test::catalogue_line("vbx_WRZ.TXT", list, row);
+        // The house's room-sealed concept asks a second inlet of the
+        // heat generator that most catalogue boilers do not have: the
+        // boiler takes its air from the room.
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &EDaten.KonzepE.Luftversorgung, 1);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), std::stoi(f_SemiField(line, 11)));
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), row);
+        TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+        if (share != 1.0 && f_WerzSizedByQN(1)) {
+            j.open(page_id::HeaterData, 1);
+            j.type(page_id::HeaterData, &w.QN[2], vx::test::decimal_text(f_RoundDecimals(1, share * w.QN[2].Value)));
+        }
+    });
+}
+
 // The heat generator's category of an oil boiler with forced-draught burner.
 constexpr int kCategoryOilForcedDraught = 10;
 
-class RoadTest : public vx::testing::ProgramRootTest {
+class RoadTest : public vx::testing::BuiltProgramRootTest {
 protected:
-    std::string progFolder, home;
     vx::widgets::TRecordingBackend backend;
     // The values and grades compared, over every project travelled.
     std::size_t compared = 0;
@@ -253,10 +227,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramRootTest::SetUp();
-        progFolder = root + "/progdata/";
-        home = root + "/home";
-        fs::create_directories(home + "/.config");
+        BuiltProgramRootTest::SetUp();
         vx::testing::link_program_data(VX_PROG_DIR_BUILT, progFolder);
     }
     void TearDown() override
@@ -267,15 +238,10 @@ protected:
         vx::reset_result_page();
         vx::reset_page_switch();
         vx::reset_navigation();
-        ProgramRootTest::TearDown();
+        BuiltProgramRootTest::TearDown();
     }
 
-    std::string program(const std::string& args) const
-    {
-        return road_command_output("env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
-                                   home + "/.local/share' XDG_STATE_HOME='" + home + "/.state' VX_PROGRAM_DIR='" +
-                                   progFolder + "' LANG=C '" + VX_PROGRAM_BINARY + "' " + args + " 2>/dev/null");
-    }
+    std::string program(const std::string& args) const { return headless(VX_PROGRAM_BINARY, args); }
 
     // The project built and saved as a user saves it, opened again and
     // computed in this process as the program computes it.
@@ -354,7 +320,7 @@ protected:
         const std::string pdf =
             refused ? std::string() : terminal.substr(printed + 10, terminal.find('\n', printed) - printed - 10);
         const std::string proof =
-            refused ? std::string() : road_command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+            refused ? std::string() : vx::testing::command_output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
         if (!refused) {
             ASSERT_FALSE(proof.empty()) << pdf;
         }

@@ -22,6 +22,7 @@
 
 #include "support/answer_sweep.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,42 @@ protected:
         sys::reset_system_platform();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
+    }
+};
+
+// What a shell command writes to its standard output.
+inline std::string command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// A program root for tests that run the built program without a display:
+// the build's data linked into a program folder of its own and a home of
+// its own beside it.
+class BuiltProgramRootTest : public ProgramRootTest {
+protected:
+    std::string progFolder, home;
+
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        progFolder = root + "/progdata/";
+        home = root + "/home";
+        std::filesystem::create_directories(home + "/.config");
+    }
+    // The terminal output of the built program `binary` run with `args`
+    // (already quoted for the shell) in the test's home, without a display.
+    std::string headless(const std::string& binary, const std::string& args) const
+    {
+        return command_output("env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
+                              home + "/.local/share' XDG_STATE_HOME='" + home + "/.state' VX_PROGRAM_DIR='" +
+                              progFolder + "' LANG=C '" + binary + "' " + args + " 2>/dev/null");
     }
 };
 
