@@ -16,12 +16,13 @@ endif
 # CI builds also at optimisation level 1 (VX_OPT_LEVEL): the results are the
 # same, the build stays fast on small machines.
 # The benchmarks are built, not run, there: as one program in batches.
+# The test and benchmark programs carry no debug information there.
 # And with clang where it is installed (tools/install-deps.sh brings it
 # there): it compiles the code base in about two thirds of g++'s time, and
 # takes the library's precompiled standard headers, which g++ 12 cannot
 # (VX_PCH in CMakeLists.txt). The program a user builds stays a g++ build.
 ifdef CI
-CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1 -DVX_BENCH_BATCHED=ON
+CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1 -DVX_BENCH_BATCHED=ON -DVX_TEST_DEBUG_INFO=OFF
 CI_CXX = clang++-16
 endif
 
