@@ -27,6 +27,10 @@ M = {
             "The flue gas is the combustion air with the fuel burnt in it, so its mass flow is always larger than "
             "that of the combustion air. Enter the flue-gas mass flow of the data sheet for the nominal heat output "
             "set."),
+    # The headless run's first line for a project the input check refused:
+    # no case was computed.
+    97120: ("T", "Nicht berechnet (%%), die Eingabepr\u00fcfung hat Fehler gefunden: %%",
+            "Not computed (%%), the input check found errors: %%"),
     97110: ("T", "Vom Auftrag nicht gepr\u00fcft, die Eingabepr\u00fcfung des Programms meldet hier einen "
                  "Fehler: %%",
             "Not checked by the job, the program's input check reports an error here: %%"),
