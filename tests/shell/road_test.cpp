@@ -68,8 +68,10 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -135,6 +137,19 @@ bool road_row_holds(const std::string& text, const std::vector<std::string>& wor
         if (squeezed.find(joined) != std::string::npos) return true;
     }
     return false;
+}
+
+// The keys of a job answer with their values, in UTF-8.
+std::map<std::string, std::string> road_answer_keys(const std::string& answer)
+{
+    std::map<std::string, std::string> keys;
+    std::istringstream in(vx::cp1252_to_utf8(answer));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return keys;
 }
 
 // The page of the installation rooms, where their findings lead.
@@ -437,6 +452,50 @@ protected:
                     ASSERT_NE(answer.find(ResultGrades[result_type::InletNegativePressure] < 0 ? "ERGPU=-1" : "ERGPU=1"),
                               std::string::npos)
                         << answer;
+                }
+            }
+            // A single inlet's answer gives each condition's value at
+            // nominal load (VAL2) and at the lowest load (VAL1), the outlet
+            // velocity and the draught used: each as a row of the overview
+            // with that formula symbol shows it (symbol, unit, nominal
+            // load, lowest load).
+            if (f_IsEFBCalc()) {
+                const auto keys = road_answer_keys(answer);
+                const auto overview = vx::read_result_rows(ResultLists[result_type::Overview][0],
+                                                           {vx::ResultMedium::Screen, 19, 1.0});
+                // A row's cells without the grade marks beside its values
+                // (and the empty cells where a value has none).
+                const auto shows = [&overview](const std::string& symbol, std::size_t column, const std::string& value) {
+                    return std::any_of(overview.begin(), overview.end(), [&](const vx::TResultRow& r) {
+                        std::vector<std::string> cells;
+                        for (const std::string& c : r.Cells)
+                            if (!vx::is_grade_mark(c) && !road_shown(c).empty()) cells.push_back(road_shown(c));
+                        return r.Kind == "G" && cells.size() > column && cells[0] == symbol && cells[column] == value;
+                    });
+                };
+                constexpr std::size_t kNominal = 2, kLowest = 3;
+                for (const char* block : {"PWTAT_", "DBED_", "SDBED_", "VDBED_", "TBED_", "ZTBED_"}) {
+                    const auto symbol = keys.find(std::string(block) + "FOR");
+                    if (symbol == keys.end() || symbol->second.empty()) continue;
+                    for (const auto& [load, column] : {std::pair{"VAL2", kNominal}, {"VAL1", kLowest}}) {
+                        const auto value = keys.find(std::string(block) + load);
+                        if (value == keys.end()) continue;
+                        EXPECT_TRUE(shows(symbol->second, column, value->second))
+                            << block << load << "=" << value->second << " (" << symbol->second
+                            << ") stands in no row of the overview\n"
+                            << terminal << answer;
+                        ++compared;
+                    }
+                }
+                for (const auto& [key, symbol, column] :
+                     {std::tuple{"WM2", "wm", kNominal}, {"WM1", "wm", kLowest}, {"PZW2", "PZ,W", kNominal},
+                      {"PZW1", "PZ,W", kLowest}}) {
+                    const auto value = keys.find(key);
+                    if (value == keys.end()) continue;
+                    EXPECT_TRUE(shows(symbol, column, value->second))
+                        << key << "=" << value->second << " stands in no row of the overview\n"
+                        << terminal << answer;
+                    ++compared;
                 }
             }
         } else {
