@@ -162,6 +162,11 @@ struct RoadProject {
     // installation is saved from the working records.
     std::function<void(const std::string&)> save;
     std::function<void()> program = [] {};
+    // Built by a test builder, which leaves the norm selection, the units
+    // of its values and the outlet's name unset: its proof says "?" where
+    // the norm's name would stand, as the mode text does when its list
+    // gives nothing.
+    bool builder = false;
 };
 
 // Saves what a builder left in the working records.
@@ -356,6 +361,16 @@ protected:
         std::ifstream in(common + "/vbx_autoexp1.txt", std::ios::binary);
         const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(answer.empty());
+        // What a user reads is worded whole on every road: no unfilled
+        // place and no "?" for a text the program did not find.
+        if (!p.builder) {
+            for (const auto& [road, text] : {std::pair{"terminal", terminal}, {"proof", proof},
+                                             {"answer", vx::cp1252_to_utf8(answer)}}) {
+                for (const char* hole : {"%%", " ?", "?.", "?,", "?\n"}) {
+                    EXPECT_EQ(text.find(hole), std::string::npos) << road << " holds \"" << hole << "\"\n" << text;
+                }
+            }
+        }
 
         if (refused) {
             ++refusedProjects;
@@ -554,7 +569,7 @@ std::vector<RoadProject> road_family(const std::string& family)
     }
     std::vector<RoadProject> p;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); })});
+        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); }), [] {}, true});
     return p;
 }
 
@@ -615,8 +630,9 @@ std::vector<RoadProject> road_projects()
     }
     int i = 0;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); })});
-    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
+        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); }),
+                     [] {}, true});
+    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }), [] {}, true});
     return p;
 }
 
