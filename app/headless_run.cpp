@@ -56,7 +56,7 @@ constexpr std::int32_t kOpened = 95630, kOpenFailed = 95631, kNoProject = 95632,
                        kReason = 95638, kCase = 95639, kPressure = 95640, kTemperature = 95641, kVelocity = 95642,
                        kMet = 95643, kNotMet = 95644, kNotGraded = 95645, kResultType = 95646, kPrintout = 95647,
                        kFailed = 95648, kNotComputed = 95649, kNotComputedWhy = 95650, kMessage = 96706,
-                       kNoSuchProject = 96707, kPrintoutNotMade = 96708;
+                       kNoSuchProject = 96707, kPrintoutNotMade = 96708, kRefusedByCheck = 97120;
 
 // A grade as a word of the frame (program text, not yet UTF-8).
 std::string grade_text(std::int32_t grade) { return f_JobMessage(grade > 0 ? kMet : grade < 0 ? kNotMet : kNotGraded, {}); }
@@ -89,10 +89,15 @@ std::vector<std::string> report_check_errors(const std::vector<std::string>& fin
 }
 
 // A reason as one line of text: the fields of a message line ("text;values")
-// read as the text and its values.
+// read as the text and its values; a field that ends a sentence is followed
+// by the next one as the next sentence ("... erneut. Lastfall 4 ...", not
+// "erneut.: Lastfall 4").
 std::string reason_text(std::string reason)
 {
-    for (std::size_t at; (at = reason.find(';')) != std::string::npos;) reason.replace(at, 1, ": ");
+    for (std::size_t at; (at = reason.find(';')) != std::string::npos;) {
+        const bool sentence = at > 0 && (reason[at - 1] == '.' || reason[at - 1] == '!' || reason[at - 1] == '?');
+        reason.replace(at, 1, sentence ? " " : ": ");
+    }
     return reason;
 }
 
@@ -267,10 +272,15 @@ int headless_run(TQtUiLoader& qt)
     std::printf("%s\n", frame(kOpened, {StartFile}).c_str());
     const bool run = f_ComputeAll(false, "");
     const std::vector<std::string> refusedBy = run ? std::vector<std::string>() : CheckList;
-    std::printf("%s\n", frame(kComputed, {f_JobMessage(f_IsEFBCalc() ? kSingleInlet : kSeveralInlets, {}),
-                                          std::to_string(gRun.CasesComputed), std::to_string(gRun.Iterations),
-                                          f_JobMessage(run && ResultsValid ? kValid : kNotValid, {})})
-                          .c_str());
+    const std::string kind = f_JobMessage(f_IsEFBCalc() ? kSingleInlet : kSeveralInlets, {});
+    // A project the check refused (or one without a heat generator) was not
+    // computed at all: the line says so rather than "computed, 0 cases".
+    if (!run)
+        std::printf("%s\n", frame(kRefusedByCheck, {kind, f_JobMessage(kNotValid, {})}).c_str());
+    else
+        std::printf("%s\n", frame(kComputed, {kind, std::to_string(gRun.CasesComputed), std::to_string(gRun.Iterations),
+                                              f_JobMessage(run && ResultsValid ? kValid : kNotValid, {})})
+                              .c_str());
     if (!run || !ResultsValid) {
         // A run that got to its cases shows each of them, those without a
         // result among them.

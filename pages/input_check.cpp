@@ -229,11 +229,18 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const TZahl& air = w.mVbrLuft[l];
     const bool belowAir =
         gt(w.mW[l].Value, 0) && gt(air.Value, 0) && w.mW[l].Value < air.Value * (1.0 - kAirRoundingMargin);
+    // Both mass flows in one unit, so that the reader sees the one below the
+    // other; beside them the volume flows the data page shows.
+    const std::string flueGas = shown_flow(w.mW[l], vx::qMassFlow, kGramsPerSecond);
+    const bool flueGasUnit = w.mW[l].Quantity == vx::qMassFlow;
+    TZahl airMass = air;
+    airMass.Quantity = vx::qMassFlow;
+    airMass.Unit = flueGasUnit ? w.mW[l].Unit : kGramsPerSecond;
     add_check(kCheckWarning, !belowAir, heater_warning_place(title),
               text(49), kFlueGasBelowCombustionAir,
-              (massFlowShown ? shown_flow(w.mW[l], vx::qMassFlow, kGramsPerSecond)
-                             : shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
-                  ";" + shown_flow(w.VbrLuft[l], vx::qVolumeFlow, kCubicMetresPerHour),
+              (massFlowShown ? flueGas : flueGas + ", " + shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
+                  ";" + f_FmtValueRecUnit(airMass) + ", " +
+                  shown_flow(w.VbrLuft[l], vx::qVolumeFlow, kCubicMetresPerHour),
               "", 63,
               massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
     if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {

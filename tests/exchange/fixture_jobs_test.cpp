@@ -203,6 +203,9 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
         "[Chimney]\nHOptimize=1\n",
         "[Abgasanlage]\nHOPTI=1\n",
         "[Abgasanlage]\nHoeheOptimieren=1\n",
+        // a value the project holds (the flow safety coefficient) and the
+        // block of the first heat generator opened alone
+        "[Chimney]\nSE=1.5\nFEU=1\n",
         "[Project]\nSAVE=saved.vbq\n[Chimney]\nHOptimize=1\n[Address1]\n[Abgasanlage]\nHOPTI=1\n",
     };
     for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {

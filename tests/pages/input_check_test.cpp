@@ -252,18 +252,29 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
 }
 
 // The warning of a flue-gas mass flow below the combustion air names both
-// flows in the units the data page shows them in.
+// mass flows in one unit (a mass against a volume would compare nothing a
+// reader can see), with the volume flows the data page shows beside them.
 TEST_F(InputCheck, AFlueGasMassFlowBelowTheCombustionAirNamesBothFlows)
 {
     EDaten.WerzE[1].QN[2] = num(40);
     EDaten.WerzE[1].Eta[2] = num(0.93);
     P_CompleteHeaterData(1);
-    EXPECT_EQ(f_CheckInput(true, true), 0);
-    std::vector<std::string> warned;
-    for (const std::string& line : CheckList)
-        if (const auto f = split(line); f.size() >= 20 && f[18] == "97112") warned.push_back(f[16]);
-    ASSERT_EQ(warned.size(), 1u);
-    EXPECT_EQ(warned[0], "10,5 g/s|57,9 m\xB3/h");
+    const auto warned = [] {
+        EXPECT_EQ(f_CheckInput(true, true), 0);
+        std::vector<std::string> values;
+        for (const std::string& line : CheckList)
+            if (const auto f = split(line); f.size() >= 20 && f[18] == "97112") values.push_back(f[16]);
+        return values;
+    };
+    std::vector<std::string> values = warned();
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], "10,5 g/s|19,32 g/s, 57,9 m\xB3/h");
+    // Where the page takes the flue gas as a volume flow, that flow stands
+    // beside its mass flow.
+    CommonData1.AltermV.Code = 2;
+    values = warned();
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0], "10,51 g/s, 30,2 m\xB3/h|19,34 g/s, 57,9 m\xB3/h");
 }
 
 TEST_F(InputCheck, LimitsOffMakeAZeroChimneyHeightAWarning)

@@ -567,6 +567,12 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     r = run({root + "/run/leer.vbq"});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.out.find("KEINE g\xC3\xBCltigen Ergebnisse\n"), std::string::npos) << r.out;
+    // Refused by the check, nothing was computed, and the run says so.
+    EXPECT_NE(r.out.find("\nNicht berechnet (Einfachbelegung, DIN EN 13384-1), die Eingabepr\xC3\xBC" "fung hat Fehler "
+                         "gefunden: KEINE"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("\nBerechnet ("), std::string::npos) << r.out;
     // The input check's error with its place, as the check window lists
     // it, and once: the job's reason that says the same is not repeated.
     EXPECT_TRUE(std::regex_search(r.out, std::regex("\n  Grund: [^\n]+: Die Nennw\xC3\xA4rmeleistung fehlt\\.\n"))) << r.out;
@@ -596,6 +602,9 @@ TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
     EXPECT_NE(r.out.find("Fall 4:\n  nicht berechnet: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Fall 16:\n  nicht berechnet: "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("%%"), std::string::npos) << r.out;
+    // Each reason reads as sentences: the run's message, then the case.
+    EXPECT_NE(r.out.find("erneut. Lastfall 4 (in Betrieb: W\xC3\xA4rmeerzeuger 1): "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(".:"), std::string::npos) << r.out;
     // Its proof is printed all the same, with every case without a result
     // named on the first page; the run stays a failure.
     EXPECT_EQ(r.exitCode, 6);

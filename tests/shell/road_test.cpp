@@ -68,8 +68,10 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -137,6 +139,19 @@ bool road_row_holds(const std::string& text, const std::vector<std::string>& wor
     return false;
 }
 
+// The keys of a job answer with their values, in UTF-8.
+std::map<std::string, std::string> road_answer_keys(const std::string& answer)
+{
+    std::map<std::string, std::string> keys;
+    std::istringstream in(vx::cp1252_to_utf8(answer));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos) keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return keys;
+}
+
 // The page of the installation rooms, where their findings lead.
 constexpr int kInstallationRoomPage = 50;
 
@@ -147,6 +162,11 @@ struct RoadProject {
     // installation is saved from the working records.
     std::function<void(const std::string&)> save;
     std::function<void()> program = [] {};
+    // Built by a test builder, which leaves the norm selection, the units
+    // of its values and the outlet's name unset: its proof says "?" where
+    // the norm's name would stand, as the mode text does when its list
+    // gives nothing.
+    bool builder = false;
 };
 
 // Saves what a builder left in the working records.
@@ -341,6 +361,16 @@ protected:
         std::ifstream in(common + "/vbx_autoexp1.txt", std::ios::binary);
         const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(answer.empty());
+        // What a user reads is worded whole on every road: no unfilled
+        // place and no "?" for a text the program did not find.
+        if (!p.builder) {
+            for (const auto& [road, text] : {std::pair{"terminal", terminal}, {"proof", proof},
+                                             {"answer", vx::cp1252_to_utf8(answer)}}) {
+                for (const char* hole : {"%%", " ?", "?.", "?,", "?\n"}) {
+                    EXPECT_EQ(text.find(hole), std::string::npos) << road << " holds \"" << hole << "\"\n" << text;
+                }
+            }
+        }
 
         if (refused) {
             ++refusedProjects;
@@ -439,6 +469,50 @@ protected:
                         << answer;
                 }
             }
+            // A single inlet's answer gives each condition's value at
+            // nominal load (VAL2) and at the lowest load (VAL1), the outlet
+            // velocity and the draught used: each as a row of the overview
+            // with that formula symbol shows it (symbol, unit, nominal
+            // load, lowest load).
+            if (f_IsEFBCalc()) {
+                const auto keys = road_answer_keys(answer);
+                const auto overview = vx::read_result_rows(ResultLists[result_type::Overview][0],
+                                                           {vx::ResultMedium::Screen, 19, 1.0});
+                // A row's cells without the grade marks beside its values
+                // (and the empty cells where a value has none).
+                const auto shows = [&overview](const std::string& symbol, std::size_t column, const std::string& value) {
+                    return std::any_of(overview.begin(), overview.end(), [&](const vx::TResultRow& r) {
+                        std::vector<std::string> cells;
+                        for (const std::string& c : r.Cells)
+                            if (!vx::is_grade_mark(c) && !road_shown(c).empty()) cells.push_back(road_shown(c));
+                        return r.Kind == "G" && cells.size() > column && cells[0] == symbol && cells[column] == value;
+                    });
+                };
+                constexpr std::size_t kNominal = 2, kLowest = 3;
+                for (const char* block : {"PWTAT_", "DBED_", "SDBED_", "VDBED_", "TBED_", "ZTBED_"}) {
+                    const auto symbol = keys.find(std::string(block) + "FOR");
+                    if (symbol == keys.end() || symbol->second.empty()) continue;
+                    for (const auto& [load, column] : {std::pair{"VAL2", kNominal}, {"VAL1", kLowest}}) {
+                        const auto value = keys.find(std::string(block) + load);
+                        if (value == keys.end()) continue;
+                        EXPECT_TRUE(shows(symbol->second, column, value->second))
+                            << block << load << "=" << value->second << " (" << symbol->second
+                            << ") stands in no row of the overview\n"
+                            << terminal << answer;
+                        ++compared;
+                    }
+                }
+                for (const auto& [key, symbol, column] :
+                     {std::tuple{"WM2", "wm", kNominal}, {"WM1", "wm", kLowest}, {"PZW2", "PZ,W", kNominal},
+                      {"PZW1", "PZ,W", kLowest}}) {
+                    const auto value = keys.find(key);
+                    if (value == keys.end()) continue;
+                    EXPECT_TRUE(shows(symbol, column, value->second))
+                        << key << "=" << value->second << " stands in no row of the overview\n"
+                        << terminal << answer;
+                    ++compared;
+                }
+            }
         } else {
             // One error line per case without a result.
             std::size_t lines = 0;
@@ -495,7 +569,7 @@ std::vector<RoadProject> road_family(const std::string& family)
     }
     std::vector<RoadProject> p;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); })});
+        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); }), [] {}, true});
     return p;
 }
 
@@ -556,8 +630,9 @@ std::vector<RoadProject> road_projects()
     }
     int i = 0;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); })});
-    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
+        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); }),
+                     [] {}, true});
+    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }), [] {}, true});
     return p;
 }
 

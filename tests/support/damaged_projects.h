@@ -48,7 +48,8 @@ inline const std::vector<TDamage>& project_damages()
 // when nothing is. german: the program speaks German.
 inline std::string reason_fault(const std::string& reason, bool german)
 {
-    for (const char* hole : {"%%", "%s", "((", "))", "$$", " ?", "-999"})
+    // ".:" is a sentence run into the values of its message line.
+    for (const char* hole : {"%%", "%s", "((", "))", "$$", " ?", "-999", ".:"})
         if (reason.find(hole) != std::string::npos) return std::string("holds \"") + hole + "\"";
     // A message id, a text id or a term key in place of its words.
     static const std::regex key(R"((^|[^A-Za-z0-9_])(M[0-9]{4,}|T[0-9]{3,}|S[0-9]{4}|\$[A-Z][A-Za-z]+)($|[^A-Za-z0-9]))");

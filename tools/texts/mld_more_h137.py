@@ -17,16 +17,21 @@ M = {
                  "selbst ist nach ihm eingestellt.",
             "Computed without the 2013 draft of DIN EN 13384-2 (the job does not set VBXFUNC1), the project itself "
             "is set to it."),
-    97111: ("2", "Der Abgasmassenstrom (%%) ist kleiner als die Verbrennungsluft (%%). Bitte pr\u00fcfen Sie den "
-                 "eingegebenen Abgasmassenstrom, etwa nach einer \u00c4nderung der Nennw\u00e4rmeleistung.",
-            "The flue-gas mass flow (%%) is smaller than the combustion air (%%). Please check the flue-gas mass flow "
-            "entered, for instance after the nominal heat output was changed."),
+    97111: ("2", "Der Abgasmassenstrom (%%) ist kleiner als der Massenstrom der Verbrennungsluft (%%). Bitte "
+                 "pr\u00fcfen Sie den eingegebenen Abgasmassenstrom, etwa nach einer \u00c4nderung der "
+                 "Nennw\u00e4rmeleistung.",
+            "The flue-gas mass flow (%%) is smaller than the mass flow of the combustion air (%%). Please check the "
+            "flue-gas mass flow entered, for instance after the nominal heat output was changed."),
     97112: ("T", "Das Abgas besteht aus der Verbrennungsluft und dem verbrannten Brennstoff, sein Massenstrom ist "
                  "stets gr\u00f6\u00dfer als der der Verbrennungsluft. Geben Sie den Abgasmassenstrom des "
                  "Datenblatts zur eingestellten Nennw\u00e4rmeleistung ein.",
             "The flue gas is the combustion air with the fuel burnt in it, so its mass flow is always larger than "
             "that of the combustion air. Enter the flue-gas mass flow of the data sheet for the nominal heat output "
             "set."),
+    # The headless run's first line for a project the input check refused:
+    # no case was computed.
+    97120: ("T", "Nicht berechnet (%%), die Eingabepr\u00fcfung hat Fehler gefunden: %%",
+            "Not computed (%%), the input check found errors: %%"),
     97110: ("T", "Vom Auftrag nicht gepr\u00fcft, die Eingabepr\u00fcfung des Programms meldet hier einen "
                  "Fehler: %%",
             "Not checked by the job, the program's input check reports an error here: %%"),
