@@ -2,6 +2,7 @@
 // pages as a user designs them (PageJourney): each computes or its input
 // check names what to change, and the values of its heat generators add up
 // on the page as in the run.
+#include "air/air_service.h"
 #include "calc/calc_service.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -148,6 +150,101 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     EXPECT_DOUBLE_EQ(boiler.QF[2].Value, 20.61);
     EXPECT_DOUBLE_EQ(boiler.mW[2].Value, 0.00975);
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
+}
+
+// Choosing the appliance gives the installation what it needs: a fan that
+// pushes the flue gas under positive pressure gives its installation room
+// a supply-air opening when the air comes from the room (before: the first
+// F8 was refused for it), and none when the air comes down the annular gap,
+// where the appliance takes the air connection; an appliance without fan
+// asks for nothing.
+TEST_F(EverydayInstallations, ChoosingTheApplianceGivesItsRoomAndAirConnectionWhatItNeeds)
+{
+    // The supply-air opening is not asked of a room-sealed installation:
+    // before its chimney is chosen no annular gap carries air yet, and the
+    // derivation gives the room one, which the room-sealed run does not use.
+    const struct {
+        const char* name;
+        std::int32_t category, type;
+        bool roomSealed;
+        std::optional<bool> supplyAir; // the room's supply-air opening after the choice
+        bool airConnection;            // the appliance's air connection after the choice
+    } cases[] = {
+        {"condensing boiler (concentric spigot), air from the room", 70, 2, false, true, true},
+        {"fan-burner gas boiler, air from the room", 20, 11, false, true, false},
+        {"fan-burner gas boiler, air from the annular gap", 20, 11, true, std::nullopt, true},
+        {"gas boiler with draught diverter", 40, 3, false, false, false},
+    };
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.new_project();
+        if (c.roomSealed) {
+            j.open(page_id::Concept);
+            j.pick(page_id::Concept, &k.Luftversorgung, 2);
+            j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+        }
+        catalogue_heater(1, c.category, c.type);
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        const TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(1)];
+        if (c.supplyAir)
+            EXPECT_EQ(f_RaumHasZulDevice(1, 1), *c.supplyAir) << EDaten.LvbE[1].RaumE[1].RZulArtE.Code;
+        EXPECT_EQ(e.WLAVorh.Code == 2, c.airConnection) << e.WLAVorh.Code;
+    }
+}
+
+// A fan-burner gas boiler of 45 kW, room-sealed with its air from the
+// annular gap of a plastic liner: the catalogue line gives no size of its
+// air connection and takes its sections automatically, so the data page
+// shows no row for the air inlet. The check's line leads to the switch of
+// the automatic sections, which the page shows; turned off, the air inlet's
+// row appears, and with its size typed the run computes.
+TEST_F(EverydayInstallations, ARoomSealedApplianceWithoutAnAirInletSizeIsLedToWhereItIsTyped)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &k.Luftversorgung, 2);
+    j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+    catalogue_heater(1, 20, 11);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    ASSERT_EQ(boiler.QSAuto.Code, 2);
+    j.open(page_id::ConnectorProduct);
+    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "130");
+    j.open(page_id::ConnectorGeometry);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+    j.open(page_id::ChimneyProduct);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "130");
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "250");
+    j.open(page_id::ChimneyGeometry);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "10");
+    j.open(page_id::Site);
+    j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    j.compute();
+    ASSERT_GE(ErrorCount, 1) << outcome();
+    for (const std::string& line : CheckList) {
+        if (f_StrToIntDef(f_SemiField(line, 1), 0) / 100000 != 3) continue;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(f_StrToIntDef(f_SemiField(line, 19), 0), 50635); // the explanation of 50634
+        ASSERT_EQ(f_StrToIntDef(f_SemiField(line, 12), 0), page_id::HeaterAuxiliary);
+        EXPECT_EQ(f_SemiField(line, 16), f_CheckRecordIdentity(&boiler.QSAuto));
+    }
+    j.open(page_id::HeaterAuxiliary, 1);
+    ASSERT_NE(j.row(page_id::HeaterAuxiliary, &boiler.QSAuto), nullptr) << faults();
+    EXPECT_EQ(j.row(page_id::HeaterAuxiliary, &boiler.QS[2].QX), nullptr);
+    j.Faults.clear();
+    j.pick(page_id::HeaterAuxiliary, &boiler.QSAuto, 1);
+    j.type(page_id::HeaterAuxiliary, &boiler.QS[2].QX, "200");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // A gas boiler with draught diverter of 24 kW and a pellet stove of 10 kW on
