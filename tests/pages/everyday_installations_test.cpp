@@ -188,8 +188,9 @@ TEST_F(EverydayInstallations, ChoosingTheApplianceGivesItsRoomAndAirConnectionWh
         catalogue_heater(1, c.category, c.type);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         const TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(1)];
-        if (c.supplyAir)
+        if (c.supplyAir) {
             EXPECT_EQ(f_RaumHasZulDevice(1, 1), *c.supplyAir) << EDaten.LvbE[1].RaumE[1].RZulArtE.Code;
+        }
         EXPECT_EQ(e.WLAVorh.Code == 2, c.airConnection) << e.WLAVorh.Code;
     }
 }
@@ -448,11 +449,19 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         const char* connector[2];
         std::int32_t pressureNotVerified; // 0: the tightest margin is shown
         std::int32_t temperatureNotVerified;
+        const char* shaft = nullptr; // the shaft around a liner, its annular gap ventilated
+        std::int32_t normEdition = 0; // the norm's edition for several inlets, 0 as set
     };
     const Case cases[] = {
         {"draught diverter and pellet stove, negative pressure", {40, 57}, {3, 3}, 30002, 2, {"130", "80"}, 0, 0},
         {"two condensing boilers, positive pressure", {70, 70}, {2, 3}, 30001, 1, {"80", "80"},
          kMsgInletPressureNotVerified, 0},
+        // A liner in a shaft whose annular gap is ventilated, with no more
+        // than 5 m of it in the cold, computed after the norm's first
+        // edition for several inlets (setting 112): that edition asks no
+        // temperature condition there.
+        {"two condensing boilers, liner in a ventilated shaft, first edition", {70, 70}, {2, 3}, 36001, 5,
+         {"80", "80"}, kMsgInletPressureNotVerified, kMsgWallTemperatureNotVerified, "250", 112},
     };
     with_dimension_list();
     for (const Case& c : cases) {
@@ -461,6 +470,11 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         j.new_project();
         j.open(page_id::Concept);
         j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+        if (c.shaft) {
+            // The liner ends at the shaft's top, without an extension piece.
+            j.open(page_id::AccessoryList);
+            j.pick(page_id::AccessoryList, &EDaten.KonzepE.Verlaengerung, 1);
+        }
         for (int w = 1; w <= 2; ++w) catalogue_heater(w, c.heaterCategory[w - 1], c.heaterType[w - 1]);
         for (int v = 1; v <= 2; ++v) {
             j.open(page_id::ConnectorProduct, v);
@@ -473,6 +487,7 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), c.chimneyType);
         j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        if (c.shaft) j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), c.shaft);
         for (int s = 1; s <= f_SchoSectionCount(); ++s) {
             j.open(page_id::ChimneyGeometry, s);
             j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), s < f_SchoSectionCount() ? "1" : "7");
@@ -484,8 +499,11 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         if (c.pressureNotVerified) vx::test::give_rooms_supply_air(j);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         EDaten.AKManH[f_SManSetOfLetter(1)].DANr.Code = 8890; // the dimension list above
+        const TAuswahl edition = CommonData2.NormMFB[1];
+        if (c.normEdition) CommonData2.NormMFB[1].Code = c.normEdition;
         P_InvalidateResults();
         P_AktiviereAktion(action_code::Optimise, true);
+        CommonData2.NormMFB[1] = edition;
         std::string offeredLine;
         for (const std::string& line : SimultanLines)
             if (f_SemiField(line, 4) != "Aw_Fehler") {
