@@ -356,6 +356,46 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
     }
 }
 
+// Two appliances on one chimney whose pressure balance does not close, as
+// the sweep of everyday installations met it: a solid-fuel boiler and a gas
+// boiler with fan burner on 25 m of the user's own 270 mm product, on the
+// outer wall. The run names the heat generator that cannot discharge its
+// flue gas and what would let it, and leads to its connecting piece.
+TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneThatCannotDischarge)
+{
+    vx::test::TSweepInstallation s;
+    s.Heaters = {{50, 2, 1}, {20, 1, 1}};
+    s.Run = 2;
+    s.ChimneyCategory = 30002;
+    s.OwnType = 193;
+    s.Diameter = 270;
+    s.Height = 25;
+    s.ConnectorLength = 1.4;
+    s.Place = 333;
+    vx::test::design(*journey, s);
+    ASSERT_TRUE(journey->Faults.empty()) << faults();
+    journey->compute();
+    ASSERT_FALSE(ResultsValid) << s.describe() << "\n" << outcome();
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    int named = 0;
+    for (const vx::TRunReason& r : reasons) {
+        if (r.Message != vx::kMsgCaseCannotDischarge) continue;
+        ++named;
+        SCOPED_TRACE(vx::run_reason_text(r));
+        // Its values: the case, the heat generators in operation, the one
+        // that cannot discharge, the difference left.
+        ASSERT_EQ(r.Values.size(), 4u);
+        const int w = f_StrToIntDef(r.Values[2], 0);
+        EXPECT_TRUE(w == 1 || w == 2) << r.Values[2];
+        EXPECT_EQ(r.Page, page_id::ConnectorProduct);
+        EXPECT_NE(r.Record, nullptr);
+        EXPECT_FALSE(r.Place.empty());
+    }
+    EXPECT_GT(named, 0) << outcome();
+    // Each reason is a finding of the check, which leads to its field.
+    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+}
+
 // The chimney's product with the dimension list a maker's catalogue gives
 // it (the generic catalogue gives none): 130 to 250 mm.
 void with_dimension_list()
