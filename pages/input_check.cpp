@@ -313,17 +313,25 @@ void check_air_inlet(const THeaterCheck& c)
     // engine job checks it as the window does).
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
+    // While the outlet is taken from the catalogue automatically, page 68
+    // shows no air connection: a finding on it leads to the switch that
+    // lets the user give it.
+    const bool automatic = w.QSAuto.Code == 2;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
-        // While the outlet is taken from the catalogue automatically, page 68
-        // shows no air connection: the finding leads to the switch that
-        // lets the user give it.
-        const TAuswahlCode& airRow = w.QSAuto.Code == 2 ? w.QSAuto : w.WLAVorh;
+        const TAuswahlCode& airRow = automatic ? w.QSAuto : w.WLAVorh;
         check_outside_job(c, w.WLAVorh.Code == 2, title, text(1517), 50632, "", 68, &airRow, -1);
         if (w.WLAVorh.Code == 2) {
-            check_outside_job(c, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", 68, &w.QS[2].QX, -1);
-            if (twoSides)
-                check_outside_job(c, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", 68, &w.QS[2].QY,
-                                  -1);
+            // The same holds for the air inlet's size: the catalogue line
+            // gave none, and the rows to type it appear once the switch is
+            // off.
+            const auto inlet_missing = [&](const TZahl& side) {
+                if (automatic)
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &w.QSAuto, -1);
+                else
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &side, -1);
+            };
+            inlet_missing(w.QS[2].QX);
+            if (twoSides) inlet_missing(w.QS[2].QY);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
@@ -333,8 +341,11 @@ void check_air_inlet(const THeaterCheck& c)
             const TZahl& outlet = w.QS[1].*side;
             const TZahl& inlet = w.QS[2].*side;
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
-            check_outside_job(c, !fails, title, text(1517), 50634,
-                              f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), 68, &inlet, -1);
+            const std::string values = f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet);
+            if (automatic)
+                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &w.QSAuto, -1);
+            else
+                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &inlet, -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);

@@ -282,6 +282,14 @@ void P_WerzTypeChosen()
         clear_marks_and_emissions(w);
         if (w.Hersteller.Code <= 0 && w.Typ.Code > 0) f_MeldOK(1, "", 20500, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
     }
+    // The catalogue line brings its own air connection: with the air drawn
+    // through the annular gap the connecting piece and the appliance keep
+    // theirs. What the chosen appliance needs then follows: a fan that
+    // pushes its flue gas under positive pressure asks its installation room
+    // for a supply-air opening (a room-sealed air supply needs none), and
+    // products without a catalogue type take its classes.
+    P_AdaptVerbToWLA(n, false);
+    P_DeriveAKRequirements();
     w.BIVFeuKat.Code = -1;
     vx::follow_installation_defaults();
     P_WerzResultsInvalid();

@@ -2,6 +2,7 @@
 // pages as a user designs them (PageJourney): each computes or its input
 // check names what to change, and the values of its heat generators add up
 // on the page as in the run.
+#include "air/air_service.h"
 #include "calc/calc_service.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -150,6 +152,102 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 }
 
+// Choosing the appliance gives the installation what it needs: a fan that
+// pushes the flue gas under positive pressure gives its installation room
+// a supply-air opening when the air comes from the room (before: the first
+// F8 was refused for it), and none when the air comes down the annular gap,
+// where the appliance takes the air connection; an appliance without fan
+// asks for nothing.
+TEST_F(EverydayInstallations, ChoosingTheApplianceGivesItsRoomAndAirConnectionWhatItNeeds)
+{
+    // The supply-air opening is not asked of a room-sealed installation:
+    // before its chimney is chosen no annular gap carries air yet, and the
+    // derivation gives the room one, which the room-sealed run does not use.
+    const struct {
+        const char* name;
+        std::int32_t category, type;
+        bool roomSealed;
+        std::optional<bool> supplyAir; // the room's supply-air opening after the choice
+        bool airConnection;            // the appliance's air connection after the choice
+    } cases[] = {
+        {"condensing boiler (concentric spigot), air from the room", 70, 2, false, true, true},
+        {"fan-burner gas boiler, air from the room", 20, 11, false, true, false},
+        {"fan-burner gas boiler, air from the annular gap", 20, 11, true, std::nullopt, true},
+        {"gas boiler with draught diverter", 40, 3, false, false, false},
+    };
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        j.new_project();
+        if (c.roomSealed) {
+            j.open(page_id::Concept);
+            j.pick(page_id::Concept, &k.Luftversorgung, 2);
+            j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+        }
+        catalogue_heater(1, c.category, c.type);
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        const TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(1)];
+        if (c.supplyAir) {
+            EXPECT_EQ(f_RaumHasZulDevice(1, 1), *c.supplyAir) << EDaten.LvbE[1].RaumE[1].RZulArtE.Code;
+        }
+        EXPECT_EQ(e.WLAVorh.Code == 2, c.airConnection) << e.WLAVorh.Code;
+    }
+}
+
+// A fan-burner gas boiler of 45 kW, room-sealed with its air from the
+// annular gap of a plastic liner: the catalogue line gives no size of its
+// air connection and takes its sections automatically, so the data page
+// shows no row for the air inlet. The check's line leads to the switch of
+// the automatic sections, which the page shows; turned off, the air inlet's
+// row appears, and with its size typed the run computes.
+TEST_F(EverydayInstallations, ARoomSealedApplianceWithoutAnAirInletSizeIsLedToWhereItIsTyped)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &k.Luftversorgung, 2);
+    j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+    catalogue_heater(1, 20, 11);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    ASSERT_EQ(boiler.QSAuto.Code, 2);
+    j.open(page_id::ConnectorProduct);
+    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "130");
+    j.open(page_id::ConnectorGeometry);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+    j.open(page_id::ChimneyProduct);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "130");
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "250");
+    j.open(page_id::ChimneyGeometry);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "10");
+    j.open(page_id::Site);
+    j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    j.compute();
+    ASSERT_GE(ErrorCount, 1) << outcome();
+    for (const std::string& line : CheckList) {
+        if (f_StrToIntDef(f_SemiField(line, 1), 0) / 100000 != 3) continue;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(f_StrToIntDef(f_SemiField(line, 19), 0), 50635); // the explanation of 50634
+        ASSERT_EQ(f_StrToIntDef(f_SemiField(line, 12), 0), page_id::HeaterAuxiliary);
+        EXPECT_EQ(f_SemiField(line, 16), f_CheckRecordIdentity(&boiler.QSAuto));
+    }
+    j.open(page_id::HeaterAuxiliary, 1);
+    ASSERT_NE(j.row(page_id::HeaterAuxiliary, &boiler.QSAuto), nullptr) << faults();
+    EXPECT_EQ(j.row(page_id::HeaterAuxiliary, &boiler.QS[2].QX), nullptr);
+    j.Faults.clear();
+    j.pick(page_id::HeaterAuxiliary, &boiler.QSAuto, 1);
+    j.type(page_id::HeaterAuxiliary, &boiler.QS[2].QX, "200");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
+}
+
 // A gas boiler with draught diverter of 24 kW and a pellet stove of 10 kW on
 // one insulated stainless chimney of 8 m, each on its own inlet, in
 // Dresden. The stove's flue gas is the catalogue's 8,8 g/s on its page and
@@ -258,6 +356,46 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
     }
 }
 
+// Two appliances on one chimney whose pressure balance does not close, as
+// the sweep of everyday installations met it: a solid-fuel boiler and a gas
+// boiler with fan burner on 25 m of the user's own 270 mm product, on the
+// outer wall. The run names the heat generator that cannot discharge its
+// flue gas and what would let it, and leads to its connecting piece.
+TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneThatCannotDischarge)
+{
+    vx::test::TSweepInstallation s;
+    s.Heaters = {{50, 2, 1}, {20, 1, 1}};
+    s.Run = 2;
+    s.ChimneyCategory = 30002;
+    s.OwnType = 193;
+    s.Diameter = 270;
+    s.Height = 25;
+    s.ConnectorLength = 1.4;
+    s.Place = 333;
+    vx::test::design(*journey, s);
+    ASSERT_TRUE(journey->Faults.empty()) << faults();
+    journey->compute();
+    ASSERT_FALSE(ResultsValid) << s.describe() << "\n" << outcome();
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    int named = 0;
+    for (const vx::TRunReason& r : reasons) {
+        if (r.Message != vx::kMsgCaseCannotDischarge) continue;
+        ++named;
+        SCOPED_TRACE(vx::run_reason_text(r));
+        // Its values: the case, the heat generators in operation, the one
+        // that cannot discharge, the difference left.
+        ASSERT_EQ(r.Values.size(), 4u);
+        const int w = f_StrToIntDef(r.Values[2], 0);
+        EXPECT_TRUE(w == 1 || w == 2) << r.Values[2];
+        EXPECT_EQ(r.Page, page_id::ConnectorProduct);
+        EXPECT_NE(r.Record, nullptr);
+        EXPECT_FALSE(r.Place.empty());
+    }
+    EXPECT_GT(named, 0) << outcome();
+    // Each reason is a finding of the check, which leads to its field.
+    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+}
+
 // The chimney's product with the dimension list a maker's catalogue gives
 // it (the generic catalogue gives none): 130 to 250 mm.
 void with_dimension_list()
@@ -351,11 +489,19 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         const char* connector[2];
         std::int32_t pressureNotVerified; // 0: the tightest margin is shown
         std::int32_t temperatureNotVerified;
+        const char* shaft = nullptr; // the shaft around a liner, its annular gap ventilated
+        std::int32_t normEdition = 0; // the norm's edition for several inlets, 0 as set
     };
     const Case cases[] = {
         {"draught diverter and pellet stove, negative pressure", {40, 57}, {3, 3}, 30002, 2, {"130", "80"}, 0, 0},
         {"two condensing boilers, positive pressure", {70, 70}, {2, 3}, 30001, 1, {"80", "80"},
          kMsgInletPressureNotVerified, 0},
+        // A liner in a shaft whose annular gap is ventilated, with no more
+        // than 5 m of it in the cold, computed after the norm's first
+        // edition for several inlets (setting 112): that edition asks no
+        // temperature condition there.
+        {"two condensing boilers, liner in a ventilated shaft, first edition", {70, 70}, {2, 3}, 36001, 5,
+         {"80", "80"}, kMsgInletPressureNotVerified, kMsgWallTemperatureNotVerified, "250", 112},
     };
     with_dimension_list();
     for (const Case& c : cases) {
@@ -364,6 +510,11 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         j.new_project();
         j.open(page_id::Concept);
         j.pick(page_id::Concept, &EDaten.KonzepE.xAnzE, 2);
+        if (c.shaft) {
+            // The liner ends at the shaft's top, without an extension piece.
+            j.open(page_id::AccessoryList);
+            j.pick(page_id::AccessoryList, &EDaten.KonzepE.Verlaengerung, 1);
+        }
         for (int w = 1; w <= 2; ++w) catalogue_heater(w, c.heaterCategory[w - 1], c.heaterType[w - 1]);
         for (int v = 1; v <= 2; ++v) {
             j.open(page_id::ConnectorProduct, v);
@@ -376,6 +527,7 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), c.chimneyType);
         j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        if (c.shaft) j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), c.shaft);
         for (int s = 1; s <= f_SchoSectionCount(); ++s) {
             j.open(page_id::ChimneyGeometry, s);
             j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), s < f_SchoSectionCount() ? "1" : "7");
@@ -387,8 +539,11 @@ TEST_F(EverydayInstallations, TheVariantsOfASharedChimneySayWhichConditionIsNotV
         if (c.pressureNotVerified) vx::test::give_rooms_supply_air(j);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         EDaten.AKManH[f_SManSetOfLetter(1)].DANr.Code = 8890; // the dimension list above
+        const TAuswahl edition = CommonData2.NormMFB[1];
+        if (c.normEdition) CommonData2.NormMFB[1].Code = c.normEdition;
         P_InvalidateResults();
         P_AktiviereAktion(action_code::Optimise, true);
+        CommonData2.NormMFB[1] = edition;
         std::string offeredLine;
         for (const std::string& line : SimultanLines)
             if (f_SemiField(line, 4) != "Aw_Fehler") {

@@ -15,10 +15,13 @@
 #include "qt/qt_command.h"
 #include "qt/qt_program_script.h"
 
+#include "air/air_service.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/evaluation.h"
 #include "core/files/project_state.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
 #include "shell/project/current_items.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/element_lists.h"
@@ -141,7 +144,7 @@ struct TJourney {
     std::function<TMV*()> Find;               // how that row is found again
     std::map<std::string, TValueRec> Entered; // every value given, by name
     std::map<std::string, std::string> Before, After;
-    std::int32_t Refused = 0, Met = 0, NotMet = 0;
+    std::int32_t Met = 0, NotMet = 0;
     std::string Notices;
 
     void fault(const std::string& f)
@@ -476,56 +479,18 @@ void run_journey(XvfbJourney& self, int language)
     j.expect("town", page_id::Site, [] { return f_RealEQ(CommonData0.HGeo.Value, 116); },
              [] { return CommonData0.GeoOrt.Text + ", " + f_FmtValueRecUnit(CommonData0.HGeo); });
 
-    // The first calculation is refused: the installation room of a boiler
-    // under positive pressure needs its supply air. The result page's
-    // button leads to the check page, the finding's line (reached by the
-    // arrow keys, taken with Return) to the room's supply-air field, where
-    // a supply-air fan is picked.
-    j.compute("compute_refused", j.Refused);
-    j.add("check_button", [] { return on_page(page_id::Results); }, [&j] {
-        TvxForm* f = f_PageHostForm(page_id::Results);
-        for (int i = 1; f && i <= f->Rows.Used; ++i)
-            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == page_id::Check && f->Rows[i].OptionButton()) {
-                post_click(view(f->Rows[i].OptionButton()));
-                return;
-            }
-        j.fault("125: no way to the check page");
-    });
-    const TValueRec supplyAir = &EDaten.LvbE[1].RaumE[1].RZulArtE;
-    int findingLine = -1;
-    j.add("check_page", [] { return on_page(page_id::Check); }, [&j, &findingLine, supplyAir] {
-        const std::vector<std::string>& lines = vx::gCheck.CheckPageLines;
-        for (std::size_t i = 0; i < lines.size() && findingLine < 0; ++i)
-            if (lines[i].find(";" + f_CheckRecordIdentity(supplyAir.address()) + ";") != std::string::npos)
-                findingLine = static_cast<int>(i);
-        TMV* list = shown_row(page_id::Check, &CheckPageSelection);
-        if (findingLine < 0 || !list || !list->List() || !view(list->List())) {
-            j.fault("122: no line on the room's supply air");
-            return;
-        }
-        // A click on the first line, then the arrow keys.
-        post_click(view(list->List()), QPoint(20, 6));
-    });
-    j.add("check_line", [] {
-        TMV* list = shown_row(page_id::Check, &CheckPageSelection);
-        return on_page(page_id::Check) && list && list->List() && list->List()->f_ListIndex() >= 0;
-    }, [&findingLine] {
-        TMV* list = shown_row(page_id::Check, &CheckPageSelection);
-        std::vector<TKey> keys;
-        for (int i = list->List()->f_ListIndex(); i < findingLine; ++i) keys.push_back({Qt::Key_Down, {}});
-        for (int i = list->List()->f_ListIndex(); i > findingLine; --i) keys.push_back({Qt::Key_Up, {}});
-        keys.push_back({Qt::Key_Return, "\r"});
-        keys_in_turn(std::move(keys));
-    });
-    j.add("check_line_followed", [] { return XvfbJourney::idle_now() && CurrentForm && CurrentForm->PageNo != page_id::Check; },
-          [&j, supplyAir] {
-              const TMV* active = f_ActiveElement();
-              if (!active || active->ValueRec != supplyAir)
-                  j.fault("the line leads to page " + std::to_string(CurrentForm->PageNo) + ", not to the room's supply air");
-          });
-    j.pick("room_supply_air", page_id::AirNetwork, [supplyAir] { return shown_row(page_id::AirNetwork, supplyAir); },
-           [](const TvxMultiEditItem& i) { return value_is(i, 4); });
+    // The first calculation: the boiler pushes its flue gas under positive
+    // pressure, and choosing it gave its installation room the supply-air
+    // opening that the check asks for there, so nothing is refused and the
+    // conditions are met.
     j.compute("compute", j.Met);
+    j.add("room_supply_air", [] { return on_page(page_id::Results); }, [&j] {
+        if (!f_RaumHasZulDevice(1, 1))
+            j.fault("the boiler's room has no supply-air opening: code " +
+                    std::to_string(EDaten.LvbE[1].RaumE[1].RZulArtE.Code));
+        for (const std::string& l : CheckList)
+            if (f_StrToIntDef(f_SemiField(l, 1), 0) / 100000 == 3) j.fault("the check refuses: " + l);
+    });
 
     // A diameter too small for the boiler: the conditions are not met.
     j.open_page("chimney_again", page_id::ChimneyProduct);
@@ -611,7 +576,6 @@ void run_journey(XvfbJourney& self, int language)
     EXPECT_TRUE(script.Finished()) << run << ": the program ended before its script";
     for (const std::string& f : j.Faults) std::fprintf(stderr, "%s: %s\n", run.c_str(), f.c_str());
     EXPECT_EQ(j.Faults, std::vector<std::string>{});
-    EXPECT_EQ(j.Refused, 0) << "the first calculation is refused by the check";
     EXPECT_GT(j.Met, 0) << "24 kW through 130 mm and 8 m meet the conditions; notices:\n" << j.Notices;
     EXPECT_LT(j.NotMet, 0) << "50 mm do not; notices:\n" << j.Notices;
     EXPECT_EQ(j.After, j.Before) << "every value comes back from the file";

@@ -218,6 +218,18 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
             j.open(page_id::HeaterData, w);
             j.type(page_id::HeaterData, &e.QN[2], decimal_text(std::round(e.QN[2].Value * h.OutputShare * 10) / 10));
         }
+        // Room-sealed with the air from the annular gap, the appliance has
+        // its air connection; where the catalogue line gives no size of it,
+        // the check asks for one and the user types it from the appliance's
+        // sheet: a concentric spigot 70 mm wider than the flue outlet. The
+        // sections taken from the catalogue automatically are turned off
+        // first, as the check's line leads there.
+        TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(w)];
+        if (s.RoomSealed && e.WLAVorh.Code == 2 && !(e.QS[2].QX.Value > 0.01) && e.QS[1].QX.Value > 0) {
+            j.open(page_id::HeaterAuxiliary, w);
+            if (e.QSAuto.Code == 2) j.pick(page_id::HeaterAuxiliary, &e.QSAuto, 1);
+            j.type(page_id::HeaterAuxiliary, &e.QS[2].QX, decimal_text(e.QS[1].QX.Value * 1000 + 70));
+        }
     }
     for (int v = 1; v <= f_VerbSectionCount(0); ++v) {
         // The connecting piece as wide as the outlet of its heat generator,
@@ -251,9 +263,8 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
         const double h = c < sections ? 1.0 : s.Height - (sections - 1);
         j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), decimal_text(h));
     }
-    // Under positive pressure with the air from the room, every installation
-    // room gets its supply-air opening, as the input check asks for it.
-    if (!s.RoomSealed && f_AnyHeaterPositivePressure()) give_rooms_supply_air(j);
+    // Under positive pressure with the air from the room, the choice of the
+    // appliance gave its installation room the supply-air opening.
     j.open(page_id::Site);
     TMV* place = j.row(page_id::Site, &CommonData0.GeoOrt);
     const std::vector<double> places = j.entries(place);
