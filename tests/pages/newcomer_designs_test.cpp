@@ -470,13 +470,21 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
     EXPECT_EQ(boiler.Kategorie.Code, 40);
     EXPECT_EQ(stove.Kategorie.Code, 51);
     // The pieces of both appliances and the common piece into the chimney,
-    // each set opened by its first section as a click on it opens it.
-    for (int set = 1; set <= e2b.VManEN; ++set) {
-        j.open(page_id::ConnectorProduct, f_DigitValue(e2b.VManES[set].Text.front()));
+    // each set's page opened by the window of its row on the overview: the
+    // page shows that set, whichever set was edited before.
+    const auto open_from_overview = [&j](int overview, int page, int set) {
+        TvxForm* f = j.open(overview);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkId == set) f->Rows[i].P_Execute();
+        EXPECT_EQ(CurrentAKItem, set + 33) << "page " << page << " of set " << set;
+    };
+    ASSERT_GE(e2b.VManEN, 2);
+    for (int set = e2b.VManEN; set >= 1; --set) {
+        open_from_overview(page_id::ConnectorProductAssignment, page_id::ConnectorProduct, set);
         j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "130");
     }
-    for (int set = 1; set <= e2b.VGeoEN; ++set) {
-        j.open(page_id::ConnectorGeometry, f_DigitValue(e2b.VGeoES[set].Text.front()));
+    for (int set = e2b.VGeoEN; set >= 1; --set) {
+        open_from_overview(page_id::ConnectorGeometryAssignment, page_id::ConnectorGeometry, set);
         j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
     }
     j.open(page_id::ChimneyProduct, 1);
