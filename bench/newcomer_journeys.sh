@@ -303,14 +303,24 @@ two_connecting_pieces() { # rows of the overview, top to bottom
 # the condensing boilers' wet operation) in an existing shaft of 200 mm,
 # 8 m high; then F8, and the input check's remaining line answered where it
 # leads.
+# With "double_wall": an insulated double-wall chimney of 150 mm, soot-fire
+# resistant, for a solid-fuel appliance among the two.
 two_chimney_and_result() {
     next_step # the chimney's product page
-    choose 372 176 "$(say Allg Gener)"
-    choose 372 195 "$(say Kunststoff Plastic)"
-    shot chimney_plastic_liner
-    value 213 233 130 # "Durchmesser"
-    value 213 404 200 # the shaft's "Seitenlaenge"
-    shot chimney_liner_in_shaft
+    if [ "${1:-}" = double_wall ]; then
+        choose 356 111 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+        choose 372 157 Wosk
+        choose 372 177 "WS 600"
+        value 213 215 150 # "Durchmesser"
+        shot chimney_double_wall
+    else
+        choose 372 176 "$(say Allg Gener)"
+        choose 372 195 "$(say Kunststoff Plastic)"
+        shot chimney_plastic_liner
+        value 213 233 130 # "Durchmesser"
+        value 213 404 200 # the shaft's "Seitenlaenge"
+        shot chimney_liner_in_shaft
+    fi
     next_step # the chimney's geometry: one section for the strand
     value 213 157 8 # "Hoehe (H)"
     shot chimney_height
@@ -337,6 +347,13 @@ two_chimney_and_result() {
     xdotool mousemove $((X + 500)) $((Y + 450)) click 5 click 5 click 5 click 5 click 5 click 5
     sleep 1
     shot result_below
+    # What the check still finds, where the result is not valid.
+    if [ "${1:-}" = double_wall ]; then
+        xdotool mousemove $((X + 500)) $((Y + 450)) click 4 click 4 click 4 click 4 click 4 click 4
+        sleep 1
+        bar_at 467 321 # "Eingabepruefung anzeigen"
+        shot input_check_after
+    fi
 }
 
 journey_two() {
@@ -364,7 +381,8 @@ journey_two() {
     journey_end
 }
 
-# Journey "two_own": a gas condensing boiler and a wood stove on one chimney.
+# Journey "two_own": a gas condensing boiler and a wood stove on one chimney
+# (connecting pieces as in "two", a double-wall chimney).
 # Added on the concept row, the second shares the first one's data; the
 # overview's assignment page (F6, as its F-key row offers) says "Remove a
 # tick to give a heat generator data of its own", and the untick gives it
@@ -397,6 +415,8 @@ journey_two_own() {
     shot wood_stove_chosen
     keys Escape
     shot two_different_appliances
+    two_connecting_pieces 200 276 352
+    two_chimney_and_result double_wall
     journey_end
 }
 
