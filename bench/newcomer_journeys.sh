@@ -4,7 +4,7 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing two" and LANGUAGES="de en" choose the runs (these
+# JOURNEYS="own wood condensing two two_own" and LANGUAGES="de en" choose the runs (these
 # are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
@@ -24,10 +24,14 @@
 # plastic liner of 80 mm in an existing shaft of 200 mm and 14 m, Stuttgart.
 # Journey "two": two gas condensing boilers on one chimney, the second added
 # on the concept page's row "Feuerstaetten am Strang 1" / "Heat generators on
-# inlet 1" (2, all joining from the side), Kassel; the
-# heat-generator page (one page for both: they share one data set), the
-# connecting piece, a double-wall chimney, its two sections, F8 and the input
-# check, which names what is still missing.
+# inlet 1" (2, all joining from the side), Kassel; the overview of the
+# heat-generator data sets (one set "12": they share it) and its data page,
+# the overviews of the connecting-piece products and geometries (the
+# appliances' own pieces, the common pieces), a plastic liner in a shaft,
+# 8 m, F8; the input check's line on the room leads to its supply-air row,
+# a supply-air fan, F8: a valid result (positive pressure, wet).
+# Journey "two_own": the same strand, the second appliance's tick removed on
+# the assignment page (F6) so that it gets data of its own: a wood stove.
 # The places clicked are offsets from the main window's corner on a
 # 1600 x 1000 screen (the windows open at the same place each start); a
 # list entry is found as a user finds it, by typing its first letters into
@@ -335,6 +339,8 @@ two_chimney_and_result() {
     # the room's supply-air row.
     bar_at 552 204
     keys Return
+    wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
+    sleep 2
     shot supply_air_row
     keys F2
     typed "$(say Zuluftv Supply-air\ f)"
