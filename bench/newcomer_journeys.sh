@@ -4,7 +4,7 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing two" and LANGUAGES="de en" choose the runs (these
+# JOURNEYS="own wood condensing two two_own" and LANGUAGES="de en" choose the runs (these
 # are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
@@ -24,10 +24,14 @@
 # plastic liner of 80 mm in an existing shaft of 200 mm and 14 m, Stuttgart.
 # Journey "two": two gas condensing boilers on one chimney, the second added
 # on the concept page's row "Feuerstaetten am Strang 1" / "Heat generators on
-# inlet 1" (2, all joining from the side), Kassel; the
-# heat-generator page (one page for both: they share one data set), the
-# connecting piece, a double-wall chimney, its two sections, F8 and the input
-# check, which names what is still missing.
+# inlet 1" (2, all joining from the side), Kassel; the overview of the
+# heat-generator data sets (one set "12": they share it) and its data page,
+# the overviews of the connecting-piece products and geometries (the
+# appliances' own pieces, the common pieces), a plastic liner in a shaft,
+# 8 m, F8; the input check's line on the room leads to its supply-air row,
+# a supply-air fan, F8: a valid result (positive pressure, wet).
+# Journey "two_own": the same strand, the second appliance's tick removed on
+# the assignment page (F6) so that it gets data of its own: a wood stove.
 # The places clicked are offsets from the main window's corner on a
 # 1600 x 1000 screen (the windows open at the same place each start); a
 # list entry is found as a user finds it, by typing its first letters into
@@ -270,11 +274,99 @@ journey_condensing() {
     journey_end
 }
 
+# A row of an overview of data sets (its letters at the left), clicked, and
+# its window button, which opens the data page of that set.
+set_row() { # y: the row's offset from the main window's corner
+    bar_at 81 "$1"
+    bar_at 143 "$1"
+}
+# The connecting pieces of two appliances on one strand: their own pieces
+# (one set "12" or one each), the piece between the junctions and the piece
+# into the chimney, each set opened from its row on the overview.
+two_connecting_pieces() { # rows of the overview, top to bottom
+    next_step # dampers
+    next_step # installation rooms
+    next_step # the overview of the connecting-piece products
+    shot connecting_piece_products
+    for r in "$@"; do
+        set_row "$r"
+        value 298 235 130 # "Durchmesser"
+        keys Escape
+    done
+    shot connecting_piece_products_130
+    next_step # the overview of their geometries
+    for r in "$@"; do
+        set_row "$r"
+        value 298 185 1 # "Hoehe (H)"
+        value 298 203 "$(num 1,5)" # "Laenge (L)"
+        keys Escape
+    done
+    shot connecting_piece_geometries
+}
+# The chimney both join: a plastic liner of 130 mm (moisture resistant, for
+# the condensing boilers' wet operation) in an existing shaft of 200 mm,
+# 8 m high; then F8, and the input check's remaining line answered where it
+# leads.
+# With "double_wall": an insulated double-wall chimney of 150 mm, soot-fire
+# resistant, for a solid-fuel appliance among the two.
+two_chimney_and_result() {
+    next_step # the chimney's product page
+    if [ "${1:-}" = double_wall ]; then
+        choose 356 111 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+        choose 372 157 Wosk
+        choose 372 177 "WS 600"
+        value 213 215 150 # "Durchmesser"
+        shot chimney_double_wall
+    else
+        choose 372 176 "$(say Allg Gener)"
+        choose 372 195 "$(say Kunststoff Plastic)"
+        shot chimney_plastic_liner
+        value 213 233 130 # "Durchmesser"
+        value 213 404 200 # the shaft's "Seitenlaenge"
+        shot chimney_liner_in_shaft
+    fi
+    next_step # the chimney's geometry: one section for the strand
+    value 213 157 8 # "Hoehe (H)"
+    shot chimney_height
+    keys F8
+    sleep 2
+    shot first_result
+    if shown "(Eingabepr|Input check)"; then :; else bar_at 467 321; fi # "Eingabepruefung anzeigen"
+    shot input_check
+    # The room of two fan boilers in positive pressure needs a supply-air
+    # device. The line is chosen already, and a click on it does not jump;
+    # the click gives the list the keys, and Return on the line leads to
+    # the room's supply-air row.
+    bar_at 552 204
+    keys Return
+    wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
+    sleep 2
+    shot supply_air_row
+    keys F2
+    typed "$(say Zuluftv Supply-air\ f)"
+    keys Return
+    shot supply_air_fan
+    keys Escape
+    keys F8
+    sleep 2
+    shot result
+    xdotool mousemove $((X + 500)) $((Y + 450)) click 5 click 5 click 5 click 5 click 5 click 5
+    sleep 1
+    shot result_below
+    # What the check still finds, where the result is not valid.
+    if [ "${1:-}" = double_wall ]; then
+        xdotool mousemove $((X + 500)) $((Y + 450)) click 4 click 4 click 4 click 4 click 4 click 4
+        sleep 1
+        bar_at 467 321 # "Eingabepruefung anzeigen"
+        shot input_check_after
+    fi
+}
+
 journey_two() {
     journey_begin two
     next_step
     shot concept
-    # "Feuerstaetten am Strang 1" / "Heat generators on strand 1": the
+    # "Feuerstaetten am Strang 1" / "Heat generators on inlet 1": the
     # second appliance joins the first one's strand.
     choose 372 205 2
     shot two_on_one_strand
@@ -283,37 +375,59 @@ journey_two() {
     typed Kassel
     keys Return
     shot site_kassel
-    next_step
-    shot heater_page_of_two
-    choose 376 187 "$(say Allg Gener)"
-    choose 376 207 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    next_step # the overview of the heat-generator data sets: one, "12"
+    shot heater_sets_of_two
+    set_row 193
+    choose 460 168 "$(say Allg Gener)"
+    choose 460 187 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
     shot boilers_chosen
-    next_step # dampers
-    next_step # combustion air
-    next_step # connecting piece
-    shot connecting_piece
+    keys Escape
+    two_connecting_pieces 200 276 352
+    two_chimney_and_result
+    journey_end
+}
+
+# Journey "two_own": a gas condensing boiler and a wood stove on one chimney
+# (connecting pieces as in "two", a double-wall chimney).
+# Added on the concept row, the second shares the first one's data; the
+# overview's assignment page (F6, as its F-key row offers) says "Remove a
+# tick to give a heat generator data of its own", and the untick gives it
+# a set of its own, opened from its row.
+journey_two_own() {
+    journey_begin two_own
     next_step
-    value 214 185 1
-    value 214 203 2
-    shot connecting_piece_geometry
+    choose 372 205 2
     next_step
-    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
-    choose 371 178 Wosk
-    choose 371 197 "WS 600"
-    value 214 234 130 # "Durchmesser"
-    shot double_wall_chimney
-    next_step # the chimney's geometry: with two inlets, two sections
-    shot chimney_sections_of_two
-    keys F8
-    sleep 2
-    shot result
-    bar_at 467 321 # "Eingabepruefung anzeigen" / "Show input check"
-    shot input_check
+    at 356 197
+    typed Kassel
+    keys Return
+    next_step
+    shot heater_sets_of_two
+    keys F6 # "Zuordnen": the ticks of the heat generators sharing the set
+    shot assignment_ticks
+    bar_at 207 213 # the tick of heat generator 2, removed
+    shot own_set_for_the_second
+    keys Escape
+    shot two_heater_sets
+    set_row 266 # the set "1": the gas boiler
+    choose 460 168 "$(say Allg Gener)"
+    choose 460 187 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    shot boiler_chosen
+    keys Escape
+    set_row 193 # the set "2": the wood stove, under solid fuel
+    choose 460 149 "$(say Feststoff Solid)"
+    choose 460 168 "$(say Allg Gener)"
+    choose 460 187 "$(say "Kaminofen 8" "Wood stove 8")"
+    shot wood_stove_chosen
+    keys Escape
+    shot two_different_appliances
+    two_connecting_pieces 200 276 352
+    two_chimney_and_result double_wall
     journey_end
 }
 
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing two}; do
+    for j in ${JOURNEYS:-own wood condensing two two_own}; do
         "journey_$j"
     done
 done

@@ -82,7 +82,14 @@ void apply_pending(const std::string& all)
     const auto page = static_cast<std::uint8_t>(form->PageNo);
     P_ClearFormPools(*form);
     Abla[page].ActiveElement = nullptr;
+    // This runs while the assignment page itself is being built: the list
+    // rebuilt beside it must leave the page its own form and caption (the
+    // window read "... Overview" after the first tick).
+    TvxForm* building = CurrentForm;
+    const std::string caption = PageCaptionOverride;
     P_BuildPage(page, 0);
+    P_SetCurrentForm(building);
+    PageCaptionOverride = caption;
     for (int i = 1; i <= form->Rows.Used; ++i) {
         TMV& r = form->Rows[i];
         const TE2BVar* set = r.ValueRec.e2b();

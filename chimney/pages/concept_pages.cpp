@@ -82,9 +82,11 @@ void strand_rows(TvxForm& form, std::int32_t& y)
         std::string caption;
         f_StrandRowCaption(s, caption);
         const std::string filter = std::string(1, f_StrandKindChar()) + f_DigitChar(f_StrandWerzOffered(s));
+        // The row carries its strand: its callback adds or removes the letters
+        // of that strand's heat generators.
         P_RowSelect(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = caption, .Value = &k.AnzWiE[s], .InfoIds = {f_StrandListId()},
-                     .OnCommit = P_StrandWerzCountChanged},
+                     .OnCommit = P_StrandWerzCountChanged, .LinkId = s},
                     {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4020}, .ListFilter = filter});
         if (++placed % 5 == 0 && s > 1) {
             y -= third;

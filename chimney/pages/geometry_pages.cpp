@@ -92,10 +92,13 @@ void set_rows(TvxForm& form, bool product)
     const std::uint8_t page = product ? 103 : 113;
     auto row = [&](int i, const std::string& caption, std::int32_t topic, TRowProc onCommit) {
         const std::int32_t top = y;
-        P_RowTextWin(&form, y, 3,
-                     {.Layout = "3.8", .Caption = caption, .Value = &sets[i], .InfoIds = {topic}, .OnCommit = onCommit,
-                      .LinkId = i},
-                     {.LinkedPage = page});
+        TMV* r = P_RowTextWin(&form, y, 3,
+                              {.Layout = "3.8", .Caption = caption, .Value = &sets[i], .InfoIds = {topic},
+                               .OnCommit = onCommit, .LinkId = i},
+                              {.LinkedPage = page});
+        // The window opens the data of this row's set, by its first section,
+        // not those of the set last edited.
+        if (r && !sets[i].Text.empty()) r->PageArg1 = i == 33 ? 33 : f_DigitValue(sets[i].Text.front());
         std::string info;
         if (product) P_ChimneyProductInfoText(i, info);
         else P_ChimneyGeoInfoText(i, info);

@@ -138,7 +138,8 @@ void PA_VerbGeoAssignment(TvxForm& form)
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VGeoES), .Count = EDaten.E2B.VGeoEN, .InfoId = 2842,
                        .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = page_id::ConnectorGeometry,
-                       .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); }, .Caption = ""});
+                       .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); },
+                       .FirstItemIsArgument = true, .Caption = ""});
 }
 
 // ---- page 95 -----------------------------------------------------------------------------

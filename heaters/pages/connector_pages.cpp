@@ -317,7 +317,8 @@ void PA_VerbProductAssignment(TvxForm& form)
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
                        .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = page_id::ConnectorProduct,
-                       .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }, .Caption = ""});
+                       .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); },
+                       .FirstItemIsArgument = true, .Caption = ""});
     AfterPageCheck = fill_missing_sides_of_page;
 }
 

@@ -295,11 +295,12 @@ TEST_F(AssignmentPages, TickedLetterJoinsTheEditedSetAtTheNextBuild)
     // The sets stand by their last letter from the highest down.
     ASSERT_EQ(sets(EDaten.E2B.WerzES, 3), (std::vector<std::string>{"3", "2", "1"}));
     choose(60, 3);
-    open(174);
+    const std::string title = open(174).Caption();
     ProjectModified = false;
     E2BLetterChecks[3].Code = 2;
     P_CbE2BLetterCheck();
-    open(174);
+    // The page keeps its own title, not that of the list rebuilt beside it.
+    EXPECT_EQ(open(174).Caption(), title);
     EXPECT_EQ(EDaten.E2B.WerzEN, 2);
     EXPECT_EQ(sets(EDaten.E2B.WerzES, 2), (std::vector<std::string>{"13", "2"}));
     // The set holding the new letters is the active row again.

@@ -9,6 +9,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/run/run_reasons.h"
 #include "air/air_service.h"
+#include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/codes/codes.h"
 #include "core/ids/action_codes.h"
@@ -17,6 +18,7 @@
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "core/text/text_helpers.h"
+#include "pages/assignment_pages.h"
 #include "pages/check_list.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
@@ -428,6 +430,76 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
         EXPECT_EQ(ErrorCount, 0) << outcome();
         EXPECT_TRUE(ResultsValid) << outcome();
     }
+}
+
+// Two appliances on one chimney, the second added to the first one's strand
+// on the concept page: both then share one data set, the heat-generator
+// page opens under the list of the data sets, and removing the second
+// one's tick on its assignment page gives it data of its own: a wood stove
+// beside a gas boiler, and the two compute.
+TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    const TE2B& e2b = EDaten.E2B;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &k.AnzWiE[1], 202);
+    ASSERT_EQ(f_WerzCount(), 2);
+    ASSERT_EQ(e2b.WerzEN, 1);
+    EXPECT_EQ(e2b.WerzES[1].Text, "12") << "the added appliance shares the first one's data";
+    EXPECT_EQ(Abla[page_id::Heater].Parent, page_id::HeaterAssignment)
+        << "the heat-generator page opens under the list of the data sets";
+
+    j.open(page_id::HeaterAssignment);
+    j.open(page_id::AssignmentButtons);
+    j.pick(page_id::AssignmentButtons, &E2BLetterChecks[2], 1);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    ASSERT_EQ(e2b.WerzEN, 2);
+    ASSERT_NE(f_WerzSetOfLetter(1), f_WerzSetOfLetter(2));
+
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 40);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    j.pick(j.row_by_id(page_id::Heater, 6030), 3);
+    j.open(page_id::Heater, 2);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), GetParam() == 2 ? "Wood stove 8 kW" : "Kaminofen 8 kW"));
+    const TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    const TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
+    EXPECT_EQ(boiler.Kategorie.Code, 40);
+    EXPECT_EQ(stove.Kategorie.Code, 51);
+    // The pieces of both appliances and the common piece into the chimney,
+    // each set's page opened by the window of its row on the overview: the
+    // page shows that set, whichever set was edited before.
+    const auto open_from_overview = [&j](int overview, int page, int set) {
+        TvxForm* f = j.open(overview);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkId == set) f->Rows[i].P_Execute();
+        EXPECT_EQ(CurrentAKItem, set + 33) << "page " << page << " of set " << set;
+    };
+    ASSERT_GE(e2b.VManEN, 2);
+    for (int set = e2b.VManEN; set >= 1; --set) {
+        open_from_overview(page_id::ConnectorProductAssignment, page_id::ConnectorProduct, set);
+        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "130");
+    }
+    for (int set = e2b.VGeoEN; set >= 1; --set) {
+        open_from_overview(page_id::ConnectorGeometryAssignment, page_id::ConnectorGeometry, set);
+        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+    }
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+        j.open(page_id::ChimneyGeometry, c);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+    }
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    EXPECT_EQ(ErrorCount, 0) << outcome();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),
