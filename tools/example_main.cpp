@@ -84,8 +84,8 @@ void insulated_pipe(TAKManE& p, double d, double t)
 
 // The example: a single-family house near Kassel (260 m above sea level)
 // with a 20 kW gas boiler (flue gas 400 K, CO2 9 %, 0.0105 kg/s, 5 Pa draught
-// need), a connecting piece of 130 mm (1 m rise, 1.5 m long in two sections)
-// and an insulated chimney of 150 mm, 8 m effective height, negative
+// need), a connecting piece of 130 mm (1 m rise, 1.5 m long, in two equal
+// sections) and an insulated chimney of 150 mm, 8 m effective height, negative
 // pressure, dry.
 void build_example_house()
 {
@@ -111,11 +111,13 @@ void build_example_house()
     choose(CommonData3.StdWidUebergang, -1);
     choose(CommonData3.StdWidHosenstueck, -1);
     // The sets as the window lays them out after the concept: the whole
-    // connecting piece is one product, and every other element left in no
-    // set (the common connecting section 2 at the chimney, junction 2) gets
-    // a set of its own. A section in no set would have neither product nor
-    // geometry, and the input check refuses such a project.
+    // connecting piece is one product and one geometry, its two sections
+    // (the boiler's own and the common one at the chimney) each half of it,
+    // and every other element left in no set (junction 2) gets a set of its
+    // own. A section in no set would have neither product nor geometry, and
+    // the input check refuses such a project.
     P_AllLettersOfKind('V', EDaten.E2B.VManES[1].Text);
+    P_AllLettersOfKind('V', EDaten.E2B.VGeoES[1].Text);
     P_NormalizeAllE2BLists();
 
     TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
@@ -138,17 +140,12 @@ void build_example_house()
     TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
     set(g.H, 8.0);
     set(g.L, 8.0);
-    // The boiler's own section rises 1 m straight up; the common section
-    // runs 0.5 m level into the chimney.
     TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
-    set(v.H, 1.0);
-    set(v.L, 1.0);
-    TAKGeoE& c = EDaten.AKGeoE[f_VGeoSetOfLetter(2)];
-    set(c.H, 0.0);
-    set(c.L, 0.5);
+    set(v.H, 0.5);
+    set(v.L, 0.75);
     // The pages show a height and a pressure as magnitude and sign; the
     // printout reads those fields.
-    for (TAKGeoE* geo : {&g, &v, &c}) P_NumberToMagnitudeAndSign(geo->H, geo->HX, geo->HXFak);
+    for (TAKGeoE* geo : {&g, &v}) P_NumberToMagnitudeAndSign(geo->H, geo->HX, geo->HXFak);
     P_PWToMagnitudeAndSign(f_WerzSetOfLetter(1));
     for (int node = 1; node <= 2; ++node) {
         const int k = f_KnoSetOfLetter(node);

@@ -64,7 +64,7 @@ inline std::vector<CaseValues> case_values()
 // One gas boiler on an insulated chimney, computed single-inlet in the cases
 // 0 and 8; the headless program prints P_Z 21.2 Pa against P_Ze 2.4 Pa,
 // T_iob 349.0 K against T_g 325.4 K, w_m 0.70 m/s, and in case 8 P_Z 23.1 Pa
-// against P_Ze 2.3 Pa.
+// against P_Ze 2.4 Pa.
 inline void expect_printed_values(const std::vector<CaseValues>& v)
 {
     ASSERT_EQ(v.size(), 2u);
@@ -76,7 +76,7 @@ inline void expect_printed_values(const std::vector<CaseValues>& v)
     EXPECT_NEAR(v[0].tg, 325.4, 0.05);
     EXPECT_NEAR(v[0].wm, 0.70, 0.005);
     EXPECT_NEAR(v[1].pz, 23.1, 0.05);
-    EXPECT_NEAR(v[1].pze, 2.3, 0.05);
+    EXPECT_NEAR(v[1].pze, 2.4, 0.05);
 }
 
 // Two runs gave the very same numbers.
