@@ -216,26 +216,22 @@ void check_negative_class_holds(TAKManE& p, const TFindingText& place, std::int3
               kMeldNegativeClassKeepsNegative, "", "", page, &p.NPH, element, -1, -1);
 }
 
-// A data set of the element assignment that names no section (its letters
-// emptied, as a hand-edited or damaged file can leave them) serves nothing,
-// and the section it stood for is in no set of its kind: the set-up skips
-// that section, which would be computed without a cross-section, a wall or
-// a length of its own. The first section in no set is named; the finding
-// leads to the assignment page of the kind, where it is given to a set.
-// (Sections left out of sets that all name sections are the engine's own
-// matter: the window's assignment gives them a set of their own.)
+// A section in no set of its kind (its set's letters emptied, as a
+// hand-edited or damaged file can leave them, or a section left out by a
+// program that wrote the file without the element assignment's
+// normalisation) has no product or no geometry: the set-up skips it, and the
+// flue gas would pass it without a cross-section, a wall or a length. The
+// window gives such a section a set only when its list is edited, so a
+// file opened as stored computes the same on every road; the check names
+// the first section in no set and leads to the assignment page of the kind,
+// where it is given to a set.
 constexpr std::int32_t kMeldSectionWithoutProduct = 97416, kMeldSectionWithoutGeometry = 97418;
-template <int Hi>
-void check_set_serves(const Arr<TE2BVar, 1, Hi>& sets, std::int32_t count, std::int32_t sections,
-                      std::int32_t (*setOf)(std::int32_t), bool connecting, bool product)
+void check_section_served(std::int32_t sections, std::int32_t (*setOf)(std::int32_t), bool connecting, bool product)
 {
-    bool empty = false;
-    for (int i = 1; i <= std::clamp(count, 0, Hi); ++i) empty = empty || sets[i].Text.empty();
-    if (!empty) return;
     for (int section = 1; section <= sections; ++section) {
         if (setOf(section) >= 0) continue;
         const std::string letter(1, f_DigitChar(section));
-        const TFindingText place([&letter, connecting] {
+        const TFindingText place([letter, connecting] {
             return connecting ? f_VerSectionTitle(letter, 0, "") : f_SchSectionTitle(letter, 0, "");
         });
         const std::uint8_t page =
@@ -250,16 +246,15 @@ void check_set_serves(const Arr<TE2BVar, 1, Hi>& sets, std::int32_t count, std::
 
 void check_sections_served()
 {
-    const TE2B& e = EDaten.E2B;
     if (f_HasVerbst()) {
         const std::int32_t n = std::min(f_VerbSectionCount(0), 62);
-        check_set_serves(e.VManES, e.VManEN, n, f_VManSetOfLetter, true, true);
-        check_set_serves(e.VGeoES, e.VGeoEN, n, f_VGeoSetOfLetter, true, false);
+        check_section_served(n, f_VManSetOfLetter, true, true);
+        check_section_served(n, f_VGeoSetOfLetter, true, false);
     }
     // The extension piece is its own set (item 33) and always served.
     const std::int32_t n = std::min(f_SchoSectionCount(), 32);
-    check_set_serves(e.SManES, e.SManEN, n, f_SManSetOfLetter, false, true);
-    check_set_serves(e.SGeoES, e.SGeoEN, n, f_SGeoSetOfLetter, false, false);
+    check_section_served(n, f_SManSetOfLetter, false, true);
+    check_section_served(n, f_SGeoSetOfLetter, false, false);
 }
 
 void check_connecting_products()

@@ -27,6 +27,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
+#include "ui/page_table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,8 +84,9 @@ void insulated_pipe(TAKManE& p, double d, double t)
 
 // The example: a single-family house near Kassel (260 m above sea level)
 // with a 20 kW gas boiler (flue gas 400 K, CO2 9 %, 0.0105 kg/s, 5 Pa draught
-// need), a connecting piece of 130 mm (1 m rise, 1.5 m long) and an
-// insulated chimney of 150 mm, 8 m effective height, negative pressure, dry.
+// need), a connecting piece of 130 mm (1 m rise, 1.5 m long, in two equal
+// sections) and an insulated chimney of 150 mm, 8 m effective height, negative
+// pressure, dry.
 void build_example_house()
 {
     TKonzepE& k = EDaten.KonzepE;
@@ -108,6 +110,14 @@ void build_example_house()
     CommonData1.AltermV.Code = 1;
     choose(CommonData3.StdWidUebergang, -1);
     choose(CommonData3.StdWidHosenstueck, -1);
+    // The sets as the window lays them out after the concept: the whole
+    // connecting piece is one product and one geometry, its two sections
+    // (the boiler's own and the common one at the chimney) each half of it,
+    // and every other element left in no set (junction 2) gets a set of its
+    // own. A section in no set would have neither product nor geometry, and
+    // the input check refuses such a project.
+    P_AllLettersOfKind('V', EDaten.E2B.VManES[1].Text);
+    P_AllLettersOfKind('V', EDaten.E2B.VGeoES[1].Text);
     P_NormalizeAllE2BLists();
 
     TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
@@ -131,8 +141,8 @@ void build_example_house()
     set(g.H, 8.0);
     set(g.L, 8.0);
     TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
-    set(v.H, 1.0);
-    set(v.L, 1.5);
+    set(v.H, 0.5);
+    set(v.L, 0.75);
     // The pages show a height and a pressure as magnitude and sign; the
     // printout reads those fields.
     for (TAKGeoE* geo : {&g, &v}) P_NumberToMagnitudeAndSign(geo->H, geo->HX, geo->HXFak);
@@ -181,6 +191,9 @@ int main()
     }
     P_DefaultCommonData();
     P_DefaultProgramSettings();
+    // The page table says which lists the element assignment normalises, as
+    // in the started program.
+    P_FillPageTable(true);
     P_ResetProject();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
     EDaten.AdrE.Sachbearbeiter.Text = "Vorbex";

@@ -326,7 +326,15 @@ void one_heater_installation()
     CommonData1.AltermV.Code = 1;
     chosen(CommonData3.StdWidUebergang, -1);
     chosen(CommonData3.StdWidHosenstueck, -1);
+    // The sets as the window lays them out: the whole connecting piece is
+    // one product, and the common section at the chimney (section 2) gets a
+    // geometry set of its own, 0.5 m level.
+    P_AllLettersOfKind('V', EDaten.E2B.VManES[1].Text);
+    P_FillPageTable(true);
     P_NormalizeAllE2BLists();
+    TAKGeoE& common = EDaten.AKGeoE[f_VGeoSetOfLetter(2)];
+    typed(common.H, 0.0);
+    typed(common.L, 0.5);
     for (int node = 1; node <= 2; ++node) {
         const int set = f_KnoSetOfLetter(node);
         if (set < 1) continue;

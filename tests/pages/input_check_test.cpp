@@ -105,12 +105,11 @@ TEST_F(InputCheck, ValidProjectPasses)
     }
 }
 
-// A data set of the element assignment whose letters are emptied (a
-// hand-edited or damaged file) leaves the section it stood for in no set:
-// without a product or a geometry. The check names that section, leads to
-// the assignment page of the kind and refuses the run, which would set the
-// section up from nothing. A section merely left out beside sets that all
-// name sections is the engine's own matter (the window gives it a set).
+// A section in no set of its kind (a set whose letters are emptied, or a
+// section merely left out, as a file written without the element
+// assignment's normalisation leaves it) has no product or no geometry. The
+// check names that section, leads to the assignment page of the kind and
+// refuses the run, which would set the section up from nothing.
 constexpr std::int32_t kWithoutProduct = 97416, kWithoutGeometry = 97418;
 
 // "message page element kind" of each line of the two findings.
@@ -153,7 +152,10 @@ TEST(InputCheckSections, ASetThatNamesNothingLeavesItsSectionNamedAndRefused)
              chimney_product_sets("");
              EDaten.E2B.SManEN = 1;
          },
-         ""},
+         "97416 " + std::to_string(ChimneyProductAssignment) + " 2 3"},
+        {"connecting section 2 left out beside a geometry set of section 1",
+         [] { EDaten.E2B.VGeoES[f_VGeoSetOfLetter(2) - 33].Text = "1"; },
+         "97418 " + std::to_string(ConnectorGeometryAssignment) + " 2 3"},
         {"the chimney geometry set of section 2 names nothing",
          [] { EDaten.E2B.SGeoES[f_SGeoSetOfLetter(2)].Text.clear(); },
          "97418 " + std::to_string(ChimneyGeometryAssignment) + " 2 3"},

@@ -539,7 +539,7 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     // The frame speaks the program's language (German here) and writes its
     // numbers as the tables do.
     EXPECT_NE(r.out.find("Fall 0:"), std::string::npos) << r.out;
-    for (const char* condition : {"Druck: P_Z 21,5 Pa", "Temperatur:", "Geschwindigkeit:"})
+    for (const char* condition : {"Druck: P_Z 21,2 Pa", "Temperatur:", "Geschwindigkeit:"})
         EXPECT_NE(r.out.find(condition), std::string::npos) << condition;
     EXPECT_NE(r.out.find(": erf\xC3\xBCllt"), std::string::npos) << r.out;
     // What the terminal shows is worded: no language-file key, no unfilled

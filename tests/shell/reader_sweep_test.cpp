@@ -185,6 +185,8 @@ protected:
         e2b.WerzES[2].Text = vx::element_letter(2);
         e2b.WerzES[2].State = 0;
         e2b.WerzEN = 2;
+        // The new sections get their sets as the window gives them.
+        P_FillPageTable(true);
         P_NormalizeAllE2BLists();
         const TAKManE& pipe = EDaten.AKManE[f_VManSetOfLetter(1)];
         const TAKGeoE& rise = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];

@@ -62,21 +62,21 @@ inline std::vector<CaseValues> case_values()
 }
 
 // One gas boiler on an insulated chimney, computed single-inlet in the cases
-// 0 and 8; the headless program prints P_Z 21.5 Pa against P_Ze 2.1 Pa,
-// T_iob 349.1 K against T_g 325.4 K, w_m 0.70 m/s, and in case 8 P_Z 23.3 Pa
-// against P_Ze 2.0 Pa.
+// 0 and 8; the headless program prints P_Z 21.2 Pa against P_Ze 2.4 Pa,
+// T_iob 349.0 K against T_g 325.4 K, w_m 0.70 m/s, and in case 8 P_Z 23.1 Pa
+// against P_Ze 2.4 Pa.
 inline void expect_printed_values(const std::vector<CaseValues>& v)
 {
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].c, 0);
     EXPECT_EQ(v[1].c, 8);
-    EXPECT_NEAR(v[0].pz, 21.5, 0.05);
-    EXPECT_NEAR(v[0].pze, 2.1, 0.05);
-    EXPECT_NEAR(v[0].tiob, 349.1, 0.05);
+    EXPECT_NEAR(v[0].pz, 21.2, 0.05);
+    EXPECT_NEAR(v[0].pze, 2.4, 0.05);
+    EXPECT_NEAR(v[0].tiob, 349.0, 0.05);
     EXPECT_NEAR(v[0].tg, 325.4, 0.05);
     EXPECT_NEAR(v[0].wm, 0.70, 0.005);
-    EXPECT_NEAR(v[1].pz, 23.3, 0.05);
-    EXPECT_NEAR(v[1].pze, 2.0, 0.05);
+    EXPECT_NEAR(v[1].pz, 23.1, 0.05);
+    EXPECT_NEAR(v[1].pze, 2.4, 0.05);
 }
 
 // Two runs gave the very same numbers.

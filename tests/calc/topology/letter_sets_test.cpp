@@ -5,6 +5,8 @@
 #include "exchange/automation.h"
 #include "texts/texts_state.h"
 
+#include "core/state/reset_all_state.h"
+#include "support/example_house.h"
 #include "support/project_builder.h"
 
 #include "support/current_page.h"
@@ -430,6 +432,34 @@ TEST_F(LetterSets, ChimneyProductSetsAreListedByNumberWithTheExtension)
         for (int i = 0; i <= 33; ++i)
             EXPECT_EQ(list[i], (i >= 1 && i <= 3) || (i == 33 && extension == 2) ? i : -1) << extension << " " << i;
     }
+}
+
+
+// The bundled example house is laid out as the window lays a project out:
+// every connecting and chimney section has a product and a geometry set, and
+// the window's normalisation of the lists (run when a list is edited) leaves
+// the project as it is, so that the example computes the same whether it is
+// opened and computed at once, headless, or after a visit to the element
+// assignment.
+TEST(ExampleHouseSets, EverySectionIsInASetAndTheWindowsNormalisationChangesNothing)
+{
+    vx::reset_all_state();
+    example_house::read_program_texts();
+    ASSERT_TRUE(example_house::load());
+    ASSERT_EQ(f_VerbSectionCount(0), 2) << "the boiler's own section and the common one";
+    for (std::int32_t v = 1; v <= f_VerbSectionCount(0); ++v) {
+        EXPECT_GE(f_VManSetOfLetter(v), 34) << "connecting section " << v;
+        EXPECT_GE(f_VGeoSetOfLetter(v), 34) << "connecting section " << v;
+    }
+    for (std::int32_t c = 1; c <= f_SchoSectionCount(); ++c) {
+        EXPECT_GE(f_SManSetOfLetter(c), 1) << "chimney section " << c;
+        EXPECT_GE(f_SGeoSetOfLetter(c), 1) << "chimney section " << c;
+    }
+    const std::string stored = f_SaveRec_TEDaten(EDaten);
+    P_FillPageTable(true);
+    P_NormalizeAllE2BLists();
+    EXPECT_TRUE(f_SaveRec_TEDaten(EDaten) == stored) << "the normalisation changed the example";
+    vx::reset_all_state();
 }
 
 } // namespace
