@@ -222,6 +222,14 @@ double f_WerzTWAtPartLoad(int letter, int load, bool firstSet, double x)
     if (f_IsEFBCalc()) x = 1.0;
     double k[3];
     for (int i = 0; i < 3; ++i) k[i] = firstSet ? we.Kennlinie.yi(li, i).Value : we.Kennlinie.ya(li, i).Value;
+    // A falling law (negative exponent) is the dilution of a draught
+    // diverter: what the chimney draws beyond the appliance's own flue gas is
+    // room air, so the gas cools as the flow grows (EN 13384-2, appliances
+    // with draught diverter). Below the appliance's own flow the diverter
+    // spills instead, and what reaches the flue is the appliance's gas at its
+    // outlet temperature; read on, the law would heat it without bound
+    // (1e10 K at a standstill) and no balance with such a rest could hold.
+    if (f_RealLT(k[2], 0.0) && f_RealLT(x, 1.0)) x = 1.0;
     return f_PowerLawCapped(std::span<const double, 3>(k, 3), x, 1e10) + vx::kCelsiusZero;
 }
 

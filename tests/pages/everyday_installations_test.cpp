@@ -6,6 +6,7 @@
 #include "calc/calc_service.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
@@ -328,9 +329,12 @@ TEST_F(EverydayInstallations, AnOuterPipeFollowsAWiderFluePipeButKeepsWhatIsType
 // An oil boiler with a burner fan beside the gas boiler with draught
 // diverter on one stainless chimney of only 100 mm (the installation the
 // started program shows in German and English): the check finds nothing to
-// refuse, the run has no valid result in its cases 1 and 11, and each case
-// names the chimney section and the quantity without a value and leads to
-// the section's page, as a check line of the result page does.
+// refuse. Where the fan boiler fires at its nominal load it pushes the gas
+// boiler's flue gas back: that boiler discharges nothing (its diverter
+// spills), and the proof says so in its grades (pressure condition and
+// backflow of heat generator 2 not met) instead of leaving cases without a
+// result. No case heats the spilling boiler's gas above its own outlet
+// temperature.
 TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChimneySaysWhatToChange)
 {
     PageJourney& j = *journey;
@@ -344,16 +348,16 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
     j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "100");
     ASSERT_TRUE(j.Faults.empty()) << faults();
     j.compute();
-    EXPECT_FALSE(ResultsValid);
-    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
-    ASSERT_FALSE(reasons.empty()) << outcome();
-    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
-    for (const vx::TRunReason& r : reasons) {
-        SCOPED_TRACE(vx::run_reason_text(r));
-        EXPECT_EQ(r.Page, page_id::ChimneyProduct);
-        EXPECT_NE(r.Record, nullptr);
-        EXPECT_FALSE(r.Place.empty());
-    }
+    EXPECT_TRUE(ResultsValid) << outcome();
+    EXPECT_TRUE(vx::invalid_run_reasons().empty()) << outcome();
+    EXPECT_LT(ResultGrades[result_type::Overview], 0);
+    EXPECT_LT(ResultGrades[result_type::MassFlowAll], 0);
+    EXPECT_LT(ResultGrades[result_type::Backflow], 0);
+    constexpr int kAllAtNominalLoad = 1, kGasBoiler = 2;
+    EXPECT_EQ(BDaten.Ber[kAllAtNominalLoad].WerzErg[kGasBoiler].mWerz, 0.0);
+    const double outlet = EDaten.WerzE[f_WerzSetOfLetter(kGasBoiler)].TW[2].Value;
+    for (int c = 0; c <= 123; ++c)
+        if (f_CaseActive(c)) EXPECT_LE(BDaten.Ber[c].WerzErg[kGasBoiler].TW, outlet) << "case " << c;
 }
 
 // Two appliances on one chimney whose pressure balance does not close, as

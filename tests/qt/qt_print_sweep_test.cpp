@@ -140,25 +140,13 @@ void gas_boilers()
 // pressure.
 void room_sealed_fan_boilers() { vx::test::room_sealed_condensing_boilers(3); }
 
-// Strands of the mixed family: boilers and a stove at each strand's end
-// (OutletFan: and a fan at the outlet).
-// The family's boilers are oil appliances by their category: they burn
-// heating oil EL (the family leaves the fuel at natural gas), and the one
-// whose fan delivers positive pressure is an oil appliance with fan, so that
-// the proof names each as what it is.
+// Strands of the mixed family: gas boilers without fan, an oil boiler with
+// fan at the head of strands with an odd number and a stove at each
+// strand's end (OutletFan: and a fan at the outlet).
 template <int Strands, int Heaters, bool OutletFan>
 void fan_boilers_and_stoves()
 {
     vx::test::build_member({Strands, Heaters, 0.30, true, OutletFan});
-    constexpr int kOilWithoutFan = 30, kOilWithFan = 34, kNaturalGasE = 20, kHeatingOilEL = 10;
-    for (int w = 1; w <= f_WerzCount(); ++w) {
-        const int set = f_WerzSetOfLetter(w);
-        if (set < 1) continue;
-        TWerzE& e = EDaten.WerzE[set];
-        if (e.Kategorie.Code != kOilWithoutFan) continue;
-        if (e.Brennstoff.Code == kNaturalGasE) e.Brennstoff = sel(kHeatingOilEL);
-        if (e.MitGeblaese.Code == 2) e.Kategorie = e.KategorieVorwahl = sel(kOilWithFan);
-    }
 }
 
 // Ordered so that GoogleTest's shards (every third row) take about equal

@@ -51,6 +51,7 @@ struct FamilyMember {
     bool mixed = false;
     bool outletFan = false;
     double flowScale = 1.0; // every nominal flue-gas mass flow times this
+    BoilerKind kind = BoilerKind::GasWithoutFan; // the boilers (not the stoves and the fan boiler)
 };
 
 // D from 0.20 to 0.50 m in steps of `step` m (0.05 or 0.01).
@@ -174,7 +175,8 @@ inline MemberRoad& member_road()
 
 inline void build_member_in_memory(const FamilyMember& m)
 {
-    gas_boiler_strands(m.strands, m.heaters, m.chimneyD, 3.0, m.mixed);
+    constexpr int kOilWithFan = 34;
+    gas_boiler_strands(m.strands, m.heaters, m.chimneyD, 3.0, m.mixed, m.kind);
     if (m.mixed) {
         for (int s = 1; s <= f_StrandCount(); ++s) {
             const int n = f_StrandWerzCount(s);
@@ -194,7 +196,9 @@ inline void build_member_in_memory(const FamilyMember& m)
                     w.Co2W[2] = num(0.08);
                     break;
                 case MixedKind::OilFanBoiler:
-                    // an oil boiler of 25 kW whose fan delivers 30 Pa at its outlet
+                    // an oil appliance with fan, 25 kW, whose fan delivers
+                    // 30 Pa at its outlet
+                    w.Kategorie = w.KategorieVorwahl = sel(kOilWithFan);
                     w.QN[2] = num(25);
                     w.TW[2] = num(430);
                     w.PW[2] = num(-30);

@@ -10,8 +10,15 @@
 
 namespace vx::test {
 
-// `strands` strands of `heaters` gas boilers of 20 kW (0.01 kg/s, 400 K,
-// 5 Pa, characteristic preset by the program), each on its own connecting
+// The appliance each boiler of gas_boiler_strands is, as a user chooses it
+// (category and fuel): a gas appliance without fan burning natural gas E,
+// whose flue gas a draught diverter dilutes with room air as the chimney
+// draws more, or an oil appliance without fan burning heating oil EL, whose
+// flue gas keeps its temperature at every flow.
+enum class BoilerKind { GasWithoutFan, OilWithoutFan };
+
+// `strands` strands of `heaters` boilers of 20 kW (0.01 kg/s, 400 K, 5 Pa,
+// CO2 9 %, characteristic preset by the program), each on its own connecting
 // piece (1 m high, 1.5 m long, 130 mm) joining its strand's common line; a
 // chimney of inner diameter chimneyD (m): one section of height chimneyH (m)
 // for one strand, else one section of 3 m per strand and one above; plain
@@ -19,7 +26,8 @@ namespace vx::test {
 // negative-pressure operation, outside air 258 K. With ownSets every heat
 // generator gets a data set of its own (the same boiler in each), so that a
 // caller can make them differ; otherwise all share data set 1.
-inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double chimneyH, bool ownSets = false)
+inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double chimneyH, bool ownSets = false,
+                               BoilerKind kind = BoilerKind::GasWithoutFan)
 {
     ProjectBuilder b;
     for (int s = 1; s <= strands; ++s) b.strand(heaters);
@@ -57,10 +65,12 @@ inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double
         EDaten.AKGeoE[g].L = num(1.5);
     }
     ambient(258, 293);
+    constexpr int kGasWithoutFan = 40, kNaturalGasE = 20, kOilWithoutFan = 30, kHeatingOilEL = 10;
+    const bool gas = kind == BoilerKind::GasWithoutFan;
     for (int w = 1; w <= f_WerzCount(); ++w) {
         const int set = f_WerzSetOfLetter(w);
         if (set < 1) continue;
-        b.heater(set, 20, 400, 5);
+        b.heater(set, 20, 400, 5, gas ? kGasWithoutFan : kOilWithoutFan, gas ? kNaturalGasE : kHeatingOilEL);
         TWerzE& we = EDaten.WerzE[set];
         we.mW[2] = num(0.01);
         we.Co2W[2] = num(0.09);

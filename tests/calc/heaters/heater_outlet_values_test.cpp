@@ -172,8 +172,16 @@ TEST(PartLoad, DraughtAndTemperatureCurves)
     k.yi(2, 2).Value = 0.5;
     EXPECT_DOUBLE_EQ(f_WerzTWAtPartLoad(1, 2, true, 0.25), 20 + 50 + 273);
     EXPECT_DOUBLE_EQ(f_WerzTWAtPartLoad(1, 2, true, 0), 20 + 273);
+    // A falling law, the dilution of a draught diverter (20 + 100 / x degC):
+    // above the appliance's own flow the drawn room air cools the gas; below
+    // it the diverter spills and the flue gets the gas at x = 1, never the
+    // unbounded heat the law would give towards a standstill.
     k.yi(2, 2).Value = -1;
-    EXPECT_DOUBLE_EQ(f_WerzTWAtPartLoad(1, 2, true, 0), 1e10 + 273); // capped
+    const struct {
+        double x, tw; // -, K (hand calculation)
+    } dilution[] = {{4, 20 + 25 + 273}, {2, 20 + 50 + 273}, {1, 20 + 100 + 273}, {0.5, 20 + 100 + 273},
+                    {0.0075, 20 + 100 + 273}, {0, 20 + 100 + 273}};
+    for (const auto& d : dilution) EXPECT_DOUBLE_EQ(f_WerzTWAtPartLoad(1, 2, true, d.x), d.tw) << d.x;
 
     // Single-occupancy: every curve at x = 1.
     outlet_heater(30, 1);

@@ -223,7 +223,9 @@ TEST_F(MultiOverview, NoticesOfTheRun)
 
 TEST_F(MultiOverview, HeatersThatAreNotConnected)
 {
-    vx::test::gas_boiler_strands(1, 5, 0.2, 3.0);
+    // Oil boilers without fan: an installation that meets every condition
+    // (five gas boilers with draught diverter on this chimney do not).
+    vx::test::gas_boiler_strands(1, 5, 0.2, 3.0, false, vx::test::BoilerKind::OilWithoutFan);
     ASSERT_TRUE(f_ComputeAll(false, ""));
     for (int k : {2, 3, 4}) EDaten.WerzIstAngeschlossen[k].Code = 1;
     vx::reset_notices_state();

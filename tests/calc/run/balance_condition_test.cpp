@@ -35,6 +35,19 @@ namespace {
 using vx::test::FamilyMember;
 using vx::test::MixedKind;
 
+// The members of the tests that hold the solve to a flow tolerance or to a
+// fold found at a chimney diameter, with oil appliances without fan for
+// their boilers: the flue gas keeps its temperature at every flow. Behind a
+// gas appliance's draught diverter the gas cools as the flow grows, the
+// draught over the flow is flatter, and the flows within the balance's
+// 0.05 Pa spread wider than those tolerances (0.8 % of the flow at 2 x 2,
+// D 0.30 m); its folds lie at other diameters.
+FamilyMember oil_boilers(FamilyMember m)
+{
+    m.kind = vx::test::BoilerKind::OilWithoutFan;
+    return m;
+}
+
 class BalanceCondition : public vx::test::RunTest {
 protected:
     // One step of case c with heat generator h's flow set (kg/s), the others
@@ -340,7 +353,7 @@ TEST_F(BalanceCondition, TheComplementaritySolveFindsTheBalanceFromAStandstill)
     for (const Start& s : starts) {
         SCOPED_TRACE(testing::Message() << s.m.strands << " x " << s.m.heaters << " D " << s.m.chimneyD
                                         << (s.m.mixed ? " mixed" : "") << " case " << s.c);
-        vx::test::build_member(s.m);
+        vx::test::build_member(oil_boilers(s.m));
         ASSERT_TRUE(f_ComputeAll(false, ""));
         int c = s.c;
         for (int q = 0; c < 0 && q <= 123; ++q)
@@ -409,7 +422,7 @@ TEST_F(BalanceCondition, TheSolveFromTheRunsOwnSplitFindsItsBalanceAgain)
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.m.strands << " x " << p.m.heaters << " D " << p.m.chimneyD
                                         << (p.m.mixed ? " mixed" : "") << " case " << p.c);
-        vx::test::build_member(p.m);
+        vx::test::build_member(oil_boilers(p.m));
         ASSERT_TRUE(f_ComputeAll(false, ""));
         ASSERT_TRUE(BDaten.Ber[p.c].Berechnet);
         const vx::test::MemberSplit own = vx::test::case_split(p.c);
@@ -552,7 +565,7 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
     for (const Member& t : members) {
         SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD
                                         << (t.m.mixed ? " mixed" : "") << " case " << t.c);
-        vx::test::build_member(t.m);
+        vx::test::build_member(oil_boilers(t.m));
         ASSERT_TRUE(f_ComputeAll(false, ""));
         const vx::test::CaseTally tally = vx::test::tally_run();
         EXPECT_EQ(tally.notComputed, 0);

@@ -23,6 +23,10 @@
 #include "support/signal_removed_folder.h"
 #include "support/room_sealed_boilers.h"
 
+#include "calc/predicates/heater_predicates.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/topology/installation_topology.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -81,6 +85,8 @@ TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
     const std::vector<std::pair<std::string, std::function<void()>>> builders = {
         {"gas_boiler_strands 3 x 3 D 0.2", [] { vx::test::gas_boiler_strands(3, 3, 0.2, 3.0); }},
         {"gas_boiler_strands 2 x 2 own data sets", [] { vx::test::gas_boiler_strands(2, 2, 0.25, 3.0, true); }},
+        {"gas_boiler_strands 2 x 3 oil appliances",
+         [] { vx::test::gas_boiler_strands(2, 3, 0.25, 3.0, false, vx::test::BoilerKind::OilWithoutFan); }},
         {"gas family 1 x 1", [] { vx::test::build_member(FamilyMember{1, 1, 0.2}); }},
         {"mixed family 3 x 3 with outlet fan", [] { vx::test::build_member(FamilyMember{3, 3, 0.3, true, true}); }},
         {"mixed family 2 x 4 without outlet fan", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, false}); }},
@@ -122,6 +128,28 @@ TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
         ++readBack;
     }
     std::printf("builders saved and opened: %d\n", readBack);
+}
+
+// The families' heat generators are appliances a user can choose: each
+// burns a fuel its category admits (the category's fuel list offers no
+// other), for both kinds of boiler, plain and mixed.
+TEST_F(SavedBuilders, TheFamiliesHeatGeneratorsBurnAFuelTheirCategoryAdmits)
+{
+    using vx::test::BoilerKind;
+    using vx::test::FamilyMember;
+    for (const BoilerKind kind : {BoilerKind::GasWithoutFan, BoilerKind::OilWithoutFan})
+        for (const bool mixed : {false, true}) {
+            FamilyMember m{3, 3, 0.3, mixed, mixed};
+            m.kind = kind;
+            vx::reset_all_state();
+            vx::test::build_member_in_memory(m);
+            for (int w = 1; w <= f_WerzCount(); ++w) {
+                const TWerzE& e = EDaten.WerzE[f_WerzSetOfLetter(w)];
+                EXPECT_TRUE(f_KategorieAllowsFuel(e.Kategorie.Code, e.Brennstoff.Code))
+                    << (mixed ? "mixed" : "plain") << " heat generator " << w << ": category " << e.Kategorie.Code
+                    << ", fuel " << e.Brennstoff.Code;
+            }
+        }
 }
 
 // The bench's road: a member built through member_road() is the member
