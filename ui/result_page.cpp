@@ -323,6 +323,72 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     }
 }
 
+// The selected list entry as the page shows it: its type, its grade (0
+// none, above 0 met, below 0 not met) and what decides which keys stand.
+struct TShownResult {
+    int Type = 0;
+    int Grade = 0;
+    bool Valid = false;
+    bool Single = false;  // one inlet's calculation
+    bool Tessmar = false; // the ceramic-liner module applies: no detail or info key
+};
+
+// The entries of the result-type list, the current one chosen, also for
+// the step keys of the navigation.
+void offer_type_list(vx::TResultPageState& s)
+{
+    s.ListEntries = fill_type_list(s.DisplayText);
+    s.ResultChoice.Code = ResultSelection;
+    s.ResultChoice.Text = s.DisplayText;
+    s.ResultChoice.State = 0;
+    s.ShownSelection = ResultSelection;
+    vx::gNavigation.PageListValue = &s.ResultChoice;
+    vx::gNavigation.PageListValues.clear();
+    for (int i = ResultTypeIds.lo; i <= ResultTypeIds.hi && ResultTypeIds[i] != 0; ++i)
+        vx::gNavigation.PageListValues.push_back(ResultTypeIds[i]);
+}
+
+// The keys at the selection row's right end, from the right edge
+// leftwards: the step keys, the grade, the details and the info key.
+void selection_row_buttons(TvxForm& form, std::int32_t selectY, const TShownResult& shown, int p)
+{
+    auto& s = page();
+    const int type = shown.Type, grade = shown.Grade;
+    const bool valid = shown.Valid, single = shown.Single, tessmar = shown.Tessmar;
+    std::int32_t x = form.TargetInnerWidth - kButtonStep;
+    if (valid && type < 900) {
+        P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
+        if (grade > 0) {
+            const std::string hint = f_Text1(st[787]) + ": " + st[1886];
+            std::int32_t px = x;
+            P_AddPicture(&form, px, selectY - 4, 25, 25, "ErgOK", hint, false, vx::gForms.Colours.Page);
+            x -= kButtonStep;
+        } else if (grade < 0) {
+            // Not met: the picture is a button that says why in words.
+            P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "ErgNOK",
+                                  .Hint = f_Text1(st[787]) + ": " + st[1772] + " - " + f_MeldText(kMeldWhyNotMet),
+                                  .OnClick = show_not_met});
+            x -= kButtonStep;
+        }
+    }
+    if (valid && single && !tessmar) {
+        P_SpeedButton(&form, {.Top = selectY - 4,
+                              .Left = x,
+                              .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
+                              .Hint = st[p == 0 ? 598 : 787],
+                              .Page = static_cast<std::uint8_t>(p == 0 ? 126 : 125)});
+        x -= kButtonStep;
+    }
+    if (valid && s.InfoFlag && !tessmar) {
+        if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[1253],
+                                              .OnClick = show_info})) {
+            b->Down = s.InfoFlag && !s.WarningFlag;
+            s.InfoFlag = b->Down;
+        }
+        x -= kButtonStep;
+    }
+}
+
 } // namespace
 
 namespace vx {
@@ -364,15 +430,7 @@ void PA_ResultPage(TvxForm& form, int p)
     const int type = selected_type();
     s.InfoFlag = type < 900 && f_HinweisListUsed(type);
 
-    s.ListEntries = fill_type_list(s.DisplayText);
-    s.ResultChoice.Code = ResultSelection;
-    s.ResultChoice.Text = s.DisplayText;
-    s.ResultChoice.State = 0;
-    s.ShownSelection = ResultSelection;
-    vx::gNavigation.PageListValue = &s.ResultChoice;
-    vx::gNavigation.PageListValues.clear();
-    for (int i = ResultTypeIds.lo; i <= ResultTypeIds.hi && ResultTypeIds[i] != 0; ++i)
-        vx::gNavigation.PageListValues.push_back(ResultTypeIds[i]);
+    offer_type_list(s);
 
     std::int32_t y = 12;
     const std::int32_t selectY = y;
@@ -391,39 +449,7 @@ void PA_ResultPage(TvxForm& form, int p)
                  .OnExtra = infoOnRow ? P_CbResultInfo : NoCallback,
                  .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(), .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
 
-    // Buttons of the selection row, from the right edge leftwards.
-    std::int32_t x = form.TargetInnerWidth - kButtonStep;
-    if (valid && type < 900) {
-        P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
-        if (grade > 0) {
-            const std::string hint = f_Text1(st[787]) + ": " + st[1886];
-            std::int32_t px = x;
-            P_AddPicture(&form, px, selectY - 4, 25, 25, "ErgOK", hint, false, vx::gForms.Colours.Page);
-            x -= kButtonStep;
-        } else if (grade < 0) {
-            // Not met: the picture is a button that says why in words.
-            P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "ErgNOK",
-                                  .Hint = f_Text1(st[787]) + ": " + st[1772] + " - " + f_MeldText(kMeldWhyNotMet),
-                                  .OnClick = show_not_met});
-            x -= kButtonStep;
-        }
-    }
-    if (valid && single && !tessmar) {
-        P_SpeedButton(&form, {.Top = selectY - 4,
-                              .Left = x,
-                              .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
-                              .Hint = st[p == 0 ? 598 : 787],
-                              .Page = static_cast<std::uint8_t>(p == 0 ? 126 : 125)});
-        x -= kButtonStep;
-    }
-    if (valid && s.InfoFlag && !tessmar) {
-        if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[1253],
-                                              .OnClick = show_info})) {
-            b->Down = s.InfoFlag && !s.WarningFlag;
-            s.InfoFlag = b->Down;
-        }
-        x -= kButtonStep;
-    }
+    selection_row_buttons(form, selectY, {type, grade, valid, single, tessmar}, p);
 
     regime_rows(form, y, label);
 
