@@ -150,3 +150,9 @@ bool f_RVerbCodeLowDigit(int code);  // last digit 0..4
 // true when the opening was set.
 bool P_OeffFromKippFen(int a, int b, int j);
 double f_RaumKippFenAirFlow(int a, int b);
+
+// Grilles (air/openings_ducts.cpp): the share of a grille's bars in its
+// area from the free width a and the bar width b; type 1 a grid of bars
+// both ways, 1 - (a / (a + b))^2; type 2 bars one way, b / (a + b); a when
+// b is 0, 1 when a is 0, else 0.
+double f_ShareFactor(int type, double a, double b);

@@ -120,6 +120,26 @@ void fill_check_message(std::string& text, const std::string& values)
     }
 }
 
+// The line a finding leaves in the check list of an unattended run.
+std::string unattended_line(std::int32_t messageId, const std::string& parameters, const std::string& place,
+                            const std::string& caption, const std::string& note, const std::string& valueText)
+{
+    const std::string text = f_MeldText(messageId);
+    const std::string message = f_FillCheckMessage(text, parameters);
+    if (JobEngineMode) return f_JoinPlain({place, ": ", caption, ". ", note}, false) + "," + message;
+    if (!blank(parameters) && text.find("%%") != std::string::npos) {
+        // A finding that names its values in the message (a strand, a
+        // heat generator, a count) is answered with them; caption, place
+        // and value follow as the other findings' do, each in words (a
+        // caption may be a term of the language, "((Werz1S))").
+        std::string fields;
+        for (const std::string& f : {f_Text1(caption), place, valueText})
+            if (!blank(f)) fields += (fields.empty() ? "" : ", ") + f;
+        return "!" + message + (fields.empty() ? "" : ";" + fields);
+    }
+    return f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
+}
+
 } // namespace
 
 std::string f_FillCheckMessage(const std::string& text, const std::string& values)
@@ -157,24 +177,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
 
     if (AutomatRunning) {
         ++ErrorCount;
-        const std::string text = f_MeldText(messageId);
-        const std::string message = f_FillCheckMessage(text, parameters);
-        std::string line;
-        if (JobEngineMode) {
-            line = f_JoinPlain({place, ": ", caption, ". ", note}, false) + "," + message;
-        } else if (!blank(parameters) && text.find("%%") != std::string::npos) {
-            // A finding that names its values in the message (a strand, a
-            // heat generator, a count) is answered with them; caption, place
-            // and value follow as the other findings' do, each in words (a
-            // caption may be a term of the language, "((Werz1S))").
-            std::string fields;
-            for (const std::string& f : {f_Text1(caption), place, valueText})
-                if (!blank(f)) fields += (fields.empty() ? "" : ", ") + f;
-            line = "!" + message + (fields.empty() ? "" : ";" + fields);
-        } else {
-            line = f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
-        }
-        add_once(AutomatCheckList, std::move(line));
+        add_once(AutomatCheckList, unattended_line(messageId, parameters, place, caption, note, valueText));
         return;
     }
 

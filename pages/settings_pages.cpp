@@ -15,6 +15,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/backend.h"
+#include "shell/editions/default_program_settings.h"
 #include "shell/editions/editions.h"
 #include "shell/window/main_buttons.h"
 #include "shell/window/main_menu.h"
@@ -288,22 +289,19 @@ void P_CbDetailLevelChanged() { P_ClearModuleResults(true); }
 
 void P_ResetSharedSettings1()
 {
-    UserCfg.ComData1 = CommonData1;
-    EDaten.ComData1 = CommonData1;
+    P_CommonDataApply(1);
     P_RefreshPage(false, nullptr);
 }
 
 void P_ResetSharedSettings2()
 {
-    UserCfg.ComData2 = CommonData2;
-    EDaten.ComData2 = CommonData2;
+    P_CommonDataApply(2);
     P_RefreshPage(false, nullptr);
 }
 
 void P_ResetSharedSettings3()
 {
-    UserCfg.ComData3 = CommonData3;
-    EDaten.ComData3 = CommonData3;
+    P_CommonDataApply(3);
     P_RefreshPage(false, nullptr);
 }
 

@@ -52,9 +52,41 @@ constexpr std::int32_t kButtonStep = 27;
 // The hint of the not-met button: a click says why.
 constexpr std::int64_t kMeldWhyNotMet = 96320;
 // The help of the two regime rows: what negative/positive pressure and
-// dry/wet operation change (topics named after the rows' lists).
+// dry/wet operation change (topics named after the rows' lists, which have
+// the same ids).
 constexpr std::int32_t kTopicPressureRegime = 4030;
 constexpr std::int32_t kTopicWetRegime = 4032;
+// The help of the key that opens the input check of invalid results.
+constexpr std::int32_t kTopicInputCheckButton = 13320;
+// The lists of the page: where to go next ("Gehe zu") and the result views.
+constexpr std::int32_t kListGotoTargets = 9270;
+constexpr std::int32_t kListResultTypes = 12000;
+// The method's name after the operating mode, and the notice of results
+// that are not valid.
+constexpr std::int64_t kMeldSingleOccupancy = 50101;
+constexpr std::int64_t kMeldMultipleOccupancy = 50103;
+constexpr std::int64_t kMeldResultsNotValid = 10200;
+
+// The texts of the page, by their number in the text table.
+namespace result_text {
+constexpr int Results = 787;            // Results
+constexpr int ResultsOfMethod = 784;    // Results (%%)
+constexpr int CrossSection = 2020;      // Cross-section
+constexpr int OperatingMode = 444;      // Operating mode
+constexpr int Error = 827;              // Error
+constexpr int List = 1462;              // List
+constexpr int CombustionAir = 2607;     // Combustion air
+constexpr int Print = 663;              // Print
+constexpr int Support = 753;            // Support
+constexpr int Remarks = 380;            // Remarks
+constexpr int Details = 598;            // Details
+constexpr int Warnings = 2603;          // Warnings
+constexpr int Met = 1886;               // OK | Please check the inputs
+constexpr int NotMet = 1772;            // Not met
+constexpr int Information = 1253;       // Information
+constexpr int Display = 778;            // Display
+constexpr int ShowInputCheck = 824;     // Show the input check
+} // namespace result_text
 
 vx::TResultPageState& page() { return vx::gResultPage; }
 
@@ -109,15 +141,15 @@ std::string page_heading()
     P_CollectModeHints(hints);
     std::string heading;
     if (!hints.empty()) {
-        heading = f_TextPart(st[787], 2, true);
+        heading = f_TextPart(st[result_text::Results], 2, true);
     } else {
-        heading = f_TextPart(st[784], 2, true);
+        heading = f_TextPart(st[result_text::ResultsOfMethod], 2, true);
         vx::replace_first(heading, "%%", f_ModeSelectionText());
     }
     if (f_IsSingleWerz() && f_SchoSectionCount() == 1) {
         const std::int32_t set = std::max(1, f_SManSetOfLetter(1));
         if (section_sized(EDaten.AKManE[set].QS[1]))
-            heading += " - " + st[2020] + " " + f_ProductSectionText(0, 1, set);
+            heading += " - " + st[result_text::CrossSection] + " " + f_ProductSectionText(0, 1, set);
     }
     return heading;
 }
@@ -154,18 +186,18 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     k.Betriebsweise.State = f_AllWerzC10BW() ? 129 : 2;
     P_BetriebsweiseFixAuto();
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .InfoIds = {kTopicPressureRegime},
+                {.Layout = "N.X3", .Caption = st[result_text::OperatingMode], .Value = &k.Betriebsweise, .InfoIds = {kTopicPressureRegime},
                  .OnCommit = pressure_regime_chosen},
-                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4030}});
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {kTopicPressureRegime}});
     // Marked as shown, but left on automatic: the regime is recomputed for the
     // main case here, and a later run of the saved project recomputes it too,
     // whatever code the last computed case left behind.
     P_SetBits(k.BetriebsweiseW.State, 2);
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .InfoIds = {kTopicWetRegime},
+                {.Layout = "N.X3", .Caption = st[result_text::OperatingMode], .Value = &k.BetriebsweiseW, .InfoIds = {kTopicWetRegime},
                  .OnCommit = wet_regime_chosen},
-                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4032}});
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {kTopicWetRegime}});
     P_SeparatorRow(&form, y, 1);
 }
 
@@ -173,7 +205,7 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
 void notice_row(TvxForm& form, std::int32_t& y, std::int32_t label, const std::string& right)
 {
     std::int32_t left = y;
-    P_HeadingLeft(&form, left, label, st[827]);
+    P_HeadingLeft(&form, left, label, st[result_text::Error]);
     P_LabelRight(&form, y, label, right);
     y = std::max(y, left);
 }
@@ -283,13 +315,13 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     const std::int32_t rowY = y;
     s.GotoChoice.Code = 0;
     s.GotoChoice.State = 0;
-    s.GotoChoice.Text = f_Text1(st[1462]) + " ...";
+    s.GotoChoice.Text = f_Text1(st[result_text::List]) + " ...";
     std::vector<TValueRec> targets;
     for (int i = ListTarget.lo; i <= ListTarget.hi; ++i) targets.emplace_back(&ListTarget[i]);
     if (TMV* row = P_RowSelect(&form, y, label,
-                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice,
+                               {.Layout = "N.X3", .Caption = st[result_text::CombustionAir], .Value = &s.GotoChoice,
                                 .OnCommit = P_CbResultGoto},
-                               {.LowestCode = 1, .HighestCode = 99, .ListIds = {9270}, .OnExtra = P_CbAirNetworkHint,
+                               {.LowestCode = 1, .HighestCode = 99, .ListIds = {kListGotoTargets}, .OnExtra = P_CbAirNetworkHint,
                                 .FillRecs = targets}))
         row->Text = s.GotoChoice.Text;
 
@@ -300,26 +332,92 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
         x -= kButtonStep;
         return left;
     };
-    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[663], .Page = page_id::Print});
+    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[result_text::Print], .Page = page_id::Print});
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text))
-        P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
+        P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Mail", .Hint = st[result_text::Support], .OnClick = mail_project});
     P_SpeedButton(&form,
-                  {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
+                  {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[result_text::Remarks], .Action = action_code::RemarksPane});
     if (f_IsEFBCalc() || (selected_type() != 0 && !f_TessmarApplicable())) {
         if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
                                               .Left = next(),
                                               .Glyph = "SB_Detailwerte",
-                                              .Hint = f_Text2(st[598]) + " " + s.DisplayText,
+                                              .Hint = f_Text2(st[result_text::Details]) + " " + s.DisplayText,
                                               .OnClick = show_detail_values}))
             b->Down = f_DetailValuesOn();
     }
     if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
                                           .Left = next(),
                                           .Glyph = "Warnung",
-                                          .Hint = st[2603],
+                                          .Hint = st[result_text::Warnings],
                                           .Action = action_code::CheckAndCompute})) {
         b->Down = s.WarningFlag;
         b->SetEnabled(f_CheckWarningCount() > 0);
+    }
+}
+
+// The selected list entry as the page shows it: its type, its grade (0
+// none, above 0 met, below 0 not met) and what decides which keys stand.
+struct TShownResult {
+    int Type = 0;
+    int Grade = 0;
+    bool Valid = false;
+    bool Single = false;  // one inlet's calculation
+    bool Tessmar = false; // the ceramic-liner module applies: no detail or info key
+};
+
+// The entries of the result-type list, the current one chosen, also for
+// the step keys of the navigation.
+void offer_type_list(vx::TResultPageState& s)
+{
+    s.ListEntries = fill_type_list(s.DisplayText);
+    s.ResultChoice.Code = ResultSelection;
+    s.ResultChoice.Text = s.DisplayText;
+    s.ResultChoice.State = 0;
+    s.ShownSelection = ResultSelection;
+    vx::gNavigation.PageListValue = &s.ResultChoice;
+    vx::gNavigation.PageListValues.clear();
+    for (int i = ResultTypeIds.lo; i <= ResultTypeIds.hi && ResultTypeIds[i] != 0; ++i)
+        vx::gNavigation.PageListValues.push_back(ResultTypeIds[i]);
+}
+
+// The keys at the selection row's right end, from the right edge
+// leftwards: the step keys, the grade, the details and the info key.
+void selection_row_buttons(TvxForm& form, std::int32_t selectY, const TShownResult& shown, int p)
+{
+    auto& s = page();
+    const int type = shown.Type, grade = shown.Grade;
+    const bool valid = shown.Valid, single = shown.Single, tessmar = shown.Tessmar;
+    std::int32_t x = form.TargetInnerWidth - kButtonStep;
+    if (valid && type < 900) {
+        P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
+        if (grade > 0) {
+            const std::string hint = f_Text1(st[result_text::Results]) + ": " + st[result_text::Met];
+            std::int32_t px = x;
+            P_AddPicture(&form, px, selectY - 4, 25, 25, "ErgOK", hint, false, vx::gForms.Colours.Page);
+            x -= kButtonStep;
+        } else if (grade < 0) {
+            // Not met: the picture is a button that says why in words.
+            P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "ErgNOK",
+                                  .Hint = f_Text1(st[result_text::Results]) + ": " + st[result_text::NotMet] + " - " + f_MeldText(kMeldWhyNotMet),
+                                  .OnClick = show_not_met});
+            x -= kButtonStep;
+        }
+    }
+    if (valid && single && !tessmar) {
+        P_SpeedButton(&form, {.Top = selectY - 4,
+                              .Left = x,
+                              .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
+                              .Hint = st[p == 0 ? result_text::Details : result_text::Results],
+                              .Page = static_cast<std::uint8_t>(p == 0 ? page_id::ResultDimensions : page_id::Results)});
+        x -= kButtonStep;
+    }
+    if (valid && s.InfoFlag && !tessmar) {
+        if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[result_text::Information],
+                                              .OnClick = show_info})) {
+            b->Down = s.InfoFlag && !s.WarningFlag;
+            s.InfoFlag = b->Down;
+        }
+        x -= kButtonStep;
     }
 }
 
@@ -364,15 +462,7 @@ void PA_ResultPage(TvxForm& form, int p)
     const int type = selected_type();
     s.InfoFlag = type < 900 && f_HinweisListUsed(type);
 
-    s.ListEntries = fill_type_list(s.DisplayText);
-    s.ResultChoice.Code = ResultSelection;
-    s.ResultChoice.Text = s.DisplayText;
-    s.ResultChoice.State = 0;
-    s.ShownSelection = ResultSelection;
-    vx::gNavigation.PageListValue = &s.ResultChoice;
-    vx::gNavigation.PageListValues.clear();
-    for (int i = ResultTypeIds.lo; i <= ResultTypeIds.hi && ResultTypeIds[i] != 0; ++i)
-        vx::gNavigation.PageListValues.push_back(ResultTypeIds[i]);
+    offer_type_list(s);
 
     std::int32_t y = 12;
     const std::int32_t selectY = y;
@@ -385,63 +475,31 @@ void PA_ResultPage(TvxForm& form, int p)
     const int buttons = (valid && type < 900 ? 1 : 0) + (grade != 0 ? 1 : 0) + (valid && single && !tessmar ? 1 : 0) +
                         (valid && s.InfoFlag && !tessmar ? 1 : 0);
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X" + std::to_string(std::clamp(buttons, 3, 9)), .Caption = st[778],
+                {.Layout = "N.X" + std::to_string(std::clamp(buttons, 3, 9)), .Caption = st[result_text::Display],
                  .Value = &s.ResultChoice, .OnList = P_FillResultTypeList},
-                {.LowestCode = 0, .HighestCode = 99999, .ListIds = {12000},
+                {.LowestCode = 0, .HighestCode = 99999, .ListIds = {kListResultTypes},
                  .OnExtra = infoOnRow ? P_CbResultInfo : NoCallback,
-                 .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(), .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
+                 .ExtraHint = infoOnRow ? f_Text2(st[result_text::Information]) : std::string(), .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
 
-    // Buttons of the selection row, from the right edge leftwards.
-    std::int32_t x = form.TargetInnerWidth - kButtonStep;
-    if (valid && type < 900) {
-        P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
-        if (grade > 0) {
-            const std::string hint = f_Text1(st[787]) + ": " + st[1886];
-            std::int32_t px = x;
-            P_AddPicture(&form, px, selectY - 4, 25, 25, "ErgOK", hint, false, vx::gForms.Colours.Page);
-            x -= kButtonStep;
-        } else if (grade < 0) {
-            // Not met: the picture is a button that says why in words.
-            P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "ErgNOK",
-                                  .Hint = f_Text1(st[787]) + ": " + st[1772] + " - " + f_MeldText(kMeldWhyNotMet),
-                                  .OnClick = show_not_met});
-            x -= kButtonStep;
-        }
-    }
-    if (valid && single && !tessmar) {
-        P_SpeedButton(&form, {.Top = selectY - 4,
-                              .Left = x,
-                              .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
-                              .Hint = st[p == 0 ? 598 : 787],
-                              .Page = static_cast<std::uint8_t>(p == 0 ? 126 : 125)});
-        x -= kButtonStep;
-    }
-    if (valid && s.InfoFlag && !tessmar) {
-        if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[1253],
-                                              .OnClick = show_info})) {
-            b->Down = s.InfoFlag && !s.WarningFlag;
-            s.InfoFlag = b->Down;
-        }
-        x -= kButtonStep;
-    }
+    selection_row_buttons(form, selectY, {type, grade, valid, single, tessmar}, p);
 
     regime_rows(form, y, label);
 
     if (f_OverpressureCheckCase()) {
         P_NextRow(y);
         P_NextRow(y);
-        notice_row(form, y, label, st[444] + ": " + f_MeldText(single ? 50101 : 50103));
+        notice_row(form, y, label, st[result_text::OperatingMode] + ": " + f_MeldText(single ? kMeldSingleOccupancy : kMeldMultipleOccupancy));
         return;
     }
     if (!valid) {
         P_NextRow(y);
         P_NextRow(y);
-        notice_row(form, y, label, f_MeldText(10200));
+        notice_row(form, y, label, f_MeldText(kMeldResultsNotValid));
         reason_rows(form, y, label);
         // A 26-pixel button: its picture says what it does, the name label
         // and the hint say it in words.
         P_RowButton(&form, y, label,
-                    {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}},
+                    {.Layout = "N.P26", .Caption = st[result_text::ShowInputCheck], .InfoIds = {kTopicInputCheckButton}},
                     {.LinkedPage = page_id::Check, .Glyph = "SB_CheckErr"});
         return;
     }

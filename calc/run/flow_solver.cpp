@@ -762,6 +762,52 @@ struct SharedJacobian {
     Vec at{}; // kg/s: the flows of the first start
 };
 
+// The step d of one iteration of the complementarity solve at the flows x
+// (kg/s) with residuals r and dr/dx J: the Newton step of phi where it
+// descends the merit, else the merit's steepest descent, scaled to a tenth
+// of the nominal flows at most; no flow moves by more than
+// kLargestStepShare of its nominal flow. slope is the merit's slope along
+// d; false when the merit has no descent left.
+bool complementarity_step(const Unknowns& u, const Complementarity& cp, const Vec& x, const Vec& r, const Mat& J,
+                          Vec& d, double& slope)
+{
+    // The generalised Jacobian H of phi in the flows, and phi itself.
+    Mat H{};
+    Vec f{}, g{};
+    for (int i = 0; i < u.n; ++i) {
+        const double a = kShareWeight * x[i] / u.mW[i];
+        const double b = -r[i];
+        const double rho = std::hypot(a, b);
+        // At a = b = 0 any element of the generalised gradient serves.
+        const double da = rho > 1e-12 ? a / rho - 1.0 : -0.3;
+        const double db = rho > 1e-12 ? b / rho - 1.0 : -0.3;
+        for (int j = 0; j < u.n; ++j) H[i][j] = -db * J[i][j];
+        H[i][i] += da * kShareWeight / u.mW[i];
+        f[i] = cp.phi(x, r, i);
+    }
+    for (int j = 0; j < u.n; ++j)
+        for (int i = 0; i < u.n; ++i) g[j] += H[i][j] * f[i];
+    for (int i = 0; i < u.n; ++i) d[i] = -f[i];
+    bool newton = solve_linear(u.n, H, d);
+    slope = 0;
+    for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
+    if (!newton || !(slope < 0.0)) {
+        // The steepest descent of the merit, scaled to a tenth of the
+        // nominal flows at most.
+        double largest = 0;
+        for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(g[i]) / u.mW[i]);
+        if (!(largest > 0.0)) return false;
+        for (int i = 0; i < u.n; ++i) d[i] = -g[i] / largest * 0.1;
+        slope = 0;
+        for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
+    }
+    double largest = 0;
+    for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(d[i]) / u.mW[i]);
+    if (largest > kLargestStepShare)
+        for (int i = 0; i < u.n; ++i) d[i] *= kLargestStepShare / largest;
+    return true;
+}
+
 // The semismooth Newton solve from the flows x (kg/s). True when the
 // complementarity form is solved; x, r and J (dr/dx) then hold the solution,
 // with the flows below twice the probe share set to rest in p. With shared,
@@ -791,41 +837,9 @@ bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J, SharedJacobian* s
     bool fresh = true;
     bool done = cp.solved(x, r);
     for (int step = 0; !done && step < kMaxComplementaritySteps; ++step) {
-        // The generalised Jacobian H of phi in the flows, and phi itself.
-        Mat H{};
-        Vec f{}, g{};
-        for (int i = 0; i < u.n; ++i) {
-            const double a = kShareWeight * x[i] / u.mW[i];
-            const double b = -r[i];
-            const double rho = std::hypot(a, b);
-            // At a = b = 0 any element of the generalised gradient serves.
-            const double da = rho > 1e-12 ? a / rho - 1.0 : -0.3;
-            const double db = rho > 1e-12 ? b / rho - 1.0 : -0.3;
-            for (int j = 0; j < u.n; ++j) H[i][j] = -db * J[i][j];
-            H[i][i] += da * kShareWeight / u.mW[i];
-            f[i] = cp.phi(x, r, i);
-        }
-        for (int j = 0; j < u.n; ++j)
-            for (int i = 0; i < u.n; ++i) g[j] += H[i][j] * f[i];
         Vec d{};
-        for (int i = 0; i < u.n; ++i) d[i] = -f[i];
-        bool newton = solve_linear(u.n, H, d);
         double slope = 0;
-        for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
-        if (!newton || !(slope < 0.0)) {
-            // The steepest descent of the merit, scaled to a tenth of the
-            // nominal flows at most.
-            double largest = 0;
-            for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(g[i]) / u.mW[i]);
-            if (!(largest > 0.0)) break;
-            for (int i = 0; i < u.n; ++i) d[i] = -g[i] / largest * 0.1;
-            slope = 0;
-            for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
-        }
-        double largest = 0;
-        for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(d[i]) / u.mW[i]);
-        if (largest > kLargestStepShare)
-            for (int i = 0; i < u.n; ++i) d[i] *= kLargestStepShare / largest;
+        if (!complementarity_step(u, cp, x, r, J, d, slope)) break;
         const double psi = cp.merit(x, r);
         double t = 1.0;
         Vec xn{}, rn{};

@@ -203,7 +203,7 @@ void installation_rows(TvxForm& form, std::int32_t& y)
         P_LabelLeft(&form, captionY, kConceptColumn, text(392));
         P_RowAlternative(&form, y, kConceptColumn,
                          {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
-                          .OnCommit = P_AccessoryRowChanged},
+                          .OnCommit = P_CalcModeChanged},
                          {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
     }
     if (kInstallationStrandLimit == 1) {

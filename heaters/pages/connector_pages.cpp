@@ -324,6 +324,76 @@ void PA_VerbProductAssignment(TvxForm& form)
 
 // ---- page 87 -----------------------------------------------------------------------
 
+namespace {
+
+// The maker and type rows of a connecting piece's flue section, with the
+// info and approval keys beside them.
+void connector_maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, int a)
+{
+    TAKManE& p = EDaten.AKManE[a];
+    const std::int32_t typeHigh = UserCfg.AKFilter[1].NurLieferbare.Code == 2 ? 10000000 : kHighestCode;
+    ProductGroupList = P_ProductGroupList(1, a);
+    if (!ProductGroupList.empty()) {
+        UserCfg.VerbHerListe.Code = 2;
+        if (!f_ProductGroupAllowed(p.Hersteller.Code)) {
+            p.Hersteller.Code = f_FirstProductGroup(1);
+            p.UeNaHerNr.Code = f_FirstProductGroup(2);
+            p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{100000});
+            P_FillWorkingList({100000}, "", "", true);
+            p.HerstInfo.Text.clear();
+            for (const std::string& line : AwWorkList)
+                if (f_SemiField(line, 1) == std::to_string(p.Hersteller.Code)) p.HerstInfo.Text = line;
+            p.Typ.Code = 0;
+            p.Typ.Text.clear();
+        }
+    }
+    if (p.Hersteller.Code < 1) p.UeNaHerNr.Code = 0;
+    const bool catalogue = UserCfg.VerbHerListe.Code == 2;
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, x,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
+                 .OnCommit = P_OnHerstellerChanged, .OnList = catalogue ? NoCallback : P_LoadFavouritesWithHint},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
+                 .OnExtra = P_GotoFavouritesPage, .ExtraHint = st[catalogue ? 1172 : 1171],
+                 .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
+                 .ListFilter = "#" + P_MakerFilterCode(), .FillRecs = {&p.UeNaHerNr}});
+    if (p.UeNaHerNr.Code == 0) p.UeNaHerNr.Code = p.Hersteller.Code;
+    AKFieldTable fields;
+    P_AKManFieldPtrs(a, s, f_AKManOuterSection(a), fields);
+    const bool maker = p.Hersteller.Code >= 1;
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, x,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
+                 .OnCommit = P_OnTypChosen},
+                {.LowestCode = -1, .HighestCode = typeHigh, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
+                 .OnExtra = maker ? P_GotoFilterPage : NoCallback, .ExtraHint = maker ? st[867] : "",
+                 .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = P_TypeFilterCode(),
+                 .FillRecs = fill_records(fields)});
+    const std::int32_t bx = form.TargetInnerWidth - 27;
+    if (f_InfoTextsAvailable() && p.Hersteller.Code > 0)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = show_maker_info_button});
+    if (f_InfoTextsAvailable() && p.Typ.Code > 0 && !p.TypInfo.Text.empty()) {
+        std::string hint = st[1253] + "////" + p.TypZusInfo.Text;
+        std::string expanded;
+        f_ExpandTextRefs(hint, false, expanded);
+        for (std::size_t q = expanded.find("//"); q != std::string::npos; q = expanded.find("//", q))
+            expanded.replace(q, 2, "\r\n");
+        const bool portal = !p.PortalFilter.Text.empty() && f_PortalKeyKnown(p.PortalFilter.Text);
+        P_SpeedButton(&form, {.Top = typeY - 2, .Left = bx, .Glyph = portal ? "SB_InfoPortal" : "SB_Info",
+                              .Hint = expanded, .OnClick = show_type_info_button,
+                              .Blink = static_cast<std::uint8_t>(portal && PortalInfoBlink ? 1 : 0)});
+    }
+    std::int32_t dx = bx - 27;
+    f_AddApprovalButtons(&form, a, dx, typeY - 4);
+    vx::gApprovalRows.SavedApprovalBlink = ApprovalButtonsBlink;
+    vx::gApprovalRows.SavedPortalBlink = PortalInfoBlink;
+    ApprovalButtonsBlink = false;
+    PortalInfoBlink = false;
+}
+
+} // namespace
+
 void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int mode, int s, int a)
 {
     (void)mode;
@@ -331,68 +401,8 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
     TAKManE& p = EDaten.AKManE[a];
     P_AKManUpdateLayerLambdas(a, s, false);
     P_AKManAutoRoughness(a, s);
-    const std::int32_t typeHigh = UserCfg.AKFilter[1].NurLieferbare.Code == 2 ? 10000000 : kHighestCode;
     const bool flue = s == f_AKManFlueSection(a);
-    if (flue) {
-        ProductGroupList = P_ProductGroupList(1, a);
-        if (!ProductGroupList.empty()) {
-            UserCfg.VerbHerListe.Code = 2;
-            if (!f_ProductGroupAllowed(p.Hersteller.Code)) {
-                p.Hersteller.Code = f_FirstProductGroup(1);
-                p.UeNaHerNr.Code = f_FirstProductGroup(2);
-                p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{100000});
-                P_FillWorkingList({100000}, "", "", true);
-                p.HerstInfo.Text.clear();
-                for (const std::string& line : AwWorkList)
-                    if (f_SemiField(line, 1) == std::to_string(p.Hersteller.Code)) p.HerstInfo.Text = line;
-                p.Typ.Code = 0;
-                p.Typ.Text.clear();
-            }
-        }
-        if (p.Hersteller.Code < 1) p.UeNaHerNr.Code = 0;
-        const bool catalogue = UserCfg.VerbHerListe.Code == 2;
-        const std::int32_t makerY = y;
-        P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
-                     .OnCommit = P_OnHerstellerChanged, .OnList = catalogue ? NoCallback : P_LoadFavouritesWithHint},
-                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
-                     .OnExtra = P_GotoFavouritesPage, .ExtraHint = st[catalogue ? 1172 : 1171],
-                     .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
-                     .ListFilter = "#" + P_MakerFilterCode(), .FillRecs = {&p.UeNaHerNr}});
-        if (p.UeNaHerNr.Code == 0) p.UeNaHerNr.Code = p.Hersteller.Code;
-        AKFieldTable fields;
-        P_AKManFieldPtrs(a, s, f_AKManOuterSection(a), fields);
-        const bool maker = p.Hersteller.Code >= 1;
-        const std::int32_t typeY = y;
-        P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
-                     .OnCommit = P_OnTypChosen},
-                    {.LowestCode = -1, .HighestCode = typeHigh, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
-                     .OnExtra = maker ? P_GotoFilterPage : NoCallback, .ExtraHint = maker ? st[867] : "",
-                     .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = P_TypeFilterCode(),
-                     .FillRecs = fill_records(fields)});
-        const std::int32_t bx = form.TargetInnerWidth - 27;
-        if (f_InfoTextsAvailable() && p.Hersteller.Code > 0)
-            P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
-                                  .OnClick = show_maker_info_button});
-        if (f_InfoTextsAvailable() && p.Typ.Code > 0 && !p.TypInfo.Text.empty()) {
-            std::string hint = st[1253] + "////" + p.TypZusInfo.Text;
-            std::string expanded;
-            f_ExpandTextRefs(hint, false, expanded);
-            for (std::size_t q = expanded.find("//"); q != std::string::npos; q = expanded.find("//", q))
-                expanded.replace(q, 2, "\r\n");
-            const bool portal = !p.PortalFilter.Text.empty() && f_PortalKeyKnown(p.PortalFilter.Text);
-            P_SpeedButton(&form, {.Top = typeY - 2, .Left = bx, .Glyph = portal ? "SB_InfoPortal" : "SB_Info",
-                                  .Hint = expanded, .OnClick = show_type_info_button,
-                                  .Blink = static_cast<std::uint8_t>(portal && PortalInfoBlink ? 1 : 0)});
-        }
-        std::int32_t dx = bx - 27;
-        f_AddApprovalButtons(&form, a, dx, typeY - 4);
-        vx::gApprovalRows.SavedApprovalBlink = ApprovalButtonsBlink;
-        vx::gApprovalRows.SavedPortalBlink = PortalInfoBlink;
-        ApprovalButtonsBlink = false;
-        PortalInfoBlink = false;
-    }
+    if (flue) connector_maker_and_type_rows(form, y, x, s, a);
 
     TQuerschnittE& q = p.QS[s];
     AKFieldTable partFields;

@@ -129,21 +129,17 @@ std::string f_QSSummaryText(int item, int section)
     return text.empty() ? "+++" : text;
 }
 
-void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
-{
-    if (a.Record == nullptr) return;
-    TQuerschnittE& q = *a.Record;
-    const std::int32_t x = a.Column;
-    const bool itemValid = f_IsAKItem(a.Item);
-    const bool flueSection = itemValid && a.Section == f_AKManFlueSection(a.Item);
-    const bool summary = default_radius_applies(a.Item, a.Section) || f_IsActiveWallPart(a.Item, a.Section);
+namespace {
 
-    // The shape row shows shape and flue count in one code.
+// The cross-section made ready for its rows; its shape code. The shape row
+// shows shape and flue count in one code; a round or square shape has equal
+// sides, and the side ratio is kept at 1 or above.
+std::int32_t prepare_cross_section(TQuerschnittE& q, bool multiFlue)
+{
     q.QFormX = q.QForm;
-    q.QZ.Code = a.MultiFlue && q.QZ.Code >= 1 ? q.QZ.Code : flue_count_of(q.QForm.Code);
+    q.QZ.Code = multiFlue && q.QZ.Code >= 1 ? q.QZ.Code : flue_count_of(q.QForm.Code);
     if (q.QZ.Code < 1) q.QZ.Code = 1;
     if (q.QForm.Code <= 10000) q.QFormX.Code = q.QForm.Code % 10000 + q.QZ.Code * 10000;
-    vx::gFlueRows.QSChained = a.OnCommit;
 
     // Sides of older projects carry no quantity: they are kept in m, and
     // the rows and their range messages say so.
@@ -164,6 +160,22 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         q.QY.Value = q.QX.Value;
     }
     if (!f_IsUndefined(q.QSV.Value) && q.QSV.Value > 0 && f_RealLT(q.QSV.Value, 1.0)) q.QSV.Value = 1.0 / q.QSV.Value;
+    return shape;
+}
+
+} // namespace
+
+void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
+{
+    if (a.Record == nullptr) return;
+    TQuerschnittE& q = *a.Record;
+    const std::int32_t x = a.Column;
+    const bool itemValid = f_IsAKItem(a.Item);
+    const bool flueSection = itemValid && a.Section == f_AKManFlueSection(a.Item);
+    const bool summary = default_radius_applies(a.Item, a.Section) || f_IsActiveWallPart(a.Item, a.Section);
+
+    vx::gFlueRows.QSChained = a.OnCommit;
+    const std::int32_t shape = prepare_cross_section(q, a.MultiFlue);
 
     std::string glyph, hint;
     TRowProc button = NoCallback;

@@ -151,6 +151,75 @@ void draw_curve(TCanvas& canvas, const TDiagFrame& f, int i)
         canvas.Line(points[k - 1].X, points[k - 1].Y, points[k].X, points[k].Y);
 }
 
+// The grid lines and tick marks of both axes; a thick tick is drawn with
+// the pen width of the frame.
+void draw_grid(TCanvas& canvas, const TDiagFrame& f, const std::vector<TTick>& xt, const std::vector<TTick>& yt,
+               int thick, int mm1x, int mm1y)
+{
+    const TDiagRec& rec = f.R;
+    const int yb = f.Y + rec.Height - rec.MarginBottom;
+    const int xl = f.X + rec.MarginLeft;
+    for (const TTick& t : xt) {
+        canvas.PenWidth = t.Thick ? thick : 1;
+        const int px = f.px(t.Value);
+        canvas.Line(px, yb, px, t.Line ? f.Y + f.Top : yb - mm1y);
+    }
+    for (const TTick& t : yt) {
+        canvas.PenWidth = t.Thick ? thick : 1;
+        const int py = f.py(t.Value);
+        canvas.Line(xl, py, t.Line ? f.X + rec.Width : xl + mm1x, py);
+    }
+}
+
+// The operating point: a black dot with its lines to both axes.
+void draw_point_mark(TCanvas& canvas, const TDiagFrame& f, int mm1x, int mm1y)
+{
+    const TDiagRec& rec = f.R;
+    if (!rec.PointShown || !std::isfinite(rec.PointX) || !std::isfinite(rec.PointY) || rec.XMax == rec.XMin ||
+        rec.YMax == rec.YMin)
+        return;
+    const int yb = f.Y + rec.Height - rec.MarginBottom;
+    const int xl = f.X + rec.MarginLeft;
+    const int px = f.px(rec.PointX), py = f.py(rec.PointY);
+    canvas.PenColor = vx::widgets::clBlack;
+    canvas.PenWidth = 1;
+    canvas.Line(xl, py, px, py);
+    canvas.Line(px, yb, px, py);
+    const int rx = std::max(2, mm1x * 6 / 5), ry = std::max(2, mm1y * 6 / 5);
+    std::vector<TPoint> dot;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 3.14159265358979 / 8;
+        dot.push_back({px + static_cast<int>(std::lround(rx * std::cos(a))),
+                       py + static_cast<int>(std::lround(ry * std::sin(a)))});
+    }
+    canvas.BrushColor = vx::widgets::clBlack;
+    canvas.Polygon(dot);
+}
+
+// The values beside the ticks, in black whatever the caption's colour: an
+// x label at the right edge ends there, a y label at the top starts there.
+void draw_tick_labels(TCanvas& canvas, const TDiagFrame& f, const std::vector<TTick>& xt,
+                      const std::vector<TTick>& yt, int mm1x, int mm1y)
+{
+    const TDiagRec& rec = f.R;
+    const int yb = f.Y + rec.Height - rec.MarginBottom;
+    const int xl = f.X + rec.MarginLeft;
+    const TColor textColour = canvas.Font.Color;
+    canvas.Font.Color = vx::widgets::clBlack;
+    for (const TTick& t : xt) {
+        const int px = f.px(t.Value);
+        const int w = canvas.TextWidth(t.Label);
+        const int left = px == f.X + rec.Width ? px - 4 - w : px - w / 2;
+        canvas.TextOut(left, yb + mm1y, t.Label);
+    }
+    for (const TTick& t : yt) {
+        const int py = f.py(t.Value);
+        const int h = canvas.TextHeight(t.Label);
+        canvas.TextOut(xl - mm1x - canvas.TextWidth(t.Label), py == f.Y ? py : py - h / 2, t.Label);
+    }
+    canvas.Font.Color = textColour;
+}
+
 } // namespace
 
 void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const TDiagRec& rec, std::int32_t x)
@@ -206,39 +275,14 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
 
     canvas.PenColor = grid;
     const std::vector<TTick> xt = parse_ticks(rec.XTicks), yt = parse_ticks(rec.YTicks);
-    for (const TTick& t : xt) {
-        canvas.PenWidth = t.Thick ? thick : 1;
-        const int px = f.px(t.Value);
-        canvas.Line(px, yb, px, t.Line ? plotTop : yb - mm1y);
-    }
-    for (const TTick& t : yt) {
-        canvas.PenWidth = t.Thick ? thick : 1;
-        const int py = f.py(t.Value);
-        canvas.Line(xl, py, t.Line ? x + rec.Width : xl + mm1x, py);
-    }
+    draw_grid(canvas, f, xt, yt, thick, mm1x, mm1y);
 
     for (int i = std::min(rec.CurveCount, 2); i >= 1; --i) {
         canvas.PenColor = static_cast<TColor>(rec.CurveColour[i]) & 0xFFFFFFu;
         canvas.PenWidth = std::max(1, rec.CurveWidth[i] * factor);
         draw_curve(canvas, f, i);
     }
-    if (rec.PointShown && std::isfinite(rec.PointX) && std::isfinite(rec.PointY) && rec.XMax != rec.XMin &&
-        rec.YMax != rec.YMin) {
-        const int px = f.px(rec.PointX), py = f.py(rec.PointY);
-        canvas.PenColor = clBlack;
-        canvas.PenWidth = 1;
-        canvas.Line(xl, py, px, py);
-        canvas.Line(px, yb, px, py);
-        const int rx = std::max(2, mm1x * 6 / 5), ry = std::max(2, mm1y * 6 / 5);
-        std::vector<TPoint> dot;
-        for (int k = 0; k < 16; ++k) {
-            const double a = k * 3.14159265358979 / 8;
-            dot.push_back({px + static_cast<int>(std::lround(rx * std::cos(a))),
-                           py + static_cast<int>(std::lround(ry * std::sin(a)))});
-        }
-        canvas.BrushColor = clBlack;
-        canvas.Polygon(dot);
-    }
+    draw_point_mark(canvas, f, mm1x, mm1y);
 
     // The margins cover whatever of the curves ran outside the plot.
     canvas.BrushColor = margin;
@@ -252,20 +296,7 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
     canvas.TextOut(xl, yb + mm2y + canvas.TextHeight(caption), caption);
     canvas.TextOut(xl + mm2x, y + (top - canvas.TextHeight(yCaption)) / 2, yCaption);
 
-    const TColor textColour = canvas.Font.Color;
-    canvas.Font.Color = clBlack;
-    for (const TTick& t : xt) {
-        const int px = f.px(t.Value);
-        const int w = canvas.TextWidth(t.Label);
-        const int left = px == x + rec.Width ? px - 4 - w : px - w / 2;
-        canvas.TextOut(left, yb + mm1y, t.Label);
-    }
-    for (const TTick& t : yt) {
-        const int py = f.py(t.Value);
-        const int h = canvas.TextHeight(t.Label);
-        canvas.TextOut(xl - mm1x - canvas.TextWidth(t.Label), py == y ? py : py - h / 2, t.Label);
-    }
-    canvas.Font.Color = textColour;
+    draw_tick_labels(canvas, f, xt, yt, mm1x, mm1y);
 
     if (print) {
         canvas.PenColor = clBlack;

@@ -143,101 +143,121 @@ void whiten_background(TBitmap& bitmap)
         if (p == corner) p = kWhite;
 }
 
-TBitmap box_resample(const TBitmap& bitmap, int width, int height)
+namespace {
+
+// A whole-number enlargement (the pictograms): every target pixel covers
+// one source pixel, so the box is that pixel without its alpha byte, and a
+// target row repeats the row before it.
+void enlarge_whole(const TBitmap& bitmap, TBitmap& out)
 {
-    TBitmap out;
-    if (bitmap.empty() || width <= 0 || height <= 0) return out;
-    out.Width = width;
-    out.Height = height;
-    out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (width % bitmap.Width == 0 && height % bitmap.Height == 0) {
-        // A whole-number enlargement (the pictograms): every target pixel
-        // covers one source pixel, so the box is that pixel without its
-        // alpha byte, and a target row repeats the row before it.
-        const int kx = width / bitmap.Width, ky = height / bitmap.Height;
-        for (int ty = 0; ty < height; ++ty) {
-            std::uint32_t* row = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
-            if (ty % ky != 0) {
-                std::copy_n(row - width, width, row);
+    const int width = out.Width, height = out.Height;
+    const int kx = width / bitmap.Width, ky = height / bitmap.Height;
+    for (int ty = 0; ty < height; ++ty) {
+        std::uint32_t* row = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
+        if (ty % ky != 0) {
+            std::copy_n(row - width, width, row);
+            continue;
+        }
+        const std::uint32_t* src = bitmap.Pixels.data() + static_cast<std::size_t>(ty / ky) * bitmap.Width;
+        for (int sx = 0; sx < bitmap.Width; ++sx) std::fill_n(row + sx * kx, kx, src[sx] & 0xFFFFFFu);
+    }
+}
+
+// The source columns each target column covers, [columns, columnEnds): at
+// least one. They are the same for every row.
+struct TBoxColumns {
+    std::vector<int> columns, columnEnds;
+    TBoxColumns(int sourceWidth, int width)
+        : columns(static_cast<std::size_t>(width) + 1), columnEnds(static_cast<std::size_t>(width))
+    {
+        for (int tx = 0; tx < width; ++tx) {
+            columns[static_cast<std::size_t>(tx)] = tx * sourceWidth / width;
+            columnEnds[static_cast<std::size_t>(tx)] =
+                std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * sourceWidth / width);
+        }
+    }
+};
+
+// Whether the three channels of a box's sum fit 21 bits each, so that
+// resample_lanes may sum them at once.
+bool lanes_hold(const TBitmap& bitmap, int height)
+{
+    const int highest = (bitmap.Height + height - 1) / height + 1;
+    return static_cast<std::int64_t>(bitmap.Width) * highest * 255 < (std::int64_t{1} << 21);
+}
+
+// The three channels are summed at once, 21 bits apart, as long as no sum
+// can reach the next (lanes_hold): per target row, the column sums of its
+// source rows, added up along the row, whose differences are the boxes'
+// sums.
+void resample_lanes(const TBitmap& bitmap, const TBoxColumns& boxes, TBitmap& out)
+{
+    const int width = out.Width, height = out.Height;
+    const std::vector<int>& columns = boxes.columns;
+    const std::vector<int>& columnEnds = boxes.columnEnds;
+    constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
+    const auto spread = [](std::uint64_t p) { return (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26); };
+    // A box of 2^s pixels: each channel's sum shifted by s is its mean,
+    // at most 255 and so within its lane's low byte; the bits that come
+    // down from the next lane lie above it.
+    const auto mean_of = [](std::uint64_t box, int s) {
+        const std::uint64_t m = box >> s;
+        return static_cast<std::uint32_t>(((m >> 26) & 0xFF0000u) | ((m >> 13) & 0xFF00u) | (m & 0xFFu));
+    };
+    const auto power_of_two = [](int n) { return (n & (n - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(n)) : -1; };
+    std::vector<int> columnShift(static_cast<std::size_t>(width));
+    for (int tx = 0; tx < width; ++tx)
+        columnShift[static_cast<std::size_t>(tx)] =
+            power_of_two(columnEnds[static_cast<std::size_t>(tx)] - columns[static_cast<std::size_t>(tx)]);
+    const auto sw = static_cast<std::size_t>(bitmap.Width);
+    std::vector<std::uint64_t> running(sw + 1, 0);
+    for (int ty = 0; ty < height; ++ty) {
+        const int y0 = ty * bitmap.Height / height;
+        const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
+        const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
+        std::uint64_t sum = 0;
+        if (y1 - y0 == 1) {
+            for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += spread(row[sx]);
+        } else {
+            for (std::size_t sx = 0; sx < sw; ++sx) {
+                std::uint64_t column = 0;
+                for (const std::uint32_t* p = row + sx; p < row + static_cast<std::size_t>(y1 - y0) * sw; p += sw)
+                    column += spread(*p);
+                running[sx + 1] = sum += column;
+            }
+        }
+        const int rowShift = power_of_two(y1 - y0);
+        std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
+        for (int tx = 0; tx < width; ++tx) {
+            const auto x0 = static_cast<std::size_t>(columns[static_cast<std::size_t>(tx)]);
+            const auto x1 = static_cast<std::size_t>(columnEnds[static_cast<std::size_t>(tx)]);
+            const std::uint64_t box = running[x1] - running[x0];
+            const int shift = columnShift[static_cast<std::size_t>(tx)];
+            if (rowShift >= 0 && shift >= 0) {
+                target[tx] = mean_of(box, rowShift + shift);
                 continue;
             }
-            const std::uint32_t* src = bitmap.Pixels.data() + static_cast<std::size_t>(ty / ky) * bitmap.Width;
-            for (int sx = 0; sx < bitmap.Width; ++sx) std::fill_n(row + sx * kx, kx, src[sx] & 0xFFFFFFu);
+            const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            const auto r = static_cast<std::uint32_t>((box >> 42) & kLane);
+            const auto g = static_cast<std::uint32_t>((box >> 21) & kLane);
+            const auto b = static_cast<std::uint32_t>(box & kLane);
+            target[tx] = (r / n) << 16 | (g / n) << 8 | b / n;
         }
-        return out;
     }
-    // The source rows and columns a target pixel covers: at least one. The
-    // columns are the same for every row.
-    std::vector<int> columns(static_cast<std::size_t>(width) + 1);
-    std::vector<int> columnEnds(static_cast<std::size_t>(width));
-    for (int tx = 0; tx < width; ++tx) {
-        columns[static_cast<std::size_t>(tx)] = tx * bitmap.Width / width;
-        columnEnds[static_cast<std::size_t>(tx)] =
-            std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * bitmap.Width / width);
-    }
-    // The three channels are summed at once, 21 bits apart, as long as no
-    // sum can reach the next: per target row, the column sums of its source
-    // rows, added up along the row, whose differences are the boxes' sums.
-    const int highest = (bitmap.Height + height - 1) / height + 1;
-    if (static_cast<std::int64_t>(bitmap.Width) * highest * 255 < (std::int64_t{1} << 21)) {
-        constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
-        const auto spread = [](std::uint64_t p) { return (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26); };
-        // A box of 2^s pixels: each channel's sum shifted by s is its mean,
-        // at most 255 and so within its lane's low byte; the bits that come
-        // down from the next lane lie above it.
-        const auto mean_of = [](std::uint64_t box, int s) {
-            const std::uint64_t m = box >> s;
-            return static_cast<std::uint32_t>(((m >> 26) & 0xFF0000u) | ((m >> 13) & 0xFF00u) | (m & 0xFFu));
-        };
-        const auto power_of_two = [](int n) { return (n & (n - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(n)) : -1; };
-        std::vector<int> columnShift(static_cast<std::size_t>(width));
-        for (int tx = 0; tx < width; ++tx)
-            columnShift[static_cast<std::size_t>(tx)] =
-                power_of_two(columnEnds[static_cast<std::size_t>(tx)] - columns[static_cast<std::size_t>(tx)]);
-        const auto sw = static_cast<std::size_t>(bitmap.Width);
-        std::vector<std::uint64_t> running(sw + 1, 0);
-        for (int ty = 0; ty < height; ++ty) {
-            const int y0 = ty * bitmap.Height / height;
-            const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
-            const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
-            std::uint64_t sum = 0;
-            if (y1 - y0 == 1) {
-                for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += spread(row[sx]);
-            } else {
-                for (std::size_t sx = 0; sx < sw; ++sx) {
-                    std::uint64_t column = 0;
-                    for (const std::uint32_t* p = row + sx; p < row + static_cast<std::size_t>(y1 - y0) * sw; p += sw)
-                        column += spread(*p);
-                    running[sx + 1] = sum += column;
-                }
-            }
-            const int rowShift = power_of_two(y1 - y0);
-            std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
-            for (int tx = 0; tx < width; ++tx) {
-                const auto x0 = static_cast<std::size_t>(columns[static_cast<std::size_t>(tx)]);
-                const auto x1 = static_cast<std::size_t>(columnEnds[static_cast<std::size_t>(tx)]);
-                const std::uint64_t box = running[x1] - running[x0];
-                const int shift = columnShift[static_cast<std::size_t>(tx)];
-                if (rowShift >= 0 && shift >= 0) {
-                    target[tx] = mean_of(box, rowShift + shift);
-                    continue;
-                }
-                const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
-                const auto r = static_cast<std::uint32_t>((box >> 42) & kLane);
-                const auto g = static_cast<std::uint32_t>((box >> 21) & kLane);
-                const auto b = static_cast<std::uint32_t>(box & kLane);
-                target[tx] = (r / n) << 16 | (g / n) << 8 | b / n;
-            }
-        }
-        return out;
-    }
+}
+
+// Each channel of each box summed on its own: for sources too wide for the
+// lanes.
+void resample_channels(const TBitmap& bitmap, const TBoxColumns& boxes, TBitmap& out)
+{
+    const int width = out.Width, height = out.Height;
     for (int ty = 0; ty < height; ++ty) {
         const int y0 = ty * bitmap.Height / height;
         const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
         std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
         for (int tx = 0; tx < width; ++tx) {
-            const int x0 = columns[static_cast<std::size_t>(tx)];
-            const int x1 = columnEnds[static_cast<std::size_t>(tx)];
+            const int x0 = boxes.columns[static_cast<std::size_t>(tx)];
+            const int x1 = boxes.columnEnds[static_cast<std::size_t>(tx)];
             if (y1 - y0 == 1 && x1 - x0 == 1) {
                 target[tx] = bitmap.pixel(x0, y0) & 0xFFFFFFu; // a box of one pixel
                 continue;
@@ -256,6 +276,26 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
             target[tx] = static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
         }
     }
+}
+
+} // namespace
+
+TBitmap box_resample(const TBitmap& bitmap, int width, int height)
+{
+    TBitmap out;
+    if (bitmap.empty() || width <= 0 || height <= 0) return out;
+    out.Width = width;
+    out.Height = height;
+    out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (width % bitmap.Width == 0 && height % bitmap.Height == 0) {
+        enlarge_whole(bitmap, out);
+        return out;
+    }
+    const TBoxColumns boxes(bitmap.Width, width);
+    if (lanes_hold(bitmap, height))
+        resample_lanes(bitmap, boxes, out);
+    else
+        resample_channels(bitmap, boxes, out);
     return out;
 }
 

@@ -223,7 +223,24 @@ private:
 
     bool highlighted(const TGrafPlacement& p) const;
 
+    // Whether the strands meet the chimney at junctions of their own: the
+    // chimney has a foot and joints, and the connecting pieces run along
+    // the strands.
+    bool joints() const { return verbst_ && !reduction_; }
+
     void place_all()
+    {
+        place_building_and_heaters();
+        if (lage_ == 4) {
+            place_wall_flues();
+            return;
+        }
+        place_chimney();
+        place_connectors();
+        place_air_ducts();
+    }
+
+    void place_building_and_heaters()
     {
         const int n = n_;
         const int width = L.BuildingRight - L.BuildingLeft + 1;
@@ -243,14 +260,22 @@ private:
             const int h = inner / 4 + 3;
             place(gkRoomStripHigh, l, L.RoomsRight, L.RoomHi[l] - 6 - h, 40, h, 50, f_RoomHint(l));
         }
-        if (lage_ == 4) {
-            for (int s = 1; s <= n; ++s) {
-                const int lo = room_lo_of_strand(s);
-                place(gkWallFlue, s, L.BuildingLeft, lo + 16, werz_x(s, 1) + 191, L.StrandY[s] - (lo + 18) + 16, 103,
-                      f_ChimneyHint(s));
-            }
-            return;
+    }
+
+    // Flues through the outer wall (position 4): each strand's flue leaves
+    // the building beside its room; there is no chimney to draw.
+    void place_wall_flues()
+    {
+        for (int s = 1; s <= n_; ++s) {
+            const int lo = room_lo_of_strand(s);
+            place(gkWallFlue, s, L.BuildingLeft, lo + 16, werz_x(s, 1) + 191, L.StrandY[s] - (lo + 18) + 16, 103,
+                  f_ChimneyHint(s));
         }
+    }
+
+    void place_chimney()
+    {
+        const int n = n_;
         if (f_SKVActive())
             place(gkOutlet, 0, 10, L.OutletY, 60, 24, 43, f_FanHint());
         else
@@ -273,12 +298,16 @@ private:
             }
             place(gkSection, k, 10, y, 60, h, 103, f_ChimneyHint(k));
         }
-        const bool joints = verbst_ && !reduction_;
-        if (joints)
+        if (joints())
             for (int s = 1; s <= n; ++s)
                 place(gkChimneyJunction, f_StrandBaseNode(s), 10, L.StrandY[s], 60, kJunctionHeight, 101,
                       f_NodeHint(f_StrandBaseNode(s)));
-        if (joints) place(gkFoot, 0, 10, 0, 60, L.SectionLen[1], 103, std::string());
+        if (joints()) place(gkFoot, 0, 10, 0, 60, L.SectionLen[1], 103, std::string());
+    }
+
+    void place_connectors()
+    {
+        const int n = n_;
         if (reduction_ && n >= 1) {
             const int parts = verb_sub_abs(1);
             const int y0 = room_lo_of_strand(1) + 18;
@@ -297,46 +326,55 @@ private:
                 }
             }
         }
-        if (joints) {
-            for (int s = 1; s <= n; ++s)
-                for (int j = 1; j <= f_StrandCommonVerbCount(s); ++j) {
-                    const std::int32_t v = f_CommonVerbNumber(s, j);
-                    place(gkVerbHorizontal, v, common_verb_x(s, j), L.StrandY[s], common_verb_w(s, j), 20, 87,
-                          f_VerbHint(v));
-                }
-            for (int s = 1; s <= n; ++s)
-                if (f_IsStrandKind2(s)) {
-                    const std::int32_t v = f_WerzOwnVerbNumber(s, 99);
-                    place(gkVerbHorizontal, v, common_verb_x(s, 99), L.StrandY[s], common_verb_w(s, 99), 20, 87,
-                          f_VerbHint(v));
-                }
-            for (int s = 1; s <= n; ++s)
-                for (int j = 1; j <= f_StrandJunctionCount(s); ++j) {
-                    const std::int32_t node = f_NodeNumber(s, j);
-                    place(gkJunction, node, werz_x(s, j) + 10, L.StrandY[s], 20, 20, 101, f_NodeHint(node));
-                }
-            if (luft_ != 24)
-                for (int s = 1; s <= n; ++s)
-                    if (f_IsStrandKind2(s) || f_StrandHasOneWerz(s)) {
-                        const int j = f_StrandHasOneWerz(s) ? 1 : 99;
-                        const std::int32_t v = f_WerzOwnVerbNumber(s, j);
-                        place(gkBend, v, werz_x(s, j) + 10, L.StrandY[s], 20, 20, 87, f_VerbHint(v));
-                    }
-        }
-        if (luft_ >= 22 && luft_ <= 25)
-            for (int s = 1; s <= n; ++s) {
-                const int y = luft_ == 25 || !verbst_ || reduction_ ? room_lo_of_strand(s) : L.StrandY[s];
-                if (luft_ == 22) {
-                    const int x = L.BuildingLeft;
-                    if (reduction_)
-                        place(gkAirDuct, s, x, 94, 42 - x, 20, 57, f_AirDuctHint());
-                    else
-                        place(gkAirDuct, s, x, y, 41 - x, 20, 57, f_AirDuctHint());
-                } else {
-                    const int x = werz_x(s, f_StrandWerzCount(s)) + 30;
-                    place(gkAirDuct, s, x, y, L.BuildingRight - x + 1, 20, 57, f_AirDuctHint());
-                }
+        if (joints()) place_strand_connectors();
+    }
+
+    // The pieces along each strand to its junction with the chimney.
+    void place_strand_connectors()
+    {
+        const int n = n_;
+        for (int s = 1; s <= n; ++s)
+            for (int j = 1; j <= f_StrandCommonVerbCount(s); ++j) {
+                const std::int32_t v = f_CommonVerbNumber(s, j);
+                place(gkVerbHorizontal, v, common_verb_x(s, j), L.StrandY[s], common_verb_w(s, j), 20, 87,
+                      f_VerbHint(v));
             }
+        for (int s = 1; s <= n; ++s)
+            if (f_IsStrandKind2(s)) {
+                const std::int32_t v = f_WerzOwnVerbNumber(s, 99);
+                place(gkVerbHorizontal, v, common_verb_x(s, 99), L.StrandY[s], common_verb_w(s, 99), 20, 87,
+                      f_VerbHint(v));
+            }
+        for (int s = 1; s <= n; ++s)
+            for (int j = 1; j <= f_StrandJunctionCount(s); ++j) {
+                const std::int32_t node = f_NodeNumber(s, j);
+                place(gkJunction, node, werz_x(s, j) + 10, L.StrandY[s], 20, 20, 101, f_NodeHint(node));
+            }
+        if (luft_ != 24)
+            for (int s = 1; s <= n; ++s)
+                if (f_IsStrandKind2(s) || f_StrandHasOneWerz(s)) {
+                    const int j = f_StrandHasOneWerz(s) ? 1 : 99;
+                    const std::int32_t v = f_WerzOwnVerbNumber(s, j);
+                    place(gkBend, v, werz_x(s, j) + 10, L.StrandY[s], 20, 20, 87, f_VerbHint(v));
+                }
+    }
+
+    void place_air_ducts()
+    {
+        if (luft_ < 22 || luft_ > 25) return;
+        for (int s = 1; s <= n_; ++s) {
+            const int y = luft_ == 25 || !verbst_ || reduction_ ? room_lo_of_strand(s) : L.StrandY[s];
+            if (luft_ == 22) {
+                const int x = L.BuildingLeft;
+                if (reduction_)
+                    place(gkAirDuct, s, x, 94, 42 - x, 20, 57, f_AirDuctHint());
+                else
+                    place(gkAirDuct, s, x, y, 41 - x, 20, 57, f_AirDuctHint());
+            } else {
+                const int x = werz_x(s, f_StrandWerzCount(s)) + 30;
+                place(gkAirDuct, s, x, y, L.BuildingRight - x + 1, 20, 57, f_AirDuctHint());
+            }
+        }
     }
 };
 

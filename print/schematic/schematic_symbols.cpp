@@ -452,112 +452,152 @@ void draw_wall_brackets(Painter& g, const TLayers& l, std::int32_t section)
     for (int y : ys) g.line(x1, y, x2, y, widgets::clBlack, 2);
 }
 
-void draw_chimney(Painter& g, int kind)
+// What the layers of one chimney image share: the section drawn, its
+// layers, the gap's kind and colour, and where gap and flue stand (a
+// section whose air runs in the gap beside the flue shifts both apart).
+struct TChimneyImage {
+    std::int32_t item = 0;
+    TLayers l;
+    int gapKind = 0;
+    int gapX = 30, flueX = 30;
+    TColor gap = 0;
+    bool foundation = false, bend = false;
+};
+
+TChimneyImage chimney_image(const Painter& g, int kind)
 {
-    const std::int32_t item = kind == gkHead   ? std::max(1, f_SchoSectionCount())
-                              : kind == gkFoot ? 1
-                                               : std::abs(g.P.ElemNo);
+    TChimneyImage c;
+    c.item = kind == gkHead   ? std::max(1, f_SchoSectionCount())
+             : kind == gkFoot ? 1
+                              : std::abs(g.P.ElemNo);
     // The junction image's element is the strand's base node, whose number
     // is its strand's: the chimney section of that number lies over it.
-    const int ak = f_SManSetOfLetter(item);
-    TLayers l = layers_of(item, ak);
-    const int gapKind = vx::flue_items::in_table(item) ? EDaten.RiSpaMatB[item] : 0;
-    int gapX = 30, flueX = 30;
-    if (moves_with_air_path(l.key) && l.airPath == 2) {
-        l.e = 4;
-        gapX = 34;
-        flueX = 26;
+    const int ak = f_SManSetOfLetter(c.item);
+    c.l = layers_of(c.item, ak);
+    c.gapKind = vx::flue_items::in_table(c.item) ? EDaten.RiSpaMatB[c.item] : 0;
+    if (moves_with_air_path(c.l.key) && c.l.airPath == 2) {
+        c.l.e = 4;
+        c.gapX = 34;
+        c.flueX = 26;
     }
-    const TColor gap = l.key == 700 || l.key == 710 ? g.R.WhiteGap : gap_colour(g.R, gapKind);
-    const int H = g.H, W = g.W;
-    const bool foundation = junction_with_foundation(l);
-    const bool bend = f_Kno1IsBend();
-    if (l.f > 0 && (kind == gkHead || kind == gkSection || foundation))
-        g.pipe(30, 0, 30, H - 1, widgets::clBlack, 1, kCasing, l.f, 0);
-    if (l.e > 0) {
-        if (kind == gkHead || kind == gkSection) {
-            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-        } else if (kind == gkFoot) {
-            if (!bend && foundation) g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-        } else if (kind == gkChimneyJunction) {
-            // The air of the connecting piece joins the gap through a branch.
-            const int verbAir = verb_air_path(f_StrandVerbNumber(item, 1));
-            if (bend) {
-                if (verbAir == 2) {
-                    g.pipe(gapX, 8, gapX, H - 1, gap, 0, gap, l.e, 0);
-                    g.pipe(gapX, H - 17, W, H - 17, gap, 0, gap, 4, 0);
-                } else {
-                    g.pipe(gapX, H - 8, gapX, H - 1, gap, 0, gap, l.e, 0);
-                    g.pipe(gapX, H - 9, W, H - 9, gap, 0, gap, 10, 0);
-                }
+    c.gap = c.l.key == 700 || c.l.key == 710 ? g.R.WhiteGap : gap_colour(g.R, c.gapKind);
+    c.foundation = junction_with_foundation(c.l);
+    c.bend = f_Kno1IsBend();
+    return c;
+}
+
+void draw_chimney_gap(Painter& g, int kind, const TChimneyImage& c)
+{
+    const TLayers& l = c.l;
+    const int H = g.H, W = g.W, gapX = c.gapX;
+    const TColor gap = c.gap;
+    if (kind == gkHead || kind == gkSection) {
+        g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+    } else if (kind == gkFoot) {
+        if (!c.bend && c.foundation) g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+    } else if (kind == gkChimneyJunction) {
+        // The air of the connecting piece joins the gap through a branch.
+        const int verbAir = verb_air_path(f_StrandVerbNumber(c.item, 1));
+        if (c.bend) {
+            if (verbAir == 2) {
+                g.pipe(gapX, 8, gapX, H - 1, gap, 0, gap, l.e, 0);
+                g.pipe(gapX, H - 17, W, H - 17, gap, 0, gap, 4, 0);
             } else {
-                g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-                if ((verbAir == 1 || verbAir == 2) && (gapKind == 530 || l.thousands < 3 || l.thousands == 6)) {
-                    const bool narrow = verbAir == 2;
-                    g.pipe(gapX, narrow ? H - 17 : H - 9, W, narrow ? H - 17 : H - 9, gap, 0, gap, narrow ? 4 : 10, 0);
-                }
+                g.pipe(gapX, H - 8, gapX, H - 1, gap, 0, gap, l.e, 0);
+                g.pipe(gapX, H - 9, W, H - 9, gap, 0, gap, 10, 0);
+            }
+        } else {
+            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+            if ((verbAir == 1 || verbAir == 2) && (c.gapKind == 530 || l.thousands < 3 || l.thousands == 6)) {
+                const bool narrow = verbAir == 2;
+                g.pipe(gapX, narrow ? H - 17 : H - 9, W, narrow ? H - 17 : H - 9, gap, 0, gap, narrow ? 4 : 10, 0);
             }
         }
     }
-    if (l.c > 0 && (kind != gkFoot || foundation))
+}
+
+void draw_chimney_cap(Painter& g, const TChimneyImage& c)
+{
+    const TLayers& l = c.l;
+    if (l.thousands > 0 && !(l.thousands <= 2 && l.hundreds >= 1 && l.hundreds <= 2)) {
+        g.rect(30 - l.f / 2 - 1, 19, l.f + 2, c.gapKind == 520 || c.gapKind == 530 ? 0 : 1, widgets::clBlack,
+               widgets::clWhite, 1);
+    } else if (l.thousands == 0 && l.units >= 6 && l.units <= 8) {
+        // The pipe ends below the top under a 4-px cap.
+        g.clear(0, g.H - 6, g.W - 1, g.H - 1);
+        const int w = std::max(l.f, l.b + 2 * l.extra);
+        g.rect(30 - w / 2 - 1, 15, w + 2, -3, widgets::clBlack, widgets::clBlack, 1);
+    }
+}
+
+void draw_chimney_flue(Painter& g, int kind, const TChimneyImage& c)
+{
+    const TLayers& l = c.l;
+    const int H = g.H, W = g.W, flueX = c.flueX;
+    switch (kind) {
+    case gkHead:
+        g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+        if (EDaten.KonzepE.Verlaengerung.Code != 2 && f_ASDInScho(1)) {
+            g.line(flueX, 0, flueX, H - 1, widgets::clBlack, 2);
+            g.Note = st[1658];
+        }
+        break;
+    case gkSection:
+        g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, l.marks);
+        if (f_NLVInItem(c.item)) {
+            if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + (f_HasVerbst() ? H - 16 : 206)))
+                schematic_state().NLVDrawn = true;
+            g.Note = st[1744];
+        }
+        break;
+    case gkFoot:
+        if (c.foundation && !c.bend) g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+        if (f_NLVInItem(0)) {
+            if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + 12))
+                schematic_state().NLVDrawn = true;
+            g.Note = st[1744];
+        }
+        break;
+    case gkChimneyJunction:
+        g.pipe(flueX, c.bend ? H - 9 : 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+        g.pipe(flueX, H - 9, W, H - 9, l.liner, l.extra, g.R.Flue, 4, 0);
+        break;
+    default: break;
+    }
+}
+
+// The air's direction in a section's gap: up for gap kind 520, down for
+// 530; the arrow on the inner side stands only for air path 1.
+void draw_gap_arrows(Painter& g, const TChimneyImage& c)
+{
+    const TLayers& l = c.l;
+    const int H = g.H;
+    const int xl = 30 - l.f / 2 - 5, xr = l.f / 2 + 35;
+    if (c.gapKind == 520) {
+        if (l.airPath == 1) g.arrow(xl, H / 2 + 6, 0, 1, kUpArrow);
+        g.arrow(xr, H / 2 + 6, 0, 1, kUpArrow);
+    } else if (c.gapKind == 530) {
+        if (l.airPath == 1) g.arrow(xl, H / 2 - 6, 0, -1, kDownArrow);
+        g.arrow(xr, H / 2 - 6, 0, -1, kDownArrow);
+    }
+}
+
+void draw_chimney(Painter& g, int kind)
+{
+    const TChimneyImage c = chimney_image(g, kind);
+    const TLayers& l = c.l;
+    const int H = g.H;
+    if (l.f > 0 && (kind == gkHead || kind == gkSection || c.foundation))
+        g.pipe(30, 0, 30, H - 1, widgets::clBlack, 1, kCasing, l.f, 0);
+    if (l.e > 0) draw_chimney_gap(g, kind, c);
+    if (l.c > 0 && (kind != gkFoot || c.foundation))
         g.pipe(30, 0, 30, H - 1, g.R.OtherGap, 1, g.R.OtherGap, l.c, 0);
-    if (kind == gkHead) {
-        if (l.thousands > 0 && !(l.thousands <= 2 && l.hundreds >= 1 && l.hundreds <= 2)) {
-            g.rect(30 - l.f / 2 - 1, 19, l.f + 2, gapKind == 520 || gapKind == 530 ? 0 : 1, widgets::clBlack,
-                   widgets::clWhite, 1);
-        } else if (l.thousands == 0 && l.units >= 6 && l.units <= 8) {
-            // The pipe ends below the top under a 4-px cap.
-            g.clear(0, H - 6, W - 1, H - 1);
-            const int w = std::max(l.f, l.b + 2 * l.extra);
-            g.rect(30 - w / 2 - 1, 15, w + 2, -3, widgets::clBlack, widgets::clBlack, 1);
-        }
-    }
-    if (l.b > 0) {
-        switch (kind) {
-        case gkHead:
-            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            if (EDaten.KonzepE.Verlaengerung.Code != 2 && f_ASDInScho(1)) {
-                g.line(flueX, 0, flueX, H - 1, widgets::clBlack, 2);
-                g.Note = st[1658];
-            }
-            break;
-        case gkSection:
-            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, l.marks);
-            if (f_NLVInItem(item)) {
-                if (!schematic_state().NLVDrawn &&
-                    g.picture("NLV", g.ex(30), g.ey(H) + (f_HasVerbst() ? H - 16 : 206)))
-                    schematic_state().NLVDrawn = true;
-                g.Note = st[1744];
-            }
-            break;
-        case gkFoot:
-            if (foundation && !bend) g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            if (f_NLVInItem(0)) {
-                if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + 12))
-                    schematic_state().NLVDrawn = true;
-                g.Note = st[1744];
-            }
-            break;
-        case gkChimneyJunction:
-            g.pipe(flueX, bend ? H - 9 : 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            g.pipe(flueX, H - 9, W, H - 9, l.liner, l.extra, g.R.Flue, 4, 0);
-            break;
-        default: break;
-        }
-    }
-    if (kind == gkSection && l.e > 0) {
-        const int xl = 30 - l.f / 2 - 5, xr = l.f / 2 + 35;
-        if (gapKind == 520) {
-            if (l.airPath == 1) g.arrow(xl, H / 2 + 6, 0, 1, kUpArrow);
-            g.arrow(xr, H / 2 + 6, 0, 1, kUpArrow);
-        } else if (gapKind == 530) {
-            if (l.airPath == 1) g.arrow(xl, H / 2 - 6, 0, -1, kDownArrow);
-            g.arrow(xr, H / 2 - 6, 0, -1, kDownArrow);
-        }
-    }
+    if (kind == gkHead) draw_chimney_cap(g, c);
+    if (l.b > 0) draw_chimney_flue(g, kind, c);
+    if (kind == gkSection && l.e > 0) draw_gap_arrows(g, c);
     if (kind == gkSection) g.badge('S', f_SchoSectionCount(), 30, H / 2, kBadgeRed);
     if (kind == gkChimneyJunction) g.badge('E', f_StrandCount() + f_NodeCount(), 30, H - 9, kBadgeGreen);
-    if (kind == gkSection && EDaten.KonzepE.LageVerlauf.Code % 10 == 2) draw_wall_brackets(g, l, item);
+    if (kind == gkSection && EDaten.KonzepE.LageVerlauf.Code % 10 == 2) draw_wall_brackets(g, l, c.item);
 }
 
 // ---- connecting pieces --------------------------------------------------

@@ -1,3 +1,4 @@
+#include "air/air_service.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_value_states.h"
 #include "modules/modules_service.h"
@@ -668,10 +669,7 @@ void P_InitValueRecord(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QFo
     A(QS.GitterArt, {}, 1);
     mm(QS.GitterStegB, 0.00095445);
     mm(QS.GitterFreiB, 0.01);
-    // Share of the bars in a grille of kind 1: 1 - (free / (free + bar))^2.
-    const double free = 0.01, bar = 0.00095445;
-    const double q = free / (free + bar);
-    pct(QS.GitterAnteil, 1.0 - q * q);
+    pct(QS.GitterAnteil, f_ShareFactor(QS.GitterArt.Code, QS.GitterFreiB.Value, QS.GitterStegB.Value));
     none(QS.GitterWid, 0.6);
     P_InitString(QS.NWBez, {});
     P_InitString(QS.BestellNummer, {});

@@ -81,10 +81,14 @@ TEST_F(ConceptPages, Page35RowsOfOneStrandWithOneHeatGenerator)
         EXPECT_EQ(r->OnCommit, e.OnCommit) << e.Topic;
     }
     EXPECT_DOUBLE_EQ(row(f, &K().xAnzE)->MaxValue, kInstallationStrandLimit);
-    // The single heat generator may be computed by the single-inlet method.
+    // The single heat generator may be computed by the single-inlet method;
+    // another method makes the results computed by the old one stale.
     TMV* method = row(f, &CommonData3.BerEfbAlsEfb);
     ASSERT_NE(method, nullptr);
-    EXPECT_EQ(method->OnCommit, P_AccessoryRowChanged);
+    EXPECT_EQ(method->OnCommit, P_CalcModeChanged);
+    ResultsValid = 1;
+    method->OnCommit();
+    EXPECT_EQ(ResultsValid, 0);
     // Connecting-piece options, section counts, accessories; all enabled.
     EXPECT_EQ(window_pages(f), (std::vector<int>{39, 38, 40}));
     for (int i = 1; i <= f.Rows.Used; ++i)

@@ -303,6 +303,12 @@ TEST_F(SettingsPages, ResetButtonWritesTheWorkingCopyIntoConfigurationAndProject
             EXPECT_EQ(UserCfg.ComData3.BerAuchMinLast.Code, 2) << page;
             EXPECT_EQ(EDaten.ComData3.BerAuchMinLast.Code, 2) << page;
         }
+        // The button applies its own page's part only.
+        EXPECT_EQ(UserCfg.ComData1.Grenzen.Code == 3, page == page_id::LimitSettings) << page;
+        EXPECT_EQ(EDaten.ComData2.NormEFB[1].Code == 211, page == page_id::NormSettings) << page;
+        EXPECT_EQ(UserCfg.ComData3.BerAuchMinLast.Code == 2,
+                  page != page_id::LimitSettings && page != page_id::NormSettings)
+            << page;
     }
 }
 

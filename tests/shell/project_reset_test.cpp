@@ -1,5 +1,6 @@
 // The new project: defaults of every group, the copies of the first element
 // into the others, the edition rules and the fields the reset leaves alone.
+#include "air/openings_ducts.h"
 #include "calc/heaters/heater_value_states.h"
 #include "shell/project/project_reset.h"
 
@@ -75,6 +76,14 @@ TEST_F(ProjectReset, ValuesOfANewProject)
     EXPECT_DOUBLE_EQ(o.mueS2.Value, 16.39);
     // Grille of kind 1: 1 - (10 / 10.95445)^2.
     EXPECT_NEAR(EDaten.AKManE[34].QS[1].GitterAnteil.Value, 0.1667, 5e-5);
+    // Every cross-section's bar share is the one its grille kind and widths
+    // give.
+    for (int item : {1, 33, 34, 95})
+        for (int s = 1; s <= 2; ++s) {
+            const TQuerschnittE& q = EDaten.AKManE[item].QS[s];
+            EXPECT_EQ(q.GitterAnteil.Value, f_ShareFactor(q.GitterArt.Code, q.GitterFreiB.Value, q.GitterStegB.Value))
+                << item << "/" << s;
+        }
     EXPECT_TRUE(f_IsUndefined(EDaten.KonzepE.BImSchVE.At_Abstand.Value));
     EXPECT_EQ(EDaten.AdrE.SubAdresse[3].Notiz.Text, "\r\n");
     EXPECT_EQ(EDaten.AdrE.Tagesdatum.Kind, 'D');

@@ -369,15 +369,123 @@ void TvxForm::clear_pools()
     for (int i = 1; i <= Labels.Size; ++i) Labels[i].HiddenBesideWindow = 0;
 }
 
+namespace {
+
+// The main window: as wide as the layout and as high as its bars, centred
+// across the screen; it and the input rows below it are centred down it.
+void place_main_form(TvxForm& f, const TWindowFrame& frame)
+{
+    const vx::TScreenMetrics& m = gForms.Metrics;
+    f.AutoScroll = false;
+    f.HorzScrollBarVisible = f.VertScrollBarVisible = false;
+    f.TargetWidth = m.MainWidth;
+    f.TargetClientWidth = f.TargetWidth;
+    f.TargetInnerWidth = f.TargetClientWidth - 8;
+    f.TargetLeft = std::max(frame.Left, (m.ScreenWidth - f.TargetWidth) / 2);
+    f.TargetClientHeight = m.WorkflowBarTop + m.BarHeight + m.StatusHeight;
+    f.TargetHeight = f.TargetClientHeight + f.MenuBarHeight();
+    f.TargetTop = std::max(frame.Top, (m.ScreenHeight - (f_LineHeight() * m.InputRows + f.TargetHeight)) / 2);
+}
+
+// Where a form of each kind stands on the screen, and its size for those
+// the placement sizes; false for a form that keeps its own size (a
+// message, the guide). Frame allowances exist only for the frames of two
+// Windows versions; the window systems here draw their frame outside the
+// target rectangle.
+bool place_by_kind(TvxForm& f, const TMainRect& main, const TWindowFrame& frame, int belowMain)
+{
+    const int ah = 0, av = 0;
+    const vx::TScreenMetrics& m = gForms.Metrics;
+    const TAblaRec& page = Abla[f.PageNo];
+    switch (f.FormKind) {
+    case fkMain: place_main_form(f, frame); break;
+    case fkVariant: f.Hide(); break;
+    case fkGraf:
+        f.TargetLeft = main.Left + main.Width - m.GrafWidth - ah;
+        f.TargetTop = belowMain - av;
+        f.TargetWidth = m.GrafWidth + ah;
+        f.TargetHeight = m.GrafHeight;
+        break;
+    case fkE2B:
+        f.TargetLeft = main.Left + m.E2BLeft * 12;
+        f.TargetTop = belowMain - av;
+        break;
+    case fkDat0:
+        f.TargetLeft = main.Left + (f_IsE2BPageOrChild(f.PageNo) ? m.Dat0IndentLeft : m.Dat0Left) * 12;
+        f.TargetTop = belowMain - av;
+        break;
+    case fkDat1:
+    case fkDat2:
+    case fkDat3:
+    case fkDat4:
+        for (int k = f.FormKind - 1; k >= 1; --k) {
+            const TvxForm* below = FormTable[k];
+            if (!below || !below->Visible()) continue;
+            f.TargetLeft = below->Left() + page.Left;
+            f.TargetTop = below->Top() + page.Top;
+            f.TargetWidth = page.Width;
+            f.TargetHeight = page.Height;
+            break;
+        }
+        break;
+    case fkErg0:
+        f.TargetWidth = page.Width;
+        f.TargetHeight = page.Height;
+        f.TargetTop = belowMain;
+        f.TargetLeft = main.Left + (main.Width - f.TargetWidth) / 2;
+        break;
+    case fkErg1:
+        f.TargetWidth = page.Width;
+        f.TargetHeight = page.Height;
+        if (const TvxForm* first = FormTable[fkErg0]) {
+            f.TargetLeft = first->Left() + page.Left;
+            f.TargetTop = first->Top() + page.Top;
+        }
+        break;
+    case fkHelp:
+        if (f.help_placement_mode() == 1) {
+            f.TargetWidth = f.help_view() == 2 ? m.HelpWideWidth : m.HelpWidth;
+            f.TargetHeight = f.help_view() == 2 ? m.HelpWideHeight : m.HelpHeight;
+            f.TargetLeft = main.Left + m.LayoutWidth - f.TargetWidth - 16;
+            f.TargetTop = main.Top + main.Height + f_LineHeight() * m.InputRows - f.TargetHeight - 16;
+        } else {
+            f.TargetWidth = main.Width * 2 / 3;
+            f.TargetHeight = main.Height + form_height(fkDat0) - 40;
+            f.TargetLeft = main.Left + 20;
+            f.TargetTop = main.Top + 20;
+        }
+        break;
+    case fkMessage:
+        // Bottom right of the program, over the lower part of the
+        // graphics window: a message that stays while the user works
+        // (the printout's wait notice) stands over neither the main
+        // window's menus and key rows nor the graphics window's title bar
+        // and the chimney's mouth at its top, and leaves the graphics
+        // window's lower strip free, whatever frame the window manager
+        // adds. A short screen keeps it below the key rows.
+        f.TargetLeft = main.Left + main.Width - f.Width() - 20;
+        f.TargetTop = main.Height > 0
+                        ? std::max(belowMain, belowMain + m.GrafHeight - f.Height() - frame.Bottom - kAboveAreaFoot)
+                        : main.Top + 20;
+        return false;
+    case fkGuide:
+        f.TargetLeft = main.Left + main.Width - f.Width();
+        f.TargetTop = belowMain;
+        f.TargetHeight = form_height(fkDat0);
+        return false;
+    default: break;
+    }
+    return true;
+}
+
+} // namespace
+
 void TvxForm::Ausrichten()
 {
     if (!gForms.HasUserInterface) return;
     // A reset of the program's state forgets the frame and its handler: a
     // window placed without a frame is placed again once the frame is told.
     if (!window_frame_handler_set()) set_window_frame_handler(vx::place_forms_again);
-    // Frame allowances exist only for the frames of two Windows versions; the
-    // window systems here draw their frame outside the target rectangle.
-    const int ah = 0, av = 0;
     const vx::TScreenMetrics& m = gForms.Metrics;
     if (FormKind == fkHelp && help_placement_mode() == 1 &&
         TargetHeight != (help_view() == 2 ? m.HelpWideHeight : m.HelpHeight))
@@ -386,7 +494,6 @@ void TvxForm::Ausrichten()
 
     bool withSize = true;
     const TMainRect main = main_rect();
-    const TAblaRec& page = Abla[PageNo];
     // The window system's frame lies outside the bounds: a window below the
     // main window starts past the main window's lower border and its own
     // title bar, so that the main window's tool rows stay in sight.
@@ -397,96 +504,7 @@ void TvxForm::Ausrichten()
         TargetTop = (m.ScreenHeight - Height()) / 2;
         withSize = false;
     } else {
-        switch (FormKind) {
-        case fkMain:
-            AutoScroll = false;
-            HorzScrollBarVisible = VertScrollBarVisible = false;
-            TargetWidth = m.MainWidth;
-            TargetClientWidth = TargetWidth;
-            TargetInnerWidth = TargetClientWidth - 8;
-            TargetLeft = std::max(frame.Left, (m.ScreenWidth - TargetWidth) / 2);
-            TargetClientHeight = m.WorkflowBarTop + m.BarHeight + m.StatusHeight;
-            TargetHeight = TargetClientHeight + MenuBarHeight();
-            TargetTop = std::max(frame.Top, (m.ScreenHeight - (f_LineHeight() * m.InputRows + TargetHeight)) / 2);
-            break;
-        case fkVariant: Hide(); break;
-        case fkGraf:
-            TargetLeft = main.Left + main.Width - m.GrafWidth - ah;
-            TargetTop = belowMain - av;
-            TargetWidth = m.GrafWidth + ah;
-            TargetHeight = m.GrafHeight;
-            break;
-        case fkE2B:
-            TargetLeft = main.Left + m.E2BLeft * 12;
-            TargetTop = belowMain - av;
-            break;
-        case fkDat0:
-            TargetLeft = main.Left + (f_IsE2BPageOrChild(PageNo) ? m.Dat0IndentLeft : m.Dat0Left) * 12;
-            TargetTop = belowMain - av;
-            break;
-        case fkDat1:
-        case fkDat2:
-        case fkDat3:
-        case fkDat4:
-            for (int k = FormKind - 1; k >= 1; --k) {
-                const TvxForm* below = FormTable[k];
-                if (!below || !below->Visible()) continue;
-                TargetLeft = below->Left() + page.Left;
-                TargetTop = below->Top() + page.Top;
-                TargetWidth = page.Width;
-                TargetHeight = page.Height;
-                break;
-            }
-            break;
-        case fkErg0:
-            TargetWidth = page.Width;
-            TargetHeight = page.Height;
-            TargetTop = belowMain;
-            TargetLeft = main.Left + (main.Width - TargetWidth) / 2;
-            break;
-        case fkErg1:
-            TargetWidth = page.Width;
-            TargetHeight = page.Height;
-            if (const TvxForm* first = FormTable[fkErg0]) {
-                TargetLeft = first->Left() + page.Left;
-                TargetTop = first->Top() + page.Top;
-            }
-            break;
-        case fkHelp:
-            if (help_placement_mode() == 1) {
-                TargetWidth = help_view() == 2 ? m.HelpWideWidth : m.HelpWidth;
-                TargetHeight = help_view() == 2 ? m.HelpWideHeight : m.HelpHeight;
-                TargetLeft = main.Left + m.LayoutWidth - TargetWidth - 16;
-                TargetTop = main.Top + main.Height + f_LineHeight() * m.InputRows - TargetHeight - 16;
-            } else {
-                TargetWidth = main.Width * 2 / 3;
-                TargetHeight = main.Height + form_height(fkDat0) - 40;
-                TargetLeft = main.Left + 20;
-                TargetTop = main.Top + 20;
-            }
-            break;
-        case fkMessage:
-            // Bottom right of the program, over the lower part of the
-            // graphics window: a message that stays while the user works
-            // (the printout's wait notice) stands over neither the main
-            // window's menus and key rows nor the graphics window's title bar
-            // and the chimney's mouth at its top, and leaves the graphics
-            // window's lower strip free, whatever frame the window manager
-            // adds. A short screen keeps it below the key rows.
-            TargetLeft = main.Left + main.Width - Width() - 20;
-            TargetTop = main.Height > 0
-                            ? std::max(belowMain, belowMain + m.GrafHeight - Height() - frame.Bottom - kAboveAreaFoot)
-                            : main.Top + 20;
-            withSize = false;
-            break;
-        case fkGuide:
-            TargetLeft = main.Left + main.Width - Width();
-            TargetTop = belowMain;
-            TargetHeight = form_height(fkDat0);
-            withSize = false;
-            break;
-        default: break;
-        }
+        withSize = place_by_kind(*this, main, frame, belowMain);
     }
     clear_row_names_below(*this, withSize, frame);
     keep_on_screen(*this, withSize, frame, main, belowMain);
