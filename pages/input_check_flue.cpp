@@ -230,8 +230,8 @@ void check_section_served(std::int32_t sections, std::int32_t (*setOf)(std::int3
 {
     for (int section = 1; section <= sections; ++section) {
         if (setOf(section) >= 0) continue;
-        const std::string letter(1, f_DigitChar(section));
-        const TFindingText place([letter, connecting] {
+        const TFindingText place([section, connecting] {
+            const std::string letter(1, f_DigitChar(section));
             return connecting ? f_VerSectionTitle(letter, 0, "") : f_SchSectionTitle(letter, 0, "");
         });
         const std::uint8_t page =
