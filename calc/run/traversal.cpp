@@ -264,36 +264,69 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
                     if (f_RealLE(m, 0.0)) m = 0.0075 * mW; // restart near the lowest flow
                 }
                 x = m / mW;
+            }
+        }
+        vx::TCaseFacts& facts = vx::gIteration.Facts;
+        // The part-load values and the condensate split of a flow the heat
+        // generator had at its last step are those of that step.
+        const bool partLoad = !single && !(vx::case_const_mass_flow(h) && fires);
+        const bool fan = f_SKVChosen() || f_VEVChosen();
+        vx::THeaterOutletKey key;
+        key.m = m;
+        key.mW = mW;
+        key.RelFeu = in.RelFeu[load];
+        key.KondensGrad = in.KondensGrad[load];
+        key.KondensGradWT = in.KondensGradWT[load];
+        key.Load = load;
+        key.Fires = fires ? 1 : 0;
+        key.Fuel = in.Brennstoff;
+        key.Fan = fan ? 1 : 0;
+        vx::THeaterOutlet* kept = partLoad && facts.Held ? &facts.Outlet[h] : nullptr;
+        vx::THeaterOutlet out;
+        if (kept && kept->Held && vx::same_key(kept->Key, key)) {
+            out = *kept;
+        } else {
+            if (partLoad) {
                 co2 = f_WerzCO2AtPartLoad(h, load, fires, x);
                 T = f_WerzTWAtPartLoad(h, load, fires, x);
                 pw = f_WerzDraughtAtPartLoad(h, load, fires, x);
             }
+            const vx::flue_gas_settings st = facts.Held ? facts.Settings : vx::project_flue_gas_settings();
+            const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
+            const auto condense = [&](double mass) {
+                double mm = mass;
+                P_FlueGasAfterCondensate(in.Brennstoff, co2, T, in.RelFeu[load], in.KondensGrad[load],
+                                         in.KondensGradWT[load], mm, R, ratio, condensing, st);
+                return mm;
+            };
+            double mSection = condense(m);
+            if (fan) {
+                // A fan forces the flow: keep the iteration inside physical bounds.
+                m = std::clamp(m, 0.0, 10.0 * mW);
+                co2 = std::clamp(co2, 0.0, f_FuelCO2Max(in.Brennstoff));
+                T = std::clamp(T, vx::kCelsiusZero, 10.0 * in.TW[load]);
+                mSection = condense(m);
+            }
+            out.Held = true;
+            out.Key = key;
+            out.M = m;
+            out.X = x;
+            out.CO2 = co2;
+            out.T = T;
+            out.PW = pw;
+            out.R = R;
+            out.Ratio = ratio;
+            out.MSection = mSection;
+            if (kept) *kept = out;
         }
-        const vx::TCaseFacts& facts = vx::gIteration.Facts;
-        const vx::flue_gas_settings st = facts.Held ? facts.Settings : vx::project_flue_gas_settings();
-        const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
-        const auto condense = [&](double mass) {
-            double mm = mass;
-            P_FlueGasAfterCondensate(in.Brennstoff, co2, T, in.RelFeu[load], in.KondensGrad[load],
-                                     in.KondensGradWT[load], mm, R, ratio, condensing, st);
-            return mm;
-        };
-        double mSection = condense(m);
-        if (f_SKVChosen() || f_VEVChosen()) {
-            // A fan forces the flow: keep the iteration inside physical bounds.
-            m = std::clamp(m, 0.0, 10.0 * mW);
-            co2 = std::clamp(co2, 0.0, f_FuelCO2Max(in.Brennstoff));
-            T = std::clamp(T, vx::kCelsiusZero, 10.0 * in.TW[load]);
-            mSection = condense(m);
-        }
-        e.mWerz = m;
-        e.Lastverhaeltnis = x;
-        e.CO2 = co2;
-        e.TW = T;
-        e.PW = pw;
-        e.R = R;
-        e.KondensErg = ratio;
-        m = mSection;
+        e.mWerz = out.M;
+        e.Lastverhaeltnis = out.X;
+        e.CO2 = out.CO2;
+        e.TW = out.T;
+        e.PW = out.PW;
+        e.R = out.R;
+        e.KondensErg = out.Ratio;
+        m = out.MSection;
     } else {
         e.PZErsterAbschnitt = ber.A[s].PZ;
         e.mWerz = 0;
