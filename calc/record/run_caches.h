@@ -68,8 +68,10 @@
 // forgotten. Kept elsewhere, under the same switch:
 // - TIterationState::Facts (TCaseFacts, calc/run/iteration.h): the flue-gas
 //   settings, the condensing operation and per-letter facts of the case
-//   being iterated, taken at the first question; lives from the start of the
-//   case's iteration to its end. FactsRun, RunSettings, RunCondensing: the
+//   being iterated, taken at the first question, and each heat generator's
+//   outlet values at the flow of its last step with their key
+//   (THeaterOutletKey); lives from the start of the case's iteration to its
+//   end. FactsRun, RunSettings, RunCondensing: the
 //   same for the whole set-up run. HistoryTop: how far the history was
 //   written, so that a clear stops there.
 // - TSectionThermalState::Memo (calc/run/section_thermal.h): per flue slot

@@ -22,6 +22,25 @@ struct TIterHistoryEntry {
 };
 
 namespace vx {
+// What a heat generator's outlet values are worked out from at its flow in
+// a step (P_TakeOverHeaterValues): the flow and the nominal flow of its load,
+// and the case's inlet values the condensate split reads. Its part-load
+// curves and the fuel's settings stay while a case iterates (the curves are
+// preset per case before it iterates).
+struct THeaterOutletKey {
+    double m = 0, mW = 0, RelFeu = 0, KondensGrad = 0, KondensGradWT = 0;
+    std::int32_t Load = 0, Fires = 0, Fuel = 0, Fan = 0;
+};
+static_assert(sizeof(THeaterOutletKey) == 5 * sizeof(double) + 4 * sizeof(std::int32_t));
+// The outlet values of that flow: the flow (bounded with a fan), its share
+// of the nominal flow, CO2, temperature, draught requirement, gas constant,
+// water-vapour ratio and the mass flow after the condensate.
+struct THeaterOutlet {
+    bool Held = false;
+    THeaterOutletKey Key;
+    double M = 0, X = 0, CO2 = 0, T = 0, PW = 0, R = 0, Ratio = 0, MSection = 0;
+};
+
 // Facts of the project that no iteration step changes, asked millions of
 // times in a run: held while a case iterates (Held), the flue-gas settings
 // (the norm series among them) taken when the case starts, the per-letter
@@ -39,6 +58,10 @@ struct TCaseFacts {
     std::vector<std::int32_t> FlueSlots;
     std::vector<std::uint8_t> FlueFlag;
     Arr<std::int32_t, 1, 30> PathLength{}; // f_PathLength + 1: 0 not asked
+    // Per heat generator the outlet values of its last flow with their key:
+    // a difference quotient of the Newton stage moves one flow per step, and
+    // the others take their values from here.
+    Arr<THeaterOutlet, 1, 30> Outlet{};
 };
 
 // What the Newton stage of the multi-inlet iteration keeps from the last

@@ -224,6 +224,75 @@ double f_InletStartValue(std::int32_t c, std::int32_t h, int load, bool fires)
     return m;
 }
 
+namespace {
+// The flow of a heat generator in a step and what its branch of
+// P_TakeOverHeaterValues set before the part-load curves: its share of the
+// nominal flow, CO2, temperature and draught requirement.
+struct OutletStart {
+    double m, x, co2, T, pw;
+};
+
+// The outlet values of heat generator h at the flow of `at`: with partLoad
+// its CO2, temperature and draught requirement from its part-load curves,
+// then the condensate split; with a fan at the chimney the flow bounded.
+// Within a case (the facts held) the values of the flow of its last step
+// are taken from there.
+vx::THeaterOutlet heater_outlet(const TInletB& in, std::int32_t h, int load, bool fires, bool partLoad,
+                                OutletStart at)
+{
+    vx::TCaseFacts& facts = vx::gIteration.Facts;
+    const bool fan = f_SKVChosen() || f_VEVChosen();
+    vx::THeaterOutletKey key;
+    key.m = at.m;
+    key.mW = in.mW[load];
+    key.RelFeu = in.RelFeu[load];
+    key.KondensGrad = in.KondensGrad[load];
+    key.KondensGradWT = in.KondensGradWT[load];
+    key.Load = load;
+    key.Fires = fires ? 1 : 0;
+    key.Fuel = in.Brennstoff;
+    key.Fan = fan ? 1 : 0;
+    vx::THeaterOutlet* kept = partLoad && facts.Held ? &facts.Outlet[h] : nullptr;
+    if (kept && kept->Held && vx::same_key(kept->Key, key)) return *kept;
+    double m = at.m, co2 = at.co2, T = at.T, pw = at.pw, R = vx::kRDryAir, ratio = 0;
+    if (partLoad) {
+        co2 = f_WerzCO2AtPartLoad(h, load, fires, at.x);
+        T = f_WerzTWAtPartLoad(h, load, fires, at.x);
+        pw = f_WerzDraughtAtPartLoad(h, load, fires, at.x);
+    }
+    const vx::flue_gas_settings st = facts.Held ? facts.Settings : vx::project_flue_gas_settings();
+    const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
+    const auto condense = [&](double mass) {
+        double mm = mass;
+        P_FlueGasAfterCondensate(in.Brennstoff, co2, T, in.RelFeu[load], in.KondensGrad[load],
+                                 in.KondensGradWT[load], mm, R, ratio, condensing, st);
+        return mm;
+    };
+    double mSection = condense(m);
+    if (fan) {
+        // A fan forces the flow: keep the iteration inside physical bounds.
+        const double mW = in.mW[load];
+        m = std::clamp(m, 0.0, 10.0 * mW);
+        co2 = std::clamp(co2, 0.0, f_FuelCO2Max(in.Brennstoff));
+        T = std::clamp(T, vx::kCelsiusZero, 10.0 * in.TW[load]);
+        mSection = condense(m);
+    }
+    vx::THeaterOutlet out;
+    out.Held = true;
+    out.Key = key;
+    out.M = m;
+    out.X = at.x;
+    out.CO2 = co2;
+    out.T = T;
+    out.PW = pw;
+    out.R = R;
+    out.Ratio = ratio;
+    out.MSection = mSection;
+    if (kept) *kept = out;
+    return out;
+}
+} // namespace
+
 void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std::string_view)
 {
     if (!valid_section(s) || !vx::valid_heater_number(h) || section_computed(s)) return;
@@ -234,7 +303,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
     const bool fires = single || f_WerzActiveInCase(c, h);
     const int load = f_CaseLoadIndex(c, h);
     const bool firstStep = IterStep <= 1;
-    double m = 0, x = 1, co2 = 0, T = vx::kCelsiusZero, pw = 0, R = vx::kRDryAir, ratio = 0;
+    double m = 0, x = 1, co2 = 0, T = vx::kCelsiusZero, pw = 0;
     if (f_WerzIsConnected(h) && load >= 1 && load <= 2) {
         const double mW = in.mW[load];
         if (!single && vx::case_const_mass_flow(h) && fires) {
@@ -264,36 +333,18 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std:
                     if (f_RealLE(m, 0.0)) m = 0.0075 * mW; // restart near the lowest flow
                 }
                 x = m / mW;
-                co2 = f_WerzCO2AtPartLoad(h, load, fires, x);
-                T = f_WerzTWAtPartLoad(h, load, fires, x);
-                pw = f_WerzDraughtAtPartLoad(h, load, fires, x);
             }
         }
-        const vx::TCaseFacts& facts = vx::gIteration.Facts;
-        const vx::flue_gas_settings st = facts.Held ? facts.Settings : vx::project_flue_gas_settings();
-        const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
-        const auto condense = [&](double mass) {
-            double mm = mass;
-            P_FlueGasAfterCondensate(in.Brennstoff, co2, T, in.RelFeu[load], in.KondensGrad[load],
-                                     in.KondensGradWT[load], mm, R, ratio, condensing, st);
-            return mm;
-        };
-        double mSection = condense(m);
-        if (f_SKVChosen() || f_VEVChosen()) {
-            // A fan forces the flow: keep the iteration inside physical bounds.
-            m = std::clamp(m, 0.0, 10.0 * mW);
-            co2 = std::clamp(co2, 0.0, f_FuelCO2Max(in.Brennstoff));
-            T = std::clamp(T, vx::kCelsiusZero, 10.0 * in.TW[load]);
-            mSection = condense(m);
-        }
-        e.mWerz = m;
-        e.Lastverhaeltnis = x;
-        e.CO2 = co2;
-        e.TW = T;
-        e.PW = pw;
-        e.R = R;
-        e.KondensErg = ratio;
-        m = mSection;
+        const bool partLoad = !single && !(vx::case_const_mass_flow(h) && fires);
+        const vx::THeaterOutlet out = heater_outlet(in, h, load, fires, partLoad, {m, x, co2, T, pw});
+        e.mWerz = out.M;
+        e.Lastverhaeltnis = out.X;
+        e.CO2 = out.CO2;
+        e.TW = out.T;
+        e.PW = out.PW;
+        e.R = out.R;
+        e.KondensErg = out.Ratio;
+        m = out.MSection;
     } else {
         e.PZErsterAbschnitt = ber.A[s].PZ;
         e.mWerz = 0;

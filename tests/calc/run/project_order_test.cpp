@@ -18,6 +18,7 @@
 #include "run_projects.h"
 #include "support/boiler_installations.h"
 #include "support/calc_project.h"
+#include "support/result_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ struct RunPrint {
     bool ok = false;
     std::vector<std::uint64_t> values; // every result as its bits
     std::string tables;                // the result tables as shown
+    std::vector<std::string> bitLines; // item values, grades and flows of every active case, by their bits
     std::int64_t iterations = 0;
     int converged = 0;
 };
@@ -78,6 +80,7 @@ RunPrint compute(const std::function<void()>& project)
     for (int t = 0; t <= 40; ++t)
         for (int k = 0; k <= 1; ++k)
             for (const std::string& line : ResultLists[t][k]) p.tables += line + "\n";
+    p.bitLines = vx::test::result_bit_lines();
     return p;
 }
 
@@ -271,6 +274,10 @@ TEST_F(ProjectOrder, AMultiInletProjectChangedBetweenRunsComputesAsIfBuiltAfresh
         EXPECT_EQ(changedInPlace.converged, fresh.converged);
         EXPECT_EQ(changedInPlace.tables, fresh.tables);
         EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
+        const std::size_t line = vx::test::first_differing_line(changedInPlace.bitLines, fresh.bitLines);
+        EXPECT_EQ(line, std::string::npos)
+            << "first differing result line: "
+            << (line < changedInPlace.bitLines.size() ? changedInPlace.bitLines[line].substr(0, 120) : "(none)");
     }
 }
 
