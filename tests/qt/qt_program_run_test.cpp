@@ -3253,7 +3253,12 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
              TvxForm* a = f_PageHostForm(page_id::Check);
              if (!(a && a->Visible() && a->PageNo == page_id::Check)) P_GotoPage(page_id::Check, true, true);
          }},
-        {"page_122", on_page(122), [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
+        // The check page opened over the results after a run: the window
+        // system gives it the keys once the run's windows have gone, which
+        // a loaded machine does later than the program settles.
+        {"page_122",
+         [&] { return on_page(122)() && QApplication::activeWindow() == view(f_PageHostForm(page_id::Check)); },
+         [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
         {"page_123", on_page(123),
          [&] {
              check_page(123);

@@ -3,8 +3,8 @@
 // with the Qt backend on an X server (xvfb-run), a fresh home folder and a
 // project, and a script of steps that runs from a timer inside the program's
 // message loop (and inside the loops of its modal windows). Each step waits
-// until the program is ready for it, saves the whole screen under
-// build/screens/ and acts through key, mouse and close events.
+// until the program is ready for it and has settled, saves the whole screen
+// under build/screens/ and acts through key, mouse and close events.
 #include "app/program_main.h"
 #include "qt_screen_shot.h"
 #include "core/base/cp1252.h"
