@@ -187,6 +187,13 @@ inline bool windows_settled()
     for (const vx::widgets::TForm* f : app.Forms)
         if (f->ActivationAnswerDue != 0 && f->Visible() && f->Handle && now - f->ActivationAskedAt < kAnswerWaitMs)
             return false;
+    // A dialog of Qt's own (file, print, message box) takes keys only once
+    // the window system has given it the focus.
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && QApplication::activeWindow() != dialog) {
+        bool programs = false;
+        for (const vx::widgets::TForm* f : app.Forms) programs = programs || view(f) == dialog;
+        if (!programs) return false;
+    }
     return true;
 }
 
