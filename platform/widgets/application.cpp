@@ -1,4 +1,5 @@
 #include "platform/widgets/application.h"
+#include "platform/widgets/message_loop.h"
 #include "platform/widgets/window_moves.h"
 
 #include "core/core_service.h"
@@ -83,6 +84,7 @@ void reset_application_state()
 {
     if (app().Backend) release_all_views(*app().Backend);
     gApplication = TApplicationState{};
+    gMessageLoop = TMessageLoopState{};
 }
 
 void set_backend(TBackend* b)
@@ -116,9 +118,12 @@ void sync_view(TControl& c)
 void handle_message(int max_ms)
 {
     const int wait = ms_to_next_timer(max_ms);
-    if (app().Backend)
+    if (app().Backend) {
+        // A timer due now is work the program still owes before it waits.
+        const bool outer = std::exchange(gMessageLoop.AwaitingInput, wait > 0);
         app().Backend->process_events(wait);
-    else if (wait > 0)
+        gMessageLoop.AwaitingInput = outer;
+    } else if (wait > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     sync_views();
     const bool timers = run_due_timers();
@@ -128,7 +133,11 @@ void handle_message(int max_ms)
 
 void process_messages()
 {
-    if (app().Backend) app().Backend->process_events(0);
+    if (app().Backend) {
+        const bool outer = std::exchange(gMessageLoop.AwaitingInput, false);
+        app().Backend->process_events(0);
+        gMessageLoop.AwaitingInput = outer;
+    }
     sync_views();
     run_due_timers();
     sync_views();

@@ -19,6 +19,7 @@
 #include <QMetaObject>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -141,10 +142,11 @@ public:
         prepared_ = static_cast<std::size_t>(-1);
         Done = false;
         phase_ = Phase::Choose;
-        timer_.setInterval(20);
-        QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
+        watch_ = std::make_unique<TSettleWatch>();
+        watch_->Look = [this] { tick(); };
+        watch_->RoundOver = [this](bool quiet) {
+            if (quiet && phase_ == Phase::Settle) settled();
+        };
     }
     std::size_t Count() const { return entries_.size(); }
 
@@ -155,11 +157,11 @@ private:
         switch (phase_) {
         case Phase::Choose: {
             if (At >= entries_.size()) {
-                timer_.stop();
+                watch_->Stop();
                 Done = true;
                 return;
             }
-            if (!quiet_now()) return;
+            if (!quiet_now() || !windows_settled()) return;
             const TEntry& e = entries_[At];
             // The template and address entries work on their data page:
             // it is opened first.
@@ -172,6 +174,7 @@ private:
                 }
                 prepared_ = At;
                 P_GotoPage(static_cast<std::uint8_t>(page), false, false);
+                vx::widgets::sync_views();
                 return;
             }
             QAction* a = menu_action(e.k, e.j, e.i);
@@ -183,7 +186,6 @@ private:
             before_ = screen_now();
             modalSeen_ = false;
             modalKinds_.clear();
-            ticks_ = 0;
             if (!a) {
                 Faults.push_back(Language + " " + where(e) + ": not in the menu bar");
                 ++At;
@@ -198,30 +200,11 @@ private:
             phase_ = Phase::Settle;
             return;
         }
-        case Phase::Settle: {
-            ++ticks_;
-            if (meld_waiting() || QApplication::activeModalWidget()) {
-                // A question or dialog: it is what the entry shows.
-                if (ticks_ < 3) return;
-                // A question may come before the dialog (unsaved changes, another user's project).
-                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-                    modalKinds_.insert(d->acceptMode() == QFileDialog::AcceptSave ? TShows::SaveDialog
-                                                                                   : TShows::OpenDialog);
-                else
-                    modalKinds_.insert(TShows::Question);
-                modalSeen_ = true;
-                close_modal();
-                ticks_ = 0;
-                return;
-            }
-            if (ticks_ < 4) return;
-            // A loaded machine may take a while to expose what the entry
-            // opened: wait up to a second for a change before judging.
-            if (ticks_ < 50 && !modalSeen_ && screen_now() == before_) return;
-            phase_ = judge() ? Phase::Clear : Phase::Choose;
-            ticks_ = 0;
+        case Phase::Settle:
+            // What the entry opened is judged once the program has settled
+            // after it: a quiet round with its windows exposed and activated.
+            watch_->Begin();
             return;
-        }
         case Phase::Clear:
             // Windows the entry opened beside the pages (the editor, the help
             // window) go again; after a
@@ -235,8 +218,27 @@ private:
             }
             ++At;
             phase_ = Phase::Choose;
+            // As after a handler of the program's: the windows show the change.
+            vx::widgets::sync_views();
             return;
         }
+    }
+    // The program settled after the entry: a question or dialog is what
+    // the entry shows and is closed; else the screen is judged.
+    void settled()
+    {
+        if (meld_waiting() || QApplication::activeModalWidget()) {
+            // A question may come before the dialog (unsaved changes, another user's project).
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                modalKinds_.insert(d->acceptMode() == QFileDialog::AcceptSave ? TShows::SaveDialog
+                                                                               : TShows::OpenDialog);
+            else
+                modalKinds_.insert(TShows::Question);
+            modalSeen_ = true;
+            close_modal();
+            return;
+        }
+        phase_ = judge() ? Phase::Clear : Phase::Choose;
     }
     // The data page a files-menu entry needs on screen (0 none).
     static int data_page(const TEntry& e)
@@ -396,8 +398,7 @@ private:
     std::set<TShows> modalKinds_; // the questions and dialogs the entry showed
     bool again_ = false;  // the entry is to be chosen once more
     bool second_ = false; // the entry is chosen the second time
-    int ticks_ = 0;
-    QTimer timer_;
+    std::unique_ptr<TSettleWatch> watch_;
 };
 
 class MenuWalk : public XvfbProgram {};

@@ -40,10 +40,14 @@ using namespace vx::test::program_run;
 // A namespace of its own: the Qt tests are compiled in batches.
 namespace newcomer_journey {
 
+// The keys still to be typed by keys_in_turn: the program is not idle for
+// the journey before the last of them has gone in.
+std::size_t keysLeft = 0;
+
 // The fixture's views of the program, for the script's steps.
 class XvfbJourney : public XvfbProgram {
 public:
-    static bool idle_now() { return idle(); }
+    static bool idle_now() { return idle() && keysLeft == 0; }
     static THauptButton* tool_button(int page) { return button_of_page(page); }
     static THauptButton* action_button(int action) { return button_of_action(action); }
     static QWidget* new_project(int page) { return new_project_button(page); }
@@ -118,6 +122,7 @@ struct TKey {
 
 void keys_in_turn(std::vector<TKey> keys, std::size_t at = 0)
 {
+    keysLeft = at < keys.size() ? keys.size() - at : 0;
     if (at >= keys.size()) return;
     const TKey k = keys[at];
     post_key(k.Key, k.Text, k.Mods);
@@ -569,6 +574,7 @@ void run_journey(XvfbJourney& self, int language)
     append_end_refusing_save(j.Steps);
 
     vx::reset_all_state();
+    keysLeft = 0;
     TScript script(run, std::move(j.Steps));
     std::string a0 = self.program_path();
     char* argv[] = {a0.data(), nullptr};

@@ -3253,7 +3253,12 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
              TvxForm* a = f_PageHostForm(page_id::Check);
              if (!(a && a->Visible() && a->PageNo == page_id::Check)) P_GotoPage(page_id::Check, true, true);
          }},
-        {"page_122", on_page(122), [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
+        // The check page opened over the results after a run: the window
+        // system gives it the keys once the run's windows have gone, which
+        // a loaded machine does later than the program settles.
+        {"page_122",
+         [&] { return on_page(122)() && QApplication::activeWindow() == view(f_PageHostForm(page_id::Check)); },
+         [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
         {"page_123", on_page(123),
          [&] {
              check_page(123);
@@ -3972,8 +3977,6 @@ TEST_F(XvfbRoute, TwoPartChimneyProductAndGeometryPagesFromTheMainWindow)
 #include "pages/check_list.h"
 #include "texts/messages/messages.h"
 
-#include <memory>
-
 namespace {
 
 // Keys and windows of the started program on the example (run "v99"): F2 on
@@ -4003,12 +4006,6 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
         QWidget* w = MeldForm ? view(MeldForm.get()) : nullptr;
         return MeldForm && MeldForm->Visible() && w && w->isVisible();
     };
-    // Ready when done, or after four seconds: the step's check then says
-    // what is missing.
-    const auto within = [](std::function<bool()> done) {
-        auto ticks = std::make_shared<int>(0);
-        return [ticks, done] { return done() || ++*ticks > 80; };
-    };
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
@@ -4023,17 +4020,17 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              P_ActivateElement(f_PageHostForm(page_id::Heater), row);
              post_key(Qt::Key_F2);
          }},
-        {"f2_on_maker_row", within([&] { return maker_row() && maker_row()->Dropped; }),
+        {"f2_on_maker_row", [&] { return maker_row() && maker_row()->Dropped; },
          [&] {
              if (!maker_row() || !maker_row()->Dropped) faults.push_back("61: F2 left the maker list closed");
              post_key(Qt::Key_Escape);
          }},
-        {"maker_list_closed", within([&] { return idle() && maker_row() && !maker_row()->Dropped; }),
+        {"maker_list_closed", [&] { return idle() && maker_row() && !maker_row()->Dropped; },
          [&] {
              if (maker_row() && maker_row()->Dropped) faults.push_back("61: Escape left the maker list open");
              post_key(Qt::Key_F1);
          }},
-        {"help", within([&] { return idle() && help() && help()->Visible(); }),
+        {"help", [&] { return idle() && help() && help()->Visible(); },
          [&] {
              if (!help() || !help()->Visible()) {
                  faults.push_back("F1 showed no help");
@@ -4042,7 +4039,7 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              help()->P_LoadPicture("KEIN_BILD_VORHANDEN");
              help()->Invalidate();
          }},
-        {"help_without_picture", within([&] { return idle() && help() && help()->View == 1; }),
+        {"help_without_picture", [&] { return idle() && help() && help()->View == 1; },
          [&] {
              THilfeForm* h = help();
              QWidget* w = h ? view(&h->HelpImage) : nullptr;
@@ -4062,7 +4059,7 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              }
              post_key(Qt::Key_Escape);
          }},
-        {"help_closed", within([&] { return idle() && help() && !help()->Visible(); }),
+        {"help_closed", [&] { return idle() && help() && !help()->Visible(); },
          [] { P_AktiviereAktion(action_code::CheckAndCompute); }},
         {"check_or_notice", [] { return meld_waiting() || page_shown(122)(); },
          [] {
@@ -4085,7 +4082,7 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              P_ActivateElement(f, list);
              post_key(Qt::Key_Return, "\r");
          }},
-        {"explanation", within([&] { return meld_shown(); }),
+        {"explanation", [&] { return meld_shown(); },
          [&] {
              if (!meld_shown())
                  faults.push_back("122: Return on the no-errors line showed no explanation");
@@ -4095,7 +4092,7 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
                  faults.push_back("122: the explanation reads \"" + vx::cp1252_to_utf8(shown) + "\"");
              if (meld_shown()) post_click(view(&MeldForm->OKButton));
          }},
-        {"back_on_122", within([&] { return idle() && !meld_shown(); }),
+        {"back_on_122", [&] { return idle() && !meld_shown(); },
          [&] {
              if (meld_shown()) faults.push_back("122: OK left the explanation open");
              for (const std::string& f : faults) std::fprintf(stderr, "v99: %s\n", f.c_str());

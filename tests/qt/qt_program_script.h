@@ -3,15 +3,17 @@
 // with the Qt backend on an X server (xvfb-run), a fresh home folder and a
 // project, and a script of steps that runs from a timer inside the program's
 // message loop (and inside the loops of its modal windows). Each step waits
-// until the program is ready for it, saves the whole screen under
-// build/screens/ and acts through key, mouse and close events.
+// until the program is ready for it and has settled, saves the whole screen
+// under build/screens/ and acts through key, mouse and close events.
 #include "app/program_main.h"
 #include "qt_screen_shot.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/backend.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/message_loop.h"
 #include "shell/users/login_dialog.h"
 #include "shell/window/main_buttons.h"
 #include "shell/window/main_menu.h"
@@ -27,6 +29,8 @@
 #include "ui/page_table.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,15 +168,128 @@ inline void append_end_refusing_save(std::vector<TStep>& steps)
                      true});
 }
 
-// Runs the steps in turn from a timer; a step that is not ready within the
-// time limit ends the process with its name.
+// Whether the program has settled after what it was last asked to do: its
+// message loop waits for input (no handler at work, no timer due), every
+// window it shows is exposed on the X server, and the window system has
+// answered each activation the program asked for. An activation the window
+// system leaves unanswered counts for as long as the program itself waits
+// for its answer.
+inline bool windows_settled()
+{
+    if (vx::widgets::gApplication.Backend && !vx::widgets::gMessageLoop.AwaitingInput) return false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::ToolTip && (!w->windowHandle() || !w->windowHandle()->isExposed()))
+            return false;
+    const vx::widgets::TApplicationState& app = vx::widgets::gApplication;
+    if (!app.Backend) return true;
+    constexpr std::int64_t kAnswerWaitMs = 1000; // as the window layer's own wait for the answer
+    const std::int64_t now = app.Backend->now_ms();
+    for (const vx::widgets::TForm* f : app.Forms)
+        if (f->ActivationAnswerDue != 0 && f->Visible() && f->Handle && now - f->ActivationAskedAt < kAnswerWaitMs)
+            return false;
+    // A dialog of Qt's own (file, print, message box) takes keys only once
+    // the window system has given it the focus.
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && QApplication::activeWindow() != dialog) {
+        bool programs = false;
+        for (const vx::widgets::TForm* f : app.Forms) programs = programs || view(f) == dialog;
+        if (!programs) return false;
+    }
+    return true;
+}
+
+// Watches the program settle after what it was last asked to do. Look()
+// runs the owner's look whenever a window is shown, hidden, activated,
+// moved or painted, and on a short timer for what waits on the program's
+// data or on the clock. Begin() starts a quiet round: an event posted at
+// the lowest priority, so that it comes after the paints and the program's
+// own posted work already queued; RoundOver runs when it comes, with
+// whether no window event came meanwhile and the windows are settled.
+class TSettleWatch : public QObject {
+public:
+    std::function<void()> Look;
+    std::function<void(bool quiet)> RoundOver;
+
+    explicit TSettleWatch(int lookMs = 20)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        timer_.setInterval(lookMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+    ~TSettleWatch() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    }
+    // Starts a quiet round unless one is under way.
+    void Begin()
+    {
+        if (roundQueued_) return;
+        changed_ = false;
+        roundQueued_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kRound), Qt::LowEventPriority);
+    }
+    bool RoundUnderWay() const { return roundQueued_; }
+    void Stop() { timer_.stop(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != this && changes_windows(e->type())) {
+            changed_ = true;
+            if (!lookQueued_) {
+                lookQueued_ = true;
+                QCoreApplication::postEvent(this, new QEvent(kLook));
+            }
+        }
+        return false;
+    }
+    void customEvent(QEvent* e) override
+    {
+        if (e->type() == kLook) {
+            lookQueued_ = false;
+            look();
+        } else if (e->type() == kRound) {
+            roundQueued_ = false;
+            if (RoundOver) RoundOver(!changed_ && windows_settled());
+        }
+    }
+
+private:
+    static inline const QEvent::Type kLook = static_cast<QEvent::Type>(QEvent::User + 421);
+    static inline const QEvent::Type kRound = static_cast<QEvent::Type>(QEvent::User + 422);
+    static bool changes_windows(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::Show: case QEvent::Hide: case QEvent::Expose: case QEvent::Paint: case QEvent::UpdateRequest:
+        case QEvent::WindowActivate: case QEvent::WindowDeactivate: case QEvent::ActivationChange:
+        case QEvent::FocusIn: case QEvent::FocusOut: case QEvent::Move: case QEvent::Resize:
+        case QEvent::ZOrderChange: case QEvent::WindowStateChange: case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+    void look()
+    {
+        if (!roundQueued_ && Look) Look();
+    }
+    bool changed_ = false;     // a window event came since the round was posted
+    bool lookQueued_ = false;  // a look after a window event is posted
+    bool roundQueued_ = false; // the quiet round is under way
+    QTimer timer_;
+};
+
+// Runs the steps in turn inside the program's message loop; a step that is
+// not ready within the time limit ends the process with its name. A step
+// acts as soon as it is ready and a quiet round passed with the program
+// settled (TSettleWatch), not after a fixed pause.
 class TScript {
 public:
     TScript(std::string run, std::vector<TStep> steps) : run_(std::move(run)), steps_(std::move(steps))
     {
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start();
+        watch_.Look = [this] { look(); };
+        watch_.RoundOver = [this](bool quiet) { round_over(quiet); };
+        stepClock_.start();
     }
     bool Finished() const
     {
@@ -183,29 +300,41 @@ public:
     std::vector<std::string> Shots;
 
 private:
+    static constexpr qint64 kStepLimitMs = 30000;
+
     // Optional steps at the end still act when they become ready: the
     // program may end before them.
-    void tick()
+    void look()
     {
         if (at_ >= steps_.size()) return;
         TStep& s = steps_[at_];
-        if (!s.Ready()) {
-            readyTicks_ = 0;
-            if (++waited_ > 600) {
-                shoot("timeout_" + s.Name);
-                std::fprintf(stderr, "program run %s: step \"%s\" never became ready\n", run_.c_str(), s.Name.c_str());
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
+        if (s.Ready() && windows_settled()) {
+            watch_.Begin();
             return;
         }
-        // Ready for a few ticks in a row: the windows have been drawn.
-        if (++readyTicks_ < 4) return;
-        readyTicks_ = 0;
-        waited_ = 0;
+        if (stepClock_.elapsed() > kStepLimitMs) {
+            shoot("timeout_" + s.Name);
+            std::fprintf(stderr, "program run %s: step \"%s\" never became ready%s\n", run_.c_str(), s.Name.c_str(),
+                         s.Ready() ? " (its windows never settled)" : "");
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+    void round_over(bool quiet)
+    {
+        if (at_ >= steps_.size()) return;
+        TStep& s = steps_[at_];
+        // Not yet: the next window event or the timer looks again.
+        if (!quiet || !s.Ready()) return;
+        stepClock_.restart();
         ++at_;
         shoot(s.Name);
-        if (s.Act) s.Act();
+        if (!s.Act) return;
+        // The step's action is a handler of the program's: as after each
+        // handler, the windows show what it changed before anything else
+        // comes, so that no event meets a window the model has left behind.
+        s.Act();
+        vx::widgets::sync_views();
     }
     void shoot(const std::string& name)
     {
@@ -217,9 +346,8 @@ private:
     std::string run_;
     std::vector<TStep> steps_;
     std::size_t at_ = 0;
-    int waited_ = 0;
-    int readyTicks_ = 0;
-    QTimer timer_;
+    QElapsedTimer stepClock_;
+    TSettleWatch watch_;
 };
 
 // A text a user must not read: a language-file key ("S" and four digits),
