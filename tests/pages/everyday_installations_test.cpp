@@ -88,15 +88,7 @@ protected:
             j.open(page_id::ConnectorGeometry, v);
             j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), v == 1 ? "1" : stoveConnector);
         }
-        j.open(page_id::ChimneyProduct, 1);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
-            j.open(page_id::ChimneyGeometry, c);
-            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
-        }
+        vx::test::stainless_chimney_150(j);
         j.open(page_id::Site);
         j.pick(page_id::Site, &CommonData0.GeoOrt, 1001067);
     }

@@ -356,15 +356,7 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
         // The pellet stove made the products without a type soot-fire
         // resistant.
         for (int v = 1; v <= 2; ++v) EXPECT_EQ(f_EnSootFireText(EDaten.AKManE[v + 33].RussB.Code), "G") << v;
-        j.open(page_id::ChimneyProduct, 1);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
-            j.open(page_id::ChimneyGeometry, c);
-            j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
-        }
+        vx::test::stainless_chimney_150(j);
         ASSERT_TRUE(j.Faults.empty()) << faults();
         j.compute();
         EXPECT_EQ(ErrorCount, 0) << outcome();
@@ -487,15 +479,7 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
         open_from_overview(page_id::ConnectorGeometryAssignment, page_id::ConnectorGeometry, set);
         j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
     }
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
-        j.open(page_id::ChimneyGeometry, c);
-        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
-    }
+    vx::test::stainless_chimney_150(j);
     ASSERT_TRUE(j.Faults.empty()) << faults();
     j.compute();
     EXPECT_EQ(ErrorCount, 0) << outcome();

@@ -16,6 +16,7 @@
 //
 // What the pages do not offer (no such page, row or entry) is noted in
 // Faults, so that a journey names the step a user could not take.
+#include "calc/calc_service.h"
 #include "calc/run/run_reasons.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
@@ -240,6 +241,22 @@ private:
     bool ok_ = false;
     vx::widgets::TRecordingBackend backend_;
 };
+
+// The chimney of the designs with several appliances: a double-wall
+// stainless product with a 150 mm flue, its sections 1 m high each up to a
+// top section of 7 m.
+inline void stainless_chimney_150(PageJourney& j)
+{
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+    for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+        j.open(page_id::ChimneyGeometry, c);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), c < f_SchoSectionCount() ? "1" : "7");
+    }
+}
 
 // What the input check found and, for a run without results, its reason:
 // the message a journey's failed expectation shows.
