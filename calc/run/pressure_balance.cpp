@@ -556,9 +556,10 @@ void P_SetAirSideFlows(int c, int b)
         n50 = f_LvbHasNoN50(n);
         if (haveRoom) BDaten.LvbB[n].n50 = n50;
         double pc = f_LvbAirPressureAtPartLoad(n, cm, ratio);
-        if (B.MitNL && n == 1) {
-            // The stabiliser lets room air into the flue: the room pressure
-            // grows with the secondary air of the nominal-load twin.
+        if (B.MitNL && n == vx::stabiliser_room()) {
+            // The stabiliser lets the air of its room into the flue: that
+            // room's pressure grows with the secondary air of the
+            // nominal-load twin.
             const int twin = c & ~1;
             const TBer& T = BDaten.Ber[twin];
             const double m = T.NL.mNLIter, md = T.NL.mAnkunft;

@@ -404,7 +404,8 @@ void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, std::
     nl.PZ = t.PZ;
     nl.PZe = t.PZe;
     nl.mAnkunft = md;
-    const double room = BDaten.LvbB[1].RaumDruck[c];
+    // The stabiliser draws against the pressure of the room it stands in.
+    const double room = BDaten.LvbB[vx::stabiliser_room()].RaumDruck[c];
     nl.PRaum = room;
     double pnl;
     if (!f_IsEFBCalc()) {

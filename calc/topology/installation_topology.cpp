@@ -569,3 +569,11 @@ std::int32_t f_AKItemKind(std::int32_t a)
 }
 
 std::int32_t f_AKItemKind2(std::int32_t a) { return f_AKItemKind(a); }
+
+std::int32_t vx::stabiliser_room()
+{
+    const TNLV& nlv = EDaten.KonzepE.NLV;
+    const bool inConnectingPiece = nlv.EinbauOrt.Code % 10 == 1;
+    const std::int32_t room = inConnectingPiece ? f_VerbWARaum(nlv.EinbauAbsNr.Code) : f_WARaumOfLetter(1);
+    return room >= 1 && room <= 30 ? room : 1;
+}

@@ -148,4 +148,14 @@ void remove_letters_of(std::string_view letters, std::string& text);
 // pieces or for w outside 1..f_WerzCount.
 std::string werz_verb_path_letters(std::int32_t w);
 
+// The installation room (its combustion-air network, counted as
+// f_WARaumOfLetter counts) whose air the draught stabiliser lets into the
+// flue: in a connecting piece the room of that piece's strand, on the
+// chimney side the room of heat generator 1 (whose chain the single-inlet
+// stabiliser draught sums). A room found by the elements it holds, not by
+// the place of its letter set, so that the order in which a project or a
+// job lists its rooms does not move the stabiliser; 1 when the installation
+// names no room for it.
+std::int32_t stabiliser_room();
+
 } // namespace vx

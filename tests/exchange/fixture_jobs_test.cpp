@@ -394,6 +394,61 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
     EXPECT_GE(restated, 10);
 }
 
+// A job that splits or groups the project's elements gives one answer
+// whatever the order of the block keys that do it: each row holds jobs that
+// name the same sets in other orders. The fixture's two heat generators
+// share one installation room with a draught stabiliser in the connecting
+// piece; put into rooms of their own in one order, the stabiliser drew
+// against the room listed last and the answer's pressure grades turned
+// (ERGP -1 against 1).
+TEST_F(FixtureJobs, TheOrderOfABlocksSetsDoesNotChangeTheAnswer)
+{
+    const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[1];
+    ASSERT_STREQ(fixture.file, "boiler_and_stove.vbq");
+    fresh_engine(fixture);
+    fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, common() + "/" + fixture.file,
+                  fs::copy_options::overwrite_existing);
+    const auto run = [&](const std::string& chimney) {
+        fresh_engine(fixture);
+        vx::gAutomation.CommonFolder = common();
+        ParameterAutomat = 2;
+        AutomatRunning = 1;
+        const std::string job = common() + "/vbx_autoimp1.txt";
+        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
+        f_AnswerLoopJob(job);
+        AutomatRunning = 0;
+        std::string a = slurp(common() + "/vbx_autoexp1.txt");
+        fs::remove(common() + "/vbx_autoexp1.txt");
+        // The grades, without the notes (their order follows the sets).
+        a = a.substr(0, a.find("[Hinweise]"));
+        return std::make_pair(a, facts_of_run());
+    };
+    const std::vector<std::vector<std::string>> orders = {
+        {"AR=1\nAR=2\n", "AR=2\nAR=1\n"},
+        {"AR=1\nAR=2\nFEU=1\nFEU=2\n", "FEU=2\nFEU=1\nAR=2\nAR=1\n", "AR=2\nFEU=1\nAR=1\nFEU=2\n"},
+        {"SGEO=1\nSGEO=2\n", "SGEO=2\nSGEO=1\n"},
+        {"AR=1/2\nKNO=1\nKNO=2\n", "KNO=2\nKNO=1\nAR=2/1\n"},
+    };
+    for (const auto& row : orders) {
+        const auto [first, firstFacts] = run(row[0]);
+        ASSERT_EQ(first.find("ERROR="), std::string::npos) << first;
+        ASSERT_TRUE(firstFacts.valid) << row[0];
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            SCOPED_TRACE(row[0] + "against\n" + row[i]);
+            const auto [a, facts] = run(row[i]);
+            EXPECT_EQ(a, first);
+            EXPECT_EQ(facts.erg, firstFacts.erg);
+            ASSERT_EQ(facts.values.size(), firstFacts.values.size());
+            std::size_t differ = 0;
+            for (std::size_t v = 0; v < facts.values.size(); ++v) {
+                const double x = facts.values[v], y = firstFacts.values[v];
+                if (!((std::isnan(x) && std::isnan(y)) || x == y)) ++differ;
+            }
+            EXPECT_EQ(differ, 0u) << "values differing of " << facts.values.size();
+        }
+    }
+}
+
 // Every damaged fixture answers a job READ with errors that say why in the
 // program's language: no unfilled place, no key, no English in German.
 TEST_F(FixtureJobs, AJobOnADamagedProjectIsToldWhyInCleanText)
