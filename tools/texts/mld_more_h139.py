@@ -109,4 +109,7 @@ M = {
         "The connections are taken from the catalogue automatically, and the catalogue gives no combustion-air "
         "connection: remove the tick at 'Automatic' and enter the position and cross-section of the combustion-air "
         "connection (for example the outer pipe of a concentric connection)."),
+    # The note of a building lower than its chimney: the height to reach.
+97311: ("T", "Die Abgasanlage ist mit Aufsatz %% hoch: Geben Sie als Geb\u00e4udeh\u00f6he (B) mindestens diesen Wert ein.",
+        "The chimney is %% high with its extension: enter at least this value as the building height (B)."),
 }
