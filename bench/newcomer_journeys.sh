@@ -4,8 +4,8 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing two two_own" and LANGUAGES="de en" choose the runs (these
-# are the defaults); each run starts the program as on a first day (a home
+# JOURNEYS="own wood condensing two two_own pellet flat_roof" and LANGUAGES="de en" choose the runs
+# (these are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
@@ -334,9 +334,8 @@ two_chimney_and_result() {
     if shown "(Eingabepr|Input check)"; then :; else bar_at 467 321; fi # "Eingabepruefung anzeigen"
     shot input_check
     # The room of two fan boilers in positive pressure needs a supply-air
-    # device. The line is chosen already, and a click on it does not jump;
-    # the click gives the list the keys, and Return on the line leads to
-    # the room's supply-air row.
+    # device. One click on the line (chosen already) leads to the room's
+    # supply-air row; Return answers the message that says the finding.
     bar_at 552 204
     keys Return
     wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
@@ -426,8 +425,132 @@ journey_two_own() {
     journey_end
 }
 
+# Journey "pellet": a pellet boiler of 15 kW, room-sealed, its combustion
+# air from outside through the annular gap of a concentric connecting piece
+# and of the shaft (the concept page's default for air from outside),
+# Rosenheim; a double-wall stainless liner (soot-fire resistant) in a shaft
+# of 250 mm, 9 m. The catalogue names no air inlet for the boiler: the input
+# check's line, one click, leads to the switch "Automatisch" / "Automatic",
+# its message says to untick it and what to enter; the inlet is concentric
+# around the flue outlet, 200 mm.
+journey_pellet() {
+    journey_begin pellet
+    next_step
+    at 371 423 # "Verbrennungsluft": from outside
+    keys F2 Down Return
+    shot concept_room_sealed
+    next_step
+    at 356 198
+    typed Rosenheim
+    keys Return
+    shot site_rosenheim
+    next_step
+    choose 376 169 "$(say Pelletk "Pellet boiler")"
+    choose 376 187 "$(say Allg Gener)"
+    choose 376 207 "$(say "Pelletkessel 15" "Pellet boiler 15")"
+    shot pellet_boiler_chosen
+    next_step # the concentric connecting piece: its outer pipe
+    value 214 376 200
+    shot concentric_outer_pipe_200
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    shot connecting_piece_geometry
+    next_step # the chimney: a double-wall liner in a shaft
+    choose 371 197 "$(say Allg Gener)"
+    choose 371 216 "$(say "Edelstahl doppel" "Double-wall st")"
+    value 214 424 250 # the shaft's "Seitenlaenge": room for the air
+    shot double_wall_liner_in_shaft
+    next_step
+    value 214 178 9
+    keys F8
+    sleep 2
+    shot first_result
+    # "Eingabepruefung anzeigen" / "Show the input check": the result
+    # window stands at one of two places (after how the windows were placed
+    # before), the button one line higher in English.
+    for p in "467 321" "431 321" "467 301" "431 301"; do
+        shown "(Eingabepr|Input check)" && break
+        bar_at $p
+    done
+    shot input_check
+    bar_at 621 204 # one click on the line, chosen already
+    shot check_line_jump_message
+    keys Return
+    keys space # the switch the message names
+    shot air_inlet_rows
+    at 632 310 # where the inlet lies: around the flue outlet
+    keys F2 Up Return
+    value 475 347 200 # its diameter
+    shot concentric_air_inlet
+    keys Escape
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
+# Journey "flat_roof": a gas boiler with a fan burner of 30 kW on a
+# single-wall masonry chimney ("Gemauerter Schornstein", 180 mm, 12 m),
+# Leipzig; the building page's shares (8 % outside: the part above the flat
+# roof) and its "at least" height, a lower building typed first; F1 on the
+# outlet page, which says where a flat roof is answered; F8, the check's
+# line on the building height (one click) and its message with the height
+# to reach; the height typed, F8.
+journey_flat_roof() {
+    journey_begin flat_roof
+    next_step
+    next_step
+    at 356 198
+    typed Leipzig
+    keys Return
+    shot site_leipzig
+    next_step
+    choose 376 169 "$(say Gas-Geb "Gas forced")"
+    choose 376 187 "$(say Allg Gener)"
+    choose 376 207 "$(say "Gas-Heizkessel mit Gebl" "Gas boiler with fan burner 30")"
+    shot fan_burner_boiler
+    next_step # the connecting piece as proposed
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    next_step # the chimney: single-wall masonry
+    choose 356 131 "$(say "Schornstein ein" "Single-wall ch")"
+    choose 371 177 "$(say Allg Gener)"
+    choose 371 196 "$(say Gemauert Masonry)"
+    value 214 234 180 # "Seitenlaenge"
+    shot masonry_chimney
+    next_step
+    value 214 178 12
+    next_step # the junction
+    next_step # the building and the chimney's shares
+    value 250 131 11 # "Gebaeudehoehe (B)", lower than the chimney
+    value 250 244 8 # "Anteil im Freien": about 1 m above the flat roof
+    shot building_shares
+    next_step # the outlet, its first row active
+    keys F1 # the outlet's help: where a flat roof is answered
+    shot outlet_help_flat_roof
+    keys Escape
+    keys F8
+    sleep 2
+    for p in "467 321" "431 321" "467 301" "431 301"; do
+        shown "(Eingabepr|Input check)" && break
+        bar_at $p
+    done
+    shot input_check
+    bar_at 621 204 # one click on the building's line
+    shot check_line_jump_message
+    keys Return
+    typed 12 # the height the message names, into the field it leads to
+    keys Tab
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing two two_own}; do
+    for j in ${JOURNEYS:-own wood condensing two two_own pellet flat_roof}; do
         "journey_$j"
     done
 done

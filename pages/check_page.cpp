@@ -57,6 +57,20 @@ bool line_kind(const std::string& line, std::int32_t& kind)
     return true;
 }
 
+// A finding in words: its place (the list's first column, with its colon),
+// the message with its values filled, and the note, when there is one.
+std::string finding_words(const std::string& place, const std::string& message, const std::string& note)
+{
+    const std::string text = vx::trim_blanks(message);
+    if (text.empty()) return {};
+    std::string words = vx::trim_blanks(place);
+    if (!words.empty()) words += ' ';
+    words += text;
+    const std::string extra = vx::trim_blanks(note);
+    if (!extra.empty()) words += ' ' + extra;
+    return words;
+}
+
 void add_page_line(const std::string& line, std::int32_t style)
 {
     vx::gCheck.CheckPageLines.push_back(line);
@@ -140,7 +154,26 @@ void P_CheckEntryChosen(std::int32_t entry)
     std::string values = field(16);
     TMeldArgs args;
     for (int i = 0; i < 3; ++i) args.push_back(f_CutToken(values, "|"));
-    P_SetMeldById(to_int(field(17), 0), field(19), to_int(field(18), 0), args);
+    // The message that goes with the jump begins with the finding's own
+    // words as the list shows them (where, what is missing or wrong, with
+    // its values); the explanation follows. Many explanations only ask to
+    // check the input: alone they would not say what to look for once the
+    // list is out of sight.
+    std::string explanation, sound;
+    P_MeldLookup(to_int(field(18), 0), explanation, sound);
+    const std::string words = finding_words(field(6), field(7), field(10));
+    if (!words.empty()) {
+        std::string plain = explanation;
+        for (const std::string& a : args) {
+            const std::size_t at = plain.find("%%");
+            if (at == std::string::npos) break;
+            plain.replace(at, 2, a);
+        }
+        if (vx::trim_blanks(plain) == vx::trim_blanks(field(7)) || vx::trim_blanks(plain).empty())
+            explanation.clear();
+        explanation = explanation.empty() ? words : words + "\r\n" + explanation;
+    }
+    P_SetMeld(to_int(field(17), 0), field(19), explanation, args, sound);
     const std::int32_t page = to_int(field(11), 0);
     vx::gCheck.GotoElements[1] = to_int(field(12), -1);
     vx::gCheck.GotoElements[2] = to_int(field(13), -1);

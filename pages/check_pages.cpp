@@ -145,10 +145,13 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y -
                                                                   f_LabelRightAdvance(form, column, note) -
                                                                   3 * f_LineHeight() / 2);
-    P_RowList(&form, y, 0,
-              {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270}, .OnCommit = check_entry_chosen,
-               .OnList = fill_check_list},
-              {.Height = height, .ListIds = {1}, .FillRecs = targets, .WrapLastColumn = true});
+    TMV* findings = P_RowList(&form, y, 0,
+                              {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
+                               .OnCommit = check_entry_chosen, .OnList = fill_check_list},
+                              {.Height = height, .ListIds = {1}, .FillRecs = targets, .WrapLastColumn = true});
+    // Every finding leads to its field by one click, the one chosen when
+    // the page opened as well.
+    if (findings) findings->ClickChooses = true;
     P_LabelRight(&form, y, column, note);
 }
 

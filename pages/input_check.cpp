@@ -86,10 +86,10 @@ struct THeaterCheck {
 template <typename Place, typename Record>
 void check_outside_job(const THeaterCheck& c, bool passed, const Place& place, const std::string& caption,
                        std::int32_t messageId, const std::string& parameters, std::uint8_t page,
-                       const Record* record, std::int32_t engineKey)
+                       const Record* record, std::int32_t engineKey, const std::string& note = {})
 {
     if (!c.Automat) {
-        add_check(kCheckError, passed, place, caption, messageId, parameters, "", page, record, c.Element, engineKey,
+        add_check(kCheckError, passed, place, caption, messageId, parameters, note, page, record, c.Element, engineKey,
                   -1);
         return;
     }
@@ -303,6 +303,10 @@ void check_outlet_cross_section(const THeaterCheck& c)
                   engine_key(26), -1);
 }
 
+// The note of a missing air inlet while page 68 takes the connections from
+// the catalogue: the tick to remove and what to enter then.
+constexpr std::int32_t kAirInletUnderSwitch = 97310;
+
 // The combustion-air inlet of a room-sealed installation.
 void check_air_inlet(const THeaterCheck& c)
 {
@@ -324,9 +328,12 @@ void check_air_inlet(const THeaterCheck& c)
             // The same holds for the air inlet's size: the catalogue line
             // gave none, and the rows to type it appear once the switch is
             // off.
+            // Where the switch hides the rows, the finding says how to reach
+            // them: the jump lands on the switch, not on a field to type in.
             const auto inlet_missing = [&](const TZahl& side) {
                 if (automatic)
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &w.QSAuto, -1);
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &w.QSAuto, -1,
+                                      f_MeldText(kAirInletUnderSwitch));
                 else
                     check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &side, -1);
             };
@@ -343,7 +350,8 @@ void check_air_inlet(const THeaterCheck& c)
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
             const std::string values = f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet);
             if (automatic)
-                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &w.QSAuto, -1);
+                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &w.QSAuto, -1,
+                                  f_MeldText(kAirInletUnderSwitch));
             else
                 check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &inlet, -1);
         };

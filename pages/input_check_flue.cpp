@@ -421,6 +421,9 @@ void check_chimney_geometry()
     }
 }
 
+// The note of a building lower than the chimney: the height it must reach.
+constexpr std::int32_t kBuildingBelowChimneyTop = 97311;
+
 // The building must reach at least the top of the chimney, and a building
 // much higher than the chimney hints at a mistyped height. A height of 0 is
 // the value of a project whose building height was never given: nothing to
@@ -433,7 +436,15 @@ void check_building_height(std::int32_t element)
     const double t = f_SchoTotalHeightExt(0);
     if (f_IsUndefined(t)) return;
     const TFindingText place([] { return f_CapFlueVertical(3) + " - " + text(2527); });
-    add_check(kCheckError, !lt(b.Value, t), place, text(357), 50922, "", "", 119, &b, element, -1, -1);
+    // The finding names the height to reach: the page's own "at least" is
+    // out of sight once the check window lists it.
+    std::string needed;
+    if (lt(b.Value, t)) {
+        TZahl top = b;
+        top.Value = t;
+        needed = f_MeldTextFilled(kBuildingBelowChimneyTop, {f_FmtValueRecUnit(top)});
+    }
+    add_check(kCheckError, !lt(b.Value, t), place, text(357), 50922, "", needed, 119, &b, element, -1, -1);
     add_check(kCheckWarning, lt(b.Value, t + 6), place, text(357), 50924, "", "", 119, &b, element, -1, -1);
 }
 

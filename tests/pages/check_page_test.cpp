@@ -1,5 +1,6 @@
 // The ceramic-liner limits check, the check-and-calculate command and the
 // model of the check page.
+#include "core/text/text_helpers.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
@@ -152,11 +153,12 @@ TEST_F(CheckPage, ListByKindAndTheExtraLines)
     ASSERT_EQ(vx::gCheck.CheckPageLines.size(), 2u);
     EXPECT_EQ(vx::gCheck.CheckPageLines[1], CheckList[1]);
 
-    // A chosen finding explains itself with the values of field 16 and
-    // sends the user to its page and element.
+    // A chosen finding repeats its own words (place, filled message), then
+    // explains itself with the values of field 16, and sends the user to
+    // its page and element.
     vx::gTexts.MeldRec = {};
     P_CheckEntryChosen(0);
-    EXPECT_EQ(vx::gTexts.MeldRec.text.substr(0, 11), "M50601 a b");
+    EXPECT_TRUE(vx::gTexts.MeldRec.text.starts_with("P: M50600 a b\r\nM50601 a b")) << vx::gTexts.MeldRec.text;
     EXPECT_EQ(vx::gTexts.MeldRec.title, "Cap");
     EXPECT_EQ(vx::gTexts.MeldRec.kind, 3);
     EXPECT_EQ(vx::gCheck.GotoPage, 63);
@@ -164,6 +166,29 @@ TEST_F(CheckPage, ListByKindAndTheExtraLines)
     EXPECT_EQ(vx::gCheck.GotoElements[2], 8);
     EXPECT_EQ(vx::gCheck.GotoElements[3], 2);
     EXPECT_EQ(vx::gCheck.GotoRecord, f_CheckRecordIdentity(&z));
+}
+
+// The message of a jump says the finding once: an explanation that only
+// repeats the finding's words is left out, a line without words of its own
+// (the no-errors line) shows its explanation alone.
+TEST_F(CheckPage, TheJumpMessageSaysTheFindingOnce)
+{
+    struct Row {
+        const char* words;
+        std::int32_t explanation;
+        const char* shown;
+    } rows[] = {
+        {"M30009", 30009, "Ort M30009"}, // synthetic text "M30009 %% %%", nothing to fill
+        {"", 30008, "M30008"},
+        {"Der Ort fehlt.", 30008, "Ort Der Ort fehlt.\r\nM30008"},
+    };
+    for (const Row& r : rows) {
+        vx::gCheck.CheckPageLines.clear();
+        P_AddCheckPageLine(310001, "Aw_Fehler", "Ort", r.words, r.explanation, "Titel");
+        vx::gTexts.MeldRec = {};
+        P_CheckEntryChosen(0);
+        EXPECT_EQ(vx::trim_blanks(vx::gTexts.MeldRec.text), r.shown) << r.words;
+    }
 }
 
 TEST_F(CheckPage, PlausibilityWarningsAfterErrorsOnlyCountTheLines)

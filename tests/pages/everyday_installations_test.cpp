@@ -228,6 +228,8 @@ TEST_F(EverydayInstallations, ARoomSealedApplianceWithoutAnAirInletSizeIsLedToWh
         EXPECT_EQ(f_StrToIntDef(f_SemiField(line, 19), 0), 50635); // the explanation of 50634
         ASSERT_EQ(f_StrToIntDef(f_SemiField(line, 12), 0), page_id::HeaterAuxiliary);
         EXPECT_EQ(f_SemiField(line, 16), f_CheckRecordIdentity(&boiler.QSAuto));
+        // The switch is where the jump lands: the finding says to untick it.
+        EXPECT_EQ(f_SemiField(line, 11), f_MeldText(97310));
     }
     j.open(page_id::HeaterAuxiliary, 1);
     ASSERT_NE(j.row(page_id::HeaterAuxiliary, &boiler.QSAuto), nullptr) << faults();

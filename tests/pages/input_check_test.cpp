@@ -477,6 +477,10 @@ TEST_F(InputCheck, BuildingHeightAgainstTheChimney)
         for (const Finding& f : findings()) {
             if (f.message == 50922) {
                 EXPECT_EQ(f, (Finding{50922, 3, 119}));
+                // It names the height the building must reach.
+                EXPECT_TRUE(std::any_of(CheckList.begin(), CheckList.end(), [](const std::string& l) {
+                    return l.find("M50922") != std::string::npos && l.find("M97311") != std::string::npos;
+                }));
             } else if (f.message == 50924) {
                 EXPECT_EQ(f, (Finding{50924, 2, 119}));
             }

@@ -19,10 +19,13 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
+#include "ui/forms/widgets/input_element_state.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_click.h"
 #include "qt/qt_host_forms.h"
+#include "ui/ui_service.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -153,6 +156,49 @@ TEST_F(QtX99fCheckPage, ThePlaceOfEveryFindingReadsWhole)
             EXPECT_LE(text_width(font, place), room) << place << (chosen ? " (chosen)" : "");
         }
     }
+}
+
+// A single click on a finding leads to the page where its value is entered,
+// on the line the page chose when it opened as on any other, and whatever
+// the user set for clicks in lists. The message that comes with the jump
+// starts with the finding's own words.
+TEST_F(QtX99fCheckPage, OneClickOnAnyFindingLeadsToItsPage)
+{
+    const std::vector<std::string> findings = {
+        "310001;;00;Aw_Fehler;;;Standort:;Der Ort fehlt.;;;;31;-1;-1;-1;0;;3;30008;T;",
+        "310002;;00;Aw_Fehler;;;Konzept:;Die Betriebsweise fehlt.;;;;35;-1;-1;-1;0;;3;30008;T;",
+    };
+    struct Click {
+        int line, listClickMode, page;
+        const char* words;
+    };
+    const Click clicks[] = {
+        {0, 1, page_id::Site, "Standort: Der Ort fehlt."},
+        {1, 1, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
+        {0, 2, page_id::Site, "Standort: Der Ort fehlt."},
+        {1, 3, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
+    };
+    const std::int32_t keepMode = ListClickMode;
+    for (const Click& c : clicks) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + ", list click mode " + std::to_string(c.listClickMode));
+        ListClickMode = c.listClickMode;
+        CheckList = findings;
+        TMV* list = open_check_page(1, 2);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Items.Count(), 2);
+        ASSERT_NE(list->ListBox(), nullptr);
+        // Both lines fit: the list shows them from its top.
+        int top = 0;
+        for (int k = 0; k < c.line; ++k) top += list->ListBox()->ItemHeight(k);
+        vx::gTexts.MeldRec = {};
+        ASSERT_TRUE(vx::test::left_click(*list->ListBox(), QPointF(40, top + list->ListBox()->ItemHeight(c.line) / 2.0)));
+        process_messages();
+        EXPECT_EQ(f_CurrentPageNo(), c.page);
+        EXPECT_TRUE(vx::gTexts.MeldRec.text.starts_with(c.words)) << vx::gTexts.MeldRec.text;
+        P_GotoPage(page_id::Site);
+        process_messages();
+    }
+    ListClickMode = keepMode;
 }
 
 } // namespace

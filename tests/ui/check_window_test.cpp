@@ -14,9 +14,12 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/widgets/input_element_state.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/ui_service.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,47 @@ TEST_F(CheckWindowFindings, ALongFindingGoesOnInLinesInsideTheWindow)
         EXPECT_EQ(lineCount > 1, text_width(box.Font(), findings[i].text) > box.Width() - textX)
             << "lines drawn: " << lineCount;
     }
+}
+
+// One click on a finding, chosen or not, leads to the page where its value
+// is entered, whatever the user set for clicks in lists; the message that
+// comes with the jump begins with the finding's place and words.
+TEST_F(CheckWindowFindings, OneClickOnAnyFindingLeadsToItsPage)
+{
+    const std::vector<std::string> findings = {
+        "310001;;00;Aw_Fehler;;;Standort:;Der Ort fehlt.;;;;31;-1;-1;-1;0;;3;30008;T;",
+        "310002;;00;Aw_Fehler;;;Konzept:;Die Betriebsweise fehlt.;;;;35;-1;-1;-1;0;;3;30008;T;",
+    };
+    struct Click {
+        int line, listClickMode, page;
+        const char* words;
+    };
+    const Click clicks[] = {
+        {0, 1, page_id::Site, "Standort: Der Ort fehlt."}, // the line chosen when the page opened
+        {1, 1, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
+        {0, 2, page_id::Site, "Standort: Der Ort fehlt."},
+        {1, 2, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
+        {0, 3, page_id::Site, "Standort: Der Ort fehlt."},
+    };
+    const std::int32_t keepMode = ListClickMode;
+    for (const Click& c : clicks) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + ", list click mode " + std::to_string(c.listClickMode));
+        ListClickMode = c.listClickMode;
+        TMV* list = open_with(findings);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->ListBox(), nullptr);
+        ASSERT_EQ(list->Items.Count(), 2);
+        TListBox& box = *list->ListBox();
+        int y = box.ItemHeight(c.line) / 2;
+        for (int k = 0; k < c.line; ++k) y += box.ItemHeight(k);
+        vx::gTexts.MeldRec = {};
+        deliver_mouse_down(box, TMouseButton::Left, 0, 40, y);
+        deliver_mouse_up(box, TMouseButton::Left, 0, 40, y);
+        process_messages();
+        EXPECT_EQ(f_CurrentPageNo(), c.page);
+        EXPECT_TRUE(vx::gTexts.MeldRec.text.starts_with(c.words)) << vx::gTexts.MeldRec.text;
+    }
+    ListClickMode = keepMode;
 }
 
 } // namespace

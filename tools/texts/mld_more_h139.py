@@ -101,4 +101,15 @@ M = {
         "For positive-pressure operation choose a product of pressure class P or H, or set here the pressure class the "
         "product is approved for. Otherwise the appliance needs the draught of the flue system: then enter the draught "
         "in place of the positive pressure at the appliance."),
+    # The note of a missing combustion-air inlet while the connections come
+    # from the catalogue: the check leads to the switch that hides the rows.
+97310: ("T", "Die Anschl\u00fcsse werden automatisch aus dem Katalog \u00fcbernommen, und der Katalog nennt keinen "
+             "Verbrennungsluftanschluss: Nehmen Sie das H\u00e4kchen bei \u201eAutomatisch\u201c weg und geben Sie Lage und "
+             "Querschnitt des Verbrennungsluftanschlusses ein (zum Beispiel das Au\u00dfenrohr eines konzentrischen Anschlusses).",
+        "The connections are taken from the catalogue automatically, and the catalogue gives no combustion-air "
+        "connection: remove the tick at 'Automatic' and enter the position and cross-section of the combustion-air "
+        "connection (for example the outer pipe of a concentric connection)."),
+    # The note of a building lower than its chimney: the height to reach.
+97311: ("T", "Die Abgasanlage ist mit Aufsatz %% hoch: Geben Sie als Geb\u00e4udeh\u00f6he (B) mindestens diesen Wert ein.",
+        "The chimney is %% high with its extension: enter at least this value as the building height (B)."),
 }

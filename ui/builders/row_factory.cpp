@@ -269,6 +269,7 @@ void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const
     row.WrapLastColumn = a.WrapLastColumn;
     row.RefillList = ListRefillRequest ? 1 : 0;
     row.CommitOnLeave = ListCommitOnLeave ? 1 : 0;
+    row.ClickChooses = false; // a page that wants it sets it on the row it placed
     row.BuiltPage = page;
 }
 

@@ -215,6 +215,11 @@ public:
     Arr<vx::widgets::TColor, -4, 4> StateColour{};
     Arr<vx::widgets::TFont, -4, 4> StateFont{};
     std::int32_t HighlightIndex = -1;
+    // A click on a line of the inline list chooses it at once, whatever the
+    // user set for clicks in lists: a list whose lines lead somewhere (the
+    // findings of the input check) is read by clicking a line, and a click
+    // that only marked the line already marked would do nothing.
+    bool ClickChooses = false;
     TvxBitmapList* Bitmaps = nullptr;
     std::string AltCaption;
     std::function<void(TvxMultiEdit&)> DialogProc;

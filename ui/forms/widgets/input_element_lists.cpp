@@ -723,7 +723,7 @@ void TvxMultiEditListBox::MouseUp(TMouseButton button, std::uint8_t, int, int)
     const int prev = E.HighlightIndex;
     const int i = f_ListIndex();
     if (!Visible() || i < 0 || button != TMouseButton::Left) return;
-    switch (ListClickMode) {
+    switch (E.ClickChooses ? 3 : ListClickMode) {
     case 1: P_HighlightLine(i); break;
     case 2:
         if (i == prev)
