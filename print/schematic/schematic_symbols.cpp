@@ -323,12 +323,12 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
-    canvas_.Font.Name = SchemaView != 0 && label == "I" ? kBadgeFontOnPaper : "Arial";
-    if (label.size() == 1 && canvas_.Font.Name != kBadgeFontOnPaper) {
+    canvas_.Font.Name = f_BadgeFace(label, SchemaView);
+    if (label.size() == 1 && canvas_.Font.Name != kBadgeTypewriterFace) {
         canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), label);
     } else {
-        // The typewriter I and the two digits of a number stand centred on
-        // the badge.
+        // The typewriter letters and the two digits of a number stand
+        // centred on the badge.
         const int centre = mirrored_ ? ex(x) : x;
         canvas_.TextOut(centre - (canvas_.TextWidth(label) + 1) / 2, ey(y + 6), label);
     }
@@ -935,6 +935,15 @@ std::string f_BadgeLabel(std::int32_t number, int view)
     constexpr std::int32_t kLastCapital = 35;
     if (view != 0 && number > kLastCapital) return std::to_string(number);
     return std::string(1, f_DigitChar(number));
+}
+
+const char* f_BadgeFace(const std::string& label, int view)
+{
+    if (label == "I" || label == "l") return kBadgeTypewriterFace;
+    const bool number = label.size() > 1 && std::all_of(label.begin(), label.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    return view != 0 && number ? kBadgeTypewriterFace : "Arial";
 }
 
 std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image,
