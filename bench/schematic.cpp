@@ -1,6 +1,7 @@
 // The schematic drawing of an installation of 30 heat generators on five
 // strands (six on each, one room per strand): the layout alone (goal: under
-// 1 ms) and both printed views drawn onto pictures (goal: under 20 ms).
+// 1 ms), both printed views drawn onto pictures (goal: under 20 ms), and
+// both at the fineness of print.
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_symbols.h"
 #include "support/project_builder.h"
@@ -53,5 +54,24 @@ void BM_SchematicBothViewsToPictures(benchmark::State& state)
     vx::reset_all_state();
 }
 BENCHMARK(BM_SchematicBothViewsToPictures)->Unit(benchmark::kMillisecond);
+
+// Both views as the printout draws them: three pixels per screen pixel, the
+// fineness of a drawing at its smallest readable size on a 300 dpi page.
+void BM_SchematicBothViewsForPrint(benchmark::State& state)
+{
+    build_installation();
+    int width = 0;
+    for (auto _ : state) {
+        for (int view = 1; view <= 2; ++view) {
+            vx::schematic::TGrafLayout l = vx::schematic::f_GrafLayout(view);
+            const vx::widgets::TRaster picture = vx::schematic::f_GrafDrawingPicture(l, false, 3);
+            width = picture.Width;
+            benchmark::DoNotOptimize(picture.Pixels.data());
+        }
+    }
+    state.counters["width_px"] = width;
+    vx::reset_all_state();
+}
+BENCHMARK(BM_SchematicBothViewsForPrint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -101,6 +101,13 @@ struct TViewScope {
     TViewScope& operator=(const TViewScope&) = delete;
 };
 
+// The height the report's picture row gives a schematic view (mm), and the
+// resolution a printer draws it with (dots per inch): a view saved for the
+// report is drawn fine enough for both, not as screen pixels the report
+// would enlarge.
+constexpr double kReportPictureMm = 80.0;
+constexpr double kReportDotsPerInch = 300.0;
+
 // A picture of the report job's folder, the old file removed first; the
 // path is named in the report even when the old file stayed.
 std::string save_overview(int view, const std::string& name)
@@ -113,7 +120,10 @@ std::string save_overview(int view, const std::string& name)
     if (!ec && !std::filesystem::exists(path, ec)) {
         const TViewScope scope(view);
         schematic::TGrafLayout layout = schematic::f_GrafLayout(view);
-        widgets::TRaster picture = schematic::f_GrafDrawingPicture(layout, false);
+        const int W = layout.DrawingWidth, H = layout.DrawingHeight;
+        const double dots = kReportPictureMm / 25.4 * kReportDotsPerInch;
+        widgets::TRaster picture =
+            schematic::f_GrafDrawingPicture(layout, false, H > 0 ? fineness_for(W, H, dots / H) : 1);
         // White ground as the printed picture has it.
         for (std::uint32_t& p : picture.Pixels)
             if ((p >> 24) == 0) p = 0xFFFFFFFFu;

@@ -118,6 +118,7 @@ void TRasterCanvas::fill(int l, int t, int r, int b, std::uint32_t argb)
     t = std::max(t, c.Top);
     r = std::min(r, c.Right);
     b = std::min(b, c.Bottom);
+    if (r <= l) return;
     for (int y = t; y < b; ++y)
         std::fill_n(raster_.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * raster_.Width + l, std::max(0, r - l), argb);
 }
@@ -157,6 +158,15 @@ void TRasterCanvas::Line(int x1, int y1, int x2, int y2)
     // more than a few screens.
     constexpr int kFar = 1 << 20;
     if (std::abs(x1) > kFar || std::abs(x2) > kFar || std::abs(y1) > kFar || std::abs(y2) > kFar) return;
+    if (x1 == x2 || y1 == y2) {
+        // Level and upright lines (every pipe of a drawing) are the pen's
+        // squares side by side: one rectangle, not a square per pixel, which
+        // a wide pen on a fine print drawing makes thousands of times dearer.
+        const int w = std::max(1, PenWidth), back = (w - 1) / 2;
+        fill(std::min(x1, x2) - back, std::min(y1, y2) - back, std::max(x1, x2) - back + w,
+             std::max(y1, y2) - back + w, c);
+        return;
+    }
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;

@@ -323,12 +323,12 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
-    canvas_.Font.Name = SchemaView != 0 && label == "I" ? kBadgeFontOnPaper : "Arial";
-    if (label.size() == 1 && canvas_.Font.Name != kBadgeFontOnPaper) {
+    canvas_.Font.Name = f_BadgeFace(label, SchemaView);
+    if (label.size() == 1 && canvas_.Font.Name != kBadgeTypewriterFace) {
         canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), label);
     } else {
-        // The typewriter I and the two digits of a number stand centred on
-        // the badge.
+        // The typewriter letters and the two digits of a number stand
+        // centred on the badge.
         const int centre = mirrored_ ? ex(x) : x;
         canvas_.TextOut(centre - (canvas_.TextWidth(label) + 1) / 2, ey(y + 6), label);
     }
@@ -910,7 +910,7 @@ void draw_outlet(Painter& g)
     if (TvxBitmap* b = BitmapList->f_Bitmap(name)) {
         widgets::TBitmap copy = *b;
         copy.Transparent = true;
-        g.canvas_.Draw(20, 3, copy);
+        g.canvas_.DrawLibraryPicture(20, 3, copy, name);
         P_ReleaseBitmap(b);
     }
 }
@@ -935,6 +935,15 @@ std::string f_BadgeLabel(std::int32_t number, int view)
     constexpr std::int32_t kLastCapital = 35;
     if (view != 0 && number > kLastCapital) return std::to_string(number);
     return std::string(1, f_DigitChar(number));
+}
+
+const char* f_BadgeFace(const std::string& label, int view)
+{
+    if (label == "I" || label == "l") return kBadgeTypewriterFace;
+    const bool number = label.size() > 1 && std::all_of(label.begin(), label.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    return view != 0 && number ? kBadgeTypewriterFace : "Arial";
 }
 
 std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image,
@@ -963,7 +972,12 @@ std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& p
     return g.Note;
 }
 
-void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images, int fineness)
+namespace {
+
+// Draws the images of the placements `wanted` takes (the others stay empty),
+// with the once-only pictures starting afresh.
+template <typename Wanted>
+void draw_elements(TGrafLayout& layout, std::vector<widgets::TRaster>& images, int fineness, Wanted wanted)
 {
     TSchematicState& s = schematic_state();
     s.NLVDrawn = s.VEVDrawn = s.ASDDrawn = false;
@@ -972,17 +986,32 @@ void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& imag
     images.resize(layout.Items.size());
     for (std::size_t i = 0; i < layout.Items.size(); ++i) {
         TGrafPlacement& p = layout.Items[i];
+        if (!wanted(p.Kind)) continue;
         const std::string note = P_DrawGrafElement(layout, p, images[i], fineness);
         if (!note.empty()) p.Hint += "\r\n\r\n   " + note;
     }
     s.SchemaView = saved;
 }
 
+bool is_room_kind(int kind) { return kind == gkRoom || kind == gkRoomStripLow || kind == gkRoomStripHigh; }
+
+} // namespace
+
+void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images, int fineness)
+{
+    draw_elements(layout, images, fineness, [](int) { return true; });
+}
+
 widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int fineness)
 {
     const int k = std::max(1, fineness);
     std::vector<widgets::TRaster> images;
-    P_DrawGrafElements(layout, images, k);
+    // The click areas of the room bands are transparent, and the rooms left
+    // out are not laid on the picture: neither is drawn, which at the
+    // fineness of print would fill pictures as wide as the drawing.
+    draw_elements(layout, images, k, [rooms](int kind) {
+        return kind != gkRoomStripLow && kind != gkRoomStripHigh && (rooms || !is_room_kind(kind));
+    });
     widgets::TRaster out(layout.DrawingWidth * k, layout.DrawingHeight * k);
     widgets::TRasterCanvas canvas(out);
     // Building first, the heat generators last, as the window stacks them.
@@ -991,7 +1020,7 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int finen
         for (std::size_t i = 0; i < layout.Items.size(); ++i) {
             const TGrafPlacement& p = layout.Items[i];
             if (order(p.Kind) != pass) continue;
-            if (!rooms && (p.Kind == gkRoom || p.Kind == gkRoomStripLow || p.Kind == gkRoomStripHigh)) continue;
+            if (!rooms && is_room_kind(p.Kind)) continue;
             canvas.DrawRaster(p.Screen.Left * k, p.Screen.Top * k, images[i]);
         }
     return out;

@@ -34,15 +34,20 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int finen
 // The size of the badge letters on screen (points at 96 dpi): what a printed
 // drawing keeps readable.
 inline constexpr int kBadgeFontSize = 9;
-// The face of the badge letter I on paper: a typewriter face, whose I does
-// not look like the 1 beside it as it does in the sans face of the others.
-inline constexpr const char* kBadgeFontOnPaper = "Courier New";
+// The typewriter face of the badges whose sans letter looks like another
+// label: its I carries serifs and its l a tail where the sans I, l and 1
+// are all one bar, and its 0 carries a dot where the sans 0 is the O.
+inline constexpr const char* kBadgeTypewriterFace = "Courier New";
 // The label of the badge of element number n (1..100) in a view: its letter
 // of the digit alphabet; on paper (views 1 and 2) past "Z" (35) its number,
 // since the small letters that follow differ from their capitals only in
 // size (c and C, o and O, s and S ...) or not at all (l and I), and the
 // printout names such an element by letter and number ("c (38)").
 std::string f_BadgeLabel(std::int32_t number, int view);
+// The face a badge label is set in: the typewriter face for I and l (in
+// every view) and for the numbers past "Z" on paper, whose 0 must not read
+// as the letter O of element 24; else the bold sans face.
+const char* f_BadgeFace(const std::string& label, int view);
 
 // One tree of the landscape: trunk and crown in panel pixels.
 struct TLandscapeTree {

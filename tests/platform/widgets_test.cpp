@@ -173,6 +173,62 @@ TEST(WidgetGraphics, ThirtyTwoBitPicturesKeepTheirAlphaAndBlendWhereDrawn)
     EXPECT_NEAR(static_cast<int>(mixed & 255), 127, 2) << "half white, half green";
 }
 
+// A line is the pen's square (PenWidth pixels, the odd pixel below and
+// right of the point) at every point of its walk; a level or upright line
+// of a wide pen is painted as one rectangle and must cover the same
+// pixels, at the raster's edges and inside a clip too.
+TEST(WidgetGraphics, LinesCoverThePenSquareAtEveryPointOfTheirWalk)
+{
+    struct Row {
+        int x1, y1, x2, y2, pen;
+        bool clipped;
+    };
+    const Row rows[] = {
+        {2, 5, 12, 5, 1, false},  {12, 5, 2, 5, 4, false}, {6, 1, 6, 14, 3, false}, {6, 14, 6, 1, 6, false},
+        {0, 0, 15, 0, 5, false},  {15, 15, 15, 3, 2, true}, {-3, 8, 20, 8, 7, true},  {7, 7, 7, 7, 4, false},
+        {3, 2, 11, 9, 3, false},  {11, 2, 4, 13, 1, true},
+    };
+    constexpr int kSize = 16;
+    const TRect clip{4, 3, 13, 11};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "(" << r.x1 << "," << r.y1 << ")-(" << r.x2 << "," << r.y2 << ") pen "
+                                        << r.pen << (r.clipped ? " clipped" : ""));
+        TRaster drawn(kSize, kSize);
+        TRasterCanvas canvas(drawn);
+        canvas.PenColor = clBlue;
+        canvas.PenWidth = r.pen;
+        if (r.clipped) canvas.SetClip(clip);
+        canvas.Line(r.x1, r.y1, r.x2, r.y2);
+        // The walk of the line's points (Bresenham), each with its square.
+        TRaster expected(kSize, kSize);
+        int x = r.x1, y = r.y1;
+        const int dx = std::abs(r.x2 - r.x1), dy = -std::abs(r.y2 - r.y1);
+        const int sx = r.x1 < r.x2 ? 1 : -1, sy = r.y1 < r.y2 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            const int l = x - (r.pen - 1) / 2, t = y - (r.pen - 1) / 2;
+            for (int py = t; py < t + r.pen; ++py)
+                for (int px = l; px < l + r.pen; ++px) {
+                    const bool inside = px >= 0 && py >= 0 && px < kSize && py < kSize &&
+                                        (!r.clipped || (px >= clip.Left && py >= clip.Top && px < clip.Right &&
+                                                        py < clip.Bottom));
+                    if (inside) expected.at(px, py) = opaque_argb(clBlue);
+                }
+            if (x == r.x2 && y == r.y2) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        EXPECT_EQ(drawn.Pixels, expected.Pixels);
+    }
+}
+
 TEST(WidgetGraphics, BmpHeadersThatDisagreeAreRefused)
 {
     const std::string good = encode_bmp24(sample_bitmap());

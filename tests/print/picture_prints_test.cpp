@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -290,12 +292,27 @@ TEST_F(PicturePrints, ReportNamesBothPicturesInOneRow)
 {
     two_strands();
     std::vector<std::string> files;
+    std::vector<int> finer;
     ASSERT_TRUE(run_job(5, [&](int& y) {
         P_PrintSchema(y, 0);
-        for (const char* name : {"BildAL.png", "BildAR.png"})
-            if (std::filesystem::exists(f_ReportJobFolder() + "/" + name)) files.push_back(name);
+        for (const char* name : {"BildAL.png", "BildAR.png"}) {
+            const std::string path = f_ReportJobFolder() + "/" + name;
+            if (!std::filesystem::exists(path)) continue;
+            files.push_back(name);
+            // The report lays the view on paper: drawn at the printer's
+            // resolution, a whole number of pixels per screen pixel, not as
+            // screen pixels it would enlarge.
+            std::ifstream in(path, std::ios::binary);
+            const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            vx::widgets::TRaster picture;
+            const int screen = vx::schematic::f_GrafLayout(files.size() == 1 ? 1 : 2).DrawingWidth;
+            if (vx::widgets::decode_png(data, picture) && screen > 0 && picture.Width % screen == 0)
+                finer.push_back(picture.Width / screen);
+        }
     }));
     EXPECT_EQ(files, (std::vector<std::string>{"BildAL.png", "BildAR.png"}));
+    ASSERT_EQ(finer.size(), 2u);
+    for (const int k : finer) EXPECT_GE(k, 2) << "pixels per screen pixel";
     const auto& lines = vx::print::gReportJob.Lines;
     EXPECT_TRUE(has_line(lines, "<<<Ref3>>><<<BildAL>>>;"));
     const auto row = std::find_if(lines.begin(), lines.end(),

@@ -23,7 +23,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -572,6 +574,74 @@ TEST(SchematicBadges, LabelsOnPaperNeverLookAlike)
     }
     EXPECT_EQ(f_BadgeLabel(38, 0), "c");
     EXPECT_EQ(f_BadgeLabel(12, 0), "C");
+}
+
+// What a label's character looks like at 2 mm: in the bold sans face 0, O
+// and o are one ring, 1, I and l one bar, and a capital whose small letter
+// has its shape (c, k, o, p, s, u, v, w, x, z) reads as it. The typewriter
+// face sets a dotted 0, a serifed I and a tailed l. (5 and S, 2 and Z, 8 and
+// B keep apart by their corners and straight strokes.)
+std::string shape_of(char c, const std::string& face)
+{
+    const bool typewriter = face == kBadgeTypewriterFace;
+    if (typewriter && c == '0') return "dotted 0";
+    if (typewriter && c == 'I') return "serifed I";
+    if (typewriter && c == 'l') return "tailed l";
+    if (std::string_view("0Oo").find(c) != std::string_view::npos) return "ring";
+    if (std::string_view("1Il").find(c) != std::string_view::npos) return "bar";
+    if (std::string_view("CKPSUVWXZ").find(c) != std::string_view::npos) return std::string(1, static_cast<char>(c + 32));
+    return std::string(1, c);
+}
+
+// The labels of the element numbers where the alphabet turns (9/10 digits
+// to capitals, 35/36 capitals to small letters or numbers, 61/62 the last
+// small letter to the first accented one), and the look-alikes of each
+// stretch: the capital I and O, the small l and o, the numbers with a 0.
+TEST(SchematicBadges, LabelSequenceAcrossTheTurnsOfTheAlphabet)
+{
+    struct Row {
+        std::int32_t number;
+        const char* screen;
+        bool screenTypewriter;
+        const char* paper;
+        bool paperTypewriter;
+    };
+    const Row rows[] = {
+        {1, "1", false, "1", false},    {9, "9", false, "9", false},     {10, "A", false, "A", false},
+        {18, "I", true, "I", true},     {24, "O", false, "O", false},    {35, "Z", false, "Z", false},
+        {36, "a", false, "36", true},   {40, "e", false, "40", true},    {47, "l", true, "47", true},
+        {50, "o", false, "50", true},   {60, "y", false, "60", true},    {61, "z", false, "61", true},
+        {62, "\xFC", false, "62", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        const std::string screen = f_BadgeLabel(r.number, 0);
+        EXPECT_EQ(screen, r.screen);
+        EXPECT_EQ(f_BadgeFace(screen, 0) == std::string(kBadgeTypewriterFace), r.screenTypewriter);
+        for (const int view : {1, 2}) {
+            const std::string paper = f_BadgeLabel(r.number, view);
+            EXPECT_EQ(paper, r.paper) << "view " << view;
+            EXPECT_EQ(f_BadgeFace(paper, view) == std::string(kBadgeTypewriterFace), r.paperTypewriter)
+                << "view " << view;
+        }
+    }
+    // On paper, as set, no two characters of the 62 labels share a shape (a
+    // reader who sees the badges 40 and O takes the ring for one character).
+    // On screen the labels are the letters typed in the element assignment,
+    // where a small letter is told from its capital by its size (o and O);
+    // but the sans I, l and 1 are one bar, which may stand for one only.
+    for (const int view : {0, 1, 2}) {
+        std::map<std::string, char> seen;
+        for (std::int32_t n = 1; n <= 62; ++n) {
+            const std::string label = f_BadgeLabel(n, view);
+            for (const char c : label) {
+                const std::string shape = shape_of(c, f_BadgeFace(label, view));
+                if (view == 0 && shape != "bar") continue;
+                const auto [it, fresh] = seen.emplace(shape, c);
+                EXPECT_EQ(it->second, c) << "view " << view << ": " << c << " of " << n << " looks like " << it->second;
+            }
+        }
+    }
 }
 
 } // namespace
