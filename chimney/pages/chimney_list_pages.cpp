@@ -4,6 +4,7 @@
 #include "core/ids/list_numbers.h"
 
 #include "chimney/pages/page_services.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/flue_product_rows.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
+using vx::chimney_pages::kHighestCode;
 
 // What is left of the form below y less one and a half rows, at least 10 px.
 std::int32_t rest_height(const TvxForm& form, std::int32_t y)

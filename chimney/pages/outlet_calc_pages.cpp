@@ -8,6 +8,7 @@
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
 #include "chimney/roof_geometry.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -27,10 +28,10 @@
 
 namespace {
 
+using vx::chimney_pages::rec;
+
 constexpr std::int32_t kColumns = 16;
 constexpr double kUnlimited = 2147483647;
-
-TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
 
 void take_over_roof_geometry()
 {

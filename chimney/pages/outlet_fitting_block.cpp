@@ -6,6 +6,7 @@
 #include "chimney/outlet_designation.h"
 #include "chimney/outlet_fitting_lists.h"
 #include "chimney/outlet_fitting_update.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -28,12 +29,13 @@
 
 namespace {
 
+using vx::chimney_pages::kHighestCode;
+
 constexpr std::int32_t kBlockColumn = 16;
 constexpr int kPictureSize = 120;
 // The picture stands left of the input column, its right edge 28 px before it.
 constexpr std::int32_t kPictureX = kBlockColumn * 12 - 148;
 constexpr std::int32_t kCounterFlowOutlet = 999902;
-constexpr std::int32_t kHighestCode = 2147483647;
 
 bool program_set(std::int32_t state) { return f_HasBits(state, 3); }
 

@@ -4,6 +4,7 @@
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
 #include "chimney/roof_geometry.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -31,12 +32,13 @@
 
 namespace {
 
+using vx::chimney_pages::rec;
+
 constexpr std::int32_t kColumn = 18;
 // Characters per line of the left headings and of the verdict.
 constexpr std::int32_t kHeadingChars = 24, kVerdictChars = 40;
 constexpr double kQnUsualMax = 10000000, kQnMax = 100000000; // kW
 
-TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
 bool old_rules() { return rec().BImSchV_2010.Code == 2; }
 double round1(double x) { return f_RoundDecimals(1, x); }
 
@@ -72,7 +74,6 @@ void take_outputs_of_group(std::int32_t group)
     b.QFGesamt.State = 3;
     b.QFGesamt.Value = round1(f_SumWerzQF(group));
 }
-
 
 // A bold heading from the left edge of the page; it wraps before the input
 // column so that long wordings stay readable (the wrap counts characters).

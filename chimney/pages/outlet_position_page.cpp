@@ -34,18 +34,18 @@ constexpr std::int32_t kSecondColumn = 30;
 constexpr int kSketchWidth = 284;
 constexpr int kSketchHeight = 120;
 // The state word of an answer the program has set itself.
-constexpr std::int32_t kSetByProgram = 129;
+constexpr std::int32_t kPositionSetByProgram = 129;
 
 TMuendung& mue() { return EDaten.KonzepE.MuendungE; }
 bool answer_mode() { return CommonData0.StaubereichEingabe.Code == 1; }
 
 // The mode button every row carries, or none.
-struct ModeButton {
+struct PositionModeButton {
     std::string Glyph, Hint;
     TRowProc Action = NoCallback;
 };
 
-ModeButton mode_button(bool offered)
+PositionModeButton mode_button(bool offered)
 {
     if (!offered) return {};
     if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[2515]), P_ToggleMuendEntryMode};
@@ -82,7 +82,7 @@ struct CheckRow {
     TRowProc OnCommit = P_InputChanged;
 };
 
-void check_row(TvxForm& form, std::int32_t& y, std::int32_t column, const CheckRow& r, const ModeButton& m)
+void position_check_row(TvxForm& form, std::int32_t& y, std::int32_t column, const CheckRow& r, const PositionModeButton& m)
 {
     P_RowCheck(&form, y, column,
                {.Layout = r.Layout, .Caption = r.Caption, .Value = r.Answer, .InfoIds = {r.Topic},
@@ -98,7 +98,7 @@ struct NumberRow {
     TRowProc OnList = NoCallback;
 };
 
-void number_row(TvxForm& form, std::int32_t& y, std::int32_t column, const NumberRow& r, const ModeButton& m)
+void number_row(TvxForm& form, std::int32_t& y, std::int32_t column, const NumberRow& r, const PositionModeButton& m)
 {
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = r.Caption, .Value = r.Value, .InfoIds = {r.Topic},
@@ -121,32 +121,32 @@ void group_head(TvxForm& form, std::int32_t& y, std::int32_t column, int heading
     P_HalfRow(y);
 }
 
-void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, const PositionModeButton& m)
 {
     TMuendung& u = mue();
     if (f_MuendRuleBase())
-        check_row(form, y, column, {&u.H_GE_40, caption(1198, " (h)"), question(1597, "40 cm"), 4802, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.H_GE_40, caption(1198, " (h)"), question(1597, "40 cm"), 4802, "N.X1"}, m);
     if (f_MuendHeightOK())
-        check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, two_decimals_metres(2.3)), 4804, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, two_decimals_metres(2.3)), 4804, "N.X1"}, m);
     const std::int32_t pitchY = y;
     if (f_MuendDistanceOK())
-        check_row(form, y, column, {&u.W_GT_40, caption(553, ""), question(1127, "40\xB0"), 4806, "N.10"}, m);
+        position_check_row(form, y, column, {&u.W_GT_40, caption(553, ""), question(1127, "40\xB0"), 4806, "N.10"}, m);
     if (f_MuendPitchRule40()) {
         // Beside the first pitch question, on its line.
         std::int32_t py = pitchY;
-        check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(553, ""), question(1127, "25\xB0"), 4808, "0.X1"},
+        position_check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(553, ""), question(1127, "25\xB0"), 4808, "0.X1"},
                   m);
     }
     if (f_MuendPitchRule25())
-        check_row(form, y, column,
+        position_check_row(form, y, column,
                   {&u.M_First_VBR, f_Text1(st[1656]) + " / " + f_Text1(st[2765]), f_LowerFirst(f_Text1(st[286])),
                    4810, "N.X1", P_AskAirSupplyForVbr},
                   m);
     if (f_MuendRuleVbr())
-        check_row(form, y, column, {&u.S_GT_100, caption(102, " (s)"), question(1127, "1 m"), 4812, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.S_GT_100, caption(102, " (s)"), question(1127, "1 m"), 4812, "N.X1"}, m);
 }
 
-void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column, const PositionModeButton& m)
 {
     TMuendung& u = mue();
     if (f_MuendRuleBase()) number_row(form, y, column, {&u.mueH, caption(1198, " (h)"), -10, 200, -1, 10, 4830, 4830}, m);
@@ -164,16 +164,16 @@ void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column,
 }
 
 // Returns the line the angle labels begin on.
-std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, const PositionModeButton& m)
 {
     TMuendung& u = mue();
     std::int32_t anglesY = y;
     if (answer_mode()) {
-        check_row(form, y, column, {&u.L_GT_15, caption(99, " (L)"), question(1127, "15 m"), 4818, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.L_GT_15, caption(99, " (L)"), question(1127, "15 m"), 4818, "N.X1"}, m);
         if (f_MuendLengthRule()) {
-            check_row(form, y, column, {&u.HW_GT_10, caption(1193, " (beta)"), question(1127, "10\xB0"), 4820, "N.X1"},
+            position_check_row(form, y, column, {&u.HW_GT_10, caption(1193, " (beta)"), question(1127, "10\xB0"), 4820, "N.X1"},
                       m);
-            check_row(form, y, column, {&u.BW_GT_30, caption(512, " (alfa)"), question(1127, "30\xB0"), 4822, "N.10"},
+            position_check_row(form, y, column, {&u.BW_GT_30, caption(512, " (alfa)"), question(1127, "30\xB0"), 4822, "N.10"},
                       m);
         }
         return anglesY;
@@ -212,11 +212,11 @@ void P_BuildOutletPositionPage(TvxForm& form)
         u.L_GT_15.Code = 1;
         u.HW_GT_10.Code = 2;
         u.BW_GT_30.Code = 2;
-        u.L_GT_15.State = u.HW_GT_10.State = u.BW_GT_30.State = kSetByProgram;
+        u.L_GT_15.State = u.HW_GT_10.State = u.BW_GT_30.State = kPositionSetByProgram;
     } else {
         u.L_GT_15.State = u.HW_GT_10.State = u.BW_GT_30.State = 0;
     }
-    const ModeButton m = mode_button(byRun);
+    const PositionModeButton m = mode_button(byRun);
 
     // The caption reads the verdicts of the answers as they stand before
     // this build brings them in line with the dimensions.

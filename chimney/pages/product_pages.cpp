@@ -9,6 +9,7 @@
 #include "chimney/pages/page_services.h"
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
@@ -54,9 +55,9 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-constexpr std::int32_t kLabelColumn = 16;
+using vx::chimney_pages::kHighestCode;
 
+constexpr std::int32_t kProductLabelColumn = 16;
 
 std::string set_letters(int s)
 {
@@ -316,7 +317,7 @@ int f_SchoGeoItemOfSelection()
 void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
 {
     if (!vx::flue_items::chimney(s) || part < 1 || part > 2) return;
-    const std::int32_t x = kLabelColumn;
+    const std::int32_t x = kProductLabelColumn;
     TAKManE& p = EDaten.AKManE[s];
     const bool flue = part == f_AKManFlueSection(s);
     if (flue) maker_and_type_rows(form, y, x, s, part);
@@ -358,7 +359,7 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
 void P_ChimneyProductRows(TvxForm& form, int s)
 {
     if (!vx::flue_items::chimney(s)) return;
-    const std::int32_t x = kLabelColumn;
+    const std::int32_t x = kProductLabelColumn;
     vx::gApprovalRows.Building = true;
     vx::gChimneyRules.ProductPageBuilding = true;
     CurrentAKItem = s;

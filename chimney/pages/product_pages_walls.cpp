@@ -10,6 +10,7 @@
 #include "chimney/pages/page_services.h"
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -38,10 +39,11 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-constexpr std::int32_t kLabelColumn = 16;
+using vx::chimney_pages::kHighestCode;
 
-std::string set_letters(int s)
+constexpr std::int32_t kWallLabelColumn = 16;
+
+std::string wall_set_letters(int s)
 {
     std::string letters;
     P_SManSetLetters(s, letters);
@@ -51,7 +53,7 @@ std::string set_letters(int s)
 void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t caption, std::int32_t list,
                 std::int32_t topic, std::int32_t flag)
 {
-    P_RowSelect(&form, y, kLabelColumn,
+    P_RowSelect(&form, y, kWallLabelColumn,
                 {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .InfoIds = {topic}, .OnCommit = P_InputChanged},
                 {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {list}});
 }
@@ -63,7 +65,7 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
     switch (entry) {
     case 1: {
         const std::int32_t top = y;
-        P_RowReal(&form, y, kLabelColumn,
+        P_RowReal(&form, y, kWallLabelColumn,
                   {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .InfoIds = {f_TextId8150ByRule()},
                    .OnCommit = P_InputChanged},
                   {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273, .ListIds = {8150}});
@@ -79,7 +81,7 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
         break;
     }
     case 2:
-        P_RowSelect(&form, y, kLabelColumn,
+        P_RowSelect(&form, y, kWallLabelColumn,
                     {.Layout = "N.X1", .Caption = st[681], .Value = &p.NPH, .InfoIds = {f_TextId8130ByRule()},
                      .OnCommit = P_InputChanged},
                     {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8130}});
@@ -89,7 +91,7 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
         select_row(form, y, p.XC, 99, 8176, 8176, -1);
         break;
     case 5:
-        P_RowSelect(&form, y, kLabelColumn,
+        P_RowSelect(&form, y, kWallLabelColumn,
                     {.Layout = "N.X1", .Caption = st[1380], .Value = &p.FU, .InfoIds = {f_TextId8152ByRule()},
                      .OnCommit = P_InputChanged},
                     {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8152}});
@@ -131,7 +133,7 @@ void PA_SchoProductData(TvxForm& form)
 {
     const int s = f_SchoManItemOfSelection();
     CurrentAKItem = s;
-    const std::int32_t x = kLabelColumn;
+    const std::int32_t x = kWallLabelColumn;
     vx::gApprovalRows.Building = true;
     std::int32_t band = 26;
     P_PageGeometry(form, -1, -1, -1, 60, band, true);
@@ -139,7 +141,7 @@ void PA_SchoProductData(TvxForm& form)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     TAKManE& p = EDaten.AKManE[s];
-    P_AKManProductText(s, f_AKManFlueSection(s), f_ProductTypeCaption1(s), PageCaptionOverride, set_letters(s));
+    P_AKManProductText(s, f_AKManFlueSection(s), f_ProductTypeCaption1(s), PageCaptionOverride, wall_set_letters(s));
     P_SyncAKManSelections(s, true);
 
     std::int32_t px = 10;
@@ -184,7 +186,7 @@ void PA_SchoProductData(TvxForm& form)
 
 void P_ChimneyWallRows(TvxForm& form, int s, int part)
 {
-    const std::int32_t x = kLabelColumn;
+    const std::int32_t x = kWallLabelColumn;
     if (s < 1 || s > 33 || part < 1 || part > 2) return;
     CurrentAKItem = s;
     std::int32_t band = 14;
@@ -193,7 +195,7 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     TAKManE& p = EDaten.AKManE[s];
-    P_AKManProductText(s, part, f_SectionFlowText(s, part, true), PageCaptionOverride, set_letters(s));
+    P_AKManProductText(s, part, f_SectionFlowText(s, part, true), PageCaptionOverride, wall_set_letters(s));
     P_SyncAKManSelections(s, true);
     P_AKManUpdateLayerLambdas(s, part, false);
     P_AKManAutoRoughness(s, part);

@@ -4,6 +4,7 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/silencers.h"
 #include "chimney/pages/stabiliser_pages.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/values/value_ranges.h"
@@ -29,20 +30,21 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-constexpr std::int32_t kColumn = 16;
+using vx::chimney_pages::kHighestCode;
+
+constexpr std::int32_t kSilencerColumn = 16;
 
 TASD& silencer() { return EDaten.KonzepE.ASD[1]; }
 
-std::int32_t start_page(TvxForm& form)
+std::int32_t silencer_start_page(TvxForm& form)
 {
     std::int32_t band = 16;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     return f_LineHeight();
 }
 
-void show_maker_info(TDatSB&) { P_ASDMakerInfo(); }
-void show_type_info(TDatSB&) { P_ASDTypeInfo(); }
+void show_silencer_maker_info(TDatSB&) { P_ASDMakerInfo(); }
+void show_silencer_type_info(TDatSB&) { P_ASDTypeInfo(); }
 
 // The loss row of the silencer or of an extension, as resistance
 // coefficient or as pressure loss; a value the catalogue set offers no
@@ -102,10 +104,10 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
                               &a.Daempfung, &a.Dvon, &a.Dbis, &a.ErweiterungVorh}});
     if (f_InfoTextsAvailable() && a.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
-                              .OnClick = show_maker_info});
+                              .OnClick = show_silencer_maker_info});
     if (f_InfoTextsAvailable() && a.Typ.Code > 0 && !a.TypInfo.Text.empty())
         P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
-                              .OnClick = show_type_info});
+                              .OnClick = show_silencer_type_info});
     // Without a catalogue type the loss is the user's own.
     if (a.Typ.Code <= 0) {
         a.Zeta.State = 0;
@@ -153,7 +155,7 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
 
 void PA_AsdDevice(TvxForm& form)
 {
-    std::int32_t y = start_page(form);
+    std::int32_t y = silencer_start_page(form);
     TKonzepE& k = EDaten.KonzepE;
     TASD& a = silencer();
     const bool atTop = f_ASDInScho(1);
@@ -161,19 +163,19 @@ void PA_AsdDevice(TvxForm& form)
     PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[name]);
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, atTop ? "MSD" : "ASD", f_Text2(st[name]), true, vx::widgets::clNone);
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kSilencerColumn,
                {.Layout = "N.X1", .Caption = st[55], .Value = &k.ASDVorh, .InfoIds = {4500}, .OnCommit = P_ASDChanged},
                {.Text = st[2565]});
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kSilencerColumn);
     const std::string filter = vx::apply_silencer_page_rules();
     if (!f_ASDVorh()) return;
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kSilencerColumn,
                 {.Layout = "N.X1", .Caption = st[719], .Value = &a.EinbauOrt, .InfoIds = {4560},
                  .OnCommit = P_ASDPositionChanged},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4560}, .ListFilter = filter});
     if (a.EinbauOrt.Code % 10 == 1) {
         const std::int32_t count = f_VerbSectionCount(0);
-        TMV* section = P_RowSelect(&form, y, kColumn,
+        TMV* section = P_RowSelect(&form, y, kSilencerColumn,
                                    {.Layout = "N.X1", .Caption = st[94], .Value = &a.EinbauAbsNr, .InfoIds = {4562},
                                     .OnCommit = P_ASDChanged},
                                    {.LowestCode = 1, .HighestCode = std::max(count, 1), .ListIds = {112}});
@@ -182,23 +184,23 @@ void PA_AsdDevice(TvxForm& form)
             section->P_SetInputEnabled(false);
         }
     } else {
-        P_RowBlank(&form, y, kColumn, false);
+        P_RowBlank(&form, y, kSilencerColumn, false);
     }
-    P_SeparatorRow(&form, y, kColumn);
-    P_ASDProductRows(form, y, kColumn);
+    P_SeparatorRow(&form, y, kSilencerColumn);
+    P_ASDProductRows(form, y, kSilencerColumn);
 }
 
 // ---- pages 98 and 116 --------------------------------------------------------------------
 
 void P_ASDSectionPage(TvxForm& form, int kind, std::int32_t section)
 {
-    std::int32_t y = start_page(form);
+    std::int32_t y = silencer_start_page(form);
     if (section < 0) {
         PageCaptionOverride = f_Text2(st[55]);
         P_NextRow(y);
         std::int32_t ly = y;
-        P_RowBlank(&form, y, kColumn, false);
-        P_LabelRight(&form, ly, kColumn, f_MeldText(40362));
+        P_RowBlank(&form, y, kSilencerColumn, false);
+        P_LabelRight(&form, ly, kSilencerColumn, f_MeldText(40362));
         return;
     }
     if (f_ASDInScho(1))
@@ -206,7 +208,7 @@ void P_ASDSectionPage(TvxForm& form, int kind, std::int32_t section)
     else
         PageCaptionOverride =
             f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " + f_Text2(st[55]);
-    P_ASDProductRows(form, y, kColumn);
+    P_ASDProductRows(form, y, kSilencerColumn);
 }
 
 void PA_AsdInConnector(TvxForm& form)

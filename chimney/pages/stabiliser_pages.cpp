@@ -7,6 +7,7 @@
 #include "calc/record/calc_data.h"
 #include "chimney/draught_stabiliser.h"
 #include "chimney/product_upkeep.h"
+#include "chimney/pages/page_helpers.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
@@ -44,14 +45,15 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-constexpr std::int32_t kColumn = 16;
+using vx::chimney_pages::kHighestCode;
+
+constexpr std::int32_t kStabiliserColumn = 16;
 
 TNLV& nlv() { return EDaten.KonzepE.NLV; }
 
 bool in_connector() { return nlv().EinbauOrt.Code % 10 == 1; }
 
-std::int32_t start_page(TvxForm& form)
+std::int32_t stabiliser_start_page(TvxForm& form)
 {
     std::int32_t band = 16;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
@@ -63,17 +65,17 @@ void goto_button(TvxForm& form, std::int32_t& y, std::int32_t caption, std::int3
                  std::uint8_t page, const std::string& glyph, const std::string& note)
 {
     const std::int32_t top = y;
-    P_RowButton(&form, y, kColumn,
+    P_RowButton(&form, y, kStabiliserColumn,
                 {.Layout = "N.P26", .Caption = st[caption], .InfoIds = {topic}},
                 {.OnExecute = action, .LinkedPage = page, .Glyph = glyph});
     if (!note.empty()) {
         std::int32_t ly = top + 9;
-        P_LabelRight(&form, ly, kColumn + 3, note);
+        P_LabelRight(&form, ly, kStabiliserColumn + 3, note);
     }
 }
 
-void show_maker_info(TDatSB&) { P_NLVMakerInfo(); }
-void show_type_info(TDatSB&) { P_NLVTypeInfo(); }
+void show_stabiliser_maker_info(TDatSB&) { P_NLVMakerInfo(); }
+void show_stabiliser_type_info(TDatSB&) { P_NLVTypeInfo(); }
 void show_connector_info(TDatSB&) { P_NLVInfoVerb(); }
 void show_chimney_info(TDatSB&) { P_NLVInfoScho(); }
 
@@ -205,10 +207,10 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
                  .FillRecs = {&n.Gruppe, &n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     if (f_InfoTextsAvailable() && n.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
-                              .OnClick = show_maker_info});
+                              .OnClick = show_stabiliser_maker_info});
     if (f_InfoTextsAvailable() && n.Typ.Code > 0 && !n.TypInfo.Text.empty())
         P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
-                              .OnClick = show_type_info});
+                              .OnClick = show_stabiliser_type_info});
     P_HalfRow(y);
     // Without a type the group and the curve are the user's, and the set
     // pressure may move in the range every stabiliser offers.
@@ -239,27 +241,27 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
 
 void PA_NlvDevice(TvxForm& form)
 {
-    std::int32_t y = start_page(form);
+    std::int32_t y = stabiliser_start_page(form);
     TKonzepE& k = EDaten.KonzepE;
     TNLV& n = nlv();
     PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[1744]);
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, "NLVG", st[1744], true, vx::widgets::clNone);
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kStabiliserColumn,
                {.Layout = "N.X1", .Caption = st[1744], .Value = &k.NLVVorh, .InfoIds = {4600},
                 .OnCommit = P_NLVChanged},
                {.Text = st[2565]});
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kStabiliserColumn);
     if (!f_NLVActive()) return;
     std::string filter;
     P_NLVPositionFilter(filter);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kStabiliserColumn,
                 {.Layout = "N.X1", .Caption = st[719], .Value = &n.EinbauOrt, .InfoIds = {4660},
                  .OnCommit = P_NLVPositionChanged},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4660}, .ListFilter = filter});
     if (n.EinbauOrt.Code == 12) {
         n.EinbauAbsNr.Code = 0;
-        P_RowBlank(&form, y, kColumn, false);
+        P_RowBlank(&form, y, kStabiliserColumn, false);
     } else {
         std::int32_t highest = f_SchoSectionCount();
         if (in_connector()) {
@@ -267,7 +269,7 @@ void PA_NlvDevice(TvxForm& form)
             if (n.EinbauAbsNr.Code <= 0) n.EinbauAbsNr.Code = 1;
         }
         if (highest == 1) n.EinbauAbsNr.Code = 1;
-        TMV* section = P_RowSelect(&form, y, kColumn,
+        TMV* section = P_RowSelect(&form, y, kStabiliserColumn,
                                    {.Layout = "N.X1", .Caption = st[94], .Value = &n.EinbauAbsNr, .InfoIds = {4662},
                                     .OnCommit = P_NLVChanged},
                                    {.LowestCode = 1, .HighestCode = std::max(highest, 1), .ListIds = {112}});
@@ -276,10 +278,10 @@ void PA_NlvDevice(TvxForm& form)
             section->P_SetInputEnabled(false);
         }
     }
-    P_SeparatorRow(&form, y, kColumn);
-    P_NLVProductRows(form, y, kColumn);
+    P_SeparatorRow(&form, y, kStabiliserColumn);
+    P_NLVProductRows(form, y, kStabiliserColumn);
     y = std::max(y, form.TargetClientHeight - 5 * f_LineHeight());
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kStabiliserColumn);
     goto_button(form, y, 1344, 4670, NoCallback, 48, "SB_Kennlinien", "");
     if (f_RealGT(f_NLVItemLength(), 0.0)) {
         y -= 6;
@@ -315,42 +317,42 @@ void P_NLVDiagram(TDiagRec& rec)
 
 void PA_NlvCurve(TvxForm& form)
 {
-    std::int32_t y = start_page(form);
+    std::int32_t y = stabiliser_start_page(form);
     TNLV& n = nlv();
     // A group brings its own curve, which the calculation uses: the
     // results end with it like with the coefficients.
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kStabiliserColumn,
                 {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
                  .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kStabiliserColumn);
     std::string a1, a2;
     P_FormulaSymbol(1020, 1, a1);
     P_FormulaSymbol(1030, 1, a2);
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kStabiliserColumn,
               {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .InfoIds = {4630},
                .OnCommit = P_NLVChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::StabiliserA1), .MaxValue = vx::range_max(vx::TRange::StabiliserA1),
                .ListIds = {4630}});
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kStabiliserColumn,
               {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .InfoIds = {4632},
                .OnCommit = P_NLVChanged},
               {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = vx::range_min(vx::TRange::StabiliserA2), .MaxValue = vx::range_max(vx::TRange::StabiliserA2),
                .ListIds = {4632}});
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kStabiliserColumn);
     std::int32_t ly = y;
-    P_LabelLeft(&form, ly, kColumn, st[1341]);
+    P_LabelLeft(&form, ly, kStabiliserColumn, st[1341]);
     TDiagRec rec;
     P_NLVDiagram(rec);
-    P_DiagOnPage(&form, y, kColumn * 12, rec);
+    P_DiagOnPage(&form, y, kStabiliserColumn * 12, rec);
 }
 
 // ---- pages 97 and 115 --------------------------------------------------------------------
 
 void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
 {
-    std::int32_t y = start_page(form);
-    const std::int32_t c = kColumn;
+    std::int32_t y = stabiliser_start_page(form);
+    const std::int32_t c = kStabiliserColumn;
     if (section < 0) {
         PageCaptionOverride = f_Text2(st[1426]);
         P_NextRow(y);

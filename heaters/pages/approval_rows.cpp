@@ -5,6 +5,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
+#include "heaters/pages/page_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-bool valid_item(int a) { return vx::flue_items::in_table(a); }
+using vx::heater_pages::valid_item;
 
 struct TDocSlot {
     TString TAKManE::*Name;

@@ -15,6 +15,7 @@
 #include "core/values/magnitude_and_sign.h"
 #include "heaters/pages/connector_pages.h"
 #include "heaters/pages/flue_product_rows.h"
+#include "heaters/pages/page_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
@@ -42,19 +43,13 @@
 
 namespace {
 
+using vx::heater_pages::no_connector_rows;
 
 std::string geo_letters(int a)
 {
     std::string letters;
     if (vx::flue_items::connector(a)) P_VGeoSetLetters(a, letters);
     return letters;
-}
-
-void no_connector_rows(TvxForm& form, std::int32_t& y, std::int32_t x)
-{
-    P_NextRow(y);
-    P_LabelRight(&form, y, x, f_CapConnectorMissing());
-    P_SeparatorRow(&form, y, x);
 }
 
 std::string replaced(std::string text, const std::string& key, const std::string& by)

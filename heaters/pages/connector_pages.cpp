@@ -23,6 +23,7 @@
 #include "heaters/pages/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
+#include "heaters/pages/page_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
 #include "shell/editions/editions.h"
@@ -58,8 +59,8 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-
+using vx::heater_pages::kHighestCode;
+using vx::heater_pages::no_connector_rows;
 
 TAKManE& item_of(int a) { return EDaten.AKManE[std::clamp(a, 0, 95)]; }
 
@@ -71,13 +72,6 @@ std::string set_letters(int a)
 }
 
 std::vector<TValueRec> fill_records(const AKFieldTable& fields) { return f_AKFillRecords(fields); }
-
-void no_connector_rows(TvxForm& form, std::int32_t& y, std::int32_t x)
-{
-    P_NextRow(y);
-    P_LabelRight(&form, y, x, f_CapConnectorMissing());
-    P_SeparatorRow(&form, y, x);
-}
 
 // A second build asked for by the filling shows the blink marks of the
 // first build once more.

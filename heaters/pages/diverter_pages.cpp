@@ -11,6 +11,7 @@
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "heaters/pages/heater_pages_state.h"
 #include "heaters/rss_curve.h"
+#include "heaters/pages/page_helpers.h"
 #include "print/print_service.h"
 #include "core/text/text_helpers.h"
 #include "shell/project/current_items.h"
@@ -30,8 +31,7 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-
+using vx::heater_pages::kHighestCode;
 
 void show_rss_info(TDatSB&) { P_ShowRSSInfo(); }
 void show_rss_type_help(TDatSB&) { P_ShowRSSTypeHelp(); }

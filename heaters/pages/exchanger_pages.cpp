@@ -14,6 +14,7 @@
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "heaters/pages/heater_output_page.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/languages/languages.h"
@@ -29,13 +30,9 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
-
-
-void unit_of(TZahl& z, std::uint8_t quantity)
-{
-    if (z.Quantity == 0) z.Quantity = quantity;
-}
+using vx::heater_pages::kHighestCode;
+using vx::heater_pages::load_heading;
+using vx::heater_pages::unit_of;
 
 void show_wte_info(TDatSB&) { P_ShowWTEInfo(); }
 void show_wte_type_help(TDatSB&) { P_ShowWTETypeHelp(); }
@@ -57,12 +54,6 @@ void condensation_changed()
 }
 
 // The heading of a load column, 4 px up, over a separator line.
-void load_heading(TvxForm& form, std::int32_t& y, std::int32_t column, const std::string& heading)
-{
-    std::int32_t labelY = y - 4;
-    P_LabelRight(&form, labelY, column, heading);
-    P_SeparatorRow(&form, y, column);
-}
 
 struct TLoad {
     TvxForm& Form;
@@ -70,8 +61,9 @@ struct TLoad {
     const std::string& Layout;
 };
 
-TMV* load_row(const TLoad& at, std::int32_t& y, const std::string& caption, TZahl& value, TZahl& other, double low,
-              double high, double min, double max, std::int32_t topic, std::int32_t list, TRowProc onCommit)
+TMV* exchanger_load_row(const TLoad& at, std::int32_t& y, const std::string& caption, TZahl& value, TZahl& other,
+                        double low, double high, double min, double max, std::int32_t topic, std::int32_t list,
+                        TRowProc onCommit)
 {
     return P_RowRealEx(&at.Form, y, at.Column,
                        {.Layout = at.Layout, .Caption = caption, .Value = &value, .InfoIds = {topic},
@@ -102,22 +94,22 @@ void exchanger_load(TvxForm& form, std::int32_t& y, std::int32_t c, std::int32_t
         unit_of(t.dPBrutto[k], 14);
     }
     const TLoad at{form, col, layout};
-    load_row(at, y, st[747], t.T1[l], t.T1[o], 273, 673, 273, 1273, 6650, 6250, P_WerzRefresh);
-    load_row(at, y, st[335], t.T2[l], t.T2[o], 303, 673, 273, 1273, 6652, 6250, exchanger_changed);
-    load_row(at, y, st[764], t.KondensGrad[l], t.KondensGrad[o], 0, 1, 0, 1, 6654, 6410, exchanger_changed);
-    load_row(at, y, st[1381], t.KondensMenge[l], t.KondensMenge[o], 0, 1000, 0, 1000, 6655, 0, P_WerzRefresh);
+    exchanger_load_row(at, y, st[747], t.T1[l], t.T1[o], 273, 673, 273, 1273, 6650, 6250, P_WerzRefresh);
+    exchanger_load_row(at, y, st[335], t.T2[l], t.T2[o], 303, 673, 273, 1273, 6652, 6250, exchanger_changed);
+    exchanger_load_row(at, y, st[764], t.KondensGrad[l], t.KondensGrad[o], 0, 1, 0, 1, 6654, 6410, exchanger_changed);
+    exchanger_load_row(at, y, st[1381], t.KondensMenge[l], t.KondensMenge[o], 0, 1000, 0, 1000, 6655, 0, P_WerzRefresh);
     P_QuarterRow(y);
-    load_row(at, y, st[2580], t.Q[l], t.Q[o], 0, 10000, 0, 1000000, 6640, 6640, exchanger_changed);
+    exchanger_load_row(at, y, st[2580], t.Q[l], t.Q[o], 0, 10000, 0, 1000000, 6640, 6640, exchanger_changed);
     P_SeparatorRow(&form, y, col);
     std::int32_t noteY = y;
-    load_row(at, y, f_Text1(st[2587]) + " " + f_Text1(st[890]), t.dP[l], t.dP[o], -1000, 1000, -10000, 10000, 6660,
-             6260, P_WerzRefresh);
+    exchanger_load_row(at, y, f_Text1(st[2587]) + " " + f_Text1(st[890]), t.dP[l], t.dP[o], -1000, 1000, -10000, 10000,
+                       6660, 6260, P_WerzRefresh);
     // The notes name the sign of the nominal load in both blocks.
     P_LabelRight(&form, noteY, c + 14, sign_note(t.dP[2].Value));
     t.dPBrutto[l].Value = f_WerzDraughtRequirement(w, l);
     noteY = y;
-    load_row(at, y, f_Text1(st[988]) + " " + f_Text1(st[890]), t.dPBrutto[l], t.dPBrutto[o], -1e8, 1e8, -1e8, 1e8,
-             6661, 6260, exchanger_changed);
+    exchanger_load_row(at, y, f_Text1(st[988]) + " " + f_Text1(st[890]), t.dPBrutto[l], t.dPBrutto[o], -1e8, 1e8, -1e8,
+                       1e8, 6661, 6260, exchanger_changed);
     P_LabelRight(&form, noteY, c + 14, sign_note(t.dPBrutto[2].Value));
 }
 
@@ -255,8 +247,9 @@ void PA_WerzCombustionAir(TvxForm& form)
             unit_of(e.KondensMenge[k], 10);
         }
         const TLoad at{form, col, layout};
-        load_row(at, ly, st[764], e.KondensGrad[l], e.KondensGrad[o], 0, 1, 0, 1, 6410, 6410, condensation_changed);
-        load_row(at, ly, st[1381], e.KondensMenge[l], e.KondensMenge[o], 0, 1, 0, 1, 6412, 0, NoCallback);
+        exchanger_load_row(at, ly, st[764], e.KondensGrad[l], e.KondensGrad[o], 0, 1, 0, 1, 6410, 6410,
+                           condensation_changed);
+        exchanger_load_row(at, ly, st[1381], e.KondensMenge[l], e.KondensMenge[o], 0, 1, 0, 1, 6412, 0, NoCallback);
         bottom = std::max(bottom, ly);
     }
     y = bottom;

@@ -18,6 +18,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "heaters/required_cross_section.h"
+#include "heaters/pages/page_helpers.h"
 #include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
@@ -43,6 +44,8 @@
 #include <cmath>
 
 namespace {
+
+using vx::heater_pages::valid_item;
 
 constexpr std::int32_t kHighestRowCode = 2147483647;
 // Help topic of the summary beside a section's first side: what it sums up
@@ -72,8 +75,6 @@ void set_fitting_value_open(TMV* row, bool open)
     row->ReadOnly = 0;
     row->P_SetInputEnabled(true);
 }
-
-bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 bool shape_round_or_square(std::int32_t shape) { return shape == 1 || shape == 3 || shape == 9; }
 

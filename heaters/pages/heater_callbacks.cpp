@@ -20,6 +20,7 @@
 #include "heaters/item_category_defaults.h"
 #include "heaters/pages/masonry_block.h"
 #include "heaters/value_takeover.h"
+#include "heaters/pages/page_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions/editions.h"
 #include "shell/project/current_items.h"
@@ -41,15 +42,15 @@
 
 namespace {
 
+using vx::heater_pages::one_of;
+using vx::heater_pages::rebuild;
+using vx::heater_pages::werz;
+using vx::heater_pages::without_first_field;
+
 // The values a chosen catalogue type put in place of typed ones.
 constexpr std::int64_t kMeldTypeReplacedValues = 96300;
 
-TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
-
 void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
-
-// Rebuilds the page shown, unless a commit is about to rebuild it anyway.
-void rebuild() { P_RefreshPage(false, TValueRec{}); }
 
 void toggle_setting(TAuswahl& a)
 {
@@ -70,18 +71,6 @@ void pressures_changed(const char* which, bool withCurve)
         vx::follow_installation_defaults();
     }
     P_WerzResultsInvalid();
-}
-
-bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
-{
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
-
-// The text after the first ";"-separated field.
-std::string without_first_field(const std::string& s)
-{
-    const std::size_t p = s.find(';');
-    return p == std::string::npos ? std::string() : s.substr(p + 1);
 }
 
 void clear_marks_and_emissions(TWerzE& w)

@@ -17,6 +17,7 @@
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "heaters/pages/heater_output_page.h"
 #include "heaters/pages/heater_pages_state.h"
+#include "heaters/pages/page_helpers.h"
 #include "print/print_service.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -31,7 +32,8 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
+using vx::heater_pages::kHighestCode;
+using vx::heater_pages::load_heading;
 
 const TKennlinie& curves() { return EDaten.WerzE[f_CurrentWerzNo()].Kennlinie; }
 
@@ -90,12 +92,6 @@ void magnitude_changed()
 void show_exchanger_info(TDatSB&) { P_ShowWTEInfo(); }
 
 // The heading of a load column, 4 px up, over a separator line.
-void load_heading(TvxForm& form, std::int32_t& y, std::int32_t column, const std::string& heading)
-{
-    std::int32_t labelY = y - 4;
-    P_LabelRight(&form, labelY, column, heading);
-    P_SeparatorRow(&form, y, column);
-}
 
 std::string with_breaks(int text)
 {

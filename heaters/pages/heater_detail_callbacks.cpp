@@ -8,6 +8,7 @@
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/product_texts.h"
 #include "texts/info/help_texts.h"
@@ -23,15 +24,9 @@
 
 namespace {
 
-TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
-
-void rebuild() { P_RefreshPage(false, TValueRec{}); }
-
-std::string without_first_field(const std::string& s)
-{
-    const std::size_t p = s.find(';');
-    return p == std::string::npos ? std::string() : s.substr(p + 1);
-}
+using vx::heater_pages::rebuild;
+using vx::heater_pages::werz;
+using vx::heater_pages::without_first_field;
 
 // Maker row of a product of the heat generator: info texts of the chosen
 // line, the delete entry clears maker and type, a new maker drops the type.
@@ -77,7 +72,7 @@ bool product_type_chosen(TAuswahl& type, TString& typeInfo, TString& typeExtra)
 // with ">" (a listed document not offered for download starts with "<").
 bool doc_named(const TString& name) { return name.Text.size() > 5 && name.Text[0] == '>'; }
 
-std::string doc_hint(const TWerzE& w, const TString& name)
+std::string werz_doc_hint(const TWerzE& w, const TString& name)
 {
     return f_ApprovalKindText(name.Text) + " " +
            f_ApprovalText(UserCfg.Sprache.Code, w.Hersteller.Text, name.Text, false);
@@ -272,7 +267,7 @@ int f_WerzApprovalButtons(TvxForm* form, int w, std::int32_t x, std::int32_t y)
                 {e.DownHE2, [](TDatSB&) { P_OpenWerzApprovalDoc2(); }}};
     for (const auto& d : docs) {
         if (!doc_named(d.Name)) continue;
-        P_SpeedButton(form, {.Top = y, .Left = x, .Glyph = "SB_Zulassung", .Hint = doc_hint(e, d.Name),
+        P_SpeedButton(form, {.Top = y, .Left = x, .Glyph = "SB_Zulassung", .Hint = werz_doc_hint(e, d.Name),
                              .OnClick = d.Open, .Width = 25, .Height = 25});
         x -= 27;
         ++placed;

@@ -12,6 +12,7 @@
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "heaters/pages/heater_overview_pages.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
@@ -31,12 +32,9 @@
 
 namespace {
 
-constexpr std::int32_t kHighestDetailCode = 2147483647;
+using vx::heater_pages::unit_of;
 
-void unit_of(TZahl& z, std::uint8_t quantity)
-{
-    if (z.Quantity == 0) z.Quantity = quantity;
-}
+constexpr std::int32_t kHighestDetailCode = 2147483647;
 
 struct TEmissionRow {
     TZahl& Value;
@@ -81,7 +79,7 @@ bool emission_row(TvxForm& form, std::int32_t& y, std::int32_t c, const TEmissio
     return true;
 }
 
-void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
+void detail_emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
 {
     TWerzE& e = EDaten.WerzE[w];
     P_SetBImSchVTypeOfWerz(w);
@@ -188,7 +186,7 @@ void PA_WerzEmissions(TvxForm& form)
     std::int32_t y = 0;
     // The dates stand 30 columns right of the labels.
     const int w = f_WerzDetailPageStart(form, c, st[757], true, y, c + 40);
-    if (f_WerzBurnsSolidFuel(w)) emission_rows(form, y, c, w);
+    if (f_WerzBurnsSolidFuel(w)) detail_emission_rows(form, y, c, w);
     approval_line(form, y, c, w);
     P_QuarterRow(y);
 }

@@ -25,6 +25,7 @@
 #include "heaters/pages/heater_overview_pages.h"
 #include "heaters/pages/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/section_titles.h"
@@ -47,6 +48,10 @@
 
 namespace {
 
+using vx::heater_pages::load_heading;
+using vx::heater_pages::one_of;
+using vx::heater_pages::unit_of;
+
 constexpr double kMaxCode = 2147483647;
 
 // What a value the program sets follows from (the end of the warning on its
@@ -57,12 +62,6 @@ constexpr std::int64_t kMeldCo2Derived = 96324;
 constexpr std::int64_t kMeldMassFlowDerived = 96325;
 constexpr std::int64_t kMeldFlueGasTemperatureDerived = 96326;
 constexpr std::int64_t kMeldCatalogueValue = 96327;
-
-
-bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
-{
-    return std::find(set.begin(), set.end(), c) != set.end();
-}
 
 bool fan_category(std::int32_t c) { return f_WKatWithFan(c); }
 
@@ -76,13 +75,6 @@ void refresh_and_complete(int w)
     if (vx::gPageSwitch.PageRebuiltInPlace && !vx::gInputRows.LastCommitChanged) return;
     P_SyncWerzData(w, true);
     P_CompleteHeaterData(w);
-}
-
-// Records of old projects carry no unit quantity: the rows take the one of
-// their value.
-void unit_of(TZahl& z, std::uint8_t quantity)
-{
-    if (z.Quantity == 0) z.Quantity = quantity;
 }
 
 // Two texts as one caption or hint, each in its singular part.
@@ -306,14 +298,6 @@ void air_draught(TvxForm* form, std::int32_t& y, std::int32_t column, const std:
     load_row(form, y, column, {layout, st[2501], e.PWVbrLuft[l], e.PWVbrLuft[o], 0, 50, 0, 100, 6270, 6260});
 }
 
-// The heading of a load column, 4 px up, over a separator line.
-void load_heading(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& heading)
-{
-    std::int32_t labelY = y - 4;
-    P_LabelRight(form, labelY, column, heading);
-    P_SeparatorRow(form, y, column);
-}
-
 int first_load(int w) { return f_HeaterHasMinLoad(w) ? 1 : 2; }
 
 // The columns of the loads from the nominal load down, both starting at top:
@@ -329,7 +313,7 @@ std::int32_t load_columns(TvxForm& form, std::int32_t top, std::int32_t column, 
         int o = l;
         std::string layout, heading;
         P_WerzLoadColumn(w, l, o, layout, heading, 1);
-        load_heading(&form, ly, col, heading);
+        load_heading(form, ly, col, heading);
         body(ly, col, layout, l, o);
         bottom = std::max(bottom, ly);
     }

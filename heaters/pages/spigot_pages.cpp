@@ -14,6 +14,7 @@
 #include "heaters/pages/heater_overview_pages.h"
 #include "heaters/pages/heater_pages_state.h"
 #include "heaters/pages/masonry_block.h"
+#include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
+using vx::heater_pages::kHighestCode;
 
 // The fitting list of the transition fitting.
 constexpr std::int32_t kFittingList = 8634;

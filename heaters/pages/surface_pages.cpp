@@ -45,13 +45,13 @@ void reset_surface_pages()
 
 namespace {
 
-constexpr std::int32_t kColumn = 16;
+constexpr std::int32_t kSurfaceColumn = 16;
 constexpr std::int32_t kHighestSurfaceCode = 2147483647;
 
 TObTE& obt() { return EDaten.ObTE; }
 using vx::text1;
 
-std::int32_t second_label_column() { return kColumn + 16; }
+std::int32_t second_label_column() { return kSurfaceColumn + 16; }
 
 std::string thickness_text(double m) { return f_FmtValueUnit(1, 3, m); }
 
@@ -65,7 +65,7 @@ std::int32_t foot_row(const TvxForm& form, std::int32_t y)
 void resistance_label(TvxForm& form, std::int32_t y, double R)
 {
     if (f_IsUndefined(R)) return;
-    P_LabelLeftRight(&form, y, kColumn, st[2574], f_FmtValueUnit(16, 1, f_RoundDecimals(3, R)));
+    P_LabelLeftRight(&form, y, kSurfaceColumn, st[2574], f_FmtValueUnit(16, 1, f_RoundDecimals(3, R)));
 }
 
 void show_notices(TDatSB&) { P_ShowInfoText(850, f_Text2(st[1256]), f_ObTHinweisText(true)); }
@@ -226,7 +226,7 @@ void PA_ObTOverview(TvxForm& form)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     TObTE& o = obt();
     std::int32_t y = f_LineHeight();
-    const std::int32_t x = kColumn, c = second_label_column();
+    const std::int32_t x = kSurfaceColumn, c = second_label_column();
     const double T = f_ObTSurfaceTemperature();
     o.TObf.Value = f_IsUndefined(T) ? Undefiniert : f_RoundDecimals(1, T);
 
@@ -307,7 +307,7 @@ void PA_ObTWall(TvxForm& form)
     P_PageGeometry(form, -1, -1, f_ObTPageColumns(), 20, band, true);
     TObTAKE& p = obt().AKE;
     if (p.VonDINE.Code != 1) return;
-    const std::int32_t x = kColumn;
+    const std::int32_t x = kSurfaceColumn;
     std::int32_t y = f_LineHeight();
     P_ObTUpdateLambdas(p.MArt.Code, p.Mantel, p.Schicht);
     // The cross-section rows.
@@ -353,7 +353,7 @@ void PA_ObTShell1(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, f_ObTPageColumns(), 15, band, true);
     TObTDaemmE& d = obt().DaemmE;
-    const std::int32_t x = kColumn;
+    const std::int32_t x = kSurfaceColumn;
     std::int32_t y = f_LineHeight();
     P_RowCheck(&form, y, x,
                {.Layout = "N.C", .Caption = text1(560) + "?", .Value = &d.Vorhanden, .InfoIds = {16405}});
@@ -369,7 +369,7 @@ void PA_ObTShell2(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, f_ObTPageColumns(), 15, band, true);
     TObTWandE& w = obt().WandE;
-    const std::int32_t x = kColumn;
+    const std::int32_t x = kSurfaceColumn;
     std::int32_t y = f_LineHeight();
     P_ObTUpdateLambdas(w.MArt.Code, w.Mantel, w.Schicht);
     P_RowSelect(&form, y, x,
