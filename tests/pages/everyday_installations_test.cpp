@@ -392,6 +392,54 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
     EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
 }
 
+// A room-sealed gas boiler of 100 kW with fan burner on a concentric
+// air-flue system, as the sweep of everyday installations met it: its
+// concentric connecting piece keeps the outer pipe derived before the
+// boiler's air inlet was typed, 1 mm of gap around the flue pipe. No fan
+// can draw the combustion air through that: the run has no operating state
+// to compute, says so of the gap, with its width and the velocity the air
+// would need, and leads to the outer pipe; widened there, it computes.
+TEST_F(EverydayInstallations, CombustionAirInAGapTooNarrowIsLedToTheOuterPipe)
+{
+    vx::test::TSweepInstallation s;
+    s.Heaters = {{20, 14, 1}};
+    s.RoomSealed = true;
+    s.ChimneyCategory = 31001;
+    s.ChimneyType = 6;
+    s.Diameter = 60;
+    s.Height = 13;
+    s.ConnectorLength = 1.7;
+    s.Place = 667;
+    PageJourney& j = *journey;
+    vx::test::design(j, s);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    ASSERT_FALSE(ResultsValid) << outcome();
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty()) << outcome();
+    TMV* outer = nullptr;
+    for (const vx::TRunReason& r : reasons) {
+        SCOPED_TRACE(vx::run_reason_text(r));
+        EXPECT_EQ(r.Message, vx::kMsgCaseAirGapChoked);
+        ASSERT_EQ(r.Values.size(), 4u);
+        EXPECT_EQ(r.Values[2], "1 mm");
+        // The air would have to rush through at tens of metres a second.
+        EXPECT_GT(f_StrToReal(r.Values[3].substr(0, r.Values[3].find(' '))), 30.0) << r.Values[3];
+        ASSERT_EQ(r.Page, page_id::ConnectorProduct);
+        j.open(r.Page, r.Element);
+        TvxForm* f = f_PageHostForm(r.Page);
+        outer = nullptr;
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec.address() == r.Record) outer = &f->Rows[i];
+        ASSERT_NE(outer, nullptr) << "the page shows no row for the field";
+    }
+    EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+    // The outer pipe as wide as the boiler's air inlet.
+    j.type(outer, "250");
+    j.compute();
+    EXPECT_TRUE(ResultsValid) << outcome();
+}
+
 // The chimney's product with the dimension list a maker's catalogue gives
 // it (the generic catalogue gives none): 130 to 250 mm.
 void with_dimension_list()

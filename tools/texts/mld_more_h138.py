@@ -90,4 +90,22 @@ M = {
     # The cases of a run without valid results, in its short message (the
     # result page gives the reasons).
     97204: ("T", "Lastf\u00e4lle ohne g\u00fcltiges Ergebnis: %%.", "Load cases without a valid result: %%."),
+    # A room-sealed heat generator's combustion air in an annular gap too
+    # narrow to carry it: the item, the free gap and the velocity the air
+    # would need.
+    97210: ("3", "Lastfall %%, %%: Die Verbrennungsluft findet im Ringspalt (frei %%) keinen Weg zum "
+                 "W\u00e4rmeerzeuger, sie m\u00fcsste mit %% str\u00f6men. Bitte vergr\u00f6\u00dfern Sie den "
+                 "\u00e4u\u00dferen Querschnitt (Luftrohr) dieses Abschnitts.",
+            "Load case %%, %%: the combustion air finds no way through the annular gap (%% free) to the heat "
+            "generator: it would have to flow at %%. Please enlarge the outer cross-section (air pipe) of this "
+            "section."),
+    97211: ("T", "Im Lastfall %% ist der Ringspalt von \u00bb%%\u00ab (frei %%) zu eng f\u00fcr die "
+                 "Verbrennungsluft: Ihr Druckverlust l\u00e4sst sich mit keinem Gebl\u00e4se aufbringen, die "
+                 "Berechnung findet keinen Betriebszustand der Anlage. Ein gr\u00f6\u00dferer \u00e4u\u00dferer "
+                 "Querschnitt (Luftrohr) oder ein engeres Abgasrohr in diesem Abschnitt gibt der Luft Platz. Bitte "
+                 "\u00e4ndern Sie den Querschnitt und berechnen Sie das Projekt erneut.",
+            "In load case %% the annular gap of \u00bb%%\u00ab (%% free) is too narrow for the combustion air: no "
+            "fan can overcome its pressure loss, and the calculation finds no operating state of the "
+            "installation. A larger outer cross-section (air pipe) or a narrower flue pipe in this section "
+            "gives the air room. Please change the cross-section and calculate the project again."),
 }
