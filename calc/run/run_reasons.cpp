@@ -113,13 +113,20 @@ vx::TRunReason unbalanced_reason(int c)
     // that cannot discharge its flue gas.
     const int h = vx::gIteration.BalanceHeater[c];
     const int connector = connector_of_heater(h);
-    // A heat generator out of operation has no flue gas to discharge: the
-    // balance is then named as a whole, leading to its connecting piece
-    // where it has one (the air drawn through it is what does not balance).
-    if (h < 1 || connector == 0 || !f_WerzActiveInCase(c, h)) {
+    if (h < 1 || connector == 0) {
         r.Message = vx::kMsgCaseBalanceOpen;
         r.Values = {std::to_string(c), vx::firing_heater_list(c), left};
         lead_to_item(r, connector > 0 ? connector : 1);
+        return r;
+    }
+    // A heat generator out of operation has no flue gas to discharge: what
+    // does not balance is the flow through it while the others fire (air
+    // the chimney draws through it, or flue gas pushed back). It is named
+    // with the difference left, leading to its connecting piece.
+    if (!f_WerzActiveInCase(c, h)) {
+        r.Message = vx::kMsgCaseRestingOpen;
+        r.Values = {std::to_string(c), vx::firing_heater_list(c), std::to_string(h), left};
+        lead_to_item(r, connector);
         return r;
     }
     r.Message = vx::kMsgCaseCannotDischarge;

@@ -54,6 +54,7 @@ inline constexpr std::int32_t kMsgCaseNoValidValue = 96200;    // a quantity of 
 inline constexpr std::int32_t kMsgCaseNoCondition = 96202;     // a graded condition has no value
 inline constexpr std::int32_t kMsgCaseCannotDischarge = 96204; // a heat generator cannot discharge
 inline constexpr std::int32_t kMsgCaseBalanceOpen = 96206;     // the balance does not close, no heat generator named
+inline constexpr std::int32_t kMsgCaseRestingOpen = 97212;     // the balance does not close at a heat generator at rest
 inline constexpr std::int32_t kMsgCaseAirGapChoked = 97210;    // the combustion air finds no way through its gap
 // The message of a run without valid results that names its reasons, and
 // the count of reasons it leaves to the pages.

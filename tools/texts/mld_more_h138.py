@@ -99,6 +99,24 @@ M = {
             "Load case %%, %%: the combustion air finds no way through the annular gap (%% free) to the heat "
             "generator: it would have to flow at %%. Please enlarge the outer cross-section (air pipe) of this "
             "section."),
+    # A heat generator out of operation at whose connection the pressures
+    # do not balance while the others fire.
+    97212: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Am ruhenden W\u00e4rmeerzeuger %% schlie\u00dft der "
+                 "Druckausgleich nicht (es bleibt eine Abweichung von %%). Bitte pr\u00fcfen Sie den Querschnitt "
+                 "seines Verbindungsst\u00fccks und der Abgasanlage.",
+            "Load case %% (in operation: heat generators %%): at heat generator %%, which is out of operation, the "
+            "pressure balance does not close (a difference of %% remains). Please check the cross-section of its "
+            "connecting piece and of the flue system."),
+    97213: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) gleichen sich die Dr\u00fccke am Anschluss des "
+                 "ruhenden W\u00e4rmeerzeugers %% nicht aus: Die Abgasanlage zieht durch ihn Luft an oder dr\u00fcckt "
+                 "Abgas in ihn zur\u00fcck, und die Berechnung findet keinen Strom, bei dem der Druckausgleich "
+                 "schlie\u00dft. Ein anderer Querschnitt seines Verbindungsst\u00fccks oder der Abgasanlage "
+                 "\u00e4ndert die Dr\u00fccke an seinem Anschluss. Bitte berechnen Sie das Projekt danach erneut.",
+            "In load case %% (in operation: heat generators %%) the pressures at the connection of heat generator "
+            "%%, which is out of operation, do not balance: the flue system draws air through it or pushes flue "
+            "gas back into it, and the calculation finds no flow at which the balance closes. Another "
+            "cross-section of its connecting piece or of the flue system changes the pressures at its "
+            "connection. Please calculate the project again afterwards."),
     97211: ("T", "Im Lastfall %% ist der Ringspalt von \u00bb%%\u00ab (frei %%) zu eng f\u00fcr die "
                  "Verbrennungsluft: Ihr Druckverlust l\u00e4sst sich mit keinem Gebl\u00e4se aufbringen, die "
                  "Berechnung findet keinen Betriebszustand der Anlage. Ein gr\u00f6\u00dferer \u00e4u\u00dferer "
