@@ -8,12 +8,14 @@
 #include "calc/run/compute_all.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
+#include "calc/run/pressure_balance.h"
 #include "calc/topology/flue_paths.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
@@ -111,13 +113,20 @@ vx::TRunReason unbalanced_reason(int c)
     // that cannot discharge its flue gas.
     const int h = vx::gIteration.BalanceHeater[c];
     const int connector = connector_of_heater(h);
-    // A heat generator out of operation has no flue gas to discharge: the
-    // balance is then named as a whole, leading to its connecting piece
-    // where it has one (the air drawn through it is what does not balance).
-    if (h < 1 || connector == 0 || !f_WerzActiveInCase(c, h)) {
+    if (h < 1 || connector == 0) {
         r.Message = vx::kMsgCaseBalanceOpen;
         r.Values = {std::to_string(c), vx::firing_heater_list(c), left};
         lead_to_item(r, connector > 0 ? connector : 1);
+        return r;
+    }
+    // A heat generator out of operation has no flue gas to discharge: what
+    // does not balance is the flow through it while the others fire (air
+    // the chimney draws through it, or flue gas pushed back). It is named
+    // with the difference left, leading to its connecting piece.
+    if (!f_WerzActiveInCase(c, h)) {
+        r.Message = vx::kMsgCaseRestingOpen;
+        r.Values = {std::to_string(c), vx::firing_heater_list(c), std::to_string(h), left};
+        lead_to_item(r, connector);
         return r;
     }
     r.Message = vx::kMsgCaseCannotDischarge;
@@ -127,6 +136,64 @@ vx::TRunReason unbalanced_reason(int c)
 }
 
 bool shown_case(int c) { return f_CaseActive(c); }
+
+// The combustion air of a room-sealed heat generator comes down an annular
+// gap (of the chimney or of a concentric connecting piece). Where that gap
+// is so narrow that the air's pressure loss would exceed anything a flue
+// system can hold (beyond the physical range of a case pressure: more than
+// the ambient air's own pressure several times over), there is no state of
+// the installation to compute: the air cannot get to the burner. The reason
+// is then the gap, not the flue: it names the item, its free gap and the
+// velocity the air would need, and leads to the outer cross-section that
+// widens it. Found: the air section with the largest net pressure on the
+// air path of a heat generator whose supply-air requirement is beyond that
+// range; -1 when there is none.
+int choked_air_section(int c)
+{
+    const TBer& B = BDaten.Ber[c];
+    int worst = -1;
+    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
+        if (!f_WerzIsConnected(h)) continue;
+        const double need = B.WerzErg[h].ZuluftBedarf;
+        if (!f_IsUndefined(need) && std::isfinite(need) && vx::in_range(vx::TRange::CasePressure, need)) continue;
+        const TSectionChainHalf& ch = WerzSectionChains[h].Luft;
+        for (int j = 1, len = vx::air_chain_length(h); j <= len; ++j) {
+            const int s = ch.Abschnitte[j];
+            if (s < 0 || s > 950) continue;
+            const double net = B.L[s].PNetto;
+            if (f_IsUndefined(net) || !std::isfinite(net)) return s;
+            if (worst < 0 || net > B.L[worst].PNetto) worst = s;
+        }
+    }
+    return worst;
+}
+
+// The reason of a case whose combustion air finds no way through the
+// annular gap of air section s.
+vx::TRunReason choked_air_reason(int c, int s)
+{
+    vx::TRunReason r;
+    r.Case = c;
+    r.Message = vx::kMsgCaseAirGapChoked;
+    const TBer& B = BDaten.Ber[c];
+    const int a = B.LAbschnitt[s].Item;
+    lead_to_item(r, a >= 1 && a <= kLastConnectorItem ? a : 1);
+    const TItemInput in = item_input(a >= 1 && a <= kLastConnectorItem ? a : 1);
+    std::string gap = "?";
+    if (in.Page != 0) {
+        // The free gap of a round annulus is half its hydraulic diameter,
+        // written in the unit the product's outer cross-section is typed in.
+        TAKManE& p = EDaten.AKManE[in.Product];
+        const int outer = f_AKManOuterSection(in.Product);
+        TZahl width = p.QS[outer].QX;
+        width.Value = f_RoundDecimals(4, 0.5 * B.ItemL[a].Dh);
+        gap = f_FmtValueRecUnit(width);
+        r.Record = &p.QS[outer].QX;
+    }
+    const double w = B.L[s].wM[f_CaseIsMBVariant(c)];
+    r.Values = {std::to_string(c), r.Place, gap, f_FmtValueUnit(vx::qVelocity, 1, f_RoundDecimals(1, w))};
+    return r;
+}
 
 } // namespace run_reasons_detail
 
@@ -146,6 +213,10 @@ std::vector<vx::TRunReason> vx::invalid_run_reasons()
         TRunReason r;
         r.Case = c;
         if (gRun.NotFinite[c]) {
+            if (const int s = choked_air_section(c); s >= 0) {
+                out.push_back(choked_air_reason(c, s));
+                continue;
+            }
             const TNotANumber n = case_not_a_number(c);
             const int a = n.Section >= 0 ? BDaten.Ber[c].Abschnitt[n.Section].Item : 1;
             r.Message = kMsgCaseNoValidValue;

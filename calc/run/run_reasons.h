@@ -10,6 +10,8 @@
 //   - a quantity of a flue section that is not a number: the section's item
 //     (chimney section or connecting piece), leading to its cross-section;
 //   - a graded condition without a value: the same, for the item it grades;
+//   - combustion air whose annular gap is too narrow to carry it at all:
+//     the item of that gap, leading to its outer cross-section;
 //   - a multi-inlet pressure balance that does not close: the heat
 //     generator that cannot discharge its flue gas, and what would let it
 //     (a larger cross-section of the chimney, a shorter or wider connecting
@@ -52,6 +54,8 @@ inline constexpr std::int32_t kMsgCaseNoValidValue = 96200;    // a quantity of 
 inline constexpr std::int32_t kMsgCaseNoCondition = 96202;     // a graded condition has no value
 inline constexpr std::int32_t kMsgCaseCannotDischarge = 96204; // a heat generator cannot discharge
 inline constexpr std::int32_t kMsgCaseBalanceOpen = 96206;     // the balance does not close, no heat generator named
+inline constexpr std::int32_t kMsgCaseRestingOpen = 97212;     // the balance does not close at a heat generator at rest
+inline constexpr std::int32_t kMsgCaseAirGapChoked = 97210;    // the combustion air finds no way through its gap
 // The message of a run without valid results that names its reasons, and
 // the count of reasons it leaves to the pages.
 inline constexpr std::int32_t kMsgResultsNotValidBecause = 96208;

@@ -354,44 +354,123 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
         if (f_CaseActive(c)) EXPECT_LE(BDaten.Ber[c].WerzErg[kGasBoiler].TW, outlet) << "case " << c;
 }
 
-// Two appliances on one chimney whose pressure balance does not close, as
-// the sweep of everyday installations met it: a solid-fuel boiler and a gas
+// Appliances on one chimney whose pressure balance does not close, as the
+// sweep of everyday installations met them: a solid-fuel boiler and a gas
 // boiler with fan burner on 25 m of the user's own 270 mm product, on the
-// outer wall. The run names the heat generator that cannot discharge its
-// flue gas and what would let it, and leads to its connecting piece.
+// outer wall, where a firing heat generator cannot discharge its flue gas;
+// three condensing boilers on 4.5 m of an 80 mm air-flue system, where the
+// pressures at one out of operation do not balance while another fires.
+// The run names the heat generator and the difference left (with what
+// would let a firing one discharge), and leads to its connecting piece.
 TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneThatCannotDischarge)
 {
-    vx::test::TSweepInstallation s;
-    s.Heaters = {{50, 2, 1}, {20, 1, 1}};
-    s.Run = 2;
-    s.ChimneyCategory = 30002;
-    s.OwnType = 193;
-    s.Diameter = 270;
-    s.Height = 25;
-    s.ConnectorLength = 1.4;
-    s.Place = 333;
-    vx::test::design(*journey, s);
-    ASSERT_TRUE(journey->Faults.empty()) << faults();
-    journey->compute();
-    ASSERT_FALSE(ResultsValid) << s.describe() << "\n" << outcome();
-    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
-    int named = 0;
-    for (const vx::TRunReason& r : reasons) {
-        if (r.Message != vx::kMsgCaseCannotDischarge) continue;
-        ++named;
-        SCOPED_TRACE(vx::run_reason_text(r));
-        // Its values: the case, the heat generators in operation, the one
-        // that cannot discharge, the difference left.
-        ASSERT_EQ(r.Values.size(), 4u);
-        const int w = f_StrToIntDef(r.Values[2], 0);
-        EXPECT_TRUE(w == 1 || w == 2) << r.Values[2];
-        EXPECT_EQ(r.Page, page_id::ConnectorProduct);
-        EXPECT_NE(r.Record, nullptr);
-        EXPECT_FALSE(r.Place.empty());
+    struct Case {
+        const char* name;
+        vx::test::TSweepInstallation s;
+        std::int32_t message;
+        bool firing; // the heat generator named fires in its case
+    };
+    const auto installation = [](std::vector<vx::test::TSweepHeater> heaters, int run, std::int32_t category,
+                                 std::int32_t type, int own, int diameter, double height, double connector,
+                                 int place) {
+        vx::test::TSweepInstallation s;
+        s.Heaters = std::move(heaters);
+        s.Run = run;
+        s.ChimneyCategory = category;
+        s.ChimneyType = type;
+        s.OwnType = own;
+        s.Diameter = diameter;
+        s.Height = height;
+        s.ConnectorLength = connector;
+        s.Place = place;
+        return s;
+    };
+    const Case cases[] = {
+        {"solid-fuel and fan-burner gas boiler, 270 mm",
+         installation({{50, 2, 1}, {20, 1, 1}}, 2, 30002, 0, 193, 270, 25, 1.4, 333), vx::kMsgCaseCannotDischarge,
+         true},
+        {"three condensing boilers, 80 mm air-flue system",
+         installation({{70, 4, 1}, {70, 1, 1}, {70, 2, 0.8}}, 1, 31001, 7, 0, 80, 4.5, 2, 400),
+         vx::kMsgCaseRestingOpen, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vx::test::design(*journey, c.s);
+        ASSERT_TRUE(journey->Faults.empty()) << faults();
+        journey->compute();
+        ASSERT_FALSE(ResultsValid) << c.s.describe() << "\n" << outcome();
+        const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+        int named = 0;
+        for (const vx::TRunReason& r : reasons) {
+            if (r.Message != c.message) continue;
+            ++named;
+            SCOPED_TRACE(vx::run_reason_text(r));
+            // Its values: the case, the heat generators in operation, the
+            // one named, the difference left.
+            ASSERT_EQ(r.Values.size(), 4u);
+            const int w = f_StrToIntDef(r.Values[2], 0);
+            EXPECT_TRUE(w >= 1 && w <= static_cast<int>(c.s.Heaters.size())) << r.Values[2];
+            const std::string firing = ", " + r.Values[1] + ",";
+            EXPECT_EQ(firing.find(", " + r.Values[2] + ",") != std::string::npos, c.firing) << r.Values[1];
+            EXPECT_NE(r.Values[3].find("Pa"), std::string::npos) << r.Values[3];
+            EXPECT_EQ(r.Page, page_id::ConnectorProduct);
+            EXPECT_NE(r.Record, nullptr);
+            EXPECT_FALSE(r.Place.empty());
+        }
+        EXPECT_GT(named, 0) << outcome();
+        for (const vx::TRunReason& r : reasons)
+            EXPECT_NE(r.Message, vx::kMsgCaseBalanceOpen) << vx::run_reason_text(r);
+        // Each reason is a finding of the check, which leads to its field.
+        EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
     }
-    EXPECT_GT(named, 0) << outcome();
-    // Each reason is a finding of the check, which leads to its field.
+}
+
+// A room-sealed gas boiler of 100 kW with fan burner on a concentric
+// air-flue system, as the sweep of everyday installations met it: its
+// concentric connecting piece keeps the outer pipe derived before the
+// boiler's air inlet was typed, 1 mm of gap around the flue pipe. No fan
+// can draw the combustion air through that: the run has no operating state
+// to compute, says so of the gap, with its width and the velocity the air
+// would need, and leads to the outer pipe; widened there, it computes.
+TEST_F(EverydayInstallations, CombustionAirInAGapTooNarrowIsLedToTheOuterPipe)
+{
+    vx::test::TSweepInstallation s;
+    s.Heaters = {{20, 14, 1}};
+    s.RoomSealed = true;
+    s.ChimneyCategory = 31001;
+    s.ChimneyType = 6;
+    s.Diameter = 60;
+    s.Height = 13;
+    s.ConnectorLength = 1.7;
+    s.Place = 667;
+    PageJourney& j = *journey;
+    vx::test::design(j, s);
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    j.compute();
+    ASSERT_FALSE(ResultsValid) << outcome();
+    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+    ASSERT_FALSE(reasons.empty()) << outcome();
+    TMV* outer = nullptr;
+    for (const vx::TRunReason& r : reasons) {
+        SCOPED_TRACE(vx::run_reason_text(r));
+        EXPECT_EQ(r.Message, vx::kMsgCaseAirGapChoked);
+        ASSERT_EQ(r.Values.size(), 4u);
+        EXPECT_EQ(r.Values[2], "1 mm");
+        // The air would have to rush through at tens of metres a second.
+        EXPECT_GT(f_StrToReal(r.Values[3].substr(0, r.Values[3].find(' '))), 30.0) << r.Values[3];
+        ASSERT_EQ(r.Page, page_id::ConnectorProduct);
+        j.open(r.Page, r.Element);
+        TvxForm* f = f_PageHostForm(r.Page);
+        outer = nullptr;
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec.address() == r.Record) outer = &f->Rows[i];
+        ASSERT_NE(outer, nullptr) << "the page shows no row for the field";
+    }
     EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+    // The outer pipe as wide as the boiler's air inlet.
+    j.type(outer, "250");
+    j.compute();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // The chimney's product with the dimension list a maker's catalogue gives

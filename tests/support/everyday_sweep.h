@@ -476,7 +476,8 @@ inline TSweepOutcome check_and_compute(PageJourney& j, bool proof = false)
     // too; the input check's own errors are the others.
     const auto run_reason_line = [](const std::string& l) {
         const std::int32_t m = f_StrToIntDef(f_SemiField(l, 19), 0); // the explanation's id
-        return m > vx::kMsgCaseNoValidValue && m <= vx::kMsgCaseBalanceOpen + 1;
+        return (m > vx::kMsgCaseNoValidValue && m <= vx::kMsgCaseBalanceOpen + 1) || m == vx::kMsgCaseAirGapChoked + 1 ||
+               m == vx::kMsgCaseRestingOpen + 1;
     };
     std::int32_t inputErrors = 0;
     for (const std::string& l : CheckList)

@@ -90,4 +90,40 @@ M = {
     # The cases of a run without valid results, in its short message (the
     # result page gives the reasons).
     97204: ("T", "Lastf\u00e4lle ohne g\u00fcltiges Ergebnis: %%.", "Load cases without a valid result: %%."),
+    # A room-sealed heat generator's combustion air in an annular gap too
+    # narrow to carry it: the item, the free gap and the velocity the air
+    # would need.
+    97210: ("3", "Lastfall %%, %%: Die Verbrennungsluft findet im Ringspalt (frei %%) keinen Weg zum "
+                 "W\u00e4rmeerzeuger, sie m\u00fcsste mit %% str\u00f6men. Bitte vergr\u00f6\u00dfern Sie den "
+                 "\u00e4u\u00dferen Querschnitt (Luftrohr) dieses Abschnitts.",
+            "Load case %%, %%: the combustion air finds no way through the annular gap (%% free) to the heat "
+            "generator: it would have to flow at %%. Please enlarge the outer cross-section (air pipe) of this "
+            "section."),
+    # A heat generator out of operation at whose connection the pressures
+    # do not balance while the others fire.
+    97212: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Am ruhenden W\u00e4rmeerzeuger %% schlie\u00dft der "
+                 "Druckausgleich nicht (es bleibt eine Abweichung von %%). Bitte pr\u00fcfen Sie den Querschnitt "
+                 "seines Verbindungsst\u00fccks und der Abgasanlage.",
+            "Load case %% (in operation: heat generators %%): at heat generator %%, which is out of operation, the "
+            "pressure balance does not close (a difference of %% remains). Please check the cross-section of its "
+            "connecting piece and of the flue system."),
+    97213: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) gleichen sich die Dr\u00fccke am Anschluss des "
+                 "ruhenden W\u00e4rmeerzeugers %% nicht aus: Die Abgasanlage zieht durch ihn Luft an oder dr\u00fcckt "
+                 "Abgas in ihn zur\u00fcck, und die Berechnung findet keinen Strom, bei dem der Druckausgleich "
+                 "schlie\u00dft. Ein anderer Querschnitt seines Verbindungsst\u00fccks oder der Abgasanlage "
+                 "\u00e4ndert die Dr\u00fccke an seinem Anschluss. Bitte berechnen Sie das Projekt danach erneut.",
+            "In load case %% (in operation: heat generators %%) the pressures at the connection of heat generator "
+            "%%, which is out of operation, do not balance: the flue system draws air through it or pushes flue "
+            "gas back into it, and the calculation finds no flow at which the balance closes. Another "
+            "cross-section of its connecting piece or of the flue system changes the pressures at its "
+            "connection. Please calculate the project again afterwards."),
+    97211: ("T", "Im Lastfall %% ist der Ringspalt von \u00bb%%\u00ab (frei %%) zu eng f\u00fcr die "
+                 "Verbrennungsluft: Ihr Druckverlust l\u00e4sst sich mit keinem Gebl\u00e4se aufbringen, die "
+                 "Berechnung findet keinen Betriebszustand der Anlage. Ein gr\u00f6\u00dferer \u00e4u\u00dferer "
+                 "Querschnitt (Luftrohr) oder ein engeres Abgasrohr in diesem Abschnitt gibt der Luft Platz. Bitte "
+                 "\u00e4ndern Sie den Querschnitt und berechnen Sie das Projekt erneut.",
+            "In load case %% the annular gap of \u00bb%%\u00ab (%% free) is too narrow for the combustion air: no "
+            "fan can overcome its pressure loss, and the calculation finds no operating state of the "
+            "installation. A larger outer cross-section (air pipe) or a narrower flue pipe in this section "
+            "gives the air room. Please change the cross-section and calculate the project again."),
 }
