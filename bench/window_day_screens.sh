@@ -56,6 +56,10 @@ screen_w=1600 screen_h=1000
 # place WINDOW: WX, WY, WW, WH, the window's place on the screen and size
 # (xwininfo: xdotool's place is off by the frame under a window manager).
 place() {
+    # Without an id xwininfo waits for a click on a window: a window that
+    # went in the meantime (a language switch builds the windows anew)
+    # leaves the place unknown.
+    [ -n "$1" ] || return 0
     eval "$(xwininfo -id "$1" 2>/dev/null | awk -F: '
         /Absolute upper-left X/ {printf "WX=%d\n", $2} /Absolute upper-left Y/ {printf "WY=%d\n", $2}
         /^ *Width/ {printf "WW=%d\n", $2} /^ *Height/ {printf "WH=%d\n", $2}')"

@@ -174,8 +174,15 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
                     P_LabelRight(form, yy, tab_column(pos), f[j]);
                     lowest = std::max(lowest, yy);
                     if (narrow && form && form->Labels.Used == used + 1) {
+                        // The head's box is centred on its column and the
+                        // label centres its letter in it when it paints, with
+                        // the metrics it draws with: a letter wider than the
+                        // column ("M" in a large font), or drawn narrower than
+                        // measured ("I"), still stands over its marks.
                         TTextLabel& head = form->Labels[form->Labels.Used];
-                        if (head.Width() <= width) head.SetLeft(left + (width - head.Width()) / 2);
+                        const int box = std::max(head.Width(), width);
+                        head.Alignment = vx::widgets::TAlignment::Center;
+                        head.SetBounds(left + (width - box) / 2, head.Top(), box, head.Height());
                     }
                 }
             }

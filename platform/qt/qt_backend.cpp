@@ -1026,6 +1026,26 @@ void fit_file_columns(QFileDialog& d)
     d.resize(std::min(kWidth, room.width() - kScreenMargin), std::min(kHeight, room.height() - kScreenMargin));
 }
 
+// The dialog where the program's placement puts it, its frame inside the
+// screen's free area: one too tall for the room below its top gives up
+// height (down to the least it needs) before it climbs over what lies above.
+void place_dialog(QDialog& d, const TFileDialog& dialog)
+{
+    if (!dialog.Position) return;
+    const QRect r(QPoint(0, 0), d.size());
+    int left = 0, top = 0;
+    dialog.Position({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, left, top);
+    if (const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        const widgets::TWindowFrame& frame = widgets::window_frame();
+        const int decor = frame.Top + frame.Bottom;
+        const int fit = room.bottom() + 1 - std::max(top, room.top()) - decor;
+        if (d.height() > fit) d.resize(d.width(), std::max(fit, d.minimumSizeHint().height()));
+        top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - d.height() - decor));
+    }
+    d.move(left, top);
+}
+
 } // namespace
 
 bool TQtBackend::file_dialog(TFileDialog& dialog)
@@ -1044,10 +1064,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
         d.setWindowModality(Qt::ApplicationModal);
         if (dialog.Position) {
             d.adjustSize();
-            const QRect r(QPoint(0, 0), d.size());
-            int left = 0, top = 0;
-            dialog.Position({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, left, top);
-            d.move(left, top);
+            place_dialog(d, dialog);
         }
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
         dialog.FileName = cp(d.selectedFiles().front());
@@ -1067,6 +1084,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     if (!dialog.FileName.empty()) d.selectFile(qstr(dialog.FileName));
     if (save) say_name_too_long(d);
     fit_file_columns(d);
+    place_dialog(d, dialog);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     dialog.FileName = cp(d.selectedFiles().front());
     return true;

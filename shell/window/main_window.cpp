@@ -10,6 +10,7 @@
 #include "platform/sound/sound.h"
 #include "platform/system/files.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/window_moves.h"
 #include "shell/window/actions.h"
 #include "shell/editions/editions.h"
 #include "shell/window/main_buttons.h"
@@ -20,6 +21,7 @@
 #include "texts/texts_state.h"
 #include "ui/context_menu.h"
 #include "ui/editor/editor_pane.h"
+#include "ui/editor/pane_helpers.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
@@ -191,6 +193,23 @@ THauptForm::THauptForm()
     for (TPanel* line : {&TopLine, &LeftLine1, &LeftLine2}) line->BevelOuter = TBevel::Lowered;
     OpenDialog.NoValidate = true;
     SaveDialog.DialogKind = TFileDialog::Kind::Save;
+    OpenDialog.Position = SaveDialog.Position = vx::place_below_main_window;
+}
+
+void vx::place_below_main_window(const TRect& rectangle, int& left, int& top)
+{
+    const THauptForm* main = HauptForm();
+    if (!main || !main->Visible()) {
+        f_CentreOnScreen(rectangle, left, top);
+        return;
+    }
+    // The bounds of a form are its client area; the window system's frame
+    // lies around them, and the dialog is placed by its frame.
+    const TWindowFrame& frame = window_frame();
+    const int width = rectangle.Right - rectangle.Left + frame.Left + frame.Right;
+    left = main->Left() - frame.Left + (main->Width() + frame.Left + frame.Right - width) / 2;
+    left = std::clamp(left, 0, std::max(0, ScreenWidth - width));
+    top = main->Top() + main->Height() + frame.Bottom;
 }
 
 THauptForm::~THauptForm()

@@ -88,6 +88,13 @@ public:
 };
 
 namespace vx {
+// Where the main window's file dialogs go once their size is known (the
+// rectangle of their client area; left and top of their frame come back):
+// below the main window's lower border, centred under it, so that its menu
+// and key rows stay readable while a dialog is open. Without a main window
+// on the screen the dialog is centred on the screen.
+void place_below_main_window(const TRect& rectangle, int& left, int& top);
+
 struct TMainFormState {
     TMainFormState();
     ~TMainFormState();

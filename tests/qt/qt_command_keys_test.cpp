@@ -26,15 +26,18 @@
 // The project's headers before Qt's: Qt's keyword macros would take their names.
 #include "qt/qt_program_windows.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -391,6 +394,52 @@ TEST_F(XvfbCommandWindows, EachWindowKindIsSavedInGermanAndEnglish)
 // the program's hint window, not only on every other button hovered.
 class XvfbToolHints : public QtCommandKeys {};
 
+// What the pointer did to the watched widgets, for the report of a hint that
+// never came, and whether the window has had a move of the pointer.
+class PointerEvents : public QObject {
+public:
+    std::string Log;
+    QElapsedTimer Clock;
+    bool Moved = false;
+    PointerEvents() { Clock.start(); }
+    void note(const std::string& what) { Log += std::to_string(Clock.elapsed()) + " ms " + what + "\n"; }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const char* name = nullptr;
+        switch (e->type()) {
+        case QEvent::Enter: name = "enter"; break;
+        case QEvent::Leave: name = "leave"; break;
+        case QEvent::MouseMove:
+            name = "move";
+            Moved = true;
+            break;
+        case QEvent::ToolTip: name = "tooltip"; break;
+        case QEvent::Show: name = "show"; break;
+        case QEvent::Hide: name = "hide"; break;
+        case QEvent::Move: name = "moved"; break;
+        case QEvent::WindowActivate: name = "activated"; break;
+        case QEvent::WindowDeactivate: name = "deactivated"; break;
+        default: break;
+        }
+        if (name) note(watched->objectName().toStdString() + " " + name);
+        return false;
+    }
+};
+
+// Whether the program's windows stand still: each one shown is exposed on
+// the X server and every activation asked for is answered (or the program
+// no longer waits for it, after a second).
+bool windows_stand_still()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::ToolTip && (!w->windowHandle() || !w->windowHandle()->isExposed()))
+            return false;
+    const std::int64_t now = vx::widgets::now_ms();
+    for (const vx::widgets::TForm* f : vx::widgets::gApplication.Forms)
+        if (f->ActivationAnswerDue != 0 && f->Visible() && f->Handle && now - f->ActivationAskedAt < 1000) return false;
+    return true;
+}
+
 TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
@@ -403,15 +452,39 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
     }
     ASSERT_GE(buttons.size(), 4u);
     QWidget* bar = key_view(HauptForm());
+    PointerEvents events;
+    bar->setObjectName("main window");
+    bar->installEventFilter(&events);
+    for (THauptButton* b : buttons) {
+        key_view(b)->setObjectName(QString::fromStdString(vx::cp1252_to_utf8(b->Hint())));
+        key_view(b)->installEventFilter(&events);
+    }
     bar->activateWindow();
-    // A click on the bar beside the buttons.
+    // The user's mouse comes to the buttons over windows that stand: on a
+    // busy machine the window system answers the page's and the main
+    // window's activation late, and a window the program places anew on
+    // that answer moves its buttons away from under a pointer that rests.
+    ASSERT_TRUE(vx::test::wait_until([bar] { return windows_stand_still() && bar->isActiveWindow(); }))
+        << events.Log;
+    // A click on the bar beside the buttons, the pointer resting there: the
+    // way onto the first button is a move the window system reports, as it
+    // is onto every other one (a pointer already where the button appears
+    // would give no move and no hint).
     const QPoint beside = key_view(buttons.front())->mapTo(bar, QPoint(-3, 2));
+    if (QWidget* under = bar->childAt(beside)) {
+        under->setObjectName("beside the buttons");
+        under->installEventFilter(&events);
+    }
+    QCursor::setPos(bar->mapToGlobal(beside));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, beside);
+    ASSERT_TRUE(vx::test::wait_until([&events] { return events.Moved; })) << "no move of the pointer reached the window\n"
+                                                                          << events.Log;
     vx::widgets::process_messages();
     std::vector<std::string> missed;
     for (THauptButton* b : buttons) {
         QWidget* w = key_view(b);
         const QPoint middle(w->width() / 2, w->height() / 2);
+        events.note("pointer to " + vx::cp1252_to_utf8(b->Hint()));
         // The pointer of the window system moves there, and the window gets
         // the move.
         QCursor::setPos(w->mapToGlobal(middle));
@@ -423,7 +496,7 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
     }
     std::string all;
     for (const std::string& m : missed) all += m + "\n";
-    EXPECT_EQ(all, "");
+    EXPECT_EQ(all, "") << events.Log;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/regional/ui_language.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/window_moves.h"
 
 #include <QApplication>
 #include <QAbstractProxyModel>
@@ -15,6 +16,8 @@
 #include <QLocale>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -195,6 +198,65 @@ TEST_F(QtFileDialog, ACancelledDialogChoosesNothing)
     when_shown([](QFileDialog& q) { q.reject(); });
     EXPECT_FALSE(vx::dialogs::execute(d));
     EXPECT_EQ(d.FileName, "vorher.vbh");
+}
+
+// The dialog stands where the program places it; one placed too low for its
+// height gives up height to keep its frame on the screen, and climbs only
+// when it cannot give up more.
+TEST_F(QtFileDialog, TheDialogStandsWhereTheProgramPlacesItInsideTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // The frame the window system draws, as the program's windows report it.
+    {
+        QWidget probe;
+        probe.setGeometry(100, 100, 200, 100);
+        probe.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
+        const QRect inner = probe.geometry(), outer = probe.frameGeometry();
+        vx::widgets::report_window_frame({inner.left() - outer.left(), inner.top() - outer.top(),
+                                          outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+    }
+    struct Case {
+        const char* what;
+        int top;        // asked for
+        bool shrinks;   // fits only by giving up height
+    };
+    for (const Case& c : {Case{"high up", room.top() + 20, false}, Case{"low down", room.bottom() - 360, true},
+                          Case{"below the screen", room.bottom() + 50, true}}) {
+        SCOPED_TRACE(c.what);
+        TFileDialog d;
+        d.Title = "Projekt laden";
+        d.InitialDir = std::filesystem::temp_directory_path().string();
+        static int askedTop = 0;
+        askedTop = c.top;
+        d.Position = [](const TRect&, int& left, int& top) {
+            left = 30;
+            top = askedTop;
+        };
+        QRect at, inner;
+        QSize least;
+        when_shown([&at, &inner, &least](QFileDialog& q) {
+            at = q.frameGeometry();
+            inner = q.geometry();
+            least = q.minimumSizeHint();
+            q.reject();
+        });
+        EXPECT_FALSE(vx::dialogs::execute(d));
+        EXPECT_EQ(at.left(), 30);
+        EXPECT_LE(at.bottom(), room.bottom());
+        if (c.shrinks) {
+            EXPECT_GE(inner.height(), least.height());
+            EXPECT_LT(inner.height(), 540);
+            // It climbs only when it cannot give up more height.
+            if (inner.height() > least.height()) {
+                EXPECT_EQ(at.top(), c.top);
+            }
+        } else {
+            EXPECT_EQ(at.top(), c.top);
+            EXPECT_EQ(inner.height(), 540);
+        }
+    }
+    vx::widgets::report_window_frame({});
 }
 
 // A name longer than the folder's file system allows, typed key by key: the

@@ -8,6 +8,7 @@
 #include "platform/sound/sound.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "platform/widgets/window_moves.h"
 #include "platform/richtext/rich_document.h"
 #include "shell/window/actions.h"
 #include "shell/editions/editions.h"
@@ -443,6 +444,45 @@ TEST_F(MainWindow, TheOpenRoadShowsTheWindowsOpenDialog)
     EXPECT_TRUE(backend.FileDialogs[0].NoValidate);
     EXPECT_EQ(backend.FileDialogs[0].DialogKind, TFileDialog::Kind::Open);
     EXPECT_EQ(backend.FileDialogs[0].Title, f.OpenDialog.Title);
+}
+
+// The open and save dialogs stand below the main window, so its menu and key
+// rows stay readable: centred under it, the dialog's frame starting at the
+// main window's lower border (window system frames of 4, 22, 4, 4 pixels),
+// pushed in from the screen's left and right edges; with the main window
+// hidden the dialog is centred on the screen.
+TEST_F(MainWindow, TheFileDialogsStandBelowTheKeyRow)
+{
+    THauptForm& f = make();
+    ScreenWidth = 1600;
+    ScreenHeight = 1000;
+    vx::widgets::report_window_frame({4, 22, 4, 4});
+    struct Case {
+        const char* what;
+        int mainLeft, dialogWidth;
+        int left; // of the dialog's frame
+    };
+    for (const Case& c : {
+             Case{"centred under the main window", 288, 860, 288 - 4 + (1024 + 8 - 868) / 2},
+             Case{"at the screen's left edge", 0, 1400, 0},
+             Case{"at the screen's right edge", 570, 1400, 1600 - 1408},
+         }) {
+        SCOPED_TRACE(c.what);
+        f.SetBounds(c.mainLeft, 149, 1024, 132);
+        f.Show();
+        for (TFileDialog* d : {&f.OpenDialog, &f.SaveDialog}) {
+            ASSERT_NE(d->Position, nullptr);
+            int left = -1, top = -1;
+            d->Position({0, 0, c.dialogWidth, 540}, left, top);
+            EXPECT_EQ(left, c.left);
+            EXPECT_EQ(top, 149 + 132 + 4);
+        }
+    }
+    f.Hide();
+    int left = -1, top = -1;
+    f.OpenDialog.Position({0, 0, 860, 540}, left, top);
+    EXPECT_EQ(left, (1600 - 860) / 2);
+    EXPECT_EQ(top, (1000 - 540) / 2);
 }
 
 } // namespace

@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,6 +70,21 @@ using vx::test::sel;
 void scenario_a() { vx::test::gas_boiler_20kw(); }
 void scenario_b() { vx::test::two_oil_boilers(); }
 void thirty_heaters() { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }
+
+// The texts measured as a bold sans-serif font draws them, each letter as
+// wide as its shape: "I" far narrower than the 12 pixels of an overview
+// column, "M" and "W" wider. A label painted on the recording canvas still
+// counts 6 pixels a character, so a head that is drawn narrower or wider
+// than it was measured shows where it would stand.
+class ProportionalBackend : public TRecordingBackend {
+public:
+    int text_width(const TFont&, const std::string& text) override
+    {
+        int w = 0;
+        for (const char c : text) w += c == 'I' || c == '1' ? 4 : c == 'J' ? 6 : c == 'M' ? 13 : c == 'W' ? 15 : 9;
+        return w;
+    }
+};
 
 class ResultPage : public vx::test::RunTest {
 protected:
@@ -98,7 +114,7 @@ protected:
         if (expectValid) {
             ASSERT_TRUE(ResultsValid) << vx::invalid_run_reason();
         }
-        vx::test::recording_host_forms(backend);
+        vx::test::recording_host_forms(*hostBackend);
         P_RegisterResultPages();
         P_FillPageTable(true);
         UiVisible = true;
@@ -153,6 +169,8 @@ protected:
         return v;
     }
     TRecordingBackend backend;
+    ProportionalBackend proportional;
+    TRecordingBackend* hostBackend = &backend; // the window system the forms are made on
 };
 
 TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
@@ -224,40 +242,56 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
 }
 
 // The overview of thirty heat generators: a column for each, its letter on
-// top and the column of its marks in the grid below centred under it.
+// top and the column of its marks in the grid below centred under it, with
+// the German and the English label column beside it.
 TEST_F(ResultPage, TheOverviewStandsEachMarkUnderItsHeatGenerator)
 {
+    hostBackend = &proportional;
     computed(thirty_heaters);
-    TvxForm& f = open();
     const std::string letters = "123456789ABCDEFGHIJKLMNOPQRSTU";
-    std::vector<const TTextLabel*> heads;
-    for (int i = 1; i <= f.Labels.Used; ++i) {
-        const TTextLabel& l = f.Labels[i];
-        if (l.Visible() && l.Caption().size() == 1 && letters.find(l.Caption()) != std::string::npos &&
-            (heads.empty() || l.Top() == heads.front()->Top()))
-            heads.push_back(&l);
-    }
-    ASSERT_EQ(heads.size(), letters.size());
-    // The grid right below the letters (the sections' grid follows it).
-    const TDGrid* grid = nullptr;
-    for (int i = 1; i <= f.Grids.Used; ++i)
-        if (f.Grids[i].Visible() && f.Grids[i].Top() > heads.front()->Top() && (!grid || f.Grids[i].Top() < grid->Top()))
-            grid = &f.Grids[i];
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->ColCount, static_cast<int>(letters.size()));
-    int x = grid->Left();
-    for (int c = 0; c < grid->ColCount; ++c) {
-        SCOPED_TRACE(letters[static_cast<std::size_t>(c)]);
-        const int w = grid->ColWidths[c];
-        EXPECT_GE(w, 12);
-        EXPECT_LE(std::abs(heads[static_cast<std::size_t>(c)]->Left() + heads[static_cast<std::size_t>(c)]->Width() / 2 -
-                           (x + w / 2)),
-                  1);
-        // Every condition row has its mark of this heat generator in it.
-        bool marked = false;
-        for (int r = 0; r < grid->RowCount; ++r) marked = marked || grid->Cells[c][r].Text.rfind('#', 0) == 0;
-        EXPECT_TRUE(marked);
-        x += w;
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language == 1 ? "German" : "English");
+        UserCfg.Sprache.Code = language;
+        TvxForm& f = open();
+        std::vector<TTextLabel*> heads;
+        for (int i = 1; i <= f.Labels.Used; ++i) {
+            TTextLabel& l = f.Labels[i];
+            if (l.Visible() && l.Caption().size() == 1 && letters.find(l.Caption()) != std::string::npos &&
+                (heads.empty() || l.Top() == heads.front()->Top()))
+                heads.push_back(&l);
+        }
+        ASSERT_EQ(heads.size(), letters.size());
+        // The grid right below the letters (the sections' grid follows it).
+        const TDGrid* grid = nullptr;
+        for (int i = 1; i <= f.Grids.Used; ++i)
+            if (f.Grids[i].Visible() && f.Grids[i].Top() > heads.front()->Top() &&
+                (!grid || f.Grids[i].Top() < grid->Top()))
+                grid = &f.Grids[i];
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->ColCount, static_cast<int>(letters.size()));
+        int x = grid->Left();
+        for (int c = 0; c < grid->ColCount; ++c) {
+            const char letter = letters[static_cast<std::size_t>(c)];
+            SCOPED_TRACE(letter);
+            TTextLabel& head = *heads[static_cast<std::size_t>(c)];
+            ASSERT_EQ(head.Caption(), std::string(1, letter));
+            const int w = grid->ColWidths[c];
+            EXPECT_GE(w, 12);
+            const int markCentre = x + w / 2;
+            // Where the letter is drawn: the painted text's middle.
+            int painted = -1000;
+            for (const std::string& call : TRecordingBackend::paint(head)) {
+                int tx = 0;
+                if (std::sscanf(call.c_str(), "TextOut %d", &tx) == 1) painted = head.Left() + tx + kFixedCharWidth / 2;
+            }
+            EXPECT_LE(std::abs(painted - markCentre), 1) << "painted at " << painted << ", mark at " << markCentre;
+            EXPECT_LE(std::abs(head.Left() + head.Width() / 2 - markCentre), 1);
+            // Every condition row has its mark of this heat generator in it.
+            bool marked = false;
+            for (int r = 0; r < grid->RowCount; ++r) marked = marked || grid->Cells[c][r].Text.rfind('#', 0) == 0;
+            EXPECT_TRUE(marked);
+            x += w;
+        }
     }
 }
 
