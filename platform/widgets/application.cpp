@@ -431,55 +431,36 @@ bool deliver_mouse_wheel(TControl& c, bool up, std::uint8_t shift)
 
 void deliver_activate(TForm& form)
 {
-    // A request the window system leaves unanswered stops counting after a
-    // while, so that the user's own activation is never held up by it.
-    constexpr std::int64_t kAnswerWaitMs = 1000;
-    const std::int64_t now = app().Backend ? app().Backend->now_ms() : 0;
-    const auto waiting = [now](const TForm& f) {
-        return f.ActivationAnswerDue != 0 && now - f.ActivationAskedAt < kAnswerWaitMs;
-    };
     // The answer to the layer's own activation, also when the layer has
     // activated another form since (a page switch that opens a form on the
     // one it showed first): the form was activated then, and activating it
-    // again now would close the forms stacked on it. The window system does
-    // not answer in the order it was asked: a window shown anew is answered
-    // once it is mapped, which may come after the answer to a window shown
-    // after it (a page opened from the menu with its parent page), so an
-    // earlier request keeps its answer due until that comes or grows old.
-    const bool answer = waiting(form);
-    form.ActivationAnswerDue = 0;
-    // The window manager may also give a window it has just mapped the keys
-    // once more, after the layer's later request was answered: while the
-    // layer's request for the form is fresh and it has asked for the active
-    // form since, that is no activation by the user either.
-    TForm* active = app().ActiveForm;
-    const bool echo = active && active != &form && active->Visible() && form.ActivationAskedAt > 0 &&
-                      now - form.ActivationAskedAt < kAnswerWaitMs &&
-                      active->ActivationAskedAt >= form.ActivationAskedAt;
-    if ((answer || echo) && form.Visible()) {
-        // Answered late, the form came over the one the layer activated
-        // after it: that one is asked back to the front.
-        if (active && active != &form && active->Visible() && active->Handle && app().Backend)
-            app().Backend->activate(*active);
-        return;
+    // again now would close the forms stacked on it.
+    if (const std::uint32_t due = std::exchange(form.ActivationAnswerDue, 0); due != 0) {
+        // The window system answers in the order it was asked: a request
+        // made before this one and still unanswered (its window was active
+        // already for the window system) gets no answer any more, and the
+        // user activating that form later is a new activation.
+        for (TForm* f : app().Forms)
+            if (f->ActivationAnswerDue != 0 && f->ActivationAnswerDue < due) f->ActivationAnswerDue = 0;
+        if (form.Visible()) return;
     }
     if (app().ActiveForm == &form && form.Visible()) return;
     // A window manager gives the keys to a window of its own choice when a
     // window closes (the one active before the progress window), also after
     // the layer asked for another one it has not answered yet (the result
     // window the run opened). That is no activation by the user: the request
-    // stands and is asked again, the one asked last, which is the window
-    // the layer wants active.
+    // stands and is asked again. A request the window system leaves
+    // unanswered stops counting after a while, so that the user's own
+    // activation is never held up by it.
+    constexpr std::int64_t kAnswerWaitMs = 1000;
     if (app().Backend) {
-        TForm* asked = nullptr;
+        const std::int64_t now = app().Backend->now_ms();
         for (TForm* f : app().Forms)
-            if (f != &form && waiting(*f) && f->Visible() && f->Handle &&
-                (!asked || f->ActivationAnswerDue > asked->ActivationAnswerDue))
-                asked = f;
-        if (asked) {
-            app().Backend->activate(*asked);
-            return;
-        }
+            if (f != &form && f->ActivationAnswerDue != 0 && f->Visible() && f->Handle &&
+                now - f->ActivationAskedAt < kAnswerWaitMs) {
+                app().Backend->activate(*f);
+                return;
+            }
     }
     deliver([&form] {
         app().ActiveForm = &form;

@@ -8,7 +8,6 @@
 #include "chimney/fan_curves.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "platform/widgets/application.h"
 #include "print/diagram/xy_diagram.h"
 #include "shell/editions/editions.h"
 #include "support/fixtures_c88.h"
@@ -216,42 +215,6 @@ TEST_F(FanPages, AStoredSpeedPutBackIsNamed)
         vx::gTexts.MeldRec = {};
         open(43);
         EXPECT_EQ(vx::gTexts.MeldRec.text, "") << "said once";
-    }
-}
-
-// The visit on which the page puts a stored speed back shows the page,
-// opened from the accessory page's row and from the main menu, which opens
-// it with its parent page: the window manager gives the parent's window,
-// shown anew, the keys once more after answering both activations; the fan
-// page stays in its window with the speed it took, the warning
-// over it.
-TEST_F(FanPages, TheVisitThatWarnsShowsTheFanPage)
-{
-    for (const bool fromMenu : {false, true}) {
-        SCOPED_TRACE(fromMenu ? "main menu" : "accessory row");
-        project(1, [] { K().SKV.Drehzahl = num(9000); });
-        TvxForm& list = *f_PageHostForm(page_id::AccessoryList);
-        TvxForm& fans = *f_PageHostForm(page_id::AccessoryFans);
-        list.Close();
-        fans.Close();
-        vx::gTexts.MeldRec = {};
-        if (fromMenu) {
-            P_GotoPage(page_id::AccessoryFans, false, false);
-        } else {
-            open(page_id::AccessoryList);
-            for (int i = 1; i <= list.Rows.Used; ++i)
-                if (list.Rows[i].LinkedPage == page_id::AccessoryFans) list.Rows[i].P_Execute();
-        }
-        // As the window manager answered the menu's switch: the parent's
-        // window, the fan page's, and the parent's once more as it maps it.
-        vx::widgets::deliver_activate(list);
-        vx::widgets::deliver_activate(fans);
-        vx::widgets::deliver_activate(list);
-        EXPECT_EQ(fans.PageNo, page_id::AccessoryFans);
-        EXPECT_TRUE(fans.Visible());
-        EXPECT_EQ(CurrentForm, &fans);
-        EXPECT_DOUBLE_EQ(K().SKV.Drehzahl.Value, 2800);
-        EXPECT_EQ(vx::gTexts.MeldRec.text.rfind("M97420 9000 1/min", 0), 0u) << vx::gTexts.MeldRec.text;
     }
 }
 

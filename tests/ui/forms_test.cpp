@@ -490,24 +490,16 @@ TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)
 
 // One switch shows a page on the lower form, the next a page on a form
 // stacked on it, before the window system answers either activation. It
-// answers both in the order asked, both with the lower form's answer last
-// (a window shown anew is answered once it is mapped: a page opened from
-// the menu with its parent page), both and then the lower form's window
-// once more (the window manager focusing the window it mapped), or only the
-// second when the lower form's window was active for it already. No answer closes the form on the lower
-// one, and a late answer asks the stacked form back to the front; the user
-// activating the lower form a moment later does close it (a request left
-// unanswered must not swallow that).
+// answers in the order asked: both, or only the second when the lower
+// form's window was active for it already. No answer closes the form on the
+// lower one; the user activating the lower form afterwards does (a request
+// left unanswered must not swallow that).
 TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
 {
-    enum class Answers : std::uint8_t { InOrder, LowerLast, LowerAgain, UpperOnly };
     const struct {
         const char* answers;
-        Answers order;
-    } cases[] = {{"both answered", Answers::InOrder},
-                 {"the lower form's answered last", Answers::LowerLast},
-                 {"both answered, the lower form's window given the keys once more", Answers::LowerAgain},
-                 {"only the stacked form's answered", Answers::UpperOnly}};
+        bool lowerAnswered;
+    } cases[] = {{"both answered", true}, {"only the stacked form's answered", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         P_CreateHostForms();
@@ -516,24 +508,14 @@ TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
         lower.ShowForm();
         upper.ShowForm();
         ASSERT_NE(lower.Handle, nullptr);
-        if (c.order == Answers::InOrder || c.order == Answers::LowerAgain) {
+        if (c.lowerAnswered) {
             vx::widgets::deliver_activate(lower);
-            EXPECT_TRUE(upper.Visible()) << "the answer to the first activation";
+            EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
             EXPECT_EQ(CurrentForm, &upper);
         }
         vx::widgets::deliver_activate(upper);
         EXPECT_TRUE(upper.Visible());
         EXPECT_EQ(CurrentForm, &upper);
-        if (c.order == Answers::LowerLast || c.order == Answers::LowerAgain) {
-            backend.Log.clear();
-            vx::widgets::deliver_activate(lower);
-            EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
-            EXPECT_EQ(CurrentForm, &upper);
-            const std::string front = "activate " + TRecordingBackend::name_of(upper);
-            EXPECT_NE(std::find(backend.Log.begin(), backend.Log.end(), front), backend.Log.end())
-                << "the stacked form is asked back to the front";
-        }
-        backend.Clock += 1000;
         vx::widgets::deliver_activate(lower);
         EXPECT_FALSE(upper.Visible()) << "the user's activation of the lower form";
         EXPECT_EQ(CurrentForm, &lower);
