@@ -132,8 +132,11 @@ std::string unattended_line(std::int32_t messageId, const std::string& parameter
         // heat generator, a count) is answered with them; caption, place
         // and value follow as the other findings' do, each in words (a
         // caption may be a term of the language, "((Werz1S))").
+        // The value is the first of them; the others (a range's bounds)
+        // stand in the message already.
+        const std::string value = valueText.substr(0, valueText.find(';'));
         std::string fields;
-        for (const std::string& f : {f_Text1(caption), place, valueText})
+        for (const std::string& f : {f_Text1(caption), place, value})
             if (!blank(f)) fields += (fields.empty() ? "" : ", ") + f;
         return "!" + message + (fields.empty() ? "" : ";" + fields);
     }

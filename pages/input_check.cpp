@@ -150,11 +150,11 @@ void check_outputs(const THeaterCheck& c, int l)
     // No appliance has a heat output or input of 0 or below: an
     // automation run is refused with the same finding.
     if (byQN && c.Category > 0)
-        add_check(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
-                  element, engine_key(8 * s), -1);
+        add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, w.QN[l], w.QN[l].Value, 63,
+                        &w.QN[l], element, engine_key(8 * s), -1, vx::TRange::HeaterOutput, 0);
     if (byQF)
-        add_check(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
-                  element, engine_key(9 * s), -1);
+        add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, w.QF[l], w.QF[l].Value, 63,
+                        &w.QF[l], element, engine_key(9 * s), -1, vx::TRange::HeaterInput, 0);
     if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
         add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
                   element, -1, -1);
@@ -211,15 +211,17 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
-        add_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
-                  element, engine_key(13 * s), -1);
+        add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, w.Co2W[l], w.Co2W[l].Value,
+                        63, &w.Co2W[l], element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
     // The jump lands on the flow the data page shows: the mass flow, or the
     // volume flow it is worked out from.
     const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);
-    add_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63,
-              massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1);
-    add_check(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
-              engine_key(15 * s), -1);
+    add_value_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, w.mW[l], w.mW[l].Value, 63,
+                    massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1,
+                    vx::TRange::FlueGasMassFlow, 0);
+    add_value_check(kCheckError, !le(w.TW[l].Value, vx::kCelsiusZero), title, text(63), 50610, w.TW[l],
+                    w.TW[l].Value, 63, &w.TW[l], element, engine_key(15 * s), -1, vx::TRange::FlueGasTemperature,
+                    vx::kCelsiusZero);
     // The flue gas is the combustion air with the fuel burnt in it, so its
     // mass flow is the larger. A typed mass flow kept when the output was
     // raised (the air derived from the new output) falls below the air's:

@@ -267,14 +267,16 @@ void check_connecting_products()
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
-            add_check(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[k].QX,
-                      element, engine_key(36), -1);
+            add_value_check(kCheckError, !le(p.QS[k].QX.Value, vx::kCheckedSectionAbove), place, text(2020), 50800,
+                            p.QS[k].QX, p.QS[k].QX.Value, 87, &p.QS[k].QX, element, engine_key(36), -1,
+                            vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
         check_annular_gap(a, 87, place, element, 37, false);
         std::string gapLetters;
         P_VManAirGapLetters(v, gapLetters);
         if (!gapLetters.empty())
-            add_check(kCheckError, !le(p.QS[2].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[2].QX,
-                      element, engine_key(36), -1);
+            add_value_check(kCheckError, !le(p.QS[2].QX.Value, vx::kCheckedSectionAbove), place, text(2020), 50800,
+                            p.QS[2].QX, p.QS[2].QX.Value, 87, &p.QS[2].QX, element, engine_key(36), -1,
+                            vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
         if (JobEngineMode && !automat() && f_PositivePressureOperation())
             check_pressure_class(p, a, place, element, 50824, 90, 38);
         if (!automat()) {
@@ -286,10 +288,10 @@ void check_connecting_products()
 }
 
 void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const TFindingText& place, std::int32_t element,
-                           std::int32_t keyL, std::int32_t keyH)
+                           std::int32_t keyL, std::int32_t keyH, vx::TRange length = vx::TRange::ChimneyLength)
 {
-    add_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", page, &g.L, element,
-              engine_key(keyL), -1);
+    add_value_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, g.L, g.L.Value, page, &g.L, element,
+                    engine_key(keyL), -1, length, 0);
     add_check(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", page, &g.HX,
               element, engine_key(keyH), -1);
 }
@@ -301,7 +303,7 @@ void check_connecting_geometry()
         TAKGeoE& g = EDaten.AKGeoE[v + 33];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
         const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
-        check_geometry_basics(g, 95, place, element, 39, 40);
+        check_geometry_basics(g, 95, place, element, 39, 40, vx::TRange::ConnectorLength);
         const bool shares = zone_shares_shown(CommonData0.AlterAKObfLenAnt);
         for (int j = 1; j <= 3; ++j)
             add_check(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(shares ? 229 + j : 1418 + j), 60370, "0",
@@ -349,8 +351,9 @@ void check_chimney_products()
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
-            add_check(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 103,
-                      &p.QS[k].QX, element, engine_key(44), -1);
+            add_value_check(kCheckError, !le(p.QS[k].QX.Value, vx::kCheckedSectionAbove), place, text(2020), 50800,
+                            p.QS[k].QX, p.QS[k].QX.Value, 103, &p.QS[k].QX, element, engine_key(44), -1,
+                            vx::TRange::ChimneySection, vx::kCheckedSectionAbove);
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
             if (f_IsSpecialProductCase(a, 2))
@@ -376,11 +379,11 @@ void check_chimney_geometry()
                 add_check(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, element,
                           -1, -1);
             else
-                add_check(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, "", "", 113, &g.HX, element,
-                          engine_key(47), -1);
+                add_value_check(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, g.H, g.H.Value, 113,
+                                &g.HX, element, engine_key(47), -1, vx::TRange::ChimneyHeight, 0);
         }
-        add_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", 113, &g.L, element,
-                  engine_key(48), -1);
+        add_value_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, g.L, g.L.Value, 113, &g.L, element,
+                        engine_key(48), -1, vx::TRange::ChimneyLength, 0);
         if (!run4) {
             add_check(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", 113,
                       &g.HX, element, engine_key(49), -1);
@@ -507,8 +510,9 @@ void check_extension()
     if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
     TAKManE& p = EDaten.AKManE[33];
     const std::int32_t element = 33;
-    add_check(kCheckError, !le(p.QS[1].QX.Value, 0.01), text(2525), text(2020), 50800, "", "", 103, &p.QS[1].QX,
-              element, -1, -1);
+    add_value_check(kCheckError, !le(p.QS[1].QX.Value, vx::kCheckedSectionAbove), text(2525), text(2020), 50800,
+                    p.QS[1].QX, p.QS[1].QX.Value, 103, &p.QS[1].QX, element, -1, -1, vx::TRange::ChimneySection,
+                    vx::kCheckedSectionAbove);
     if (!automat() && f_PositivePressureOperation())
         add_check(kCheckError, pressure_class_ok(p.NPH.Code), text(2525), text(2732), 50826, "", "", 106, &p.NPH,
                   element, -1, -1);
@@ -532,8 +536,11 @@ void check_extension_geometry()
     TAKGeoE& g = EDaten.AKGeoE[33];
     const TFindingText place(text(2525));
     const bool warning = !automat() && f_LimitsOff();
-    add_check(warning ? kCheckWarning : kCheckError, !le(g.H.Value, 0), place, text(2668), warning ? 50816 : 50812,
-              "", "", 113, &g.HX, 33, -1, -1);
+    if (warning)
+        add_check(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, 33, -1, -1);
+    else
+        add_value_check(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, g.H, g.H.Value, 113, &g.HX, 33,
+                        -1, -1, vx::TRange::ChimneyHeight, 0);
     check_geometry_basics(g, 113, place, 33, -1, -1);
     add_check(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113, &g.HX, 33,
               -1, -1);

@@ -8,6 +8,7 @@
 #include "core/values/value_records.h"
 #include "exchange/exchange_service.h"
 #include "pages/check_list.h"
+#include "pages/value_range_check.h"
 #include "texts/texts_state.h"
 
 #include <cstdint>
@@ -70,6 +71,29 @@ inline void add_check(std::int32_t code, bool passed, const Place& place, const 
     if (f_CheckLeavesLine(code, passed))
         ::P_AddCheck(code, false, finding_text(place), finding_text(caption), messageId, parameters, note, page,
                      record, element, engineKey, element2);
+}
+
+// A finding on a value the check requires above `low` (the quantity r),
+// failed: an undefined value is missing (missingId); a present one is
+// named with its value, its unit and the admissible range, since "missing"
+// would send the user looking for a value that stands in its row.
+// `tested` is the record the value stands in, `record` the one the line
+// leads to (a sign row, a volume flow shown in place of the mass flow).
+template <typename Place>
+inline void add_value_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
+                            std::int32_t missingId, const TZahl& tested, double value, std::uint8_t page,
+                            const TZahl* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2,
+                            vx::TRange range, double low)
+{
+    if (!f_CheckLeavesLine(code, passed)) return;
+    if (f_IsUndefined(value)) {
+        ::P_AddCheck(code, false, finding_text(place), caption, missingId, "", "", page, record, element, engineKey,
+                     element2);
+        return;
+    }
+    const vx::TRangeFinding f = vx::range_finding(tested, value, range, low);
+    ::P_AddCheck(code, false, finding_text(place), caption, f.MessageId, f.Values, "", page, record, element,
+                 engineKey, element2);
 }
 
 } // namespace vx::check_terms

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 // A namespace of its own: the folder's sources are compiled together.
@@ -26,19 +27,23 @@ namespace value_range_check {
 namespace terms = vx::check_terms;
 using vx::TRange;
 
-constexpr std::int32_t kMsgOutsideRange = 96420; // its explanation is 96421
+constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
+constexpr std::int32_t kMsgOutsideOpenRange = 97430; // its explanation is 97431
 
-// Which bounds a value is tested against here. Some quantities have their
-// lower bound tested by a finding of their own (an output of 0 or below, a
-// flue-gas temperature at or below 0 degC): only their upper bound is
-// tested here, so that one value gives one finding.
-enum class TBounds : std::uint8_t { Both, UpperOnly };
+// Some quantities have their lower bound tested by a finding of their own
+// (an output of 0 or below, a flue-gas temperature at or below 0 degC, a
+// chimney height of 0 or below): a value at or below that bound is left to
+// it, so that one value gives one finding, and the range is named as that
+// finding names it, open below the bound.
+using TOwnLow = std::optional<double>;
 
 struct TPlace {
     const std::string& Title;
     std::uint8_t Page;
     std::int32_t Element;
 };
+
+double slack(double bound) { return 1e-9 * std::max(1.0, std::fabs(bound)); }
 
 std::string shown(const TZahl& value, std::uint8_t quantity, double x)
 {
@@ -48,6 +53,9 @@ std::string shown(const TZahl& value, std::uint8_t quantity, double x)
         b.Quantity = quantity;
         b.Unit = 1;
     }
+    // A value too large for the display unit (1E308 kg/s in g/s) is shown
+    // in the base unit, where the number stays one.
+    if (std::isfinite(x) && !std::isfinite(f_ToDisplayUnit(b.Quantity, b.Unit, x))) b.Unit = 1;
     b.Value = x;
     return f_FmtValueRecUnit(b);
 }
@@ -55,34 +63,36 @@ std::string shown(const TZahl& value, std::uint8_t quantity, double x)
 // A value outside lo .. hi (shown in the unit quantity r where the record
 // has none) is a finding with the value and both bounds.
 void test_between(const TZahl& value, std::uint8_t r, double lo, double hi, const std::string& caption,
-                  const TPlace& at, TBounds bounds = TBounds::Both, bool magnitude = false)
+                  const TPlace& at, TOwnLow ownLow = {}, bool magnitude = false)
 {
     const double x = value.Value;
     if (f_IsUndefined(x)) return; // a missing value has findings of its own
     const double v = magnitude ? std::fabs(x) : x;
-    const bool above = !std::isfinite(v) || v > hi + 1e-9 * std::max(1.0, std::fabs(hi));
-    const bool below = bounds == TBounds::Both && v < lo - 1e-9 * std::max(1.0, std::fabs(lo));
+    if (ownLow && v <= *ownLow + slack(*ownLow)) return;
+    const bool above = !std::isfinite(v) || v > hi + slack(hi);
+    const bool below = v < lo - slack(lo);
     if (!above && !below) return;
-    const std::string low_text = magnitude ? shown(value, r, -hi) : shown(value, r, lo);
-    terms::add_check(kCheckError, false, at.Title, caption, kMsgOutsideRange,
+    const bool open = ownLow && *ownLow >= lo - slack(lo);
+    const std::string low_text = open ? shown(value, r, *ownLow) : magnitude ? shown(value, r, -hi) : shown(value, r, lo);
+    terms::add_check(kCheckError, false, at.Title, caption, open ? kMsgOutsideOpenRange : kMsgOutsideRange,
               shown(value, r, x) + ";" + low_text + ";" + shown(value, r, hi), "", at.Page, &value, at.Element,
               -1, -1);
 }
 
+bool raised_limits() { return vx::gHeaterLimitSettings.RaisedLimitsCustomer; }
+
 // The magnitude of value (a signed height or draught) tested when asked.
-void test_named(const TZahl& value, TRange r, const std::string& caption, const TPlace& at,
-                TBounds bounds = TBounds::Both, bool magnitude = false)
+void test_named(const TZahl& value, TRange r, const std::string& caption, const TPlace& at, TOwnLow ownLow = {},
+                bool magnitude = false)
 {
-    const bool raised = vx::gHeaterLimitSettings.RaisedLimitsCustomer;
-    test_between(value, vx::value_range(r).Quantity, vx::value_range(r).Min, vx::range_max(r, raised), caption, at,
-                 bounds, magnitude);
+    test_between(value, vx::value_range(r).Quantity, vx::value_range(r).Min, vx::range_max(r, raised_limits()),
+                 caption, at, ownLow, magnitude);
 }
 
-void test(const TZahl& value, TRange r, int caption, const TPlace& at, TBounds bounds = TBounds::Both,
-          bool magnitude = false)
+void test(const TZahl& value, TRange r, int caption, const TPlace& at, TOwnLow ownLow = {}, bool magnitude = false)
 {
     if (f_IsUndefined(value.Value)) return;
-    test_named(value, r, terms::text(caption), at, bounds, magnitude);
+    test_named(value, r, terms::text(caption), at, ownLow, magnitude);
 }
 
 void check_masonry(int w, const std::string& title, std::int32_t digit);
@@ -100,17 +110,17 @@ void check_heaters()
         // An output or input of 0 or below has a finding of its own where
         // the heat generator is sized by it; where it is not, a negative
         // one would still stand in the proof.
-        const TBounds byQN = f_WerzSizedByQN(w) && e.Kategorie.Code > 0 ? TBounds::UpperOnly : TBounds::Both;
-        const TBounds byQF = f_WerzSizedByQF(w) ? TBounds::UpperOnly : TBounds::Both;
+        const TOwnLow byQN = f_WerzSizedByQN(w) && e.Kategorie.Code > 0 ? TOwnLow(0) : TOwnLow();
+        const TOwnLow byQF = f_WerzSizedByQF(w) ? TOwnLow(0) : TOwnLow();
         for (int l = std::clamp(f_FirstLoadIndex(w), 1, 2); l <= 2; ++l) {
             if (!own) {
                 test(e.QN[l], TRange::HeaterOutput, 1748, at, byQN);
                 test(e.QF[l], TRange::HeaterInput, 852, at, byQF);
-                test(e.Co2W[l], TRange::FlueGasCO2, 546, at, TBounds::UpperOnly);
-                test(e.mW[l], TRange::FlueGasMassFlow, 49, at, TBounds::UpperOnly);
-                test(e.TW[l], TRange::FlueGasTemperature, 63, at, TBounds::UpperOnly);
+                test(e.Co2W[l], TRange::FlueGasCO2, 546, at, TOwnLow(0));
+                test(e.mW[l], TRange::FlueGasMassFlow, 49, at, TOwnLow(0));
+                test(e.TW[l], TRange::FlueGasTemperature, 63, at, TOwnLow(vx::kCelsiusZero));
             }
-            test(e.PW[l], TRange::HeaterDraught, 1796, at, TBounds::Both, true);
+            test(e.PW[l], TRange::HeaterDraught, 1796, at, {}, true);
             test(e.HGV[l], TRange::HeaterFlueLoss, 1162, at);
             test(e.VbrLuft[l], TRange::CombustionAirVolume, 1515, at);
             test(e.mVbrLuft[l], TRange::CombustionAirMass, 2496, at);
@@ -126,8 +136,11 @@ void check_heaters()
 void check_product(int a, TRange section, TRange roughness, const TPlace& at)
 {
     TAKManE& p = EDaten.AKManE[a];
+    // The sections the product's flue and outer pipe take have their first
+    // side tested above 10 mm by a finding of their own.
+    const int flue = f_AKManFlueSection(a), outer = f_AKManOuterSection(a);
     for (int k = 1; k <= 2; ++k) {
-        test(p.QS[k].QX, section, 697, at);
+        test(p.QS[k].QX, section, 697, at, k >= flue && k <= outer ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
         test(p.QS[k].QY, section, 697, at);
         test(p.Mantel[k].Dicke, TRange::ShellThickness, 616, at);
         test(p.Mantel[k].Wdw, TRange::ShellResistance, 2574, at);
@@ -165,11 +178,18 @@ void check_junction(const TWidE& w, const TPlace& at)
     }
 }
 
-void check_geometry(int a, TRange height, TRange length, const TPlace& at)
+// heightAbove0: a finding of its own refuses a height of 0 or below (a
+// chimney that does not rise); otherwise the height's sign is a direction
+// and its magnitude is tested. The length has a finding of its own at 0
+// or below.
+void check_geometry(int a, TRange height, TRange length, const TPlace& at, bool heightAbove0 = false)
 {
     TAKGeoE& g = EDaten.AKGeoE[a];
-    test(g.H, height, 2668, at, TBounds::Both, true);
-    test(g.L, length, 998, at);
+    if (heightAbove0)
+        test(g.H, height, 2668, at, TOwnLow(0));
+    else
+        test(g.H, height, 2668, at, {}, true);
+    test(g.L, length, 998, at, TOwnLow(0));
     for (int j = 1; j <= 3; ++j) test(g.AntFKW[j], TRange::RunShare, 230 + j - 1, at);
     for (const TWidE& w : g.Wid) check_fitting(w, at);
 }
@@ -185,7 +205,8 @@ void check_flue_items()
     for (int n = 1, last = std::clamp(e2b.SGeoEN, 0, 32); n <= last; ++n) {
         const std::string title = f_SchSectionTitle(e2b.SGeoES[n].Text, 0, "");
         check_geometry(n, TRange::ChimneyHeight, TRange::ChimneyLength,
-                       {title, page_id::ChimneyGeometry, terms::first_letter_digit(e2b.SGeoES[n])});
+                       {title, page_id::ChimneyGeometry, terms::first_letter_digit(e2b.SGeoES[n])},
+                       vx::chimney_height_checked_above_0(false));
     }
     // The projection of an inner pipe above its shaft.
     if (f_HueSApplies()) {
@@ -199,7 +220,8 @@ void check_flue_items()
     if (EDaten.KonzepE.Verlaengerung.Code == 2) {
         const std::string title = f_SchSectionTitle(e2b.SGeoES[33].Text, 0, "");
         check_product(33, TRange::ChimneySection, TRange::ChimneyRoughness, {title, page_id::ChimneyProduct, -1});
-        check_geometry(33, TRange::ChimneyHeight, TRange::ChimneyLength, {title, page_id::ChimneyGeometry, -1});
+        check_geometry(33, TRange::ChimneyHeight, TRange::ChimneyLength, {title, page_id::ChimneyGeometry, -1},
+                       vx::chimney_height_checked_above_0(true));
     }
     for (int n = 1, last = std::clamp(e2b.VManEN, 0, 62); n <= last; ++n) {
         const int a = f_VerbToAKItem(n);
@@ -398,3 +420,20 @@ void check_all()
 } // namespace value_range_check
 
 void vx::check_value_ranges() { value_range_check::check_all(); }
+
+vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r, double low)
+{
+    using value_range_check::shown;
+    using value_range_check::slack;
+    const std::uint8_t q = value_range(r).Quantity;
+    const double lo = range_min(r), hi = range_max(r, value_range_check::raised_limits());
+    const bool open = low >= lo - slack(lo);
+    return {open ? value_range_check::kMsgOutsideOpenRange : value_range_check::kMsgOutsideRange,
+            shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi)};
+}
+
+bool vx::chimney_height_checked_above_0(bool extension)
+{
+    if (extension) return AutomatRunning != 0 || !f_LimitsOff();
+    return EDaten.KonzepE.LageVerlauf.Code != 4 && !f_LimitsOff();
+}

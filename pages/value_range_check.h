@@ -5,6 +5,32 @@
 // program step rather than typed has passed no input row; a value outside
 // its range is an error finding that names it, its range and its place,
 // and the project is not computed.
+#include "core/values/value_ranges.h"
+#include "core/values/value_records.h"
+
+#include <cstdint>
+#include <string>
+
 namespace vx {
 void check_value_ranges();
+
+// A present value that a finding of the check refuses at or below `low`
+// (an output of 0 kW, a chimney height of -3 m): the message and its
+// values naming the value and the range of the quantity r, shown in the
+// unit of `shownAs`. Where `low` is the range's lower bound the range is
+// named open below it ("greater than 0 kW up to 1000000 kW"), else as the
+// range table has it.
+struct TRangeFinding {
+    std::int32_t MessageId;
+    std::string Values; // value;lowest;highest
+};
+TRangeFinding range_finding(const TZahl& shownAs, double value, TRange r, double low);
+
+// The first side of a flue product's cross-section is refused at 10 mm or
+// below (m).
+inline constexpr double kCheckedSectionAbove = 0.01;
+// Whether the check refuses a chimney height of 0 or below as an error
+// (the extension piece: extension), where a run down the outside wall and
+// a check with the input limits off take it.
+bool chimney_height_checked_above_0(bool extension);
 } // namespace vx

@@ -70,7 +70,9 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
         {"the template as it stands", "QN=20", "ERG=1", true},
         // A value no output can have is refused where it enters (line 6).
         {"negative heat output", "QN=-3", "ERROR=M96401 6 -3", false},
-        {"zero heat output", "QN=0", "ERROR=M50600 T1748 T2644", false},
+        // A heat output of 0 kW is given, and is no output: named with the
+        // range, open below 0 kW.
+        {"zero heat output", "QN=0", "ERROR=M97430 0 kW 0 kW;T1748, T2644, 0 kW", false},
         {"a flue-gas temperature the engine cannot follow", "TW=5000",
          "ERROR=M10200 M96200 0 T2181", false},
     };
@@ -123,11 +125,12 @@ TEST_F(JobAnswers, ErrorAnswersCarryTheCatalogueTextInEachLanguage)
     vx::gTexts.SyntheticMessages = false;
     struct Row {
         int language;
-        const char* text; // of the message for a missing heat output
+        const char* text; // of the message for a heat output of 0 kW
     };
     const Row rows[] = {
-        {1, "Die Nennw\xE4rmeleistung fehlt."},
-        {2, "The nominal heat output is missing."},
+        {1, ("Der Wert 0 kW liegt au\xDF" "erhalb des zul\xE4ssigen Bereichs: gr\xF6\xDF" "er als 0 kW bis "
+             "1000000 kW.")},
+        {2, "The value 0 kW lies outside the admissible range: greater than 0 kW up to 1000000 kW."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);

@@ -359,7 +359,7 @@ TEST_F(JobConfinementTest, JobsAreReadWholeOrRefused)
         {"rootslash", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=//x.vbq\n", "ERROR=M95605 //x.vbq", ""},
         // Saved all the same; the check refuses the record the job left as
         // it was, never given its defaults (a safety coefficient of 0).
-        {"remark", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=kept.vbq // the copy\n", "ERROR=M96420 0 1;T2247, 0;1;2",
+        {"remark", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=kept.vbq // the copy\n", "ERROR=M96420 0 1;T2247, 0",
          "kept.vbq"},
         {"asjob", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=vbx_autoimp9.txt\n", "ERROR=M95619 vbx_autoimp9.txt", ""},
         {"asanswer", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=VBX_AUTOEXP1.txt\n", "ERROR=M95619 VBX_AUTOEXP1.txt", ""},

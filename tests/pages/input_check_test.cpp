@@ -204,7 +204,9 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
              w.OKOeH = num(0.6);
          },
          {{50668, 3, 35}}},
-        {"flue gas too cold", [] { EDaten.WerzE[1].TW[2] = num(273); }, {{50610, 3, 63}}},
+        // A present value at the bound is named with its range, not missing.
+        {"flue gas too cold", [] { EDaten.WerzE[1].TW[2] = num(273); }, {{97430, 3, 63}}},
+        {"flue gas temperature missing", [] { EDaten.WerzE[1].TW[2] = num(Undefiniert); }, {{50610, 3, 63}}},
         // The typed 10.5 g/s kept while the output is raised to 40 kW: the
         // data page derives the combustion air from the new output.
         {"flue-gas mass flow below the combustion air",
@@ -220,13 +222,13 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
         {"room-sealed without air connection", [] { EDaten.WerzE[1].WLAVorh.Code = 1; }, {{50632, 3, 68}}},
         {"chimney height 0.866 of its length", [=] { chimney()->H = num(0.866 * 8.0); }, {{50820, 2, 113}}},
         {"chimney without length", [=] { chimney()->L = num(0); },
-         {{50810, 3, 113}, {50814, 3, 113}, {50820, 2, 113}}},
+         {{97430, 3, 113}, {50814, 3, 113}, {50820, 2, 113}}},
         {"chimney product without type", [] { EDaten.AKManE[f_SManSetOfLetter(1)].Typ.Code = 0; },
          {{50930, 3, 103}}},
         {"chimney layer without thickness",
          [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(0); }, {{50828, 3, 108}}},
         {"connecting piece without length", [] { EDaten.AKGeoE[f_VGeoSetOfLetter(1)].L = num(0); },
-         {{50810, 3, 95}, {50814, 3, 95}}},
+         {{97430, 3, 95}, {50814, 3, 95}}},
         {"stabiliser in a connecting piece without connecting pieces",
          [] {
              EDaten.VerbstVorhanden = vx::test::no();
@@ -288,11 +290,11 @@ TEST_F(InputCheck, LimitsOffMakeAZeroChimneyHeightAWarning)
         const auto all = findings();
         return std::any_of(all.begin(), all.end(), [&](const Finding& f) { return f.message == m && f.kind == kind; });
     };
-    EXPECT_TRUE(has(50812, 3));
+    EXPECT_TRUE(has(97430, 3));
     EXPECT_FALSE(has(50816, 2));
     CommonData1.Grenzen.Code = 999999;
     f_CheckInput(true, true);
-    EXPECT_FALSE(has(50812, 3));
+    EXPECT_FALSE(has(97430, 3));
     EXPECT_TRUE(has(50816, 2));
 }
 

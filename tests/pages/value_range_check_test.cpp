@@ -13,6 +13,7 @@
 #include "texts/texts_state.h"
 #include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/values/value_ranges.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
@@ -20,6 +21,8 @@
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
+#include "calc/run/run_projects.h"
+#include "calc/topology/letter_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +136,87 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         EXPECT_FALSE(f_ComputeAll(false, ""));
         EXPECT_EQ(ResultsValid, 0);
         const std::string all = findings();
-        const std::size_t at = all.find("M96420 " + r.shown);
+        // A quantity whose lower bound a finding of its own tests names its
+        // range open below that bound.
+        std::size_t at = all.find("M96420 " + r.shown);
+        if (at == std::string::npos) at = all.find("M97430 " + r.shown);
         ASSERT_NE(at, std::string::npos) << all;
         const std::string line = all.substr(all.rfind('\n', at) + 1, all.find('\n', at) - all.rfind('\n', at) - 1);
         EXPECT_NE(line.find(r.caption), std::string::npos) << line;
     }
 }
 
+
+// A value the check requires above a bound (an output, a mass flow, a
+// flue-gas temperature, a chimney's height, length and diameter) is
+// "missing" only while it is undefined: a present value at or below that
+// bound, or above the range, is named with its value, its unit and the
+// range, open below the bound; at the range's upper edge it passes. The
+// example house computes with each value at its edge.
+TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRange)
+{
+    enum class Kind : std::uint8_t { Missing, Below, Edge, Above };
+    struct Row {
+        const char* what;
+        std::function<TZahl&()> field;
+        Kind kind;
+        double value;         // base unit (Missing: undefined)
+        std::int32_t missing; // the finding that says the value is missing
+        const char* named;    // the line (synthetic message: value, lower bound)
+    };
+    const auto qn = []() -> TZahl& { return EDaten.WerzE[1].QN[2]; };
+    const auto mw = []() -> TZahl& { return EDaten.WerzE[1].mW[2]; };
+    const auto tw = []() -> TZahl& { return EDaten.WerzE[1].TW[2]; };
+    const auto h = []() -> TZahl& { return EDaten.AKGeoE[f_SGeoSetOfLetter(1)].H; };
+    const auto l = []() -> TZahl& { return EDaten.AKGeoE[f_SGeoSetOfLetter(1)].L; };
+    const auto d = []() -> TZahl& { return EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX; };
+    const Row rows[] = {
+        {"output undefined", qn, Kind::Missing, Undefiniert, 50600, ""},
+        {"output 0 kW", qn, Kind::Below, 0, 50600, "M97430 0 kW 0 kW"},
+        {"output -3 kW", qn, Kind::Below, -3, 50600, "M97430 -3 kW 0 kW"},
+        {"output 2000000 kW", qn, Kind::Above, 2000000, 50600, "M97430 2000000 kW 0 kW"},
+        {"mass flow undefined", mw, Kind::Missing, Undefiniert, 50608, ""},
+        {"mass flow 0", mw, Kind::Below, 0, 50608, "M97430 0 kg/s 0 kg/s"},
+        {"flue gas at 0 degC", tw, Kind::Below, vx::kCelsiusZero, 50610, "M97430 273 K 273 K"},
+        {"chimney height undefined", h, Kind::Missing, Undefiniert, 50812, ""},
+        {"chimney height -1000000 m", h, Kind::Below, -1000000, 50812, "M97430 -1000000 m 0 m"},
+        {"chimney height 0 m", h, Kind::Below, 0, 50812, "M97430 0 m 0 m"},
+        {"chimney height 2000 m", h, Kind::Above, 2000, 50812, "M97430 2000 m 0 m"},
+        {"chimney length 0 m", l, Kind::Below, 0, 50810, "M97430 0 m 0 m"},
+        {"chimney diameter 5 mm", d, Kind::Below, 0.005, 50800, "M97430 0,005 m 0,01 m"},
+        {"output at its upper edge", qn, Kind::Edge, 1000000, 50600, ""},
+        {"chimney height at its upper edge", h, Kind::Edge, 1000, 50812, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        // A gas boiler sized by its output, as a job that gives it sizes it.
+        vx::test::reset_engine_project();
+        vx::test::gas_boiler_20kw();
+        EDaten.WerzE[1].xDispQN.Code = 2;
+        r.field().Value = r.value;
+        // A chimney as high as the range allows runs as long.
+        if (r.kind == Kind::Edge && &r.field() == &h()) l().Value = r.value;
+        f_CheckInput(true, true);
+        const std::string all = findings();
+        const bool missing = all.find("M" + std::to_string(r.missing) + " ") != std::string::npos ||
+                             all.find("M" + std::to_string(r.missing) + ";") != std::string::npos;
+        EXPECT_EQ(missing, r.kind == Kind::Missing) << all;
+        if (r.kind == Kind::Below || r.kind == Kind::Above) {
+            EXPECT_NE(all.find(r.named), std::string::npos) << all;
+        }
+        if (r.kind != Kind::Below && r.kind != Kind::Above) {
+            EXPECT_EQ(all.find("M97430"), std::string::npos) << all;
+            EXPECT_EQ(all.find("M96420"), std::string::npos) << all;
+        }
+        // One finding for one value.
+        if (r.kind == Kind::Below || r.kind == Kind::Above) {
+            std::size_t named = 0;
+            for (const char* id : {"M97430", "M96420"})
+                for (std::size_t at = all.find(id); at != std::string::npos; at = all.find(id, at + 1)) ++named;
+            EXPECT_EQ(named, 1u) << all;
+        }
+    }
+}
 
 // A fan's set speed has the range its own catalogue row gives: a
 // controlled fan from half its least to twice its largest speed (the fan of
@@ -371,7 +448,9 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
             // A value the program derives anew (a heat input from the
             // output) does not stand; one that stands is named.
             if (stands && !(f.lowerOwn && k.value < 0)) {
-                EXPECT_NE(findings().find("M96420"), std::string::npos) << findings();
+                const std::string all = findings();
+                EXPECT_TRUE(all.find("M96420") != std::string::npos || all.find("M97430") != std::string::npos)
+                    << all;
             }
         }
     }

@@ -568,12 +568,12 @@ const std::vector<TFindingKind>& finding_kinds()
         {"HeatOutputMissing", 50600, 63, false,
          [] {
              boiler().xDispQN = vx::test::yes();
-             boiler().QN[2] = num(0);
+             boiler().QN[2] = num(Undefiniert);
          }},
         {"HeatInputMissing", 50602, 63, false,
          [] {
              boiler().xDispQF = vx::test::yes();
-             boiler().QF[2] = num(0);
+             boiler().QF[2] = num(Undefiniert);
          }},
         {"NominalHeatInputBelowTheMinimal", 50642, 63, false,
          [] {
@@ -589,14 +589,14 @@ const std::vector<TFindingKind>& finding_kinds()
              boiler().xDispQN = vx::test::yes();
              boiler().QN[2] = num(30);
          }},
-        {"CarbonDioxideMissing", 50606, 63, false, [] { boiler().Co2W[2] = num(0); }},
-        {"MassFlowMissing", 50608, 63, false, [] { boiler().mW[2] = num(0); }},
-        {"FlowMissingWhereTheVolumeFlowIsAsked", 50608, 63, false,
+        {"CarbonDioxideMissing", 50606, 63, false, [] { boiler().Co2W[2] = num(Undefiniert); }},
+        {"MassFlowMissing", 50608, 63, false, [] { boiler().mW[2] = num(Undefiniert); }},
+        {"FlowMissingWhereTheVolumeFlowIsAsked", 97430, 63, false,
          [] {
              CommonData1.AltermV.Code = 2;
-             boiler().mW[2] = num(0);
+             boiler().mW[2] = num(Undefiniert);
          }},
-        {"FlueGasTooCold", 50610, 63, false, [] { boiler().TW[2] = num(273); }},
+        {"FlueGasTooCold", 97430, 63, false, [] { boiler().TW[2] = num(273); }},
         {"DraughtOfAPlainApplianceZero", 50622, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
@@ -661,8 +661,8 @@ const std::vector<TFindingKind>& finding_kinds()
              EDaten.LvbE[1].LvbKategorie = sel(1);
          }},
         // Connecting piece.
-        {"ConnectingPieceNarrowerThanAnyDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
-        {"ConnectingPieceWithoutDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0); }},
+        {"ConnectingPieceNarrowerThanAnyDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
+        {"ConnectingPieceWithoutDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0); }},
         {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
          [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
         {"ConnectingPieceLayerWithoutConductivity", 50830, 91, false,
@@ -674,7 +674,7 @@ const std::vector<TFindingKind>& finding_kinds()
         {"ConnectingPieceJacketWithoutName", 50842, 91, false, [] { empty_jacket(connector_product()); }},
         {"ConnectingPieceJacketWithoutThickness", 50844, 91, false, [] { empty_jacket(connector_product()); }},
         {"ConnectingPieceJacketWithoutMaterial", 50846, 91, false, [] { empty_jacket(connector_product()); }},
-        {"ConnectingPieceWithoutLength", 50810, 95, false, [] { connector_geometry().L = num(0); }},
+        {"ConnectingPieceWithoutLength", 97430, 95, false, [] { connector_geometry().L = num(0); }},
         {"ConnectingPieceHigherThanLong", 50814, 95, false, [] { connector_geometry().H = num(2); }},
         {"ConnectingPieceWithANegativeLengthOutside", 60370, 99, false,
          [] { connector_geometry().LenFKW[1] = num(-1); }},
@@ -700,7 +700,7 @@ const std::vector<TFindingKind>& finding_kinds()
         {"ChimneyProductWithoutType", 50930, 103, false, [] { chimney_product().Typ.Code = 0; }},
         // A chimney without diameter whose size the heat generators give is
         // sized by the check; a diameter under 1 cm is not sized.
-        {"ChimneyNarrowerThanAnyDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX = num(0.005); }},
+        {"ChimneyNarrowerThanAnyDiameter", 97430, 103, false, [] { chimney_product().QS[1].QX = num(0.005); }},
         {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX.Value = Undefiniert; }},
         {"ChimneyPipeInShaftWithoutDistance", 50806, 109, false,
          [] {
@@ -725,13 +725,13 @@ const std::vector<TFindingKind>& finding_kinds()
              CommonData3.WdwGruppenWert[2] = vx::test::code(2);
              empty_jacket(chimney_product());
          }},
-        {"ChimneyWithoutHeight", 50812, 113, false, [] { chimney_geometry().H = num(0); }},
+        {"ChimneyWithoutHeight", 97430, 113, false, [] { chimney_geometry().H = num(0); }},
         {"ChimneyWithoutHeightLimitsOff", 50816, 113, false,
          [] {
              CommonData1.Grenzen.Code = 999999;
              chimney_geometry().H = num(0);
          }},
-        {"ChimneyWithoutLength", 50810, 113, false, [] { chimney_geometry().L = num(0); }},
+        {"ChimneyWithoutLength", 97430, 113, false, [] { chimney_geometry().L = num(0); }},
         {"ChimneyHigherThanLong", 50814, 113, false, [] { chimney_geometry().H = num(9); }},
         {"ChimneyFlatterThanSixtyDegrees", 50818, 113, false, [] { chimney_geometry().H = num(4); }},
         {"ChimneyOffsetWithoutFittings", 50820, 113, false, [] { chimney_geometry().H = num(7.5); }},
@@ -750,13 +750,13 @@ const std::vector<TFindingKind>& finding_kinds()
          }},
         {"OutletFittingWithoutZeta", 30000, 118, false,
          [] { EDaten.KonzepE.MuendWid.Zeta.Value = Undefiniert; }},
-        {"ExtensionWithoutDiameter", 50800, 103, false,
+        {"ExtensionWithoutDiameter", 97430, 103, false,
          [] {
              EDaten.KonzepE.Verlaengerung = vx::test::yes();
              vx::test::pipe_product(EDaten.AKManE[33], 0, 0.05, 0.04);
              EDaten.AKGeoE[33].H = EDaten.AKGeoE[33].L = num(1);
          }},
-        {"ExtensionWithoutHeight", 50812, 113, false,
+        {"ExtensionWithoutHeight", 97430, 113, false,
          [] {
              EDaten.KonzepE.Verlaengerung = vx::test::yes();
              vx::test::pipe_product(EDaten.AKManE[33], 0.15, 0.05, 0.04);

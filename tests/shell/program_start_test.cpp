@@ -18,6 +18,8 @@
 #include "support/fixtures_x99a.h"
 #include "support/immutable_file.h"
 
+#include "core/numbers/undefined.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -562,7 +564,7 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     vx::reset_all_state();
     vx::test::gas_boiler_20kw();
     EDaten.WerzE[1].xDispQN.Code = 2; // sized by its heat output, which is missing
-    EDaten.WerzE[1].QN[2].Value = 0;
+    EDaten.WerzE[1].QN[2].Value = Undefiniert;
     ASSERT_TRUE(f_SaveFile(root + "/run/leer.vbq", '.', false));
     r = run({root + "/run/leer.vbq"});
     EXPECT_NE(r.exitCode, 0);

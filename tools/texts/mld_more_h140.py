@@ -89,4 +89,12 @@ M = {
             "The program derives it anew from the construction type."),
     # A stored value that is no number, as such a message names it.
     97422: ("3", "keine Zahl", "not a number"),
+    # A present value that a finding of the input check refuses at or below
+    # the open lower bound of its range (an output of 0 kW, a chimney of
+    # -3 m): value, lower bound, upper bound.
+    97430: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs: gr\u00f6\u00dfer als %% bis %%.",
+            "The value %% lies outside the admissible range: greater than %% up to %%."),
+    97431: ("3", "Ein Wert au\u00dferhalb seines zul\u00e4ssigen Bereichs l\u00e4sst keine Berechnung zu. Bitte geben "
+                 "Sie einen Wert innerhalb des Bereichs ein.",
+            "A value outside its admissible range allows no calculation. Please enter a value within the range."),
 }

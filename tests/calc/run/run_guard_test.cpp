@@ -85,7 +85,7 @@ protected:
 TEST_F(RunGuard, UndefinedConditionsAreNeverMetAndLeaveTheResultsInvalid)
 {
     const std::tuple<const char*, std::function<void()>, const char*> rows[] = {
-        {"chimney without cross-section", [] { EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX.Value = 0; }, ";M50800"},
+        {"chimney without cross-section", [] { EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX.Value = Undefiniert; }, ";M50800"},
         {"chimney height undefined", [] {
              TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
              g.H.Value = g.L.Value = Undefiniert;

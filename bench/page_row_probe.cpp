@@ -1,0 +1,122 @@
+// Hostile text typed into every number row of the main pages (site, heat
+// generator and its data, connecting piece and chimney, product and
+// geometry) of an installation designed through the pages, as
+// tests/support/page_row_probe.h types it: each text refused with the
+// row's limits or taken within them, and no valid result with a value
+// beyond them. The counters give the rows and texts tried, refused, taken
+// and computed; stderr names each fault.
+//   build/bench/bench_page_row_probe
+#include "calc/record/calc_data.h"
+#include "calc/topology/letter_sets.h"
+#include "core/environment/folders.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "platform/system/system.h"
+#include "texts/testing/synthetic_texts.h"
+
+#include "support/page_row_probe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool pick_line(TMV* r, const std::string& text)
+{
+    if (!r) return false;
+    P_ActivateElement(CurrentForm, r);
+    TListElement e = r->f_ListElement();
+    P_OpenOrShowSelection(e, true);
+    for (int i = 0; i < r->Items.Count(); ++i) {
+        const TvxMultiEditItem& item = r->Items.f_Item(i);
+        if ((item.Column[0] + " " + item.Column[1]).find(text) != std::string::npos && r->f_Choosable(item.Value)) {
+            r->P_Choose(r->Items.f_Item(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The wood stove of the page-row test: 8 kW, 1.5 m of connecting piece,
+// 6 m of a double-wall chimney of 150 mm.
+void design(vx::test::PageJourney& j)
+{
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW");
+    j.open(page_id::ConnectorProduct, 1);
+    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
+    j.open(page_id::ConnectorGeometry, 1);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+    j.open(page_id::ChimneyGeometry, 1);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
+}
+
+void BM_PageRowProbe(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "vx_bench_page_row_probe";
+    fs::remove_all(root);
+    fs::create_directories(root / "prog");
+    ::setenv("VX_REGISTRY_FILE", (root / "registry.ini").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    vx::reset_all_state();
+    vx::install_synthetic_texts();
+    vx::sys::gSystemPlatform.ProgramFileOverride = (root / "prog" / "vorbex").string();
+    P_SetProgramFolder();
+    const int pages[] = {page_id::Site,           page_id::Heater,           page_id::HeaterData,
+                         page_id::ConnectorProduct, page_id::ConnectorGeometry, page_id::ChimneyProduct,
+                         page_id::ChimneyGeometry};
+    int rows = 0, valid0 = 0;
+    for (auto _ : state) {
+        vx::test::PageJourney j((root / "prog").string() + "/", 1);
+        design(j);
+        j.compute();
+        valid0 = ResultsValid ? 1 : 0;
+        vx::test::TRowProbe probe(j);
+        rows = 0;
+        for (const int page : pages) {
+            TvxForm* f = j.open(page, 1);
+            if (!f) continue;
+            // The records of the number rows the page shows as it opens.
+            std::vector<TZahl*> recs;
+            for (int i = 1; i <= f->Rows.Used; ++i) {
+                TMV& r = f->Rows[i];
+                if (r.RowVisible && r.Kind == 'R' && r.ValueRec.zahl() && f_RowLockState(r.State) == 0)
+                    recs.push_back(r.ValueRec.zahl());
+            }
+            for (TZahl* rec : recs) {
+                ++rows;
+                for (const std::string& text : vx::test::hostile_texts()) {
+                    if (!j.open(page, 1)) break;
+                    probe.type(page, rec, std::nullopt, text);
+                }
+            }
+        }
+        for (const std::string& fault : probe.Faults) std::fprintf(stderr, "%s\n", fault.c_str());
+        state.counters["rows"] = rows;
+        state.counters["typed"] = probe.Tried;
+        state.counters["refused"] = probe.Refused;
+        state.counters["taken"] = probe.Taken;
+        state.counters["computed"] = probe.Computed;
+        state.counters["valid_after_taken"] = probe.Valid;
+        state.counters["faults"] = static_cast<double>(probe.Faults.size());
+        state.counters["design_valid"] = valid0;
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_PageRowProbe)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
