@@ -459,9 +459,12 @@ protected:
                     post_key(Qt::Key_Return, "\r");
                 }};
     }
+    // The notice is asked while the first page is built, so the step waits
+    // for that page: between the login and the page the program can stand
+    // idle with the notice still to come.
     static TStep privacy_notice_step()
     {
-        return {"privacy_notice", [] { return meld_waiting() || idle(); },
+        return {"privacy_notice", [] { return meld_waiting() || (idle() && page_form()); },
                 [] {
                     if (meld_waiting()) post_key(Qt::Key_Return, "\r");
                 }};
