@@ -385,7 +385,14 @@ void TvxMultiEdit::P_FillListBox()
     l->OnDrawItem = [this](TCanvas& c, int i, const TRect& r, bool sel) { P_DrawEntry(c, i, r, sel); };
     for (int i = 0; i < Items.Count(); ++i) l->AddLine();
     if (DropListBox() && l == DropListBox()) l->SetBounds(0, 0, DropWidth, DropHeight);
-    P_ShowItem(Items.f_IndexOfValue(Kind != 'R', Value));
+    int shown = Items.f_IndexOfValue(Kind != 'R', Value);
+    if (ClickChooses)
+        for (int i = 0; i < shown; ++i)
+            if (Items.f_Item(i).Value == Items.f_Item(shown).Value) {
+                shown = i;
+                break;
+            }
+    P_ShowItem(shown);
 }
 
 void TvxMultiEdit::P_PlaceSearchForm()
