@@ -150,7 +150,8 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
                                .OnCommit = check_entry_chosen, .OnList = fill_check_list},
                               {.Height = height, .ListIds = {1}, .FillRecs = targets, .WrapLastColumn = true});
     // Every finding leads to its field by one click, the one chosen when
-    // the page opened as well.
+    // the page opened as well; of the findings of one check (one code) the
+    // list marks the first, the line the fill chose, and Return takes it.
     if (findings) findings->ClickChooses = true;
     P_LabelRight(&form, y, column, note);
 }

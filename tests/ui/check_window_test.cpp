@@ -186,4 +186,28 @@ TEST_F(CheckWindowFindings, OneClickOnAnyFindingLeadsToItsPage)
     ListClickMode = keepMode;
 }
 
+// The findings of one check share their code: the window opens on the
+// first of them, and Return there leads to its field, not to the last
+// finding of that code.
+TEST_F(CheckWindowFindings, TheWindowOpensOnTheFirstOfFindingsSharingACode)
+{
+    const std::vector<std::string> findings = {
+        "310001;;00;Aw_Fehler;;;Standort:;Der Ort fehlt.;;;;31;-1;-1;-1;0;;3;30008;T;",
+        "310001;;00;Aw_Fehler;;;Konzept:;Die Betriebsweise fehlt.;;;;35;-1;-1;-1;0;;3;30008;T;",
+        "310001;;00;Aw_Fehler;;;Feuerst\xE4tte:;Der Typ fehlt.;;;;38;1;-1;-1;0;;3;30008;T;",
+    };
+    TMV* list = open_with(findings);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->ListBox(), nullptr);
+    ASSERT_EQ(list->Items.Count(), 3);
+    TListBox& box = *list->ListBox();
+    EXPECT_EQ(box.ItemIndex(), 0);
+    vx::gTexts.MeldRec = {};
+    deliver_key_down(box, kKeyReturn, 0);
+    deliver_key_press(box, '\r');
+    process_messages();
+    EXPECT_EQ(f_CurrentPageNo(), page_id::Site);
+    EXPECT_TRUE(vx::gTexts.MeldRec.text.starts_with("Standort: Der Ort fehlt.")) << vx::gTexts.MeldRec.text;
+}
+
 } // namespace

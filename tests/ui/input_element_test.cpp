@@ -506,6 +506,49 @@ TEST_F(InputElement, ALetterTypedOnAClosedSelectionOpensAndSearches)
     EXPECT_TRUE(d->has("CharHook x"));
 }
 
+// Typed on a keyboard without umlauts, "Oel" finds the oil boiler, and an
+// umlaut or sharp s typed finds a name that spells it out; a plain vowel
+// does not stand for its umlaut.
+TEST_F(InputElement, TheListSearchTakesUmlautsAndTheSharpSEitherWay)
+{
+    struct Case {
+        std::string Typed;
+        int Found; // -1: nothing, the search window marks it
+    } cases[] = {
+        {"Oel-Heiz", 1},
+        {"oelh", 1},
+        {"\xF6l-Heiz", 1},            // as the list spells it
+        {"kessel \xF6l", 1},          // every word, in any order
+        {"Gebl\xE4se", 3},            // the entry spells it "ae"
+        {"\xD6lbrenner", 3},
+        {"Grossraum", 4},
+        {"Gro\xDF" "raum", 4},
+        {"Ol-Heiz", -1},
+        {"Oel Gas", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto e = element('A');
+        e->EditAllowed = false;
+        e->Rows = {{1, "Gas-Heizkessel"}, {2, "\xD6l-Heizkessel"}, {3, "Kachelofen"},
+                   {4, "Oelbrenner mit Geblaese"}, {5, "Gro\xDF" "raumwasserkessel"}};
+        e->P_Show(true);
+        e->P_SetActive(true);
+        e->CaptionPart()->SetFocus();
+        deliver_key_press(host, c.Typed[0]);
+        ASSERT_TRUE(e->Dropped);
+        for (std::size_t i = 1; i < c.Typed.size(); ++i) deliver_key_press(*e->DropForm(), c.Typed[i]);
+        EXPECT_EQ(e->DropListBox()->ItemIndex(), c.Found);
+        EXPECT_EQ(e->SearchForm()->NotFound, c.Found < 0);
+        if (c.Found >= 0) {
+            e->Calls.clear();
+            deliver_key_press(*e->DropForm(), '\r');
+            EXPECT_TRUE(e->has("Choose " + e->Rows[static_cast<std::size_t>(c.Found)].Text))
+                << ::testing::PrintToString(e->Calls);
+        }
+    }
+}
+
 // A list that opened beside a field as a suggestion may get the keys from
 // the window system (its window is activated when shown): the letters still
 // go to the field, the highlight follows the typed text, and Return takes
@@ -521,11 +564,12 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
         {"Win", -1, ""},
         {"Wit", 2, "Choose Witten"},
         {"Wie", 0, "Choose Wiesbaden"},
+        {"Wuerz", 3, "Choose W\xFCrzburg"}, // typed without the umlaut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         auto e = element('A');
-        e->Rows = {{1, "Wiesbaden"}, {2, "Wilhelmshaven"}, {3, "Witten"}};
+        e->Rows = {{1, "Wiesbaden"}, {2, "Wilhelmshaven"}, {3, "Witten"}, {4, "W\xFCrzburg"}};
         e->P_Show(true);
         e->P_SetActive(true);
         ASSERT_TRUE(e->EditPart()->SetFocus());

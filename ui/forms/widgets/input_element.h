@@ -218,7 +218,10 @@ public:
     // A click on a line of the inline list chooses it at once, whatever the
     // user set for clicks in lists: a list whose lines lead somewhere (the
     // findings of the input check) is read by clicking a line, and a click
-    // that only marked the line already marked would do nothing.
+    // that only marked the line already marked would do nothing. Such a list
+    // is read by its lines, not by its value: where several lines share the
+    // value (the findings of one check share their code), the list marks the
+    // first of them, the line at the top, as Return then takes it.
     bool ClickChooses = false;
     TvxBitmapList* Bitmaps = nullptr;
     std::string AltCaption;

@@ -179,15 +179,23 @@ int typed_entry(const TvxMultiEdit& e)
         return -1;
     }
     if (e.Kind != 'A' || e.Text.empty()) return -1;
-    const std::string typed = f_SearchKey(e.Text);
-    int containing = -1;
-    for (int i = 0; i < e.Items.Count(); ++i)
-        for (const std::string& column : e.Items.f_Item(i).Column) {
-            const std::size_t at = f_SearchKey(column).find(typed);
-            if (at == 0) return i;
-            if (at != std::string::npos && containing < 0) containing = i;
-        }
-    return containing;
+    // As typed first; then with the umlauts and the sharp s spelt out on
+    // both sides, for a text typed on a keyboard without them.
+    for (const bool spelt : {false, true}) {
+        auto key = [spelt](const std::string& text) {
+            return spelt ? f_FoldUmlauts(f_SearchKey(text)) : f_SearchKey(text);
+        };
+        const std::string typed = key(e.Text);
+        int containing = -1;
+        for (int i = 0; i < e.Items.Count(); ++i)
+            for (const std::string& column : e.Items.f_Item(i).Column) {
+                const std::size_t at = key(column).find(typed);
+                if (at == 0) return i;
+                if (at != std::string::npos && containing < 0) containing = i;
+            }
+        if (containing >= 0) return containing;
+    }
+    return -1;
 }
 
 } // namespace

@@ -86,6 +86,20 @@ std::vector<std::string> search_words(const std::string& text)
     return words;
 }
 
+// Every typed word occurs in the entry's search key, with the umlauts and
+// the sharp s written either way: "Oel-Heiz" typed on a keyboard without
+// umlauts finds the oil boiler spelt with one, a typed sharp s a name spelt
+// with "ss". Spelt out on both sides, a substring stays a substring, so
+// nothing the plain match finds is lost.
+bool matches_typed_words(const TvxMultiEditItem& item, const std::vector<std::string>& words)
+{
+    if (f_MatchesWords(item, words)) return true;
+    const std::string key = f_FoldUmlauts(item.SearchText);
+    for (const std::string& w : words)
+        if (!w.empty() && key.find(f_FoldUmlauts(w)) == std::string::npos) return false;
+    return true;
+}
+
 // The search prompt: the singular form of the text of the search command.
 constexpr int kSearchPromptText = 701;
 
@@ -385,7 +399,14 @@ void TvxMultiEdit::P_FillListBox()
     l->OnDrawItem = [this](TCanvas& c, int i, const TRect& r, bool sel) { P_DrawEntry(c, i, r, sel); };
     for (int i = 0; i < Items.Count(); ++i) l->AddLine();
     if (DropListBox() && l == DropListBox()) l->SetBounds(0, 0, DropWidth, DropHeight);
-    P_ShowItem(Items.f_IndexOfValue(Kind != 'R', Value));
+    int shown = Items.f_IndexOfValue(Kind != 'R', Value);
+    if (ClickChooses)
+        for (int i = 0; i < shown; ++i)
+            if (Items.f_Item(i).Value == Items.f_Item(shown).Value) {
+                shown = i;
+                break;
+            }
+    P_ShowItem(shown);
 }
 
 void TvxMultiEdit::P_PlaceSearchForm()
@@ -575,7 +596,7 @@ bool TvxMultiEdit::f_SearchItem(const std::string& text, int direction, int star
     }
     for (; i >= 0 && i < Items.Count(); i += step) {
         TvxMultiEditItem& e = Items.f_Item(i);
-        if (f_Choosable(e.Value) && f_MatchesWords(e, words)) {
+        if (f_Choosable(e.Value) && matches_typed_words(e, words)) {
             P_ShowItem(i);
             P_Highlight(e);
             return true;
