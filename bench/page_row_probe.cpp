@@ -1,6 +1,7 @@
 // Hostile text typed into every number row of the main pages (site, heat
 // generator and its data, connecting piece and chimney, product and
-// geometry) of an installation designed through the pages, as
+// geometry) of an installation designed through the pages (the values the
+// program set released with F4 first), as
 // tests/support/page_row_probe.h types it: each text refused with the
 // row's limits or taken within them, and no valid result with a value
 // beyond them. The counters give the rows and texts tried, refused, taken
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -78,7 +80,7 @@ void BM_PageRowProbe(benchmark::State& state)
     const int pages[] = {page_id::Site,           page_id::Heater,           page_id::HeaterData,
                          page_id::ConnectorProduct, page_id::ConnectorGeometry, page_id::ChimneyProduct,
                          page_id::ChimneyGeometry};
-    int rows = 0, valid0 = 0;
+    int rows = 0, valid0 = 0, fixed = 0;
     for (auto _ : state) {
         vx::test::PageJourney j((root / "prog").string() + "/", 1);
         design(j);
@@ -86,15 +88,26 @@ void BM_PageRowProbe(benchmark::State& state)
         valid0 = ResultsValid ? 1 : 0;
         vx::test::TRowProbe probe(j);
         rows = 0;
+        fixed = 0;
         for (const int page : pages) {
             TvxForm* f = j.open(page, 1);
             if (!f) continue;
-            // The records of the number rows the page shows as it opens.
+            // The records of the number rows the page shows as it opens and
+            // a user can type into: as they stand, or after F4 has
+            // released a value the program set.
             std::vector<TZahl*> recs;
             for (int i = 1; i <= f->Rows.Used; ++i) {
                 TMV& r = f->Rows[i];
-                if (r.RowVisible && r.Kind == 'R' && r.ValueRec.zahl() && f_RowLockState(r.State) == 0)
+                if (!r.RowVisible || r.Kind != 'R' || !r.ValueRec.zahl()) continue;
+                if (!f_RowLocked(&r) || f_RowLockReleasable(r.State)) {
                     recs.push_back(r.ValueRec.zahl());
+                } else {
+                    // Neither open nor released by F4: named, for a reader
+                    // to judge whether the program rightly keeps it.
+                    ++fixed;
+                    std::fprintf(stderr, "fixed for good: page %d, %s (state %d)\n", page, r.Caption.c_str(),
+                                 static_cast<int>(r.State));
+                }
             }
             for (TZahl* rec : recs) {
                 ++rows;
@@ -105,10 +118,15 @@ void BM_PageRowProbe(benchmark::State& state)
             }
         }
         for (const std::string& fault : probe.Faults) std::fprintf(stderr, "%s\n", fault.c_str());
+        std::vector<std::string> locked = probe.LockedRows;
+        locked.erase(std::unique(locked.begin(), locked.end()), locked.end());
+        for (const std::string& row : locked) std::fprintf(stderr, "locked after F4: %s\n", row.c_str());
         state.counters["rows"] = rows;
+        state.counters["fixed_rows"] = fixed;
         state.counters["typed"] = probe.Tried;
         state.counters["refused"] = probe.Refused;
         state.counters["taken"] = probe.Taken;
+        state.counters["locked"] = probe.Locked;
         state.counters["computed"] = probe.Computed;
         state.counters["valid_after_taken"] = probe.Valid;
         state.counters["faults"] = static_cast<double>(probe.Faults.size());

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr std::int32_t kStateComputed = 129; // bits 0 and 7: set by the program, computed
+constexpr std::int32_t kStateDerivedOpen = 1; // bit 0: set by the program, F4 gives it to the user
 
 bool valid_l(int l) { return l == 1 || l == 2; }
 bool automatic(const TZahl& z) { return (z.State & 1) != 0; }
@@ -109,8 +110,13 @@ void complete_combustion_air(int w, int l)
     // it follows the flue gas from then on (a changed heat output changes
     // both), instead of keeping the flow of the output it was first
     // derived for.
+    // It stays open to the user: an appliance whose sheet states its air
+    // (a room-sealed boiler with its own supply) is entered with it after
+    // F4. A mark that fixed the value for good (bit 7) would lock the row
+    // as if the edition forbade it; air so marked by an earlier save is
+    // taken as derived.
     TZahl& given = code == 1 ? we.VbrLuft[l] : we.mVbrLuft[l];
-    if (undefined_or_not_positive(given.Value)) given.State = kStateComputed;
+    if (undefined_or_not_positive(given.Value) || given.State == kStateComputed) given.State = kStateDerivedOpen;
     if (undefined_or_not_positive(we.VbrLuft[l].Value))
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
     if (undefined_or_not_positive(we.mVbrLuft[l].Value))

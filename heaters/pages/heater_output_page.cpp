@@ -62,6 +62,7 @@ constexpr std::int64_t kMeldCo2Derived = 96324;
 constexpr std::int64_t kMeldMassFlowDerived = 96325;
 constexpr std::int64_t kMeldFlueGasTemperatureDerived = 96326;
 constexpr std::int64_t kMeldCatalogueValue = 96327;
+constexpr std::int64_t kMeldCombustionAirDerived = 97432;
 
 bool fan_category(std::int32_t c) { return f_WKatWithFan(c); }
 
@@ -106,6 +107,7 @@ std::string lock_note(const TZahl& v)
         else if (&v == &e.Co2W[l] || &v == &e.O2W[l]) id = kMeldCo2Derived;
         else if (&v == &e.mW[l] || &v == &e.VW[l]) id = kMeldMassFlowDerived;
         else if (&v == &e.TW[l]) id = kMeldFlueGasTemperatureDerived;
+        else if (&v == &e.VbrLuft[l] || &v == &e.mVbrLuft[l]) id = kMeldCombustionAirDerived;
     }
     if (id == 0) return {};
     if (f_WerzHasMakerType(w) && (v.State & 4) != 0) id = kMeldCatalogueValue;

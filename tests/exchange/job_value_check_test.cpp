@@ -371,7 +371,14 @@ TEST_F(JobValueCheck, TheReferenceStatesEachKeysUnitAndRange)
         const std::string& cell = (*row)[4];
         double lo = 0, hi = 0;
         vx::job_rule_bounds(r, lo, hi, false);
-        EXPECT_NE(cell.find(num(lo) + " to " + num(hi)), std::string::npos) << cell;
+        // An output, a heat input or a mass flow of 0 is read and then
+        // refused by the input check: the reference says the range open
+        // below, as the check names it.
+        const std::string_view k = f_JobKeyForms(r.Key).Short;
+        const bool openBelow = k == "QN" || k == "QF" || k == "MW";
+        EXPECT_NE(cell.find((openBelow ? "greater than " + num(lo) + " up to " : num(lo) + " to ") + num(hi)),
+                  std::string::npos)
+            << cell;
         if (r.Kind == K::Whole) {
             EXPECT_NE(cell.find("whole number"), std::string::npos) << cell;
             continue;

@@ -22,6 +22,13 @@ namespace page_row_probe_test {
 using vx::TRange;
 using vx::test::PageJourney;
 
+// The end of the warning on the derived combustion-air row, and the
+// sentence that names F4.
+constexpr std::int64_t kMeldCombustionAirDerived = 97432;
+constexpr std::int64_t kMeldF4Releases = 96321;
+// The state word that fixed a value for good (bits 0 and 7).
+constexpr std::int32_t kStateFixedForGood = 129;
+
 class PageRowProbe : public vx::testing::ProgramRootTest {
 protected:
     void SetUp() override
@@ -51,34 +58,40 @@ protected:
         }
         return false;
     }
+    // A wood stove of 8 kW on 1.5 m of connecting piece and 6 m of a
+    // double-wall chimney of 150 mm, as a newcomer designs it, computed.
+    void design()
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW")) << j.faults_text();
+        j.open(page_id::ConnectorProduct, 1);
+        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
+        j.open(page_id::ConnectorGeometry, 1);
+        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+        j.open(page_id::ChimneyGeometry, 1);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
+        j.compute();
+        ASSERT_TRUE(ResultsValid) << vx::test::check_outcome() << j.faults_text();
+    }
     std::unique_ptr<PageJourney> journey;
 };
 
-// A wood stove of 8 kW on 1.5 m of connecting piece and 6 m of a
-// double-wall chimney of 150 mm, as a newcomer designs it; every hostile
-// text into each of six rows (the stove's output released with F4 first,
-// as a user releases a catalogue value; its flue-gas temperature stays the
-// catalogue's).
+// The wood stove; every hostile text into each of seven rows (the stove's
+// output and the combustion air the program derived released with F4
+// first, as a user releases a catalogue value; its flue-gas temperature
+// stays the catalogue's).
 TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 {
     PageJourney& j = *journey;
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW")) << j.faults_text();
-    j.open(page_id::ConnectorProduct, 1);
-    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
-    j.open(page_id::ConnectorGeometry, 1);
-    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-    j.open(page_id::ChimneyGeometry, 1);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
-    j.compute();
-    ASSERT_TRUE(ResultsValid) << vx::test::check_outcome() << j.faults_text();
+    ASSERT_NO_FATAL_FAILURE(design());
 
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
     const int connector = f_VerbToAKItem(1);
@@ -90,6 +103,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     const Row rows[] = {
         {page_id::Site, &CommonData0.HGeo, TRange::SiteHeight},
         {page_id::HeaterData, &stove.QN[2], TRange::HeaterOutput},
+        {page_id::HeaterData, &stove.VbrLuft[2], TRange::CombustionAirVolume},
         {page_id::ConnectorProduct, &EDaten.AKManE[connector].QS[1].QX, TRange::ConnectorSection},
         {page_id::ConnectorGeometry, &EDaten.AKGeoE[connector].L, TRange::ConnectorLength},
         {page_id::ChimneyGeometry, &EDaten.AKGeoE[1].HX, TRange::ChimneyHeight},
@@ -103,7 +117,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 60);
+    EXPECT_EQ(probe.Tried + probe.Locked, 70);
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);
@@ -113,6 +127,56 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     // The installation computes again as designed.
     j.compute();
     EXPECT_TRUE(ResultsValid) << vx::test::check_outcome();
+}
+
+// The combustion air the program derives from the flue gas is set by the
+// program and open to the user: the row says what it follows from and that
+// F4 releases it; a value the appliance's sheet gives is then taken and
+// kept (the mass flow follows it at 1.2 kg/m3, the run takes it), and 0
+// hands the air back to the program. An earlier save marked the derived air
+// as fixed for good, which locked the row as if the edition forbade typing:
+// such a project opens with the row released as well.
+TEST_F(PageRowProbe, DerivedCombustionAirSaysWhyAndTakesTheSheetsValueAfterF4)
+{
+    PageJourney& j = *journey;
+    ASSERT_NO_FATAL_FAILURE(design());
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    const double derived = stove.VbrLuft[2].Value;
+    ASSERT_GT(derived, 0);
+    stove.VbrLuft[2].State = kStateFixedForGood;
+    stove.mVbrLuft[2].State = kStateFixedForGood;
+    j.open(page_id::HeaterData, 1);
+    TMV* r = j.row(page_id::HeaterData, &stove.VbrLuft[2]);
+    ASSERT_NE(r, nullptr) << j.faults_text();
+    EXPECT_TRUE(f_RowLocked(r));
+    EXPECT_TRUE(f_RowLockReleasable(r->State)) << r->State;
+    // A key typed into the locked row.
+    vx::gTexts.MeldRec = {};
+    r->P_SetInputStateMeld();
+    EXPECT_NE(vx::gTexts.MeldRec.text.find(f_MeldText(kMeldCombustionAirDerived)), std::string::npos) << vx::gTexts.MeldRec.text;
+    EXPECT_NE(vx::gTexts.MeldRec.text.find(f_MeldText(kMeldF4Releases)), std::string::npos) << vx::gTexts.MeldRec.text;
+
+    P_ActivateElement(CurrentForm, r);
+    P_AktiviereAktion(action_code::ToggleProgramMark, true);
+    r = j.row(page_id::HeaterData, &stove.VbrLuft[2]);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(f_RowLocked(r));
+    j.type(r, "30");
+    EXPECT_DOUBLE_EQ(stove.VbrLuft[2].Value, 30);
+    EXPECT_DOUBLE_EQ(stove.mVbrLuft[2].Value, 0.01);
+    j.open(page_id::Heater, 1);
+    j.open(page_id::HeaterData, 1);
+    j.compute();
+    EXPECT_TRUE(ResultsValid) << vx::test::check_outcome();
+    EXPECT_DOUBLE_EQ(stove.VbrLuft[2].Value, 30);
+
+    j.open(page_id::HeaterData, 1);
+    j.type(j.row(page_id::HeaterData, &stove.VbrLuft[2]), "0");
+    EXPECT_DOUBLE_EQ(stove.VbrLuft[2].Value, derived);
+    r = j.row(page_id::HeaterData, &stove.VbrLuft[2]);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(f_RowLocked(r));
+    EXPECT_TRUE(j.Faults.empty()) << j.faults_text();
 }
 
 } // namespace page_row_probe_test

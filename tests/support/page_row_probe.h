@@ -58,7 +58,9 @@ public:
             r = j_.row(page, rec);
             if (!r) return;
         }
-        if (f_RowLockState(r->State) != 0) {
+        // Bit 0 locks the row; a released value the program derives
+        // (lock state 2, F4 locks it again) takes typing.
+        if (f_RowLocked(r)) {
             ++Locked;
             LockedRows.push_back("page " + std::to_string(page) + ", " + r->Caption);
             return;

@@ -97,4 +97,10 @@ M = {
     97431: ("3", "Ein Wert au\u00dferhalb seines zul\u00e4ssigen Bereichs l\u00e4sst keine Berechnung zu. Bitte geben "
                  "Sie einen Wert innerhalb des Bereichs ein.",
             "A value outside its admissible range allows no calculation. Please enter a value within the range."),
+    # What the combustion air the program sets follows from (the end of the
+    # warning on its locked row of the heat-generator data).
+    97432: ("T", "Die Verbrennungsluft ergibt sich aus Brennstoff und Abgasmassenstrom und folgt ihnen, solange Sie "
+                 "keinen eigenen Wert eingeben.",
+            "The combustion air follows from the fuel and the flue-gas mass flow, and keeps following them as long as "
+            "you enter no value of your own."),
 }
