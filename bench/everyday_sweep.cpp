@@ -26,6 +26,7 @@
 #include <array>
 #include <map>
 #include <vector>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,7 @@ void BM_EverydaySweep(benchmark::State& state)
     const char* keep = std::getenv("VX_SWEEP_KEEP");
     std::array<long, static_cast<int>(vx::test::TSweepClass::Count)> classes{};
     std::map<std::string, long> refusals; // the first error of each refused installation
+    std::map<std::int32_t, long> invalid; // the reasons of runs without a valid result, by message
     long proofValues = 0;                  // values read from the printed proofs and compared
     for (auto _ : state) {
         vx::test::PageJourney j((root / "prog").string() + "/");
@@ -75,6 +77,8 @@ void BM_EverydaySweep(benchmark::State& state)
             const long seen = ++classes[static_cast<int>(o.Class)];
             proofValues += o.ProofValues;
             if (o.Class == vx::test::TSweepClass::Refused) ++refusals[o.What];
+            if (o.Class == vx::test::TSweepClass::InvalidWithReason)
+                for (const vx::TRunReason& r : vx::invalid_run_reasons()) ++invalid[r.Message];
             if (keep && *keep && o.Class != vx::test::TSweepClass::Refused &&
                 o.Class != vx::test::TSweepClass::Computed &&
                 !f_SaveFile(std::string(keep) + "/everyday_" + std::to_string(i) + ".vbq", '.', false))
@@ -101,6 +105,9 @@ void BM_EverydaySweep(benchmark::State& state)
     for (const auto& [what, n] : refusals) byCount.emplace_back(n, what);
     std::sort(byCount.rbegin(), byCount.rend());
     for (const auto& [n, what] : byCount) std::fprintf(stderr, "  %5ld  %s\n", n, what.c_str());
+    // The reasons of the runs without a valid result (one per case named).
+    for (const auto& [message, n] : invalid)
+        std::fprintf(stderr, "  %5ld  cases without a valid value, message %d\n", n, static_cast<int>(message));
     fs::remove_all(root);
 }
 BENCHMARK(BM_EverydaySweep)->Iterations(1)->Unit(benchmark::kSecond);

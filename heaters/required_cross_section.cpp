@@ -5,6 +5,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
+#include "core/codes/codes.h"
 #include "core/context/core_context.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
@@ -14,6 +15,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -52,6 +54,35 @@ double outlet_area(const TQuerschnittE& q)
 bool open_side(const TZahl& z) { return f_RealLE(z.Value, 0.0); }
 
 bool section_open(const TQuerschnittE& q) { return open_side(q.QX) || open_side(q.QY); }
+
+// The combustion-air connection of the appliances that feed connecting-piece
+// set a and draw their air concentrically through the piece's annular gap:
+// the widest one given, nullptr when none is. With `only` in 1..30 only a set
+// that heat-generator data set feeds counts.
+const TQuerschnittE* concentric_air_spigot(int a, int only = 0)
+{
+    if (!vx::flue_items::connector(a)) return nullptr;
+    const TQuerschnittE* widest = nullptr;
+    bool fedByOnly = only < 1;
+    for (char letter : EDaten.E2B.VManES[a - 33].Text) {
+        const int v = f_DigitValue(letter);
+        if (v < 0) continue;
+        std::string heaters;
+        P_WerzLettersUsingItem(v + 33, heaters);
+        for (char hl : heaters) {
+            const int h = f_WerzSetOfLetter(f_DigitValue(hl));
+            if (h < 1 || h > 30) continue;
+            if (h == only) fedByOnly = true;
+            const TWerzE& w = EDaten.WerzE[h];
+            // A separate air pipe (position 2) does not enter the annular gap.
+            if (w.WLAVorh.Code != 2 || w.WLALage.Code == 2) continue;
+            const TQuerschnittE& q = outlet_section(h, 2);
+            if (!f_RealGT(q.QX.Value, 0.0)) continue;
+            if (widest == nullptr || f_RealGT(q.QX.Value, widest->QX.Value)) widest = &q;
+        }
+    }
+    return fedByOnly ? widest : nullptr;
+}
 
 } // namespace
 
@@ -111,7 +142,12 @@ void P_AKSetOuterDimension(int a, bool warn)
 {
     if (!vx::flue_items::connector(a) && !vx::flue_items::chimney(a)) return;
     if (f_AKManShaftWithPipe(a)) {
-        vx::gEngineContext.snapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
+        double d = 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a);
+        // A concentric connecting piece is pushed onto the appliance's
+        // air-flue spigot: its outer pipe is as wide as the spigot's air
+        // connection, never narrower than the pipe with the smallest gap.
+        if (const TQuerschnittE* air = concentric_air_spigot(a)) d = f_RealMax(d, air->QX.Value);
+        vx::gEngineContext.snapDimensionToList(a, f_AKManOuterSection(a), d);
     } else if (f_AKManShaftWithAirShaft(a)) {
         const double area = f_AKSetRequiredArea(a, 2, warn);
         if (f_RealGT(area, 0.0)) vx::gEngineContext.snapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
@@ -167,6 +203,31 @@ void P_AKOuterFollowsFlue(int a)
     if (!f_AKManTwoSections(a) || !f_AKManShaftWithPipe(a) || open_side(EDaten.AKManE[a].QS[f_AKManFlueSection(a)].QX))
         return;
     if (f_RealLT(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a))) P_AKSetOuterDimension(a, false);
+}
+
+void P_ConnectorsFollowAirInlet(int w)
+{
+    if (w < 1 || w > 30) return;
+    bool changed = false;
+    for (int v = 1; v <= std::min(EDaten.E2B.VManEN, 62); ++v) {
+        const int a = v + 33;
+        // A catalogue product keeps the sizes of its own dimension list.
+        if (!f_AKManShaftWithPipe(a) || !f_AKManTwoSections(a) || f_AKManHasMakerType(a)) continue;
+        const TQuerschnittE* air = concentric_air_spigot(a, w);
+        if (air == nullptr) continue;
+        TQuerschnittE& outer = EDaten.AKManE[a].QS[f_AKManOuterSection(a)];
+        const double least = 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a);
+        // Left to the program: open, or sized around the pipe with the
+        // smallest gap before the air connection was known.
+        const bool derived = open_side(outer.QX) || f_RealLE(outer.QX.Value, least);
+        if (!derived && !f_RealLT(outer.QX.Value, air->QX.Value)) continue;
+        outer.QX.Value = f_RealMax(least, air->QX.Value);
+        const int shape = f_ShapeCode(outer.QForm.Code);
+        if (shape != 1 && shape != 3 && shape != 9)
+            outer.QY.Value = f_RealMax(least, f_RealGT(air->QY.Value, 0.0) ? air->QY.Value : air->QX.Value);
+        changed = true;
+    }
+    if (changed) vx::gCoreContext.invalidateResults();
 }
 
 bool f_AKQSetDefaultCornerRadius(int a, int section)

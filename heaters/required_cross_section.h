@@ -35,6 +35,13 @@ bool f_AKManShaftWithAirShaft(int a);
 // outer section that still holds the pipe keeps its size (an existing shaft
 // is not widened for a pipe that fits).
 void P_AKOuterFollowsFlue(int a);
+// The combustion-air connection of heat-generator data set w changed: the
+// outer pipe of every concentric connecting piece (air in the annular gap)
+// it feeds takes the connection's size where the program sized that pipe
+// (open, or around the pipe with the smallest gap) or where it is narrower
+// than the connection; an outer pipe typed wider stays, and so does a
+// catalogue product.
+void P_ConnectorsFollowAirInlet(int w);
 // Square and rectangular sections of item a get their default corner radius.
 bool f_AKQSetDefaultCornerRadius(int a, int section);
 // Row callbacks of the product pages: both sections, resp. the outer section,

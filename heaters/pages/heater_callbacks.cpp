@@ -18,6 +18,7 @@
 #include "heaters/emission_stages.h"
 #include "heaters/heater_takeover.h"
 #include "heaters/item_category_defaults.h"
+#include "heaters/required_cross_section.h"
 #include "heaters/pages/masonry_block.h"
 #include "heaters/value_takeover.h"
 #include "heaters/pages/page_helpers.h"
@@ -278,6 +279,7 @@ void P_WerzTypeChosen()
     // for a supply-air opening (a room-sealed air supply needs none), and
     // products without a catalogue type take its classes.
     P_AdaptVerbToWLA(n, false);
+    P_ConnectorsFollowAirInlet(n);
     P_DeriveAKRequirements();
     w.BIVFeuKat.Code = -1;
     vx::follow_installation_defaults();

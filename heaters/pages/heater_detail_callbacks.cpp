@@ -8,6 +8,7 @@
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/required_cross_section.h"
 #include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/product_texts.h"
@@ -157,18 +158,22 @@ void P_WerzSpigotChanged()
 {
     P_WerzSpigotLimit2();
     P_AdaptVerbToWLA(f_CurrentWerzNo(), true);
+    P_ConnectorsFollowAirInlet(f_CurrentWerzNo());
 }
 
 void P_WerzSpigotChangedKeep()
 {
     P_WerzSpigotLimit2();
     P_AdaptVerbToWLA(f_CurrentWerzNo(), false);
+    P_ConnectorsFollowAirInlet(f_CurrentWerzNo());
 }
 
 void P_WerzSpigot1Limited()
 {
     TWerzE& w = werz();
     if (w.WLALage.Code != 2) limit_sides(w.QS[1], w.QS[2]);
+    // The concentric connecting piece sits on this air connection.
+    P_ConnectorsFollowAirInlet(f_CurrentWerzNo());
     P_WerzResultsInvalid();
 }
 

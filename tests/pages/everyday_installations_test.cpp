@@ -426,13 +426,9 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
 }
 
 // A room-sealed gas boiler of 100 kW with fan burner on a concentric
-// air-flue system, as the sweep of everyday installations met it: its
-// concentric connecting piece keeps the outer pipe derived before the
-// boiler's air inlet was typed, 1 mm of gap around the flue pipe. No fan
-// can draw the combustion air through that: the run has no operating state
-// to compute, says so of the gap, with its width and the velocity the air
-// would need, and leads to the outer pipe; widened there, it computes.
-TEST_F(EverydayInstallations, CombustionAirInAGapTooNarrowIsLedToTheOuterPipe)
+// air-flue system, as the sweep of everyday installations met it: flue
+// outlet 180 mm, air inlet typed 250 mm.
+vx::test::TSweepInstallation room_sealed_fan_boiler()
 {
     vx::test::TSweepInstallation s;
     s.Heaters = {{20, 14, 1}};
@@ -443,8 +439,69 @@ TEST_F(EverydayInstallations, CombustionAirInAGapTooNarrowIsLedToTheOuterPipe)
     s.Height = 13;
     s.ConnectorLength = 1.7;
     s.Place = 667;
+    return s;
+}
+
+// The concentric connecting piece sits on the boiler's air-flue spigot: its
+// outer pipe takes the size of the boiler's air inlet, whether the inlet
+// is typed before the piece's page is first shown (the sweep's order) or
+// after it (before: the outer pipe stayed at the flue pipe with 1 mm of
+// gap, 184 mm, and the run found no state in which the air passes). An
+// outer pipe left at the smallest gap or narrower than the inlet follows a
+// new inlet; one typed wider stays.
+TEST_F(EverydayInstallations, AConcentricConnectingPieceTakesTheBoilersAirInlet)
+{
     PageJourney& j = *journey;
-    vx::test::design(j, s);
+    vx::test::design(j, room_sealed_fan_boiler());
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    const int a = f_VManSetOfLetter(1);
+    ASSERT_TRUE(f_AKManTwoSections(a) && f_AKManIsShaftWithPipe(a)) << EDaten.AKManE[a].Kategorie.Code;
+    TZahl& outer = EDaten.AKManE[a].QS[f_AKManOuterSection(a)].QX;
+    EXPECT_DOUBLE_EQ(outer.Value, 0.25) << "the air inlet typed before the piece's page";
+    j.compute();
+    EXPECT_TRUE(ResultsValid) << outcome();
+
+    const struct {
+        const char* what;
+        bool airInlet; // typed into the boiler's air inlet, else into the piece's outer pipe
+        const char* typed;
+        double outer; // m, the outer pipe afterwards
+    } steps[] = {
+        {"the outer pipe typed to the smallest gap around the flue pipe", false, "184", 0.184},
+        {"the air inlet typed after the piece's page: the outer follows", true, "240", 0.24},
+        {"the outer pipe typed wider", false, "300", 0.3},
+        {"a narrower air inlet keeps the outer typed wider", true, "260", 0.3},
+        {"a wider air inlet takes the outer along", true, "320", 0.32},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        if (st.airInlet) {
+            j.open(page_id::HeaterAuxiliary, 1);
+            j.type(page_id::HeaterAuxiliary, &boiler.QS[2].QX, st.typed);
+        } else {
+            j.open(page_id::ConnectorProduct, 1);
+            j.type(page_id::ConnectorProduct, &outer, st.typed);
+        }
+        ASSERT_TRUE(j.Faults.empty()) << faults();
+        EXPECT_NEAR(outer.Value, st.outer, 1e-9);
+    }
+    j.compute();
+    EXPECT_TRUE(ResultsValid) << outcome();
+}
+
+// The same boiler with the outer pipe of its concentric connecting piece
+// typed to 1 mm of gap around the flue pipe. No fan can draw the combustion
+// air through that: the run has no operating state to compute, says so of
+// the gap, with its width and the velocity the air would need, and leads to
+// the outer pipe; widened there, it computes.
+TEST_F(EverydayInstallations, CombustionAirInAGapTooNarrowIsLedToTheOuterPipe)
+{
+    PageJourney& j = *journey;
+    vx::test::design(j, room_sealed_fan_boiler());
+    const int a = f_VManSetOfLetter(1);
+    j.open(page_id::ConnectorProduct, 1);
+    j.type(page_id::ConnectorProduct, &EDaten.AKManE[a].QS[f_AKManOuterSection(a)].QX, "184");
     ASSERT_TRUE(j.Faults.empty()) << faults();
     j.compute();
     ASSERT_FALSE(ResultsValid) << outcome();
