@@ -102,11 +102,12 @@ offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:spa
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
-row_lists='pages/site_pages\.cpp|modules/pages/soot_fire_pages\.cpp|print/layout_pages\.cpp'
+row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
-row_files=$(find pages modules print -name '*.cpp' 2>/dev/null | sort | grep -xE "$row_lists")
+row_files=
+for f in $row_lists; do [ -f "$f" ] && row_files="$row_files $f"; done
 if [ -n "$row_files" ]; then
     # shellcheck disable=SC2086 # the files are separate words
     program_code '' "$row_numbers" $row_files |
