@@ -466,8 +466,7 @@ void PA_SiteLocation(TvxForm& form)
     const std::string listHint = f_Text2(st[site_text::Places]);
     // The notice wraps before the step buttons at the top right.
     if (choice == 2)
-        P_LabelRight(&form, y, column, f_MeldText(site_message::ValuesOfThePlace), true,
-                     f_LabelWrapFor(f_MeldText(site_message::ValuesOfThePlace), navX - 12 * column - 30));
+        P_LabelRight(&form, y, column, f_MeldText(site_message::ValuesOfThePlace), true, f_LabelWrapFor(f_MeldText(site_message::ValuesOfThePlace), navX - 12 * column - 30));
     if (choice == 4) {
         P_NextRow(y);
         P_NextRow(y);
@@ -477,8 +476,7 @@ void PA_SiteLocation(TvxForm& form)
         P_HalfRow(y);
         CommonData0.GeoNat.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[site_text::Country], .Value = &CommonData0.GeoNat,
-                     .InfoIds = {site_help::Country},
+                    {.Layout = "N.X1", .Caption = st[site_text::Country], .Value = &CommonData0.GeoNat, .InfoIds = {site_help::Country},
                      .OnCommit = P_ClearSiteDistrict},
                     {.LowestCode = -1, .HighestCode = 999, .ListIds = {site_list::Countries}, .OnExtra = P_CbOpenPlaceListChoice,
                      .ExtraHint = listHint, .ExtraGlyph = glyph,
@@ -488,8 +486,7 @@ void PA_SiteLocation(TvxForm& form)
     if (choice == 2 && districts != 0) {
         CommonData0.GeoBezirk.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[site_text::District], .Value = &CommonData0.GeoBezirk,
-                     .InfoIds = {site_help::District},
+                    {.Layout = "N.X1", .Caption = st[site_text::District], .Value = &CommonData0.GeoBezirk, .InfoIds = {site_help::District},
                      .OnCommit = P_ClearSitePlace},
                     {.LowestCode = 0, .HighestCode = 999, .ListIds = {site_list::DistrictsBase + districts},
                      .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
@@ -517,16 +514,14 @@ void PA_SiteLocation(TvxForm& form)
     P_HalfRow(y);
     if (CommonData0.GeoOrt.Code == 0) CommonData0.HGeo.State = 0;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[site_text::SiteAltitude], .Value = &CommonData0.HGeo,
-               .InfoIds = {site_help::SiteAltitude},
+              {.Layout = "N.R.E", .Caption = st[site_text::SiteAltitude], .Value = &CommonData0.HGeo, .InfoIds = {site_help::SiteAltitude},
                .OnCommit = P_CbSiteChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::value_range(vx::TRange::SiteHeight).Min,
                .MaxValue = vx::value_range(vx::TRange::SiteHeight).Max, .ListIds = {site_list::SiteAltitudes},
                .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
     const std::int32_t regionY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[site_text::Region], .Value = &EDaten.KonzepE.MuendungE.Region,
-                 .InfoIds = {site_help::Region},
+                {.Layout = "N.X1", .Caption = st[site_text::Region], .Value = &EDaten.KonzepE.MuendungE.Region, .InfoIds = {site_help::Region},
                  .OnCommit = P_CbSiteChanged},
                 {.LowestCode = 1, .HighestCode = 2, .ListIds = {site_list::Regions}, .OnExtra = P_CbOpenPlaceListChoice,
                  .ExtraHint = listHint, .ExtraGlyph = glyph});
@@ -538,8 +533,7 @@ void PA_SiteLocation(TvxForm& form)
     P_RowWindow(&form, bottom, column,
                 {.Layout = "N.X1", .Caption = st[site_text::AmbientAir], .InfoIds = {site_help::AmbientAir}},
                 {.LinkedPage = page_id::AmbientAir,
-                 .WindowText = coefficient_text(kSymbolFlowSafety, umg.SE) + ", " +
-                                coefficient_text(kSymbolTemperatureFactor, umg.SH)});
+                 .WindowText = coefficient_text(kSymbolFlowSafety, umg.SE) + ", " + coefficient_text(kSymbolTemperatureFactor, umg.SH)});
 }
 
 void PA_SiteLocationList(TvxForm& form)
