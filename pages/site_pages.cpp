@@ -50,6 +50,117 @@ constexpr std::int32_t kMaxPostcodeDigits = 10;
 // "'%%' is not in the place list. Please enter the height ...".
 constexpr std::int64_t kUnlistedPlaceMessage = 21026;
 
+// The texts of the site pages, by their number in the text table.
+namespace site_text {
+constexpr int Information = 1253;         // Information
+constexpr int Region = 2108;              // Region
+constexpr int TopoMap = 2304;             // Map | Topographic map
+constexpr int AddPlace = 1906;            // Add place
+constexpr int Site = 2303;                // Site
+constexpr int SiteCaption = 2441;         // Site | Site
+constexpr int Places = 1175;              // Places | Places
+constexpr int Country = 1711;             // Country
+constexpr int District = 452;             // District
+constexpr int SiteAltitude = 981;         // Altitude of the site
+constexpr int AmbientAir = 1135;          // Ambient air
+constexpr int ListToChooseFrom = 2538;    // List to choose from
+constexpr int List = 360;                 // List
+constexpr int SortBy = 2265;              // Sort by
+constexpr int AddToList = 1188;           // Add to the list
+constexpr int EnterByHand = 1539;         // Enter by hand
+constexpr int ChooseFromLists = 310;      // Choose from lists
+constexpr int Postcode = 1943;            // Postcode
+constexpr int PlaceName = 1905;           // Place name
+constexpr int TakeOver = 765;             // Take over
+constexpr int UserList = 818;             // User list
+constexpr int Catalogue = 1902;           // Catalogue
+constexpr int AmbientConditions = 1383;   // Ambient conditions
+constexpr int FlowSafety = 2247;          // Flow safety coefficient
+constexpr int TemperatureFactor = 1405;   // Temperature coefficient
+constexpr int TemperatureClass = 2370;    // Temperature class
+constexpr int DefaultValues = 342;        // Default values
+constexpr int AtOutlet = 211;             // At the outlet
+constexpr int Outdoors = 1220;            // Outdoors
+constexpr int UnheatedZone = 1223;        // In the unheated zone
+constexpr int HeatedZone = 1238;          // In the heated zone
+constexpr int Surroundings = 2443;        // Surroundings
+constexpr int PressureCondition = 658;    // Pressure condition
+constexpr int InstallationRoom = 283;     // Installation room
+constexpr int DraughtStabiliser = 1742;   // Draught stabiliser
+constexpr int TemperatureCondition = 2373; // Temperature condition
+} // namespace site_text
+
+// The help topics (F1) of the rows and info buttons; where a row offers a
+// list of values, the list has the topic's id (site_list).
+namespace site_help {
+constexpr std::int32_t RegionInfo = 11255;       // the info button of the climate region
+constexpr std::int32_t TopoMapInfo = 11256;      // the info button of the map
+constexpr std::int32_t PlaceFromCatalogue = 3122;
+constexpr std::int32_t PlaceFromUserList = 3120;
+constexpr std::int32_t Country = 3140;
+constexpr std::int32_t District = 3210;
+constexpr std::int32_t TopoMap = 410;
+constexpr std::int32_t SiteAltitude = 3110;
+constexpr std::int32_t Region = 4814;
+constexpr std::int32_t AmbientAir = 3390;
+constexpr std::int32_t PlaceList = 3100;
+constexpr std::int32_t UserListButton = 3130;
+constexpr std::int32_t SortColumn = 3170;
+constexpr std::int32_t EnterByHand = 3162;
+constexpr std::int32_t ChooseFromLists = 3160;
+constexpr std::int32_t Catalogue = 3150;
+constexpr std::int32_t NewPostcode = 3142;
+constexpr std::int32_t NewPlaceName = 3144;
+constexpr std::int32_t NewRegion = 3145;
+constexpr std::int32_t NewAltitude = 3146;
+constexpr std::int32_t AddToList = 3148;
+constexpr std::int32_t TakeOver = 3149;
+constexpr std::int32_t UserList = 3152;
+constexpr std::int32_t FlowSafety = 3010;
+constexpr std::int32_t TemperatureFactor = 3020;
+constexpr std::int32_t StandardValuesClass1 = 3410;
+constexpr std::int32_t OutletTemperature = 3428;
+constexpr std::int32_t OutdoorTemperature = 3422;
+constexpr std::int32_t UnheatedTemperature = 3424;
+constexpr std::int32_t HeatedTemperature = 3426;
+constexpr std::int32_t SurroundingsTemperature = 3420;
+constexpr std::int32_t StandardValuesClass2 = 3510;
+constexpr std::int32_t RoomTemperatureCondition = 3530;
+constexpr std::int32_t RoomPressureCondition = 3520;
+constexpr std::int32_t StabiliserTemperature = 3540;
+} // namespace site_help
+
+// The selection lists of the rows.
+namespace site_list {
+// list 1: the lines the row's list routine loads (a place file), read as
+// they stand
+constexpr std::int32_t LoadedPlaces = 1;
+constexpr std::int32_t Countries = site_help::Country;         // list 3140
+constexpr std::int32_t DistrictsBase = 3200;                   // list 3200 + f_DistrictListOfCountry
+constexpr std::int32_t SiteAltitudes = site_help::SiteAltitude; // list 3110
+constexpr std::int32_t Regions = site_help::Region;            // list 4814
+constexpr std::int32_t PlaceLists = site_help::PlaceList;      // list 3100
+constexpr std::int32_t SortColumns = site_help::SortColumn;    // list 3170
+constexpr std::int32_t FlowSafety = site_help::FlowSafety;     // list 3010
+constexpr std::int32_t TemperatureFactor = site_help::TemperatureFactor; // list 3020
+constexpr std::int32_t AmbientTemperatures = 3300;
+} // namespace site_list
+
+// The messages the site pages show.
+namespace site_message {
+constexpr std::int64_t PlaceNameTooShort = 21010;
+constexpr std::int64_t ChooseThePlace = 40015;       // the head of the list choice
+constexpr std::int64_t ValuesOfThePlace = 40017;     // beside the catalogue's places
+constexpr std::int64_t NationalAnnexGermany = 40040; // with the standard values on
+constexpr std::int64_t WithoutNationalAnnex = 40042;
+} // namespace site_message
+
+// The formula symbols of the coefficients in the ambient-air summary.
+constexpr int kSymbolFlowSafety = 19020;        // S_E
+constexpr int kSymbolTemperatureFactor = 19022; // S_H
+// The web document of the topographic map.
+constexpr std::int32_t kTopoMapDocument = 6;
+
 std::string region_icon(std::int32_t region) { return region == 1 ? "Aw_K" : "Aw_I"; }
 
 // The postcode part of field 7 ("D-01067" -> "01067"), its padding dropped.
@@ -65,7 +176,7 @@ std::string postcode_of_field7(const std::string& field7)
 std::string hint_with_title(int title)
 {
     std::string expanded;
-    f_ExpandTextRefs(f_Text2(st[1253]) + ": " + f_Text2(st[title]), false, expanded);
+    f_ExpandTextRefs(f_Text2(st[site_text::Information]) + ": " + f_Text2(st[title]), false, expanded);
     std::string out;
     for (std::size_t i = 0; i < expanded.size(); ++i) {
         if (expanded.compare(i, 2, "//") == 0) {
@@ -78,8 +189,8 @@ std::string hint_with_title(int title)
     return out;
 }
 
-void region_info(TDatSB&) { P_ShowInfoText(11255, f_Text2(st[2108])); }
-void topo_map_info(TDatSB&) { P_ShowInfoText(11256, f_Text2(st[2304])); }
+void region_info(TDatSB&) { P_ShowInfoText(site_help::RegionInfo, f_Text2(st[site_text::Region])); }
+void topo_map_info(TDatSB&) { P_ShowInfoText(site_help::TopoMapInfo, f_Text2(st[site_text::TopoMap])); }
 
 // The symbol and the value of a coefficient for the summary row of page 31.
 std::string coefficient_text(int symbol, const TZahl& z)
@@ -224,7 +335,7 @@ void P_AddUserPlace()
             f_UserPlaceLine(UserCfg.HGeoNat.Code, NewPlacePostcode.Text, CommonData0.GeoPLZLen.Code,
                             NewPlaceName.Text, NewPlaceHeight.Value, NewPlaceRegion.Code);
         if (line.empty()) {
-            P_SetMeldById(mkWarning, f_Text1(st[1906]), 21010);
+            P_SetMeldById(mkWarning, f_Text1(st[site_text::AddPlace]), site_message::PlaceNameTooShort);
             return;
         }
         if (target) f_ListAddNew(nullptr, target, line, -1, false, -1, false);
@@ -301,7 +412,7 @@ void P_CbSitePlaceCommitted()
     place.Code = 0;
     CommonData0.HGeo.Value = Undefiniert;
     CommonData0.HGeo.State = 0;
-    P_SetMeldById(mkWarning, f_Text1(st[2303]), kUnlistedPlaceMessage, {typed});
+    P_SetMeldById(mkWarning, f_Text1(st[site_text::Site]), kUnlistedPlaceMessage, {typed});
     RefreshAfterCommit = false;
     P_RefreshPage(false, &CommonData0.HGeo);
 }
@@ -321,14 +432,14 @@ void P_ClearSiteDistrict()
 
 void P_CbOpenPlaceListChoice() { P_GotoPage(page_id::SiteList, false, true, &UserCfg.HGeoListe); }
 
-void P_CbOpenTopoMap() { f_OpenWebDocument(6, "", false); }
+void P_CbOpenTopoMap() { f_OpenWebDocument(kTopoMapDocument, "", false); }
 
 void PA_SiteLocation(TvxForm& form)
 {
     constexpr std::int32_t column = 16;
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[2441]);
+    PageCaptionOverride = f_Text2(st[site_text::SiteCaption]);
     P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
     P_PresetCaseConditions(EDaten.UmgE, EDaten.NL, f_SystemType(), f_DefaultSE(), f_NormSeries2(),
                            f_WetOperation(1), f_SchoLenFK());
@@ -340,22 +451,22 @@ void PA_SiteLocation(TvxForm& form)
     }
     TRowProc fill = NoCallback;
     std::string glyph = "SB_F5ListeOri";
-    std::int32_t topic = 3122;
+    std::int32_t topic = site_help::PlaceFromCatalogue;
     if (choice == 2) fill = P_LoadCountryPlaces;
     if (choice == 3) {
         fill = P_LoadUserPlacesMarked;
         glyph = "SB_F5ListeFav";
-        topic = 3120;
+        topic = site_help::PlaceFromUserList;
     }
     EDaten.KonzepE.MuendungE.Region.State = 0;
 
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    const std::string listHint = f_Text2(st[1175]);
+    const std::string listHint = f_Text2(st[site_text::Places]);
     // The notice wraps before the step buttons at the top right.
     if (choice == 2)
-        P_LabelRight(&form, y, column, f_MeldText(40017), true, f_LabelWrapFor(f_MeldText(40017), navX - 12 * column - 30));
+        P_LabelRight(&form, y, column, f_MeldText(site_message::ValuesOfThePlace), true, f_LabelWrapFor(f_MeldText(site_message::ValuesOfThePlace), navX - 12 * column - 30));
     if (choice == 4) {
         P_NextRow(y);
         P_NextRow(y);
@@ -365,9 +476,9 @@ void PA_SiteLocation(TvxForm& form)
         P_HalfRow(y);
         CommonData0.GeoNat.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1711], .Value = &CommonData0.GeoNat, .InfoIds = {3140},
+                    {.Layout = "N.X1", .Caption = st[site_text::Country], .Value = &CommonData0.GeoNat, .InfoIds = {site_help::Country},
                      .OnCommit = P_ClearSiteDistrict},
-                    {.LowestCode = -1, .HighestCode = 999, .ListIds = {3140}, .OnExtra = P_CbOpenPlaceListChoice,
+                    {.LowestCode = -1, .HighestCode = 999, .ListIds = {site_list::Countries}, .OnExtra = P_CbOpenPlaceListChoice,
                      .ExtraHint = listHint, .ExtraGlyph = glyph,
                      .FillRecs = {&CommonData0.GeoPLZLen, &CommonData0.GeoBezirkANr}});
     }
@@ -375,9 +486,9 @@ void PA_SiteLocation(TvxForm& form)
     if (choice == 2 && districts != 0) {
         CommonData0.GeoBezirk.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[452], .Value = &CommonData0.GeoBezirk, .InfoIds = {3210},
+                    {.Layout = "N.X1", .Caption = st[site_text::District], .Value = &CommonData0.GeoBezirk, .InfoIds = {site_help::District},
                      .OnCommit = P_ClearSitePlace},
-                    {.LowestCode = 0, .HighestCode = 999, .ListIds = {3200 + districts},
+                    {.LowestCode = 0, .HighestCode = 999, .ListIds = {site_list::DistrictsBase + districts},
                      .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
         placeFilter =
             CommonData0.GeoBezirk.Code == 0 ? std::string("X") : std::to_string(CommonData0.GeoBezirk.Code + 1000);
@@ -385,44 +496,44 @@ void PA_SiteLocation(TvxForm& form)
     if (choice == 4) {
         const std::int32_t mapY = y;
         P_RowButton(&form, y, column,
-                    {.Layout = "N.P26", .Caption = st[2304], .InfoIds = {410}},
+                    {.Layout = "N.P26", .Caption = st[site_text::TopoMap], .InfoIds = {site_help::TopoMap}},
                     {.Height = 27, .OnExecute = P_CbOpenTopoMap, .Glyph = "SB_Internet"});
-        P_SpeedButton(&form, {.Top = mapY, .Glyph = "SB_Info", .Hint = hint_with_title(2304),
+        P_SpeedButton(&form, {.Top = mapY, .Glyph = "SB_Info", .Hint = hint_with_title(site_text::TopoMap),
                               .OnClick = topo_map_info});
     } else {
         std::vector<TValueRec> links{&vx::gSitePages.PassedField1, &vx::gSitePages.PassedField2,
                                      &vx::gSitePages.PassedField3, &CommonData0.HGeo};
         if (choice != 1) links.emplace_back(&EDaten.KonzepE.MuendungE.Region);
         P_RowSelect(&form, y, column,
-                    {.Layout = f_DefaultLayoutCode(), .Caption = st[2303], .Value = &CommonData0.GeoOrt,
+                    {.Layout = f_DefaultLayoutCode(), .Caption = st[site_text::Site], .Value = &CommonData0.GeoOrt,
                      .InfoIds = {topic}, .OnCommit = P_CbSitePlaceCommitted, .OnList = fill},
-                    {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {1}, .OnExtra = P_CbOpenPlaceListChoice,
+                    {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {site_list::LoadedPlaces}, .OnExtra = P_CbOpenPlaceListChoice,
                      .ExtraHint = listHint, .ExtraGlyph = glyph, .ListFilter = placeFilter, .FillRecs = links});
     }
     P_SeparatorRow(&form, y, column);
     P_HalfRow(y);
     if (CommonData0.GeoOrt.Code == 0) CommonData0.HGeo.State = 0;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[981], .Value = &CommonData0.HGeo, .InfoIds = {3110},
+              {.Layout = "N.R.E", .Caption = st[site_text::SiteAltitude], .Value = &CommonData0.HGeo, .InfoIds = {site_help::SiteAltitude},
                .OnCommit = P_CbSiteChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::value_range(vx::TRange::SiteHeight).Min,
-               .MaxValue = vx::value_range(vx::TRange::SiteHeight).Max, .ListIds = {3110},
+               .MaxValue = vx::value_range(vx::TRange::SiteHeight).Max, .ListIds = {site_list::SiteAltitudes},
                .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
     const std::int32_t regionY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2108], .Value = &EDaten.KonzepE.MuendungE.Region, .InfoIds = {4814},
+                {.Layout = "N.X1", .Caption = st[site_text::Region], .Value = &EDaten.KonzepE.MuendungE.Region, .InfoIds = {site_help::Region},
                  .OnCommit = P_CbSiteChanged},
-                {.LowestCode = 1, .HighestCode = 2, .ListIds = {4814}, .OnExtra = P_CbOpenPlaceListChoice,
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {site_list::Regions}, .OnExtra = P_CbOpenPlaceListChoice,
                  .ExtraHint = listHint, .ExtraGlyph = glyph});
     P_SpeedButton(&form,
-                  {.Top = regionY, .Glyph = "SB_Info", .Hint = hint_with_title(2108), .OnClick = region_info});
+                  {.Top = regionY, .Glyph = "SB_Info", .Hint = hint_with_title(site_text::Region), .OnClick = region_info});
 
     std::int32_t bottom = f_FreeHeight(form, y, 6);
     const auto& umg = EDaten.UmgE;
     P_RowWindow(&form, bottom, column,
-                {.Layout = "N.X1", .Caption = st[1135], .InfoIds = {3390}},
+                {.Layout = "N.X1", .Caption = st[site_text::AmbientAir], .InfoIds = {site_help::AmbientAir}},
                 {.LinkedPage = page_id::AmbientAir,
-                 .WindowText = coefficient_text(19020, umg.SE) + ", " + coefficient_text(19022, umg.SH)});
+                 .WindowText = coefficient_text(kSymbolFlowSafety, umg.SE) + ", " + coefficient_text(kSymbolTemperatureFactor, umg.SH)});
 }
 
 void PA_SiteLocationList(TvxForm& form)
@@ -431,19 +542,21 @@ void PA_SiteLocationList(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, 16, band, false);
     std::int32_t y = 12;
-    P_LabelRight(&form, y, column, f_MeldText(40015));
+    P_LabelRight(&form, y, column, f_MeldText(site_message::ChooseThePlace));
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.HGeoListe, .InfoIds = {3100}},
-                {.LowestCode = 1, .HighestCode = 4, .ListIds = {3100}, .ListFilter = "B"});
+                {.Layout = "N.X1", .Caption = st[site_text::ListToChooseFrom], .Value = &UserCfg.HGeoListe,
+                 .InfoIds = {site_help::PlaceList}},
+                {.LowestCode = 1, .HighestCode = 4, .ListIds = {site_list::PlaceLists}, .ListFilter = "B"});
     const std::int32_t choice = UserCfg.HGeoListe.Code;
     if (choice == 3)
         P_RowButton(&form, y, column,
-                    {.Layout = "N.P26", .Caption = st[360], .InfoIds = {3130}},
+                    {.Layout = "N.P26", .Caption = st[site_text::List], .InfoIds = {site_help::UserListButton}},
                     {.Height = 27, .LinkedPage = page_id::UserPlaces, .Glyph = "SB_Liste"});
     if (choice == 2 || choice == 3)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2265], .Value = &UserCfg.HGeoSortSpalte, .InfoIds = {3170}},
-                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {3170}});
+                    {.Layout = "N.X1", .Caption = st[site_text::SortBy], .Value = &UserCfg.HGeoSortSpalte,
+                     .InfoIds = {site_help::SortColumn}},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {site_list::SortColumns}});
 }
 
 void PA_UserPlaceList(TvxForm& form)
@@ -455,18 +568,21 @@ void PA_UserPlaceList(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t same = y;
     P_RowCheck(&form, same, column,
-               {.Layout = "N.8", .Caption = st[1188], .Value = &UserPlaceByHand, .InfoIds = {3162},
+               {.Layout = "N.8", .Caption = st[site_text::AddToList], .Value = &UserPlaceByHand,
+                .InfoIds = {site_help::EnterByHand},
                 .OnCommit = P_CbUserPlaceByHand},
-               {.Text = st[1539]});
+               {.Text = st[site_text::EnterByHand]});
     P_RowCheck(&form, y, column2,
-               {.Layout = "0.X2", .Caption = st[1188], .Value = &UserPlaceFromLists, .InfoIds = {3160},
+               {.Layout = "0.X2", .Caption = st[site_text::AddToList], .Value = &UserPlaceFromLists,
+                .InfoIds = {site_help::ChooseFromLists},
                 .OnCommit = P_CbUserPlaceFromLists},
-               {.Text = st[310]});
+               {.Text = st[site_text::ChooseFromLists]});
     P_SeparatorRow(&form, y, column);
     const bool byHand = UserPlaceFromLists.Code != 2;
-    const TRowArgs country{.Layout = "N.X1", .Caption = st[1711], .Value = &UserCfg.HGeoNat, .InfoIds = {3140},
+    const TRowArgs country{.Layout = "N.X1", .Caption = st[site_text::Country], .Value = &UserCfg.HGeoNat,
+                           .InfoIds = {site_help::Country},
                            .OnCommit = byHand ? NoCallback : P_ClearUserDistrict};
-    const TRowSelectArgs countryList{.LowestCode = -1, .HighestCode = 999, .ListIds = {3140},
+    const TRowSelectArgs countryList{.LowestCode = -1, .HighestCode = 999, .ListIds = {site_list::Countries},
                                      .FillRecs = {&CommonData0.GeoPLZLen, &CommonData0.GeoBezirkANr}};
     if (!byHand) {
         UserCfg.HGeoNat.State = 0;
@@ -476,8 +592,9 @@ void PA_UserPlaceList(TvxForm& form)
         if (districts != 0) {
             UserCfg.HGeoBezirk.State = 0;
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[452], .Value = &UserCfg.HGeoBezirk, .InfoIds = {3210}},
-                        {.LowestCode = 0, .HighestCode = 999, .ListIds = {3200 + districts}});
+                        {.Layout = "N.X1", .Caption = st[site_text::District], .Value = &UserCfg.HGeoBezirk,
+                         .InfoIds = {site_help::District}},
+                        {.LowestCode = 0, .HighestCode = 999, .ListIds = {site_list::DistrictsBase + districts}});
             // The same district filter as on the site page: the place lists
             // mark a district's places with its number + 1000.
             if (UserCfg.HGeoBezirk.Code > 0) filter = std::to_string(UserCfg.HGeoBezirk.Code + 1000);
@@ -486,9 +603,10 @@ void PA_UserPlaceList(TvxForm& form)
         ListRefillRequest = true;
         P_HalfRow(y);
         P_RowList(&form, y, column,
-                  {.Layout = "N.X", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {3150},
+                  {.Layout = "N.X", .Caption = st[site_text::Catalogue], .Value = &CatalogueListSel,
+                   .InfoIds = {site_help::Catalogue},
                    .OnList = P_LoadCountryPlacesForUser},
-                  {.Height = f_RowHeight() * 6, .ListIds = {1}, .ListFilter = districts != 0 ? filter : ""});
+                  {.Height = f_RowHeight() * 6, .ListIds = {site_list::LoadedPlaces}, .ListFilter = districts != 0 ? filter : ""});
         y = f_RowHeight() + 210;
     } else {
         UserCfg.HGeoNat.State = 0;
@@ -497,33 +615,39 @@ void PA_UserPlaceList(TvxForm& form)
         NewPlaceHeight.State = 0;
         P_RowSelect(&form, y, column, country, countryList);
         P_RowString(&form, y, column,
-                    {.Layout = "N.5", .Caption = st[1943], .Value = &NewPlacePostcode, .InfoIds = {3142}});
+                    {.Layout = "N.5", .Caption = st[site_text::Postcode], .Value = &NewPlacePostcode,
+                     .InfoIds = {site_help::NewPostcode}});
         P_RowString(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1905], .Value = &NewPlaceName, .InfoIds = {3144}});
+                    {.Layout = "N.X1", .Caption = st[site_text::PlaceName], .Value = &NewPlaceName,
+                     .InfoIds = {site_help::NewPlaceName}});
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2108], .Value = &NewPlaceRegion, .InfoIds = {3145}},
-                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4814}});
+                    {.Layout = "N.X1", .Caption = st[site_text::Region], .Value = &NewPlaceRegion,
+                     .InfoIds = {site_help::NewRegion}},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {site_list::Regions}});
         P_RowReal(&form, y, column,
-                  {.Layout = "N.4.4", .Caption = st[981], .Value = &NewPlaceHeight, .InfoIds = {3146}},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -1000, .MaxValue = 8880, .ListIds = {3110}});
+                  {.Layout = "N.4.4", .Caption = st[site_text::SiteAltitude], .Value = &NewPlaceHeight,
+                   .InfoIds = {site_help::NewAltitude}},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -1000, .MaxValue = 8880,
+                   .ListIds = {site_list::SiteAltitudes}});
         y = 210;
     }
     P_SeparatorRow(&form, y, column);
     std::int32_t buttonY = y;
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {3148}},
+                {.Layout = "N.P26", .Caption = st[site_text::AddToList], .InfoIds = {site_help::AddToList}},
                 {.Height = 27, .OnExecute = P_AddUserPlace, .Glyph = "SB_UeNaUnten"});
     if (byHand)
         P_RowButton(&form, buttonY, column + 16,
-                    {.Layout = "N.P26", .Caption = st[765], .InfoIds = {3149}},
+                    {.Layout = "N.P26", .Caption = st[site_text::TakeOver], .InfoIds = {site_help::TakeOver}},
                     {.Height = 27, .OnExecute = P_TakeUserPlace, .Glyph = "SB_UeNaOben"});
     P_HalfRow(y);
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, column,
-              {.Layout = "N.X", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {3152},
+              {.Layout = "N.X", .Caption = st[site_text::UserList], .Value = &FavouritesListSel,
+               .InfoIds = {site_help::UserList},
                .OnList = P_LoadUserPlaces},
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1},
+              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {site_list::LoadedPlaces},
                .FillRecs = {&UserCfg.HGeoNat, &NewPlacePostcode, &NewPlaceName, &NewPlaceHeight}});
 }
 
@@ -537,24 +661,26 @@ void PA_SiteFurtherValues(TvxForm& form)
     P_PresetAmbientBySystemType(umg, EDaten.NL, f_SystemType(), f_NormSeries2(), f_WetOperation(1), f_SchoLenFK());
 
     std::int32_t y = 12;
-    P_HeadingLeft(&form, y, column, f_Text1(st[1383]));
+    P_HeadingLeft(&form, y, column, f_Text1(st[site_text::AmbientConditions]));
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2247], .Value = &umg.SE, .InfoIds = {3010},
+              {.Layout = "N.R.E", .Caption = st[site_text::FlowSafety], .Value = &umg.SE, .InfoIds = {site_help::FlowSafety},
                .OnCommit = P_CbSiteChanged},
               {.RangeLow = 1, .RangeHigh = 2, .MinValue = vx::value_range(vx::TRange::SafetySE).Min,
-               .MaxValue = vx::value_range(vx::TRange::SafetySE).Max, .ListIds = {3010}});
+               .MaxValue = vx::value_range(vx::TRange::SafetySE).Max, .ListIds = {site_list::FlowSafety}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[1405], .Value = &umg.SH, .InfoIds = {3020},
+              {.Layout = "N.R.E", .Caption = st[site_text::TemperatureFactor], .Value = &umg.SH,
+               .InfoIds = {site_help::TemperatureFactor},
                .OnCommit = P_CbSiteChanged},
               {.RangeLow = 0.5, .RangeHigh = 1, .MinValue = vx::value_range(vx::TRange::CorrectionSH).Min,
-               .MaxValue = vx::value_range(vx::TRange::CorrectionSH).Max, .ListIds = {3020}});
+               .MaxValue = vx::value_range(vx::TRange::CorrectionSH).Max, .ListIds = {site_list::TemperatureFactor}});
 
     auto temperature = [&form, &y](TZahl& z, int caption, int topic, double low, double high, int note) {
         const std::int32_t rowY = y;
         P_RowReal(&form, y, column,
                   {.Layout = "N.E.R", .Caption = st[caption], .Value = &z, .InfoIds = {topic},
                    .OnCommit = P_CbSiteChanged},
-                  {.RangeLow = low, .RangeHigh = high, .MinValue = 173, .MaxValue = 473, .ListIds = {3300}});
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = 173, .MaxValue = 473,
+                   .ListIds = {site_list::AmbientTemperatures}});
         if (note != 0) {
             std::int32_t noteY = rowY;
             P_LabelRight(&form, noteY, noteColumn, "(" + f_Text1(st[note]) + ")");
@@ -563,30 +689,40 @@ void PA_SiteFurtherValues(TvxForm& form)
     const bool germanOrEnglish = UserCfg.Sprache.Code == 1 || UserCfg.Sprache.Code == 2;
 
     P_SeparatorRow(&form, y, column);
-    P_HeadingLeft(&form, y, column, f_Text1(st[2370]) + " 1");
+    P_HeadingLeft(&form, y, column, f_Text1(st[site_text::TemperatureClass]) + " 1");
     P_RowCheck(&form, y, column,
-               {.Layout = "0.X1", .Caption = st[342], .Value = &umg.TuStandard, .InfoIds = {3410},
+               {.Layout = "0.X1", .Caption = st[site_text::DefaultValues], .Value = &umg.TuStandard,
+                .InfoIds = {site_help::StandardValuesClass1},
                 .OnCommit = P_CbSiteChanged},
-               {.Text = st[342]});
-    temperature(umg.Tuo, 211, 3428, 258, 288, 2373);
-    temperature(umg.TuFKW[1], 1220, 3422, 258, 288, 2373);
-    temperature(umg.TuFKW[2], 1223, 3424, 258, 288, 2373);
-    temperature(umg.TuFKW[3], 1238, 3426, 258, 288, 2373);
+               {.Text = st[site_text::DefaultValues]});
+    temperature(umg.Tuo, site_text::AtOutlet, site_help::OutletTemperature, 258, 288, site_text::TemperatureCondition);
+    temperature(umg.TuFKW[1], site_text::Outdoors, site_help::OutdoorTemperature, 258, 288,
+                site_text::TemperatureCondition);
+    temperature(umg.TuFKW[2], site_text::UnheatedZone, site_help::UnheatedTemperature, 258, 288,
+                site_text::TemperatureCondition);
+    temperature(umg.TuFKW[3], site_text::HeatedZone, site_help::HeatedTemperature, 258, 288,
+                site_text::TemperatureCondition);
     P_QuarterRow(y);
-    temperature(umg.TuD, 2443, 3420, 258, 288, 658);
-    if (germanOrEnglish) P_LabelRight(&form, y, column, f_MeldText(umg.TuStandard.Code == 2 ? 40040 : 40042));
+    temperature(umg.TuD, site_text::Surroundings, site_help::SurroundingsTemperature, 258, 288,
+                site_text::PressureCondition);
+    if (germanOrEnglish) P_LabelRight(&form, y, column, f_MeldText(umg.TuStandard.Code == 2 ? site_message::NationalAnnexGermany
+                                                                                   : site_message::WithoutNationalAnnex));
 
     P_SeparatorRow(&form, y, column);
-    P_HeadingLeft(&form, y, column, f_Text1(st[2370]) + " 2");
+    P_HeadingLeft(&form, y, column, f_Text1(st[site_text::TemperatureClass]) + " 2");
     P_RowCheck(&form, y, column,
-               {.Layout = "0.X1", .Caption = st[342], .Value = &umg.TxStandard, .InfoIds = {3510},
+               {.Layout = "0.X1", .Caption = st[site_text::DefaultValues], .Value = &umg.TxStandard,
+                .InfoIds = {site_help::StandardValuesClass2},
                 .OnCommit = P_CbSiteChanged},
-               {.Text = st[342]});
-    temperature(umg.TuV[1], 283, 3530, 273, 323, 2373);
-    temperature(umg.TuV[0], 283, 3520, 273, 323, 658);
+               {.Text = st[site_text::DefaultValues]});
+    temperature(umg.TuV[1], site_text::InstallationRoom, site_help::RoomTemperatureCondition, 273, 323,
+                site_text::TemperatureCondition);
+    temperature(umg.TuV[0], site_text::InstallationRoom, site_help::RoomPressureCondition, 273, 323,
+                site_text::PressureCondition);
     P_QuarterRow(y);
-    temperature(EDaten.NL.T, 1742, 3540, 258, 288, 0);
-    if (germanOrEnglish) P_LabelRight(&form, y, column, f_MeldText(umg.TxStandard.Code == 2 ? 40040 : 40042));
+    temperature(EDaten.NL.T, site_text::DraughtStabiliser, site_help::StabiliserTemperature, 258, 288, 0);
+    if (germanOrEnglish) P_LabelRight(&form, y, column, f_MeldText(umg.TxStandard.Code == 2 ? site_message::NationalAnnexGermany
+                                                                                   : site_message::WithoutNationalAnnex));
 }
 
 void P_RegisterSitePages()

@@ -32,6 +32,10 @@
 # source of the program (the engine, its domains and their pages, the
 # windows, the printout, the exchange) adds it to or takes it from a
 # temperature as a number.
+# The page row lists named in row_lists below write their texts (st[...],
+# vx::text, text1), help topics (InfoIds), selection lists (ListIds) and messages
+# (f_MeldText, P_SetMeldById, P_ShowInfoText) by name: no bare number, alone
+# or offered by a choice a ? b : c; the list grows as page files are named.
 # Usage: named_numbers.sh <source dir>
 src=$1
 cd "$src" || exit 1
@@ -98,4 +102,15 @@ offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:spa
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
+row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp'
+choice="([^];()]*[?:])?$number"
+row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
+row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
+row_files=
+for f in $row_lists; do [ -f "$f" ] && row_files="$row_files $f"; done
+if [ -n "$row_files" ]; then
+    # shellcheck disable=SC2086 # the files are separate words
+    program_code '' "$row_numbers" $row_files |
+        sed 's/^/bare text, help or list number in a page row list where a name belongs: /' | grep . && bad=1
+fi
 exit $bad

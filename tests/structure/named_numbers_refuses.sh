@@ -5,7 +5,9 @@
 # subscript, a bare result index or grade given to a row builder of the
 # result tables, a caption or symbol by number in a row of an evaluated value,
 # a bare result type and a bare notice list, a flue item range written out
-# and a shared physical constant or the Celsius zero written out, and pass
+# and a shared physical constant or the Celsius zero written out, a bare
+# text, help topic, list or message number in a page row list it covers,
+# and pass
 # on the named forms and on the numbers in the headers that define the
 # names. The check names every line it refuses, so the bare numbers are
 # planted together, each in a file of its own, beside the named forms, and
@@ -105,10 +107,41 @@ calc/run/planted.cpp|    g = code+273;|celsius zero written out where core/units
 modules/pages/planted.cpp|    double tc = T - 273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): modules/pages/planted.cpp:1:
 printout/planted.cpp|    std::string t = plain(e.TW - 273, 1);|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): printout/planted.cpp:1:
 LINES
+# A page row list the check covers: its texts, help topics, lists and
+# messages by name pass (the soot-fire pages), each bare number is refused
+# with its line (the site pages).
+cat > "$scratch/modules/pages/soot_fire_pages.cpp" <<'CPP'
+void rows(TvxForm& form, std::int32_t& y, bool ok)
+{
+    P_RowReal(&form, y, 14, {.Caption = st[soot_text::Diameter], .InfoIds = {soot_help::Diameter}},
+              {.MinValue = 0, .MaxValue = 1, .ListIds = {soot_list::RoundDiameters}});
+    picture(form, 10, 15, 23, "ErgOK", st[ok ? soot_text::Met : soot_text::NotMet]);
+    P_LabelRight(&form, y, 14, f_MeldText(ok ? soot_message::InputIncomplete : soot_message::LayersNotFinished));
+    P_SetMeldById(mkWarning, f_Text1(st[soot_text::Note]), kUnlistedPlaceMessage, {typed});
+}
+CPP
+mkdir -p "$scratch/pages"
+n=0
+while IFS='|' read -r line; do
+    n=$((n + 1))
+    printf '%s\n' "$line" >> "$scratch/pages/site_pages.cpp"
+    printf '%s|%s|%s\n' pages/site_pages.cpp "$line" \
+        "bare text, help or list number in a page row list where a name belongs: pages/site_pages.cpp:$n:" >> "$scratch/planted.txt"
+done <<'LINES'
+    P_RowSelect(&form, y, c, {.Caption = st[1711], .Value = &CommonData0.GeoNat}, {});
+    P_RowReal(&form, y, c, {.Caption = st[site_text::Region], .InfoIds = {3110}}, {});
+    P_RowReal(&form, y, c, {.Caption = st[site_text::Region]}, {.ListIds = { 4814}});
+    picture(form, x, buttonY, 23, ok ? "ErgOK" : "ErgNOK", st[ok ? 1775 : 2319]);
+    P_LabelRight(&form, y, c, f_MeldText(standard ? 40040 : site_message::WithoutNationalAnnex));
+    P_SetMeldById(mkWarning, f_Text1(st[site_text::AddPlace]), 21010);
+    void region_info(TDatSB&) { P_ShowInfoText(11255, f_Text2(st[site_text::Region])); }
+    P_HeadingRight(&form, y, kColumns, vx::text(979));
+    P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(1942)));
+LINES
 if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "the bare numbers passed:"; cat "$scratch/planted.txt"; exit 1; fi
 # The named forms lie beside them: a refusal names its file, so none may
 # name one of theirs.
-grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
+grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h|/soot_fire_pages\.cpp):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
 while IFS='|' read -r file line expected; do
     grep -qF "$expected" "$scratch/out.txt" || { echo "not refused as expected: $file: $line ($expected)"; fail=1; }
 done < "$scratch/planted.txt"
