@@ -54,6 +54,25 @@ protected:
         ProgramRootTest::TearDown();
     }
     std::string faults() const { return journey->faults_text(); }
+    // A plastic liner of the flue size in a round shaft, a connecting piece
+    // of 1 m, the site München: typed and picked as a user does.
+    static void liner_in_shaft(PageJourney& j, const char* flue, const char* shaft, const char* height)
+    {
+        j.open(page_id::ConnectorProduct);
+        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), flue);
+        j.open(page_id::ConnectorGeometry);
+        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
+        j.open(page_id::ChimneyProduct);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), flue);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), shaft);
+        j.open(page_id::ChimneyGeometry);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), height);
+        j.open(page_id::Site);
+        j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    }
     // The check's findings and the reason of a run without results.
     static std::string outcome() { return vx::test::check_outcome(); }
     // The text the page shows in the row bound to the record.
@@ -120,20 +139,7 @@ TEST_F(EverydayInstallations, CondensingBoilerWithAPlasticLinerInAnExistingShaft
     EXPECT_EQ(shown(page_id::HeaterData, &boiler.mW[2]), "9,75");
     for (const std::string& f : vx::test::heater_value_faults(f_WerzSetOfLetter(1))) ADD_FAILURE() << f;
 
-    j.open(page_id::ConnectorProduct);
-    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "80");
-    j.open(page_id::ConnectorGeometry);
-    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
-    j.open(page_id::ChimneyProduct);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
-    j.open(page_id::ChimneyGeometry);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "14");
-    j.open(page_id::Site);
-    j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    liner_in_shaft(j, "80", "200", "14");
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
     j.compute();
@@ -204,20 +210,7 @@ TEST_F(EverydayInstallations, ARoomSealedApplianceWithoutAnAirInletSizeIsLedToWh
     catalogue_heater(1, 20, 11);
     TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
     ASSERT_EQ(boiler.QSAuto.Code, 2);
-    j.open(page_id::ConnectorProduct);
-    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "130");
-    j.open(page_id::ConnectorGeometry);
-    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1");
-    j.open(page_id::ChimneyProduct);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "130");
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "250");
-    j.open(page_id::ChimneyGeometry);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "10");
-    j.open(page_id::Site);
-    j.pick(page_id::Site, &CommonData0.GeoOrt, 1080331);
+    liner_in_shaft(j, "130", "250", "10");
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
     j.compute();
