@@ -28,43 +28,6 @@
 
 namespace {
 
-bool pick_line(TMV* r, const std::string& text)
-{
-    if (!r) return false;
-    P_ActivateElement(CurrentForm, r);
-    TListElement e = r->f_ListElement();
-    P_OpenOrShowSelection(e, true);
-    for (int i = 0; i < r->Items.Count(); ++i) {
-        const TvxMultiEditItem& item = r->Items.f_Item(i);
-        if ((item.Column[0] + " " + item.Column[1]).find(text) != std::string::npos && r->f_Choosable(item.Value)) {
-            r->P_Choose(r->Items.f_Item(i));
-            return true;
-        }
-    }
-    return false;
-}
-
-// The wood stove of the page-row test: 8 kW, 1.5 m of connecting piece,
-// 6 m of a double-wall chimney of 150 mm.
-void design(vx::test::PageJourney& j)
-{
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW");
-    j.open(page_id::ConnectorProduct, 1);
-    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
-    j.open(page_id::ConnectorGeometry, 1);
-    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-    j.open(page_id::ChimneyGeometry, 1);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
-}
-
 void BM_PageRowProbe(benchmark::State& state)
 {
     namespace fs = std::filesystem;
@@ -83,7 +46,7 @@ void BM_PageRowProbe(benchmark::State& state)
     int rows = 0, valid0 = 0, fixed = 0;
     for (auto _ : state) {
         vx::test::PageJourney j((root / "prog").string() + "/", 1);
-        design(j);
+        vx::test::design_wood_stove(j);
         j.compute();
         valid0 = ResultsValid ? 1 : 0;
         vx::test::TRowProbe probe(j);

@@ -42,42 +42,12 @@ protected:
         journey.reset();
         ProgramRootTest::TearDown();
     }
-    // The line of the row's list that holds `text`, chosen as a click takes it.
-    static bool pick_line(TMV* r, const std::string& text)
-    {
-        if (!r) return false;
-        P_ActivateElement(CurrentForm, r);
-        TListElement e = r->f_ListElement();
-        P_OpenOrShowSelection(e, true);
-        for (int i = 0; i < r->Items.Count(); ++i) {
-            const TvxMultiEditItem& item = r->Items.f_Item(i);
-            if ((item.Column[0] + " " + item.Column[1]).find(text) != std::string::npos && r->f_Choosable(item.Value)) {
-                r->P_Choose(r->Items.f_Item(i));
-                return true;
-            }
-        }
-        return false;
-    }
     // A wood stove of 8 kW on 1.5 m of connecting piece and 6 m of a
     // double-wall chimney of 150 mm, as a newcomer designs it, computed.
     void design()
     {
         PageJourney& j = *journey;
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 50);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW")) << j.faults_text();
-        j.open(page_id::ConnectorProduct, 1);
-        j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
-        j.open(page_id::ConnectorGeometry, 1);
-        j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
-        j.open(page_id::ChimneyProduct, 1);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
-        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
-        j.open(page_id::ChimneyGeometry, 1);
-        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
+        ASSERT_TRUE(vx::test::design_wood_stove(j)) << j.faults_text();
         j.compute();
         ASSERT_TRUE(ResultsValid) << vx::test::check_outcome() << j.faults_text();
     }

@@ -10,6 +10,7 @@
 //   probe.type(page_id::ChimneyGeometry, &EDaten.AKGeoE[1].HX, TRange::ChimneyHeight, "1e308");
 //   probe.Faults  // one line a fault: page, row, text and what became of it
 #include "calc/record/calc_data.h"
+#include "core/ids/page_ids.h"
 #include "calc/run/compute_all.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
@@ -139,5 +140,45 @@ private:
     }
     PageJourney& j_;
 };
+
+// The line of the row's list that holds `text`, chosen as a click takes it.
+inline bool pick_line(TMV* r, const std::string& text)
+{
+    if (!r) return false;
+    P_ActivateElement(CurrentForm, r);
+    TListElement e = r->f_ListElement();
+    P_OpenOrShowSelection(e, true);
+    for (int i = 0; i < r->Items.Count(); ++i) {
+        const TvxMultiEditItem& item = r->Items.f_Item(i);
+        if ((item.Column[0] + " " + item.Column[1]).find(text) != std::string::npos && r->f_Choosable(item.Value)) {
+            r->P_Choose(r->Items.f_Item(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The probe's wood stove as a newcomer designs it: 8 kW on 1.5 m of
+// connecting piece and 6 m of a double-wall chimney of 150 mm. False when
+// the catalogue offers no such stove.
+inline bool design_wood_stove(PageJourney& j)
+{
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 50);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    if (!pick_line(j.row_by_id(page_id::Heater, 6030), "Kaminofen 8 kW")) return false;
+    j.open(page_id::ConnectorProduct, 1);
+    j.type(j.row_by_id(page_id::ConnectorProduct, 8210), "150");
+    j.open(page_id::ConnectorGeometry, 1);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), "1,5");
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 30002);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 2);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "150");
+    j.open(page_id::ChimneyGeometry, 1);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "6");
+    return true;
+}
 
 } // namespace vx::test
