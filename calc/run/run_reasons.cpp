@@ -104,6 +104,22 @@ int connector_of_heater(int h)
     return 0;
 }
 
+// The theoretical draught (buoyancy) of the flue sections from the
+// connection of heat generator h to the outlet in case c, as the case left
+// them. Not above 0 where its flue gas has cooled to no lighter than the
+// outside air: friction is then not what holds it back.
+double buoyancy_above(int c, int h)
+{
+    const TBer& B = BDaten.Ber[c];
+    const TSectionChainHalf& ch = WerzSectionChains[h].Abgas;
+    double sum = 0;
+    for (int i = 1, len = std::min(vx::case_path_length(h), 1360); i <= len; ++i) {
+        const int s = ch.Abschnitte[i];
+        if (vx::case_flue_slot(c, s) && std::isfinite(B.A[s].PH)) sum += B.A[s].PH;
+    }
+    return sum;
+}
+
 vx::TRunReason unbalanced_reason(int c)
 {
     vx::TRunReason r;
@@ -129,8 +145,13 @@ vx::TRunReason unbalanced_reason(int c)
         lead_to_item(r, connector);
         return r;
     }
-    r.Message = vx::kMsgCaseCannotDischarge;
     r.Values = {std::to_string(c), vx::firing_heater_list(c), std::to_string(h), left};
+    if (buoyancy_above(c, h) <= 0.0) {
+        r.Message = vx::kMsgCaseNoBuoyancy;
+        lead_to_item(r, 1);
+        return r;
+    }
+    r.Message = vx::kMsgCaseCannotDischarge;
     lead_to_item(r, connector);
     return r;
 }

@@ -15,7 +15,11 @@
 //   - a multi-inlet pressure balance that does not close: the heat
 //     generator that cannot discharge its flue gas, and what would let it
 //     (a larger cross-section of the chimney, a shorter or wider connecting
-//     piece), leading to the cross-section of its connecting piece.
+//     piece), leading to the cross-section of its connecting piece; where
+//     the flue system above its connection gives no buoyancy at all (the
+//     flue gas has cooled in it to no lighter than the outside air), a
+//     larger cross-section would not help: the reason says so and leads to
+//     the cross-section of the chimney.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +60,7 @@ inline constexpr std::int32_t kMsgCaseCannotDischarge = 96204; // a heat generat
 inline constexpr std::int32_t kMsgCaseBalanceOpen = 96206;     // the balance does not close, no heat generator named
 inline constexpr std::int32_t kMsgCaseRestingOpen = 97212;     // the balance does not close at a heat generator at rest
 inline constexpr std::int32_t kMsgCaseAirGapChoked = 97210;    // the combustion air finds no way through its gap
+inline constexpr std::int32_t kMsgCaseNoBuoyancy = 97220;      // a heat generator cannot discharge: no draught above it
 // The message of a run without valid results that names its reasons, and
 // the count of reasons it leaves to the pages.
 inline constexpr std::int32_t kMsgResultsNotValidBecause = 96208;

@@ -348,20 +348,27 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
 }
 
 // Appliances on one chimney whose pressure balance does not close, as the
-// sweep of everyday installations met them: a solid-fuel boiler and a gas
-// boiler with fan burner on 25 m of the user's own 270 mm product, on the
-// outer wall, where a firing heat generator cannot discharge its flue gas;
-// three condensing boilers on 4.5 m of an 80 mm air-flue system, where the
-// pressures at one out of operation do not balance while another fires.
-// The run names the heat generator and the difference left (with what
-// would let a firing one discharge), and leads to its connecting piece.
+// sweep of everyday installations met them: three fan appliances on 20 m
+// of an 80 mm liner, where the others' flue gas holds one back by friction
+// (a larger cross-section helps: the reason leads to its connecting piece);
+// a solid-fuel boiler and a gas boiler with fan burner on 25 m of the
+// user's own 270 mm product on the outer wall, where the solid-fuel boiler
+// alone at its lowest output gets no draught: its flue gas cools in the
+// wide cold chimney to no lighter than the outside air, and a larger
+// cross-section would make that worse (before: the reason asked for one;
+// now it asks for a smaller or better insulated chimney and leads to the
+// chimney's cross-section); three condensing boilers on 4.5 m of an 80 mm
+// air-flue system, where the pressures at one out of operation do not
+// balance while another fires. The run names the heat generator and the
+// difference left.
 TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneThatCannotDischarge)
 {
     struct Case {
         const char* name;
         vx::test::TSweepInstallation s;
         std::int32_t message;
-        bool firing; // the heat generator named fires in its case
+        bool firing;       // the heat generator named fires in its case
+        std::uint8_t page; // where the reason leads
     };
     const auto installation = [](std::vector<vx::test::TSweepHeater> heaters, int run, std::int32_t category,
                                  std::int32_t type, int own, int diameter, double height, double connector,
@@ -378,13 +385,17 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
         s.Place = place;
         return s;
     };
+    vx::test::TSweepInstallation liner =
+        installation({{60, 1, 1}, {20, 13, 1}, {70, 1, 0.8}}, 1, 36001, 5, 0, 80, 20, 0.7, 698);
+    liner.ShaftSide = 180;
     const Case cases[] = {
+        {"three fan appliances, 80 mm liner", liner, vx::kMsgCaseCannotDischarge, true, page_id::ConnectorProduct},
         {"solid-fuel and fan-burner gas boiler, 270 mm",
-         installation({{50, 2, 1}, {20, 1, 1}}, 2, 30002, 0, 193, 270, 25, 1.4, 333), vx::kMsgCaseCannotDischarge,
-         true},
+         installation({{50, 2, 1}, {20, 1, 1}}, 2, 30002, 0, 193, 270, 25, 1.4, 333), vx::kMsgCaseNoBuoyancy, true,
+         page_id::ChimneyProduct},
         {"three condensing boilers, 80 mm air-flue system",
          installation({{70, 4, 1}, {70, 1, 1}, {70, 2, 0.8}}, 1, 31001, 7, 0, 80, 4.5, 2, 400),
-         vx::kMsgCaseRestingOpen, false},
+         vx::kMsgCaseRestingOpen, false, page_id::ConnectorProduct},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,7 +417,7 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
             const std::string firing = ", " + r.Values[1] + ",";
             EXPECT_EQ(firing.find(", " + r.Values[2] + ",") != std::string::npos, c.firing) << r.Values[1];
             EXPECT_NE(r.Values[3].find("Pa"), std::string::npos) << r.Values[3];
-            EXPECT_EQ(r.Page, page_id::ConnectorProduct);
+            EXPECT_EQ(r.Page, c.page);
             EXPECT_NE(r.Record, nullptr);
             EXPECT_FALSE(r.Place.empty());
         }

@@ -477,7 +477,7 @@ inline TSweepOutcome check_and_compute(PageJourney& j, bool proof = false)
     const auto run_reason_line = [](const std::string& l) {
         const std::int32_t m = f_StrToIntDef(f_SemiField(l, 19), 0); // the explanation's id
         return (m > vx::kMsgCaseNoValidValue && m <= vx::kMsgCaseBalanceOpen + 1) || m == vx::kMsgCaseAirGapChoked + 1 ||
-               m == vx::kMsgCaseRestingOpen + 1;
+               m == vx::kMsgCaseRestingOpen + 1 || m == vx::kMsgCaseNoBuoyancy + 1;
     };
     std::int32_t inputErrors = 0;
     for (const std::string& l : CheckList)

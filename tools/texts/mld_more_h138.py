@@ -126,4 +126,28 @@ M = {
             "fan can overcome its pressure loss, and the calculation finds no operating state of the "
             "installation. A larger outer cross-section (air pipe) or a narrower flue pipe in this section "
             "gives the air room. Please change the cross-section and calculate the project again."),
+    # A firing heat generator that cannot discharge because the flue system
+    # above its connection gives no draught at its flow: the flue gas cools
+    # in it until it is no lighter than the outside air. A larger
+    # cross-section would cool it further.
+    97220: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): W\u00e4rmeerzeuger %% kann sein Abgas nicht "
+                 "abf\u00fchren, die Abgasanlage erzeugt \u00fcber seinem Anschluss keinen Auftrieb (es bleibt eine "
+                 "Abweichung von %%): Sein Abgas k\u00fchlt in ihr ab, bis es nicht mehr leichter ist als die "
+                 "Au\u00dfenluft. Ein kleinerer Querschnitt oder eine besser w\u00e4rmeged\u00e4mmte Abgasanlage "
+                 "lie\u00dfe ihn sein Abgas abf\u00fchren.",
+            "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the "
+            "flue system above its connection gives no buoyancy (a difference of %% remains): its flue gas cools "
+            "in it until it is no lighter than the outside air. A smaller cross-section or a better insulated flue "
+            "system would let it discharge its flue gas."),
+    97221: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht "
+                 "abf\u00fchren: F\u00fcr seinen Abgasstrom ist die Abgasanlage so weit oder so kalt, dass das Abgas "
+                 "in ihr abk\u00fchlt und keinen Zug mehr erzeugt. Ein gr\u00f6\u00dferer Querschnitt hilft hier "
+                 "nicht. Ein kleinerer Querschnitt der Abgasanlage, eine bessere W\u00e4rmed\u00e4mmung ihrer Wand "
+                 "oder ein Verlauf im Geb\u00e4ude statt an der Au\u00dfenwand l\u00e4sst ihn sein Abgas "
+                 "abf\u00fchren.",
+            "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: "
+            "for its flue-gas flow the flue system is so wide or so cold that the flue gas cools in it and gives "
+            "no draught any more. A larger cross-section does not help here. A smaller cross-section of the flue "
+            "system, a better insulated wall or a run inside the building instead of on the outer wall lets it "
+            "discharge its flue gas."),
 }
