@@ -104,10 +104,12 @@ constexpr Row kRows[] = {
     {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
     // A flue gas or air colder than the coldest outside air the site page
     // takes (173 K) or hotter than the hottest flue gas a heat generator may
-    // give, a pressure of ten bar in a flue system, a velocity above the
-    // velocity far above any flue gas's: the case has no physical result.
+    // give, a pressure (difference to the outside air) beyond the air's own
+    // pressure at sea level, 101300 Pa (below it the gas would have no
+    // pressure left at all; no fan or chimney holds that much), a velocity
+    // far above any flue gas's: the case has no physical result.
     {CaseTemperature, {"CaseTemperature", qTemperature, 100, 10273, 0}},
-    {CasePressure, {"CasePressure", qPressure, -1000000, 1000000, 0}},
+    {CasePressure, {"CasePressure", qPressure, -101300, 101300, 0}},
     {CaseVelocity, {"CaseVelocity", qVelocity, -1000, 1000, 0}},
     {CaseDensity, {"CaseDensity", qDensity, 0, 100, 0}},
     {CaseWallResistance, {"CaseWallResistance", qResistance, 0, 1000000, 0}},

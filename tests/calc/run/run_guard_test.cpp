@@ -181,6 +181,13 @@ TEST_F(RunGuard, ANonFiniteSectionValueIsNamed)
          "section " + std::to_string(j) + ": P_R = " + f_FmtValueUnit(vx::qPressure, 1, -1.8879785e304)},
         {"a gas hotter than any flue gas", &B.A[j].TM[v], 20000, "section " + std::to_string(j) + ": T_m = 20000 K"},
         {"a balance of ten bar and more", &B.PZ, 2e6, "P_Z = " + f_FmtValueUnit(vx::qPressure, 1, 2e6)},
+        // A required draught below a vacuum (the minimal-load cases of a
+        // user's project showed one as computed), and the air's pressure
+        // itself at the edge: beyond it the gas would have no pressure left.
+        {"a requirement below a vacuum", &B.PZe, -338271.0, "P_Ze = " + f_FmtValueUnit(vx::qPressure, 1, -338271.0)},
+        {"a draught beyond the air's pressure", &B.A[j].PZ, 101300.5,
+         "section " + std::to_string(j) + ": P_Z = " + f_FmtValueUnit(vx::qPressure, 1, 101300.5)},
+        {"a requirement of the air's pressure itself", &B.PZe, -101300.0, ""},
         // Written with the decimals the results show, not every digit.
         {"a balance with all its digits", &B.PZe, 1006312.2658, "P_Ze = " + f_FmtValueUnit(vx::qPressure, 1, 1006312.3)},
         {"a velocity beyond sound", &B.A[j].wM[v], -1234.56789,
