@@ -588,6 +588,10 @@ TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
             const std::string text = f_MeldText(notice);
             EXPECT_NE(text.find(c.Language == 1 ? draught : f_LowerFirst(draught)), std::string::npos)
                 << notice << ": " << text;
+            // The appliance's word comes from its kind ("Die Feuerstätte",
+            // "Der Kessel"): no possessive that agrees with one gender only
+            // (before: "Die Feuerstätte muss mit seinem Gebläse").
+            if (c.Language == 1) EXPECT_EQ(text.find("seinem"), std::string::npos) << notice << ": " << text;
         }
         const std::string note = f_Text1(st[2162]);
         EXPECT_NE(note.find(c.Layers), std::string::npos) << note;
