@@ -771,6 +771,38 @@ TEST_F(ResultPage, FanEntryShowsItsOperatingPointAndOnFormZeroItsDiagram)
     }
 }
 
+// The fan's diagram on the result page marks the operating point of the
+// run as the printout does: a black dot appears in the picture once the
+// case has an operating point.
+TEST_F(ResultPage, TheFanDiagramOnThePageMarksTheOperatingPoint)
+{
+    computed(scenario_a);
+    auto& k = EDaten.KonzepE;
+    k.SKVVorh.Code = 2;
+    k.SKV.Hersteller = sel(3, "Maker");
+    k.SKV.Typ = sel(4, "Fan");
+    k.SKV.Vmin0.Value = 100;
+    k.SKV.Vmax0.Value = 500;
+    k.SKV.DrehzahlBezug.Value = k.SKV.Drehzahl.Value = 1000;
+    k.SKV.a[0].Value = 200;
+    TvxForm& f = open();
+    TGeblaeseB& op = BDaten.Ber[f_NLCaseMode()].SKV;
+    const auto black_pixels = [&f] {
+        const Drawn d = draw_summary(f, 900, 0);
+        if (d.Panels != 1) return -1;
+        const vx::widgets::TBitmap& b = f.Panels[1].Image.Picture();
+        return static_cast<int>(std::count_if(b.Pixels.begin(), b.Pixels.end(),
+                                              [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; }));
+    };
+    op.V = 0;
+    op.P = 0;
+    const int without = black_pixels();
+    ASSERT_GE(without, 0);
+    op.V = 300;
+    op.P = 150;
+    EXPECT_GT(black_pixels(), without + 20) << "no dot for the operating point";
+}
+
 TEST_F(ResultPage, WallLayerEntryEndsWithTheValueItDependsOn)
 {
     computed(scenario_b);
