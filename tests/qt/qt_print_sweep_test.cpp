@@ -122,19 +122,23 @@ std::string sweep_dir() { return std::string(VX_BUILD_DIR) + "/test-tmp/print_sw
 // printout would otherwise index them anew.
 class TPicturesLent {
 public:
-    TPicturesLent() : lent_(!vx::gForms.BitmapList)
+    // A library the program already holds (the host forms' windows load
+    // the screen's) stays; only what is missing is lent.
+    TPicturesLent() : screen_(!vx::gForms.BitmapList), print_(!vx::gForms.PrintBitmapList)
     {
-        if (!lent_) return;
-        vx::gForms.BitmapList = std::move(kept().screen);
-        vx::gForms.PrintBitmapList = std::move(kept().print);
-        vx::gForms.PrintBitmapListRead = true;
+        if (screen_) vx::gForms.BitmapList = std::move(kept().screen);
+        if (print_) {
+            vx::gForms.PrintBitmapList = std::move(kept().print);
+            vx::gForms.PrintBitmapListRead = true;
+        }
     }
     ~TPicturesLent()
     {
-        if (!lent_) return;
-        kept().screen = std::move(vx::gForms.BitmapList);
-        kept().print = std::move(vx::gForms.PrintBitmapList);
-        vx::gForms.PrintBitmapListRead = false;
+        if (screen_) kept().screen = std::move(vx::gForms.BitmapList);
+        if (print_) {
+            kept().print = std::move(vx::gForms.PrintBitmapList);
+            vx::gForms.PrintBitmapListRead = false;
+        }
     }
     TPicturesLent(const TPicturesLent&) = delete;
     TPicturesLent& operator=(const TPicturesLent&) = delete;
@@ -154,7 +158,7 @@ private:
         }();
         return k;
     }
-    bool lent_;
+    bool screen_, print_;
 };
 
 // The open project printed into the PDF as the print command prints it,
