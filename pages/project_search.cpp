@@ -11,6 +11,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/regional/regional.h"
 #include "shell/window/actions.h"
+#include "shell/window/main_window.h"
 #include "shell/project/project_index.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
@@ -87,7 +88,7 @@ void P_CbProjectTermsChanged() { ListCommitOnLeave = true; }
 void P_CbChooseProjectFolder()
 {
     std::string folder = UserCfg.ProjektSuchOrdner.Text;
-    if (f_BrowseForFolder(f_Text1(st[1978]), f_Text1(st[1979]), "", folder, f_CentreOnScreen))
+    if (f_BrowseForFolder(f_Text1(st[1978]), f_Text1(st[1979]), "", folder, vx::place_below_main_window))
         UserCfg.ProjektSuchOrdner.Text = folder;
     P_RefreshPage(false, {});
 }

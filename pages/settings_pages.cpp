@@ -19,6 +19,7 @@
 #include "shell/editions/editions.h"
 #include "shell/window/main_buttons.h"
 #include "shell/window/main_menu.h"
+#include "shell/window/main_window.h"
 #include "shell/shell_service.h"
 #include "shell/project/start_project.h"
 #include "shell/users/users.h"
@@ -171,7 +172,7 @@ void choose_exchange_folder()
 {
     std::string folder = UserCfg.AdrUeNaPfad.Text;
     UserCfg.AdrUeNaPfad.Text.clear();
-    f_BrowseForFolder(text1(1898), text1(1899), "", folder, f_CentreOnScreen);
+    f_BrowseForFolder(text1(1898), text1(1899), "", folder, vx::place_below_main_window);
     UserCfg.AdrUeNaPfad.Text = folder;
     P_RefreshPage(false, nullptr);
 }

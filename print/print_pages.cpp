@@ -62,6 +62,12 @@ constexpr std::int32_t kProgramSet = 129;
 constexpr int kAttachmentRows = 6;
 // "Adresse %%" / "%% address": a check row of the address kinds printed.
 constexpr std::int64_t kAddressRow = 96810;
+// "Die Anlagenskizze wird nicht gedruckt ..." with the caption of the
+// printout parts' row and of the schematic's switch.
+constexpr std::int64_t kSchematicOffNote = 97630;
+// The output targets without a schematic: clipboard and text window.
+constexpr std::int32_t kTargetClipboard = 200;
+constexpr std::int32_t kTargetTextWindow = 300;
 
 using vx::text1;
 
@@ -496,6 +502,13 @@ void PA_PrintMain(TvxForm& form)
         if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
             P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                                   .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
+        // A new user's settings leave the schematic out; the page says where
+        // it is switched on, for the targets that can print it.
+        if (!on(u.DruGrafik) && u.xAktDrucker.Code != kTargetClipboard && u.xAktDrucker.Code != kTargetTextWindow) {
+            const std::string note = f_MeldTextFilled(kSchematicOffNote, {text1(2615), text1(1119)});
+            P_LabelRight(&form, y, kColumn, note, true,
+                         f_LabelWrapFor(note, form.TargetInnerWidth - 12 * kColumn - 40));
+        }
         P_SeparatorRow(&form, y, kColumn);
     }
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
@@ -570,7 +583,7 @@ void PA_PrintContents(TvxForm& form)
     check(form, y, kColumn, u.DruHinweisFeu, 1186, 9091, extra);
     check(form, y, kColumn, u.DruHinweisEis, 1187, 9092, extra);
     check(form, y, kColumn, u.DruWarnungen, 2603, 9095, extra);
-    if (u.xAktDrucker.Code != 200 && u.xAktDrucker.Code != 300) {
+    if (u.xAktDrucker.Code != kTargetClipboard && u.xAktDrucker.Code != kTargetTextWindow) {
         P_SeparatorRow(&form, y, kColumn);
         P_RowCheck(&form, y, kColumn,
                    {.Layout = "0.X", .Caption = st[1119], .Value = &u.DruGrafik, .InfoIds = {9049}},

@@ -144,30 +144,10 @@ void fan_curve(int& y, bool second)
                 P_VEVKennlinienDiagram(d, c);
             else
                 P_SKVKennlinienDiagram(d, c);
-            // A fan too small for the installation runs beyond its map: the
-            // axis reaches the operating volume flow, so that the system curve
-            // shows where the installation needs the fan.
-            const double operating = c < 0 || c > 123 ? 0.0 : second ? BDaten.Ber[c].VEV.V : BDaten.Ber[c].SKV.V;
-            if (d.CurveCount == 2 && std::isfinite(operating) && operating > d.XMax) {
-                d.XMax = f_RoundUpToDigits(2, operating * 1.05);
-                P_DiagRangeTicks(d.XMin, d.XMax, d.XTicks);
-                d.CurveXTo[2] = d.XMax;
-            }
             d.Width = f_MmToPixX(2, 95);
             d.Height = f_MmToPixY(2, 60);
             d.MarginLeft = f_MmToPixX(2, 10);
             d.MarginBottom = f_MmToPixY(2, 11);
-            // With the system curve drawn (a valid run) the fan works where
-            // it meets the fan's curve: the operating point of the case,
-            // marked and named below the diagram.
-            const TGeblaeseB* op = nullptr;
-            if (d.CurveCount == 2 && ResultsValid && c >= 0 && c <= 123)
-                op = second ? &BDaten.Ber[c].VEV : &BDaten.Ber[c].SKV;
-            if (op != nullptr && std::isfinite(op->V) && std::isfinite(op->P) && op->V > 0) {
-                d.PointShown = true;
-                d.PointX = op->V;
-                d.PointY = op->P;
-            }
             // German puts the curve before its fan ("Kennlinie" /
             // "Abgasventilator"); English names it after the fan
             // ("Flue-gas fan" / "characteristic").
@@ -176,10 +156,11 @@ void fan_curve(int& y, bool second)
                                                                  : fan + "//" + f_LowerFirst(f_Text1(st[1345]));
             const int x = f_IsReportOutput(0) ? 0 : f_MmToPixX(2, DruCtrl.TabStopsMm[1]) + DruCtrl.LeftX;
             P_DiagPrint(y, x, d, second ? "_EV" : "_KV", caption);
+            // The operating point the diagram marks, named below it.
             if (d.PointShown)
                 row(y, "", f_MeldTextFilled(kOperatingPointCaption,
-                                            {f_FmtValueUnit(6, 1, f_RoundDecimals(1, op->V)),
-                                             f_FmtValueUnit(14, 1, f_RoundDecimals(1, op->P))}));
+                                            {f_FmtValueUnit(6, 1, f_RoundDecimals(1, d.PointX)),
+                                             f_FmtValueUnit(14, 1, f_RoundDecimals(1, d.PointY))}));
         }
     }
     P_PrintBlankLines(y, 1);

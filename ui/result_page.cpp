@@ -49,6 +49,9 @@
 namespace {
 
 constexpr std::int32_t kButtonStep = 27;
+// The result selection of the table of result type 5 (1000 + the type),
+// whose page keeps its width whatever the heat-generator count.
+constexpr std::int32_t kSelectionType5 = 1005;
 // The hint of the not-met button: a click says why.
 constexpr std::int64_t kMeldWhyNotMet = 96320;
 // The help of the two regime rows: what negative/positive pressure and
@@ -283,6 +286,7 @@ void result_table(TvxForm& form, std::int32_t& y, std::int32_t label, int p)
     }
     if (p != 0) return;
     P_ResultTabStopsByType(label, t, ResultColumnCount);
+    if (t == result_type::Overview) P_WidenOverviewColumns(form, label, ResultColumnCount);
     if (t != 0) {
         show_table(form, y, label, ResultLists[t][0]);
         return;
@@ -431,8 +435,12 @@ void result_page_widths(std::int32_t& labelWidth, std::int32_t& fieldWidth)
     // The field columns are what the result form leaves beside the labels.
     const std::int32_t fieldColumns = gForms.Metrics.ResultWidth - labelWidth - 1;
     fieldWidth = fieldColumns + 1;
+    // Tables with a column per heat generator widen the page with their
+    // count; so does the overview, whose columns of one heat generator each
+    // would otherwise stand a single 12-pixel step apart from 16 heat
+    // generators on (the count widens nothing up to 10).
     const std::int32_t n = f_WerzCount();
-    if (n > 1 && ResultSelection != 1000 && ResultSelection != 1005)
+    if (n > 1 && ResultSelection != kSelectionType5)
         fieldWidth = std::max(fieldColumns + 1, n + fieldColumns - 9);
 }
 

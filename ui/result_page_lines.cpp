@@ -105,6 +105,25 @@ constexpr std::size_t kLastValueField = 3 + vx::kResultCellsMax - 1;
 
 } // namespace
 
+void P_WidenOverviewColumns(const TvxForm& form, double label, int columns)
+{
+    if (columns <= 0) return;
+    const double step = ResultTabs[3] - ResultTabs[2];
+    if (!(step > 0)) return;
+    // The page's inner width within the screen, less a column's room to the
+    // right of the grid.
+    const vx::TScreenMetrics& m = vx::gForms.Metrics;
+    int inner = form.TargetInnerWidth;
+    if (m.ScreenWidth > 0) inner = std::min(inner, m.ScreenWidth - m.FormFrameWidth - 8);
+    const int room = inner - static_cast<int>(std::lround(label * 12)) - 12;
+    // The edges span the columns and one step beyond the last.
+    const int widest = std::min(kNarrowColumn, room / (columns + 1));
+    const double wider = widest / 12.0;
+    if (wider <= step) return;
+    for (int j = 2; j <= ResultTabs.hi; ++j)
+        if (ResultTabs[j] > label) ResultTabs[j] = label + (ResultTabs[j] - label) * wider / step;
+}
+
 void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark)
 {
     // A row without a mark shows no picture; a mark that is no number

@@ -44,6 +44,12 @@ void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark);
 // A picture of f_GradeIconName on the page colour, with the hint of its
 // degree: 15 x 15, or size x size for a narrow column.
 void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark, int size = 15);
+// The overview's columns (ResultTabs from entry 2, one per heat generator or
+// section, as laid out from the label column at `label`) widened to what the
+// page leaves beside the labels, the screen's width included: columns of
+// one 12-pixel step grow, in whole pixels, up to the width in which marks
+// and letters still centre in their columns. Never narrower than before.
+void P_WidenOverviewColumns(const TvxForm& form, double label, int columns);
 // Renders a result list on the page form from y (form pixels) down; gridNo
 // selects the form's grid.
 void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo);

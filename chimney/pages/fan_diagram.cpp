@@ -23,6 +23,8 @@ namespace {
 
 // The y caption of a fan's diagram: "Fan pressure".
 constexpr std::int64_t kFanPressureCaption = 96804;
+// The last calculation case of the record.
+constexpr int kLastCase = 123;
 
 using PressureAt = double (*)(int, double, double);
 using CurveValue = double (*)(double, double);
@@ -65,6 +67,24 @@ double system_curve(const FanKind& k, double x)
     return x * x * op.P / (op.V * op.V);
 }
 
+// The case's operating point, where the fan works against the flue system:
+// on the system curve where it meets the fan's curve. A fan too small for
+// the installation runs beyond its map; the x axis then reaches the
+// operating volume flow, so that the point and the system curve up to it
+// are in sight.
+void mark_operating_point(TDiagRec& d, const TGeblaeseB& op)
+{
+    if (!std::isfinite(op.V) || !std::isfinite(op.P) || !(op.V > 0)) return;
+    if (op.V > d.XMax) {
+        d.XMax = f_RoundUpToDigits(2, op.V * 1.05);
+        P_DiagRangeTicks(d.XMin, d.XMax, d.XTicks);
+        d.CurveXTo[2] = d.XMax;
+    }
+    d.PointShown = true;
+    d.PointX = op.V;
+    d.PointY = op.P;
+}
+
 void fan_diagram(const FanKind& kind, TDiagRec& d, int k, bool second)
 {
     const TSKV& f = kind.fan();
@@ -103,6 +123,7 @@ void fan_diagram(const FanKind& kind, TDiagRec& d, int k, bool second)
         d.CurveXFrom[2] = d.XMin;
         d.CurveXTo[2] = d.XMax;
         d.CurveCount = 2;
+        if (k <= kLastCase) mark_operating_point(d, kind.operating(BDaten.Ber[k]));
     } else {
         FanDiagramCase = -1;
         if (std::fabs(n - ref) <= 1e-9) {

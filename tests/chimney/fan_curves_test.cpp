@@ -107,6 +107,61 @@ TEST_F(FanDiagrams, RangesAndCurvesFollowSpeedAndResults)
     }
 }
 
+// A case's diagram marks that case's operating point of its own fan; the
+// page's diagram (no case), a run without results or a fan that did not run
+// mark none. A point beyond the fan's map widens the x axis to it.
+TEST_F(FanDiagrams, ACaseDiagramMarksItsFansOperatingPoint)
+{
+    struct Case {
+        const char* what;
+        bool second, results;
+        int k;
+        double v;
+        bool shown;
+        double xMax;
+    };
+    const Case cases[] = {
+        {"flue-gas fan in its map", false, true, 1, 500, true, 990},
+        {"second fan in its map", true, true, 1, 400, true, 990},
+        {"beyond the map", false, true, 1, 1500, true, 1600}, // 1575 raised to 1600
+        {"another case", false, true, 2, 700, true, 990},
+        {"page without a case", false, true, -1, 500, false, 990},
+        {"no results", false, false, 1, 500, false, 990},
+        {"the fan did not run", false, true, 1, 0, false, 990},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        linear_fan(EDaten.KonzepE.SKV, 200, -100, 2000);
+        linear_fan(EDaten.KonzepE.VEV, 200, -100, 2000);
+        ResultsValid = c.results ? 1 : 0;
+        // Every case and the other fan hold other points than the one asked.
+        for (int k = 0; k <= 3; ++k) {
+            BDaten.Ber[k].SKV = {};
+            BDaten.Ber[k].VEV = {};
+            BDaten.Ber[k].SKV.V = BDaten.Ber[k].VEV.V = 333;
+            BDaten.Ber[k].SKV.P = BDaten.Ber[k].VEV.P = 33;
+        }
+        if (c.k >= 0) {
+            TGeblaeseB& op = c.second ? BDaten.Ber[c.k].VEV : BDaten.Ber[c.k].SKV;
+            op.V = c.v;
+            op.P = 0.1 * c.v;
+        }
+        TDiagRec d;
+        if (c.second)
+            P_VEVKennlinienDiagram(d, c.k);
+        else
+            P_SKVKennlinienDiagram(d, c.k);
+        EXPECT_EQ(d.PointShown, c.shown);
+        EXPECT_DOUBLE_EQ(d.XMax, c.xMax);
+        if (c.shown) {
+            EXPECT_DOUBLE_EQ(d.PointX, c.v);
+            EXPECT_DOUBLE_EQ(d.PointY, 0.1 * c.v);
+            // The system curve runs over the whole axis, through the point.
+            EXPECT_DOUBLE_EQ(d.CurveXTo[2], c.xMax);
+        }
+    }
+}
+
 TEST_F(FanDiagrams, TheYAxisEndsAtZeroOrAtTheHighestSampledPressure)
 {
     struct Case {

@@ -342,6 +342,27 @@ TEST_F(PrintPages, Page162RowsInOrder)
     EXPECT_EQ(row(g, 9060)->f_EditText(), f_PrintButtonCaption(0));
 }
 
+// The schematic is off in a new user's settings: the print page then says
+// where it is switched on, with the captions of the parts' row and of the
+// switch, for the targets that print it; once it is on, or for the
+// clipboard and the text window, the note is gone.
+TEST_F(PrintPages, ThePrintPageSaysHowToSwitchTheSchematicOn)
+{
+    ResultsValid = 1;
+    const std::string note = f_MeldTextFilled(97630, {f_Text1(st[2615]), f_Text1(st[1119])});
+    struct Case {
+        std::int32_t schematic, target;
+        bool noted;
+    };
+    for (const Case c : {Case{1, 100, true}, Case{2, 100, false}, Case{1, 200, false}, Case{1, 300, false},
+                         Case{1, 400, true}}) {
+        SCOPED_TRACE(std::to_string(c.schematic) + " " + std::to_string(c.target));
+        UserCfg.DruGrafik.Code = c.schematic;
+        UserCfg.xAktDrucker.Code = c.target;
+        EXPECT_EQ(has_label(open(162), note), c.noted);
+    }
+}
+
 TEST_F(PrintPages, OemEditionsFixTheRecipientAndLimitThePrintoutKind)
 {
     EditionCode = 160;

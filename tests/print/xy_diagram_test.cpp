@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,68 @@ TEST_F(DiagDraw, TheYCaptionStandsClearOfThePlotAndItsCurves)
             if (std::min(y1, y2) >= 0) {
                 EXPECT_GE(std::min(y1, y2), bottom) << c;
             }
+        }
+    }
+}
+
+// A marked point (a fan's operating point) is a black dot centred where its
+// values meet the axes, with a line to each axis; on screen and on paper,
+// and not at all when it is not asked for or the axes have no range.
+TEST_F(DiagDraw, AMarkedPointStandsWhereItsValuesMeetTheAxes)
+{
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        TDiagRec r = diag_box();
+        r.PointShown = true;
+        r.PointX = 25;
+        r.PointY = 50;
+        TRecordingCanvas canvas;
+        std::int32_t y = 0;
+        P_DiagDraw(mode, canvas, y, r, 0);
+        // The y grid lines at 0 and 100 give the pixels of the y axis.
+        std::vector<int> grid;
+        for (const std::string& c : canvas.Calls) {
+            int x1, y1, x2, y2;
+            if (std::sscanf(c.c_str(), "Line %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == 40 && x2 == 400 &&
+                y1 == y2)
+                grid.push_back(y1);
+        }
+        ASSERT_EQ(grid.size(), 2u);
+        const int yb = std::max(grid[0], grid[1]), top = std::min(grid[0], grid[1]);
+        const int px = 40 + 25 * 360 / 100, py = yb - (yb - top) / 2;
+        std::vector<std::string> dots;
+        for (const std::string& c : canvas.Calls)
+            if (c.rfind("Polygon ", 0) == 0) dots.push_back(c);
+        ASSERT_EQ(dots.size(), 1u);
+        EXPECT_NE(dots[0].find(" #000000 #000000"), std::string::npos) << dots[0];
+        std::istringstream in(dots[0].substr(8));
+        int n = 0, sx = 0, sy = 0, px1, py1;
+        char comma;
+        while (in >> px1 >> comma >> py1 && comma == ',') {
+            sx += px1;
+            sy += py1;
+            ++n;
+        }
+        ASSERT_GT(n, 2);
+        EXPECT_NEAR(sx / double(n), px, 1.0);
+        EXPECT_NEAR(sy / double(n), py, 1.0);
+        const auto has = [&](const std::string& call) {
+            return std::find(canvas.Calls.begin(), canvas.Calls.end(), call) != canvas.Calls.end();
+        };
+        const std::string toY = "Line 40 " + std::to_string(py) + " " + std::to_string(px) + " " + std::to_string(py);
+        const std::string toX = "Line " + std::to_string(px) + " " + std::to_string(yb) + " " + std::to_string(px) +
+                                " " + std::to_string(py);
+        EXPECT_TRUE(has(toY + " #000000")) << toY;
+        EXPECT_TRUE(has(toX + " #000000")) << toX;
+
+        for (auto off : {+[](TDiagRec& d) { d.PointShown = false; }, +[](TDiagRec& d) { d.YMax = d.YMin; }}) {
+            TDiagRec without = r;
+            off(without);
+            canvas.Calls.clear();
+            P_DiagDraw(mode, canvas, y, without, 0);
+            EXPECT_EQ(std::count_if(canvas.Calls.begin(), canvas.Calls.end(),
+                                    [](const std::string& c) { return c.rfind("Polygon", 0) == 0; }),
+                      0);
         }
     }
 }

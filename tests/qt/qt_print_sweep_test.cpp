@@ -61,6 +61,7 @@
 #include "platform/widgets/application.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -114,6 +115,64 @@ bool load_fixture(const char* file)
 }
 
 std::string sweep_dir() { return std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep"; }
+
+// The program's picture libraries, indexed once for the test program and
+// lent to each printout: the schematic draws the heat generators' icons and
+// the titles their pictograms from them, and the reset before every
+// printout would otherwise index them anew.
+class TPicturesLent {
+public:
+    // A library the program already holds (the host forms' windows load
+    // the screen's) stays; only what is missing is lent.
+    TPicturesLent() : screen_(!vx::gForms.BitmapList), print_(!vx::gForms.PrintBitmapList)
+    {
+        if (screen_) vx::gForms.BitmapList = std::move(kept().screen);
+        if (print_) {
+            vx::gForms.PrintBitmapList = std::move(kept().print);
+            vx::gForms.PrintBitmapListRead = true;
+        }
+    }
+    ~TPicturesLent()
+    {
+        if (screen_) kept().screen = std::move(vx::gForms.BitmapList);
+        if (print_) {
+            kept().print = std::move(vx::gForms.PrintBitmapList);
+            vx::gForms.PrintBitmapListRead = false;
+        }
+    }
+    TPicturesLent(const TPicturesLent&) = delete;
+    TPicturesLent& operator=(const TPicturesLent&) = delete;
+
+private:
+    struct TKept {
+        std::unique_ptr<TvxBitmapList> screen, print;
+    };
+    static TKept& kept()
+    {
+        static TKept k = [] {
+            const std::string folder = std::string(VX_PROG_DIR_BUILT) + "/";
+            TKept t;
+            t.screen = std::make_unique<TvxBitmapList>(folder + "vbx_PIC.bms", 1000);
+            t.print = std::make_unique<TvxBitmapList>(folder + "vbx_PICP.bms", 1000);
+            return t;
+        }();
+        return k;
+    }
+    bool screen_, print_;
+};
+
+// The open project printed into the PDF as the print command prints it,
+// with the program's pictures.
+bool print_to_pdf(const std::string& pdf)
+{
+    TPicturesLent pictures;
+    EXPECT_TRUE(vx::gForms.BitmapList && vx::gForms.PrintBitmapList) << "the program's picture libraries";
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    const bool printed = f_PrintProjectToPdf(pdf);
+    vx::printing::set_printer(nullptr);
+    return printed;
+}
 
 // A built project saved as a user saves it (its numbers with the units of a
 // new project's fields) and opened again under the settings a program start
@@ -671,10 +730,7 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
     // The main case has flow values to print.
     EXPECT_GT(BDaten.Ber[f_NLCaseMode()].OutletVelocity, 0.0);
     const std::string pdf = dir + "/" + name + ".pdf";
-    vx::qt::TQtPrinter printer;
-    vx::printing::set_printer(&printer);
-    ASSERT_TRUE(f_PrintProjectToPdf(pdf));
-    vx::printing::set_printer(nullptr);
+    ASSERT_TRUE(print_to_pdf(pdf));
 
     tally.gradedRows += expect_words_agree_with_marks();
     const std::string text = run("pdftotext -layout '" + pdf + "' -");
@@ -867,10 +923,7 @@ TEST_F(PrintSweep, FlowValuesTickedAfterARunArePrintedAfterTheRecompute)
 
     const std::string pdf = dir + "/flow_values_ticked_after_run.pdf";
     vx::qt::install_raster_text();
-    vx::qt::TQtPrinter printer;
-    vx::printing::set_printer(&printer);
-    ASSERT_TRUE(f_PrintProjectToPdf(pdf));
-    vx::printing::set_printer(nullptr);
+    ASSERT_TRUE(print_to_pdf(pdf));
     EXPECT_TRUE(ResultsValid) << "the printout computed again";
     const double velocity = BDaten.Ber[main].OutletVelocity;
     EXPECT_GT(velocity, 0.0);
@@ -919,10 +972,7 @@ TEST_F(PrintSweep, AJobProjectPrintsWhatTheEnteredOnePrints)
         EXPECT_TRUE(f_ComputeAll(false, "") && ResultsValid);
         every_part(3);
         const std::string pdf = dir + "/" + std::string(entered ? "entered_" : "job_") + file + ".pdf";
-        vx::qt::TQtPrinter printer;
-        vx::printing::set_printer(&printer);
-        EXPECT_TRUE(f_PrintProjectToPdf(pdf));
-        vx::printing::set_printer(nullptr);
+        EXPECT_TRUE(print_to_pdf(pdf));
         // The day and time of printing aside.
         return std::regex_replace(run("pdftotext -layout '" + pdf + "' -"),
                                   std::regex("[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{2,4}|[0-9]{1,2}:[0-9]{2}"), "#");
@@ -958,10 +1008,7 @@ protected:
         if (layout) layout();
         f_ComputeAll(false, "");
         const std::string pdf = dir + "/" + name + ".pdf";
-        vx::qt::TQtPrinter printer;
-        vx::printing::set_printer(&printer);
-        EXPECT_TRUE(f_PrintProjectToPdf(pdf));
-        vx::printing::set_printer(nullptr);
+        EXPECT_TRUE(print_to_pdf(pdf));
         return pdf;
     }
 };

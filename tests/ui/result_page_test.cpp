@@ -184,7 +184,7 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
     for (const Case& c : {
              Case{"scenario A", scenario_a, 16, 56},
              Case{"scenario B", scenario_b, 19, 56},
-             Case{"30 heat generators", thirty_heaters, 19, 56}, // the overview keeps the default width
+             Case{"30 heat generators", thirty_heaters, 19, 76}, // the overview widens for its thirty columns
          }) {
         SCOPED_TRACE(c.Name);
         computed(c.Project);
@@ -295,6 +295,38 @@ TEST_F(ResultPage, TheOverviewStandsEachMarkUnderItsHeatGenerator)
     }
 }
 
+// The thirty columns of the overview take the room the page leaves beside
+// its labels, within the screen: wider than the one 12-pixel step the tabs
+// give where the page allows, never wider than the screen shows, never
+// narrower than that step, all of one width.
+TEST_F(ResultPage, TheOverviewColumnsTakeTheRoomThePageLeaves)
+{
+    computed(thirty_heaters);
+    vx::TScreenMetrics& m = vx::gForms.Metrics;
+    struct Case {
+        int screen;
+        int least; // the narrowest column width expected
+    };
+    for (const Case c : {Case{1920, 18}, Case{800, 15}, Case{600, 12}}) {
+        SCOPED_TRACE(c.screen);
+        m.ScreenWidth = c.screen;
+        TvxForm& f = open();
+        const TDGrid* grid = nullptr;
+        for (int i = 1; i <= f.Grids.Used && !grid; ++i)
+            if (f.Grids[i].Visible() && f.Grids[i].ColCount == 30) grid = &f.Grids[i];
+        ASSERT_NE(grid, nullptr);
+        const int w = grid->ColWidths[0];
+        EXPECT_GE(w, c.least);
+        EXPECT_LE(w, 36);
+        int right = grid->Left();
+        for (int k = 0; k < grid->ColCount; ++k) {
+            EXPECT_EQ(grid->ColWidths[k], w) << k;
+            right += grid->ColWidths[k];
+        }
+        EXPECT_LE(right, std::min(f.TargetInnerWidth, c.screen - m.FormFrameWidth - 8));
+    }
+}
+
 TEST_F(ResultPage, LabelWidthFollowsTheLanguageAndFieldWidthTheSelection)
 {
     computed(scenario_a);
@@ -303,10 +335,10 @@ TEST_F(ResultPage, LabelWidthFollowsTheLanguageAndFieldWidthTheSelection)
     vx::result_page_widths(label, field);
     EXPECT_EQ(label, 18);
     EXPECT_EQ(label + field, 56);
-    // Several heat generators widen the field only for the tables that
-    // have a column per heat generator.
+    // Several heat generators widen the field for the tables that have a
+    // column per heat generator, the overview included.
     computed(thirty_heaters);
-    for (const auto& [selection, columns] : std::vector<std::pair<int, int>>{{1000, 56}, {1005, 56}, {1001, 19 + 57}}) {
+    for (const auto& [selection, columns] : std::vector<std::pair<int, int>>{{1000, 19 + 57}, {1005, 56}, {1001, 19 + 57}}) {
         ResultSelection = selection;
         vx::result_page_widths(label, field);
         EXPECT_EQ(label + field, columns) << selection;
@@ -737,6 +769,38 @@ TEST_F(ResultPage, FanEntryShowsItsOperatingPointAndOnFormZeroItsDiagram)
         // and transition coefficient instead.
         EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T2654"), c.Form == 1 ? 1 : 0);
     }
+}
+
+// The fan's diagram on the result page marks the operating point of the
+// run as the printout does: a black dot appears in the picture once the
+// case has an operating point.
+TEST_F(ResultPage, TheFanDiagramOnThePageMarksTheOperatingPoint)
+{
+    computed(scenario_a);
+    auto& k = EDaten.KonzepE;
+    k.SKVVorh.Code = 2;
+    k.SKV.Hersteller = sel(3, "Maker");
+    k.SKV.Typ = sel(4, "Fan");
+    k.SKV.Vmin0.Value = 100;
+    k.SKV.Vmax0.Value = 500;
+    k.SKV.DrehzahlBezug.Value = k.SKV.Drehzahl.Value = 1000;
+    k.SKV.a[0].Value = 200;
+    TvxForm& f = open();
+    TGeblaeseB& op = BDaten.Ber[f_NLCaseMode()].SKV;
+    const auto black_pixels = [&f] {
+        const Drawn d = draw_summary(f, 900, 0);
+        if (d.Panels != 1) return -1;
+        const vx::widgets::TBitmap& b = f.Panels[1].Image.Picture();
+        return static_cast<int>(std::count_if(b.Pixels.begin(), b.Pixels.end(),
+                                              [](std::uint32_t p) { return (p & 0xFFFFFFu) == 0; }));
+    };
+    op.V = 0;
+    op.P = 0;
+    const int without = black_pixels();
+    ASSERT_GE(without, 0);
+    op.V = 300;
+    op.P = 150;
+    EXPECT_GT(black_pixels(), without + 20) << "no dot for the operating point";
 }
 
 TEST_F(ResultPage, WallLayerEntryEndsWithTheValueItDependsOn)

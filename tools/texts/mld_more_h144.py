@@ -13,4 +13,8 @@ M = {
     96804: ("T", "F\u00f6rderdruck", "Fan pressure"),
     96805: ("T", "Betriebspunkt (Punkt im Diagramm): %%, %%", "Operating point (dot in the diagram): %%, %%"),
     96810: ("T", "Adresse %%", "%% address"),
+    # On the print page while the schematic is switched off (a new user's
+    # setting): the caption of the parts' row and of the schematic's switch.
+    97630: ("T", "Die Anlagenskizze wird nicht gedruckt. Zum Einschalten unter \u201e%%\u201c das Feld \u201e%%\u201c ankreuzen.",
+            "The schematic is not printed. To print it, open \u201c%%\u201d and tick \u201c%%\u201d."),
 }

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -634,38 +635,69 @@ TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
     EXPECT_NE(joined(ev).find("Bild_Diagramm_EV"), std::string::npos) << joined(ev);
 }
 
-TEST_F(CalcSections, AFanTooSmallForTheInstallationShowsItsOperatingPointOnTheSystemCurve)
+// The printed diagram marks the operating point of the run: a dot on the
+// system curve with its lines to both axes, at the pixel the axes give its
+// volume flow and pressure. A fan too small for the installation (its map
+// ends at 500 m3/h) runs beyond its map: the x axis then reaches the point.
+TEST_F(CalcSections, TheFanDiagramMarksTheOperatingPointOnTheSystemCurve)
 {
-    // The fan's map ends at 500 m3/h; the installation runs it at 2000 m3/h
-    // and 150 Pa. The diagram marks the operating point by the system curve
-    // through it: the axis reaches it and the drawn curve passes it.
-    small_fan();
-    ResultsValid = 1;
-    const double v = 2000, p = 150;
-    for (int c = 0; c <= 123; ++c) {
-        BDaten.Ber[c].SKV.V = v;
-        BDaten.Ber[c].SKV.P = p;
+    struct Case {
+        const char* what;
+        double v, p;
+        bool beyondMap;
+    };
+    for (const Case& c : {Case{"inside the map", 310, 120, false}, Case{"beyond the map", 2000, 150, true}}) {
+        SCOPED_TRACE(c.what);
+        small_fan();
+        ResultsValid = 1;
+        for (int k = 0; k <= 123; ++k) {
+            BDaten.Ber[k].SKV.V = c.v;
+            BDaten.Ber[k].SKV.P = c.p;
+        }
+        printer.Calls.clear();
+        ASSERT_TRUE(run_job(2, [](int& y) { P_PrintSkvCurve(y); }, false));
+        // The plot is the thick rectangle, drawn last.
+        const auto frames = calls_of("Rectangle");
+        ASSERT_GE(frames.size(), 2u);
+        const auto& plot = frames.back();
+        TDiagRec d;
+        P_SKVKennlinienDiagram(d, f_NLCaseMode());
+        const double xMax = f_RoundUpToDigits(2, c.beyondMap ? c.v * 1.05 : 500.0);
+        EXPECT_DOUBLE_EQ(d.XMax, xMax);
+        const double px = plot.X + (c.v - d.XMin) * (plot.X2 - plot.X) / (xMax - d.XMin);
+        const double py = plot.Y2 - c.p * (plot.Y2 - plot.Y) / d.YMax;
+        ASSERT_GT(py, plot.Y) << "the operating pressure lies inside the plot";
+        const vx::widgets::TColor systemCurve = 143 | (151 << 8) | (199 << 16);
+        bool passes = false;
+        for (const auto& l : calls_of("Line")) {
+            if (l.Pen != systemCurve || l.X > px || l.X2 < px) continue;
+            passes = passes || (std::min(l.Y, l.Y2) - 1 <= py && py <= std::max(l.Y, l.Y2) + 1);
+        }
+        EXPECT_TRUE(passes) << "no segment of the system curve passes (" << px << ", " << py << ")";
+        // The dot: its centre on the point, its lines reaching both axes.
+        const auto dots = calls_of("Polygon");
+        ASSERT_EQ(dots.size(), 1u);
+        double sx = 0, sy = 0;
+        int n = 0;
+        std::istringstream points(dots[0].Text);
+        for (std::string xy; points >> xy; ++n) {
+            sx += std::stod(xy.substr(0, xy.find(',')));
+            sy += std::stod(xy.substr(xy.find(',') + 1));
+        }
+        ASSERT_GT(n, 0);
+        EXPECT_NEAR(sx / n, px, 1.5);
+        EXPECT_NEAR(sy / n, py, 1.5);
+        bool toX = false, toY = false;
+        for (const auto& l : calls_of("Line")) {
+            if (l.Pen != vx::widgets::clBlack) continue;
+            toY = toY || (l.X == plot.X && std::abs(l.Y - py) <= 1 && l.Y2 == l.Y && std::abs(l.X2 - px) <= 1);
+            toX = toX || (l.Y == plot.Y2 && std::abs(l.X - px) <= 1 && l.X2 == l.X && std::abs(l.Y2 - py) <= 1);
+        }
+        EXPECT_TRUE(toY) << "a line from the y axis to the point";
+        EXPECT_TRUE(toX) << "a line from the x axis to the point";
+        // Named below the diagram with the values and their units.
+        EXPECT_GE(text_y(f_MeldTextFilled(96805, {f_FmtValueUnit(6, 1, c.v), f_FmtValueUnit(14, 1, c.p)})), 0);
     }
-    printer.Calls.clear();
-    ASSERT_TRUE(run_job(2, [](int& y) { P_PrintSkvCurve(y); }, false));
-    // The plot is the thick rectangle, drawn last.
-    const auto frames = calls_of("Rectangle");
-    ASSERT_GE(frames.size(), 2u);
-    const auto& plot = frames.back();
-    TDiagRec d;
-    P_SKVKennlinienDiagram(d, f_NLCaseMode());
-    const double xMin = d.XMin, xMax = f_RoundUpToDigits(2, v * 1.05), yMax = d.YMax;
-    ASSERT_GT(xMax, v);
-    const double px = plot.X + (v - xMin) * (plot.X2 - plot.X) / (xMax - xMin);
-    const double py = plot.Y2 - p * (plot.Y2 - plot.Y) / yMax;
-    ASSERT_GT(py, plot.Y) << "the operating pressure lies inside the plot";
-    const vx::widgets::TColor systemCurve = 143 | (151 << 8) | (199 << 16);
-    bool passes = false;
-    for (const auto& l : calls_of("Line")) {
-        if (l.Pen != systemCurve || l.X > px || l.X2 < px) continue;
-        passes = passes || (std::min(l.Y, l.Y2) - 1 <= py && py <= std::max(l.Y, l.Y2) + 1);
-    }
-    EXPECT_TRUE(passes) << "no segment of the system curve passes (" << px << ", " << py << ")";
 }
 
 TEST_F(CalcSections, FanSectionsShowTheSpeedOnlyWhenControlled)
