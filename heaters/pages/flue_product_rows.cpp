@@ -259,13 +259,6 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
     if (a.RowMode < 0) P_HalfRow(y);
 }
 
-void P_AddQSRowsSides(TvxForm* form, std::int32_t& y, TQSRowsArgs a)
-{
-    if (a.Record != nullptr) a.Record->AlterXY.Code = 1;
-    a.Ratios = {};
-    P_AddQSRows(form, y, a);
-}
-
 void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios, TRowProc onCommit,
                        bool multiFlue, bool toggle)
@@ -275,13 +268,6 @@ void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQue
     P_AddQSRows(form, y,
                 {.Item = -1, .Section = 1, .Column = column, .Record = record, .Sides = sides, .Ratios = ratios,
                  .ListIds = {90001}, .RowMode = -1, .OnCommit = onCommit, .MultiFlue = multiFlue, .Toggle = toggle});
-}
-
-void P_AddQSRowsByArea2(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
-                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios,
-                        TRowProc onCommit, bool multiFlue, bool toggle)
-{
-    P_AddQSRowsByArea(form, y, column, record, areas, ratios, onCommit, multiFlue, toggle);
 }
 
 void P_OnQSShapeChosen()
