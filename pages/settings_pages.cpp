@@ -306,9 +306,10 @@ constexpr std::int32_t OutletConditionsBImSchV = settings_help::OutletConditions
 
 // The messages the settings pages show.
 namespace settings_message {
-constexpr std::int64_t ExpertModeLoadsStartProject = 10500; // "For the expert mode the start project is loaded. Unsaved ..."
+// "For the expert mode the start project is loaded. Unsaved changes ..."
+constexpr std::int64_t ExpertModeLoadsStartProject = 10500;
 constexpr std::int64_t SpeechOutputExplained = 19998;    // "Speech output reads the program's messages aloud. You ..."
-constexpr std::int64_t SpeechNotAvailable = 19999;       // "Speech output is not available on this computer. Please ..."
+constexpr std::int64_t SpeechNotAvailable = 19999;       // "Speech output is not available on this computer. ..."
 constexpr std::int64_t FontSet = 20202;                  // "The font has been set to %%. It applies from the next ..."
 constexpr std::int64_t LanguageOfMessagesAndPrintout = 40050; // "Messages and printout appear in the language %%."
 constexpr std::int64_t ResetToSharedSettings = 40140;    // "Resets the settings of this page to the values of the ..."
