@@ -111,7 +111,8 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     heaters/pages/diverter_pages.cpp heaters/pages/heater_overview_pages.cpp heaters/pages/spigot_pages.cpp
     heaters/pages/heater_detail_pages.cpp modules/pages/tessmar_page.cpp
     modules/pages/masonry_pages.cpp pages/junction_pages.cpp
-    air/pages/inlet_pages.cpp air/pages/duct_rows.cpp'
+    air/pages/inlet_pages.cpp air/pages/duct_rows.cpp
+    air/pages/fireplace_rows.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
