@@ -207,8 +207,6 @@ void P_OpenAddressWebPage(std::int32_t kind)
     if (!url.empty()) f_OpenInternetDocument(url, false);
 }
 
-bool f_AdrKindAvailable(std::int32_t) { return true; }
-
 void PA_AddressOverview(TvxForm& form)
 {
     std::int32_t band = 0;

@@ -36,7 +36,6 @@ void P_RefreshMainCaption();
 std::string f_AddressWebUrl(const std::string& item);
 // Opens item 16 of address kind in the browser when it is a web address.
 void P_OpenAddressWebPage(std::int32_t kind);
-bool f_AdrKindAvailable(std::int32_t kind);
 
 void PA_AddressOverview(TvxForm& form);
 void PA_AddressForm(TvxForm& form, std::int32_t kind);

@@ -460,8 +460,8 @@ void set_class(int i, J which, const std::string& text)
         case J::TemperatureClass:
             set_zahl(p.Tmax, f_JobNumber(text.size() > 1 ? text.substr(1) : std::string()) + vx::kCelsiusZero);
             break;
-        case J::PressureClass: choose(p.NPH, f_EnPressureClassCode(text), 8130); break;
-        case J::CondensClass: choose(p.FU, f_EnCondensateCode(text), 8152); break;
+        case J::PressureClass: choose(p.NPH, f_EnPressureClassCode(text), f_TextId8130()); break;
+        case J::CondensClass: choose(p.FU, f_EnCondensateCode(text), f_TextId8152()); break;
         case J::CorrosionClass: choose(p.Korr, f_EnCorrosionCode(text), 8170); break;
         case J::SootburnClass: choose(p.RussB, f_EnSootFireCode(text), 8174); break;
         default: break;

@@ -38,6 +38,47 @@ namespace {
 
 constexpr std::int32_t kJunctionPage = page_id::Junction;
 
+// The texts of the junction pages, by their number in the text table.
+namespace junction_text {
+constexpr int Fitting = 256;                  // Fitting
+constexpr int KindOfBreeching = 291;          // Kind of breeching
+constexpr int Position = 719;                 // Position
+constexpr int Junctions = 735;                // Junctions
+constexpr int Junction = 736;                 // Junction
+constexpr int WithFoundation = 941;           // With foundation
+constexpr int Breeching = 1209;               // Breeching
+constexpr int ChimneyLengthFromInlet = 2177;  // Chimney length//from the inlet
+constexpr int Widening = 2327;                // widening
+constexpr int Narrowing = 2328;               // narrowing
+constexpr int Overview = 2439;                // Overview
+constexpr int Angle = 2666;                   // Angle
+} // namespace junction_text
+
+// The help topics (F1) of the rows.
+namespace junction_help {
+constexpr std::int32_t JunctionSet = 2850;
+constexpr std::int32_t Angle = 8622;
+constexpr std::int32_t Fitting = 8636;
+constexpr std::int32_t BreechingPosition = 8680;
+constexpr std::int32_t BreechingKind = 8682;
+constexpr std::int32_t WithFoundation = 8692;
+constexpr std::int32_t ChimneyLengthFromInlet = 8724;
+} // namespace junction_help
+
+// The selection lists of the rows.
+namespace junction_list {
+constexpr std::int32_t Angles = 8622;
+constexpr std::int32_t BreechingPositions = 8680;
+constexpr std::int32_t WideningBreechings = 8682;
+constexpr std::int32_t NarrowingBreechings = 8683;
+constexpr std::int32_t Lengths = 8700;
+} // namespace junction_list
+
+// The messages the junction pages show.
+namespace junction_message {
+constexpr std::int64_t BreechingInChimney = 40380;    // "The breeching (%%) sits in the chimney."
+constexpr std::int64_t BreechingInConnector = 40382;  // "The breeching (%%) sits in the connecting piece."
+} // namespace junction_message
 std::int32_t set_count() { return std::clamp(EDaten.E2B.KnoEN, 0, 60); }
 
 std::int32_t bounded_set(std::int32_t set) { return std::clamp(set, 1, 60); }
@@ -104,7 +145,8 @@ std::string P_KnoSetDescription(std::int32_t set)
     fittings[1] = EDaten.KnoE[set].Wid;
     std::string text = f_PartList(fittings, 1, f_AwlId8636(-1), false, -1, -1);
     if (f_NodeProductCheck() && set_letters(set).find('1') != std::string::npos)
-        text += "\r\n" + one_line(f_Text1(st[2177])) + " " + f_FmtValueRecUnit(EDaten.SchoL0) + "\r\n";
+        text += "\r\n" + one_line(f_Text1(st[junction_text::ChimneyLengthFromInlet])) + " " +
+                f_FmtValueRecUnit(EDaten.SchoL0) + "\r\n";
     return text;
 }
 
@@ -141,12 +183,13 @@ void PA_E2BAssignment(TvxForm& form)
 {
     constexpr std::int32_t column = 3;
     std::int32_t y = page_start(form);
-    PageCaptionOverride = f_Text2(st[735]) + " " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, f_Text2(st[736]), " ");
+    PageCaptionOverride = f_Text2(st[junction_text::Junctions]) + " " + f_Text2(st[junction_text::Overview]);
+    P_HeadingWithRule(&form, y, f_Text2(st[junction_text::Junction]), " ");
     // The window opens the junction data of the set: its first letter is
     // the junction chosen.
     P_SetOverviewRows(form, y, column,
-                      {.Sets = vx::e2b_sets(EDaten.E2B.KnoES), .Count = set_count(), .InfoId = 2850,
+                      {.Sets = vx::e2b_sets(EDaten.E2B.KnoES), .Count = set_count(),
+                       .InfoId = junction_help::JunctionSet,
                        .OnCommit = P_CbKnoSetChanged, .LinkedPage = kJunctionPage,
                        .Describe = P_KnoSetDescription, .FirstItemIsArgument = true});
 }
@@ -173,30 +216,37 @@ void PA_ChimneyOverview(TvxForm& form)
                  vx::widgets::clNone);
     w.Anz.Code = 1;
     P_RowSelect(&form, y, column,
-                {.Layout = f_DefaultLayoutCode(), .Caption = st[256], .Value = &w.Art, .InfoIds = {8636},
+                {.Layout = f_DefaultLayoutCode(), .Caption = st[junction_text::Fitting], .Value = &w.Art,
+                 .InfoIds = {junction_help::Fitting},
                  .OnCommit = P_CbKnoFittingChanged},
                 {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {f_AwlId8636(CurrentKnoSet)},
                  .ListFilter = P_KnoFittingFilter(), .FillRecs = {&w.Win, &w.Zeta}});
     if (TMV* angle = P_RowReal(&form, y, column,
-                               {.Layout = "N.R.E", .Caption = st[2666], .Value = &w.Win, .InfoIds = {8622},
+                               {.Layout = "N.R.E", .Caption = st[junction_text::Angle], .Value = &w.Win,
+                                .InfoIds = {junction_help::Angle},
                                 .OnCommit = P_CbKnoFittingChanged},
-                               {.RangeLow = 90, .RangeHigh = 0, .MinValue = 90, .MaxValue = 0, .ListIds = {8622}}))
+                               {.RangeLow = 90, .RangeHigh = 0, .MinValue = 90, .MaxValue = 0,
+                                .ListIds = {junction_list::Angles}}))
         angle->Spare1 = f_IsSpecialFittingKind(w.Art.Code) ? 1 : 0;
     if (letters == "1") {
         P_SeparatorRow(&form, y, column);
         if (f_Kno1IsJunction2())
             P_RowCheck(&form, y, column,
-                       {.Layout = "N.C", .Caption = st[941], .Value = &EDaten.SFundamentE, .InfoIds = {8692},
+                       {.Layout = "N.C", .Caption = st[junction_text::WithFoundation], .Value = &EDaten.SFundamentE,
+                        .InfoIds = {junction_help::WithFoundation},
                         .OnCommit = P_CbKnoFoundation});
         if (f_NodeProductCheck()) {
             P_SeparatorRow(&form, y, column);
             const std::int32_t rowTop = y;
             P_RowReal(&form, y, column,
-                      {.Layout = "N.R.E", .Caption = f_Text1(st[2177]) + " (L)", .Value = &EDaten.SchoL0,
-                       .InfoIds = {8724}, .OnCommit = P_CbKnoL0},
-                      {.RangeLow = 1000, .RangeHigh = 0, .MinValue = 10, .MaxValue = 0, .ListIds = {8700}});
+                      {.Layout = "N.R.E", .Caption = f_Text1(st[junction_text::ChimneyLengthFromInlet]) + " (L)",
+                       .Value = &EDaten.SchoL0,
+                       .InfoIds = {junction_help::ChimneyLengthFromInlet}, .OnCommit = P_CbKnoL0},
+                      {.RangeLow = 1000, .RangeHigh = 0, .MinValue = 10, .MaxValue = 0,
+                       .ListIds = {junction_list::Lengths}});
             std::int32_t picX = form.TargetInnerWidth - 132;
-            P_AddPicture(&form, picX, rowTop - 8, 120, 120, foot_picture(), st[2177], true, vx::widgets::clNone);
+            P_AddPicture(&form, picX, rowTop - 8, 120, 120, foot_picture(), st[junction_text::ChimneyLengthFromInlet],
+                         true, vx::widgets::clNone);
             y = std::max(y, rowTop - 8 + 120);
         }
     }
@@ -207,18 +257,24 @@ void PA_ChimneyOverview(TvxForm& form)
         const std::int32_t v = f_AKManQZ(verbAk, f_AKManFlueSection(verbAk));
         if (u != v) {
             P_SeparatorRow(&form, y, column);
-            const bool narrowing = v < u;
-            const std::string direction = f_Text2(st[narrowing ? 2327 : 2328]);
-            P_LabelLeft(&form, y, 2, "[@F+]" + f_Text1(st[1209]));
+            // The connecting piece's cross-section code below the chimney's: the breeching widens.
+            const bool widening = v < u;
+            const std::string direction = f_Text2(st[widening ? junction_text::Widening : junction_text::Narrowing]);
+            P_LabelLeft(&form, y, 2, "[@F+]" + f_Text1(st[junction_text::Breeching]));
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[719], .Value = &EDaten.SHoStE.Lage, .InfoIds = {8680},
+                        {.Layout = "N.X1", .Caption = st[junction_text::Position], .Value = &EDaten.SHoStE.Lage,
+                         .InfoIds = {junction_help::BreechingPosition},
                          .OnCommit = P_CbKnoChanged},
-                        {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {8680}});
+                        {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {junction_list::BreechingPositions}});
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[291], .Value = &EDaten.SHoStE.Art, .InfoIds = {8682},
+                        {.Layout = "N.X1", .Caption = st[junction_text::KindOfBreeching], .Value = &EDaten.SHoStE.Art,
+                         .InfoIds = {junction_help::BreechingKind},
                          .OnCommit = P_CbKnoChanged},
-                        {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {narrowing ? 8682 : 8683}});
-            std::string note = f_MeldText(EDaten.SHoStE.Lage.Code == 1 ? 40380 : 40382);
+                        {.LowestCode = 0, .HighestCode = 2147483647,
+                         .ListIds = {widening ? junction_list::WideningBreechings
+                                              : junction_list::NarrowingBreechings}});
+            std::string note = f_MeldText(EDaten.SHoStE.Lage.Code == 1 ? junction_message::BreechingInChimney
+                                                                      : junction_message::BreechingInConnector);
             for (std::size_t at; (at = note.find("%%")) != std::string::npos;) note.replace(at, 2, direction);
             P_LabelRight(&form, y, column, note);
         }

@@ -50,13 +50,9 @@ bool f_NotOemEdition2();
 bool f_NotEdition90();
 bool f_NotEdition90or100();
 bool f_NotEdition90_100_160();
-bool f_NotOemNot120();
 bool f_StandardNotVariant();
 // The program language is German and the edition is not an OEM edition.
 bool f_GermanNotOem();
-// (n <= 0 or n is the language code) and not an OEM edition.
-bool f_LanguageNotOem(std::int32_t n);
-bool f_NotGermanOrOem();
 // The settings are not protected, or the administrator is logged in.
 bool f_SettingsUnlocked();
 // The export switch "/X" is above 0 and the fitting of node 1 is a junction.
@@ -79,8 +75,6 @@ std::string f_StartPicture();
 std::int32_t f_StartPictureHeight();
 std::int32_t f_StartLabelTop();
 std::int32_t f_EditionTextNo();
-std::int32_t f_EditionCountry();
-std::int32_t f_EditionCountry2();
 std::int32_t f_EditionDefaultCategory();
 std::int32_t f_EditionDefaultFuel();
 std::int32_t f_DefaultKnoCode();
@@ -108,11 +102,8 @@ std::string f_MakerName(std::int32_t code);
 std::string P_ProductGroupList(int kind, int item);
 bool f_ProductGroupAllowed(std::int32_t n);
 std::int32_t f_FirstProductGroup(int side);
-std::string P_EditionGroups31();
-std::string P_EditionNoGroups();
 std::string f_AuswahlGroupField(const std::string& code, std::int32_t listId);
 std::string f_ProductGroup100000(const std::string& code);
-std::string f_ProductGroup200000(const std::string& code);
 // True for a built-in product combination of one heat generator.
 bool f_SystemCombination();
 // Forces category and fuel to what the customer edition allows; nothing in

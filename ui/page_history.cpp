@@ -64,11 +64,6 @@ bool f_HistoryForward(bool go)
     return available;
 }
 
-void P_HistoryClear()
-{
-    for (int i = 0; i <= 20; ++i) gPageHistory.Entries[i] = {};
-}
-
 void P_ResetPageVisits()
 {
     for (int p = 0; p <= 179; ++p) Abla[p].Visits = 0;

@@ -36,7 +36,5 @@ void P_HistorySetValue(std::uint8_t page, TValueRec rec);
 // Whether going back (forward) is possible; with go, goes.
 bool f_HistoryBack(bool go);
 bool f_HistoryForward(bool go);
-// All entries become (0, nil); the position stays.
-void P_HistoryClear();
 
 // P_ResetPageVisits (ui/ui_service.h) sets the visit count of every page to 0.

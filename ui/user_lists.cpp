@@ -101,18 +101,6 @@ bool f_LoadChoiceFile(const std::string& path, bool unscramble, bool withNone, b
     return true;
 }
 
-bool f_ListContains(const TvxMultiEdit* row, const std::string& line)
-{
-    if (row == nullptr) return false;
-    // A line written without the extra field matches too: lines taken from
-    // other lists are written in that form.
-    for (int i = 0; i < row->Items.Count(); ++i) {
-        const TvxMultiEditItem& e = row->Items.f_Item(i);
-        if (f_SameTextUpper(P_ListItemToLine(e, true), line) || f_SameTextUpper(P_ListItemToLine(e, false), line))
-            return true;
-    }
-    return false;
-}
 
 int f_ListAddItems(TvxMultiEdit* source, TvxMultiEdit* target, const std::string& line, bool allowPresent, int max,
                    bool sort, int height, bool extraFields)
@@ -160,12 +148,6 @@ int f_ListAddNew(TvxMultiEdit* source, TvxMultiEdit* target, const std::string& 
                  bool extraFields)
 {
     return f_ListAddItems(source, target, line, false, max, sort, height, extraFields);
-}
-
-int f_ListAdd(TvxMultiEdit* source, TvxMultiEdit* target, const std::string& line, int max, bool sort, int height,
-              bool extraFields)
-{
-    return f_ListAddItems(source, target, line, true, max, sort, height, extraFields);
 }
 
 bool f_ListRemoveSelected(TvxMultiEdit* row)

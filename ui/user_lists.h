@@ -35,11 +35,6 @@ int f_ListAddItems(TvxMultiEdit* source, TvxMultiEdit* target, const std::string
                    bool sort, int height, bool extraFields);
 int f_ListAddNew(TvxMultiEdit* source, TvxMultiEdit* target, const std::string& line, int max, bool sort, int height,
                  bool extraFields);
-int f_ListAdd(TvxMultiEdit* source, TvxMultiEdit* target, const std::string& line, int max, bool sort, int height,
-              bool extraFields);
-// Whether an entry, written with the extra field, equals line (case-
-// insensitive).
-bool f_ListContains(const TvxMultiEdit* row, const std::string& line);
 // Removes all selected entries and saves the list; false when the row is
 // missing or nothing is selected.
 bool f_ListRemoveSelected(TvxMultiEdit* row);

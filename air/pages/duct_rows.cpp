@@ -38,17 +38,80 @@ namespace {
 
 constexpr std::uint8_t kQuantityArea = 2;
 
+// The texts of the air-duct rows, by their number in the text table.
+namespace duct_text {
+constexpr int EffectiveArea = 766;        // Effective area
+constexpr int IsArea = 767;               // Is %%
+constexpr int SupplyArea = 768;           // Supply: %%
+constexpr int ExhaustArea = 769;          // Exhaust: %%
+constexpr int Width = 830;                // Width
+constexpr int WindowHeight = 831;         // Height
+constexpr int Gap = 835;                  // Gap
+constexpr int Length = 998;               // Length
+constexpr int Information = 1253;         // Information
+constexpr int JacketMaterial = 1269;      // Jacket material
+constexpr int TiltedWindowArea = 1356;    // Tilted-window area %%
+constexpr int TiltedWindows = 1357;       // Tilted windows
+constexpr int VolumeFlow = 1537;          // Volume flow
+constexpr int OpeningCalculation = 1847;  // Opening calculation
+constexpr int Opening = 1850;             // Opening
+constexpr int Roughness = 2028;           // Roughness
+constexpr int DirectionOrReverse = 2458;  // Direction | Reverse the direction
+constexpr int Grille = 2519;              // Grille
+constexpr int Interlocked = 2529;         // interlocked
+constexpr int Resistances = 2650;         // Resistances
+constexpr int Height = 2668;              // Height
+constexpr int Rising = 2755;              // rising
+constexpr int Falling = 2766;             // falling
+} // namespace duct_text
+
+// The help topics (F1) of the rows.
+namespace duct_help {
+constexpr std::int32_t Grille = 8250;
+constexpr std::int32_t FanVolumeFlow = 11300;
+constexpr std::int32_t JacketMaterial = 11600;
+constexpr std::int32_t Roughness = 11610;
+constexpr std::int32_t Height = 11620;
+constexpr std::int32_t Direction = 11622;
+constexpr std::int32_t Length = 11630;
+constexpr std::int32_t Resistances = 11640;
+constexpr std::int32_t Opening = 11650;
+constexpr std::int32_t OpeningCalculationInfo = 11701;
+constexpr std::int32_t OpeningCalculation = 11702;
+constexpr std::int32_t TiltedWindowWidth = 11704;
+constexpr std::int32_t TiltedWindowHeight = 11705;
+constexpr std::int32_t TiltedWindowGap = 11706;
+constexpr std::int32_t EffectiveAreaInfo = 11801;
+constexpr std::int32_t OpeningAreaInfo = 11802;
+} // namespace duct_help
+
+// The selection lists of the rows.
+namespace duct_list {
+constexpr std::int32_t Materials = 8512;
+constexpr std::int32_t Roughnesses = 8550;
+constexpr std::int32_t Lengths = 8700;
+constexpr std::int32_t FanVolumeFlows = 11300;
+constexpr std::int32_t WindowSizes = 11464;
+constexpr std::int32_t WindowGaps = 11466;
+constexpr std::int32_t OpeningCalculations = 11702;
+} // namespace duct_list
+
+// The messages the air-duct rows show.
+namespace duct_message {
+constexpr std::int64_t FanInterlocked = 42070;     // "The exhaust fan is interlocked with the fireplaces and ..."
+constexpr std::int64_t FanNotInterlocked = 42072;  // "The exhaust fan is not interlocked. Its air flow is ..."
+} // namespace duct_message
 std::string area_text(double a)
 {
     return f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
 }
 
-// "<text 767>" with the area in place of its placeholder, first letter small;
+// The text ("Is %%" and its kin) with the area in place of its placeholder, first letter small;
 // without a cross-section to give an area, the program's "not stated".
 std::string area_sentence(std::int32_t text, double a)
 {
     const bool none = f_IsUndefined(a) || !(a > 0);
-    if (none && text == 767) return f_TextNotStated();
+    if (none && text == duct_text::IsArea) return f_TextNotStated();
     std::string s = f_LowerFirst(f_Text1(st[text]));
     const std::size_t at = s.find("%%");
     if (at != std::string::npos) s.replace(at, 2, none ? f_TextNotStated() : area_text(a));
@@ -119,25 +182,30 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     if (!tilted) {
         const double e = f_EffFromGrossArea(o.QS.Gitter.Code == 2, o.QS.GitterAnteil.Value, o.QS.QA.Value);
         const std::int32_t ly = y;
-        P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, e));
-        if (a == 1 && german_info()) info_button(form, ly, 11801, f_Text1(st[1253]));
+        P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]), area_sentence(duct_text::IsArea, e));
+        if (a == 1 && german_info())
+            info_button(form, ly, duct_help::EffectiveAreaInfo, f_Text1(st[duct_text::Information]));
     }
     TMV* grid = P_RowCheck(&form, y, column,
-                           {.Layout = "N.C", .Caption = st[2519], .Value = &o.QS.Gitter, .InfoIds = {8250},
+                           {.Layout = "N.C", .Caption = st[duct_text::Grille], .Value = &o.QS.Gitter,
+                            .InfoIds = {duct_help::Grille},
                             .OnCommit = P_LvbInputChanged});
     if (grid) grid->Editable = tilted ? 0 : 1;
     P_SeparatorRow(&form, y, 1);
-    if (f_InfoTextsAvailable()) info_button(form, y, 11701, st[1253]);
+    if (f_InfoTextsAvailable()) info_button(form, y, duct_help::OpeningCalculationInfo, st[duct_text::Information]);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1847], .Value = &b.OeffBerAuswahl, .InfoIds = {11702},
+                {.Layout = "N.X1", .Caption = st[duct_text::OpeningCalculation], .Value = &b.OeffBerAuswahl,
+                 .InfoIds = {duct_help::OpeningCalculation},
                  .OnCommit = P_LvbInputChanged},
-                {.LowestCode = -1, .HighestCode = 999, .ListIds = {11702}});
+                {.LowestCode = -1, .HighestCode = 999, .ListIds = {duct_list::OpeningCalculations}});
     if (!(tilted && b.OeffBerAuswahl.Code == 1)) return;
     const std::int32_t firstY = y;
-    P_AddKippFenSizeRows(form, y, column, b.KippFenBreite, b.KippFenHoehe, b.KippFenSpalt, {11704, 11705, 11706});
+    P_AddKippFenSizeRows(form, y, column, b.KippFenBreite, b.KippFenHoehe, b.KippFenSpalt,
+                         {duct_help::TiltedWindowWidth, duct_help::TiltedWindowHeight, duct_help::TiltedWindowGap});
     std::int32_t px = -(form.TargetInnerWidth - 90);
-    P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[1357]), true, vx::gForms.Colours.Page);
-    std::string s = f_Text1(st[1356]);
+    P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[duct_text::TiltedWindows]), true,
+                 vx::gForms.Colours.Page);
+    std::string s = f_Text1(st[duct_text::TiltedWindowArea]);
     const std::size_t at = s.find("%%");
     if (at != std::string::npos) s.replace(at, 2, area_text(f_OeffKippFenArea(n, r, a)));
     P_LabelRight(&form, y, column + 10, s);
@@ -160,51 +228,59 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         const double dp = f_LvbDPLBasis(n);
         const std::int32_t ly = y;
         if (a == 1) {
-            P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, f_LKanEffEquivArea(view, 2, dp)));
-            if (german_info()) info_button(form, ly, 11802, st[1253]);
+            P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
+                             area_sentence(duct_text::IsArea, f_LKanEffEquivArea(view, 2, dp)));
+            if (german_info()) info_button(form, ly, duct_help::OpeningAreaInfo, st[duct_text::Information]);
         } else if (f_RealEQ(d.H.Value, 0.0)) {
-            P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, f_LKanEffEquivArea(view, 1, dp)));
+            P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
+                             area_sentence(duct_text::IsArea, f_LKanEffEquivArea(view, 1, dp)));
         } else {
-            P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(768, f_LKanEffEquivArea(view, 1, dp)));
-            P_LabelRight(&form, y, column, area_sentence(769, f_LKanEffEquivArea(view, 2, dp)));
+            P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
+                             area_sentence(duct_text::SupplyArea, f_LKanEffEquivArea(view, 1, dp)));
+            P_LabelRight(&form, y, column, area_sentence(duct_text::ExhaustArea, f_LKanEffEquivArea(view, 2, dp)));
         }
     }
     P_SeparatorRow(&form, y, 1);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1269], .Value = &d.IWMat, .InfoIds = {11600},
+                {.Layout = "N.X1", .Caption = st[duct_text::JacketMaterial], .Value = &d.IWMat,
+                 .InfoIds = {duct_help::JacketMaterial},
                  .OnCommit = P_LvbInputChanged},
-                {.LowestCode = 1, .HighestCode = 9999, .ListIds = {8512}, .ListFilter = "1",
+                {.LowestCode = 1, .HighestCode = 9999, .ListIds = {duct_list::Materials}, .ListFilter = "1",
                  .FillRecs = {nullptr, &d.IWRauh}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &d.IWRauh, .InfoIds = {11610}},
-              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1, .ListIds = {8550}});
+              {.Layout = "N.R.E", .Caption = st[duct_text::Roughness], .Value = &d.IWRauh,
+               .InfoIds = {duct_help::Roughness}},
+              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1,
+               .ListIds = {duct_list::Roughnesses}});
     P_HalfRow(y);
     // The direction applies to supply and connection ducts with a height
     // difference; the split makes the direction follow the sign of H.
     const bool flip = (a == 1 || a == 3) && !f_IsUndefined(d.H.Value) && !f_RealEQ(d.H.Value, 0.0);
     P_NumberToMagnitudeAndSign(d.H, d.HX, d.HXFak);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2668], .Value = &d.HX, .InfoIds = {11620},
+              {.Layout = "N.R.E", .Caption = st[duct_text::Height], .Value = &d.HX, .InfoIds = {duct_help::Height},
                .OnCommit = P_LKanHeightFromRise},
-              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700},
-               .OnExtra = flip ? P_LKanFlipRise : NoCallback, .ExtraHint = flip ? st[2458] : std::string(),
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {duct_list::Lengths},
+               .OnExtra = flip ? P_LKanFlipRise : NoCallback,
+               .ExtraHint = flip ? st[duct_text::DirectionOrReverse] : std::string(),
                .ExtraGlyph = flip ? f_AlterPicName(d.HXFak.Code, 1, -1) : std::string()});
     TMV* direction = P_RowAlternative(&form, y, column,
-                                      {.Caption = st[2458], .Value = &d.HXFak, .InfoIds = {11622},
+                                      {.Caption = st[duct_text::DirectionOrReverse], .Value = &d.HXFak,
+                                       .InfoIds = {duct_help::Direction},
                                        .OnCommit = P_LKanHeightFromRise2},
                                       {.Alternative1 = -1, .Alternative2 = 1,
-                                       .Text = f_ChoicePair(st[2755], st[2766])});
+                                       .Text = f_ChoicePair(st[duct_text::Rising], st[duct_text::Falling])});
     if (direction) direction->Editable = flip ? 1 : 0;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[998], .Value = &d.L, .InfoIds = {11630},
+              {.Layout = "N.R.E", .Caption = st[duct_text::Length], .Value = &d.L, .InfoIds = {duct_help::Length},
                .OnCommit = P_LKanLengthChanged},
-              {.RangeLow = 0.36, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
+              {.RangeLow = 0.36, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {duct_list::Lengths}});
     P_HalfRow(y);
     Arr<TWidE, 1, 9> shown{};
     for (int i = 1; i <= 4; ++i)
         if (d.Wid[i].Anz.Code > 0 && d.Wid[i].Art.Code >= 0) shown[i] = d.Wid[i];
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2650], .InfoIds = {11640}},
+                {.Layout = "N.X1", .Caption = st[duct_text::Resistances], .InfoIds = {duct_help::Resistances}},
                 {.LinkedPage = fittings, .WindowText = f_PartList(shown, 4, f_AwlId8630(), true, -1, -1)});
     if (openings == 0) return;
     P_SeparatorRow(&form, y, 1);
@@ -213,10 +289,10 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     const bool grid = f_LKanOeffHasGrid(in, out);
     if (grid) {
         std::int32_t ly = y + 4;
-        P_LabelRight(&form, ly, column + 3, f_EncloseText(f_Text1(st[2519]), "(", ")"));
+        P_LabelRight(&form, ly, column + 3, f_EncloseText(f_Text1(st[duct_text::Grille]), "(", ")"));
     }
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[1850], .InfoIds = {11650}},
+                {.Layout = "N.P26", .Caption = st[duct_text::Opening], .InfoIds = {duct_help::Opening}},
                 {.LinkedPage = openings, .Glyph = grid ? "SB_OeffGitt" : "SB_Oeff"});
 }
 
@@ -265,9 +341,9 @@ void P_AddKippFenSizeRows(TvxForm& form, std::int32_t& y, std::int32_t column, T
         double Typical, Max;
     };
     const TKippRow rows[] = {
-        {&width, 830, " (b)", 11464, 4, 10},
-        {&height, 831, " (h)", 11464, 4, 10},
-        {&gap, 835, " (s)", 11466, 0.2, 1},
+        {&width, duct_text::Width, " (b)", duct_list::WindowSizes, 4, 10},
+        {&height, duct_text::WindowHeight, " (h)", duct_list::WindowSizes, 4, 10},
+        {&gap, duct_text::Gap, " (s)", duct_list::WindowGaps, 0.2, 1},
     };
     for (std::size_t k = 0; k < 3; ++k)
         P_RowReal(&form, y, column,
@@ -284,17 +360,20 @@ void P_AddFanSupplyRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32
     a = std::clamp(a, 1, 2);
     TLvbE& l = EDaten.LvbE[n];
     TGeblE& g = l.LGeblE[a];
-    P_LabelLeftRight(&form, y, column, f_Text1(st[766]),
-                     area_sentence(767, f_OeffAreaForFlow(l.LvbKategorie.Code, 1, false, g.Volstrom.Value)));
+    P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
+                     area_sentence(duct_text::IsArea,
+                                   f_OeffAreaForFlow(l.LvbKategorie.Code, 1, false, g.Volstrom.Value)));
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[1537], .Value = &g.Volstrom, .InfoIds = {11300},
+              {.Layout = "N.R.E", .Caption = st[duct_text::VolumeFlow], .Value = &g.Volstrom,
+               .InfoIds = {duct_help::FanVolumeFlow},
                .OnCommit = P_LvbInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11300}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000,
+               .ListIds = {duct_list::FanVolumeFlows}});
     TMV* lock = P_RowCheck(&form, y, column,
-                           {.Layout = "N.C", .Caption = st[2529], .Value = &g.Verriegelt,
+                           {.Layout = "N.C", .Caption = st[duct_text::Interlocked], .Value = &g.Verriegelt,
                             .OnCommit = P_LvbInputChanged});
     if (lock) lock->Editable = a == 2 ? 1 : 0;
     if (a != 2) return;
-    if (g.Verriegelt.Code == 1) P_LabelLeft(&form, y, column, f_MeldText(42072));
-    if (g.Verriegelt.Code == 2) P_LabelLeft(&form, y, column, f_MeldText(42070));
+    if (g.Verriegelt.Code == 1) P_LabelLeft(&form, y, column, f_MeldText(duct_message::FanNotInterlocked));
+    if (g.Verriegelt.Code == 2) P_LabelLeft(&form, y, column, f_MeldText(duct_message::FanInterlocked));
 }

@@ -37,6 +37,63 @@ constexpr std::uint8_t kQuantityArea = 2;
 constexpr std::uint8_t kQuantityVolumeFlow = 6;
 constexpr std::uint8_t kQuantityPower = 11;
 
+// The texts of the fireplace rows, by their number in the text table.
+namespace fireplace_text {
+constexpr int BurningTime = 29;                // Burning time
+constexpr int DistanceToCladding = 105;        // Distance to the cladding
+constexpr int ActiveSurface = 160;             // Active surface
+constexpr int Product = 355;                   // Product | Products
+constexpr int SwitchDesignation = 451;         // Switch | Switch the designation
+constexpr int SolidFuelAppliance = 838;        // Solid-fuel appliance | Solid-fuel appliances
+constexpr int LoadOrAirDemand = 859;           // Load | Combustion-air demand of the appliance
+constexpr int AtLeast = 1081;                  // At least
+constexpr int CombustionAirVolumeFlow = 1515;  // Combustion-air volume flow
+constexpr int OpeningCrossSection = 1887;      // Opening cross-section %%
+constexpr int ShapeOfHearth = 1888;            // Shape of the hearth
+constexpr int OpeningWidth = 1889;             // Width of the opening
+constexpr int FireplaceOpening = 1890;         // Fireplace opening
+constexpr int OpeningHeight = 1891;            // Height of the opening
+constexpr int OpeningShape = 1892;             // Shape of the opening
+constexpr int OpeningDepth = 1894;             // Depth of the opening
+} // namespace fireplace_text
+
+// The help topics (F1) of the rows.
+namespace fireplace_help {
+constexpr std::int32_t Fuel = 6050;
+constexpr std::int32_t OpenSides = 6200;
+constexpr std::int32_t ShapeOfHearth = 6201;
+constexpr std::int32_t OpeningShape = 6202;
+constexpr std::int32_t OpeningHeight = 6206;
+constexpr std::int32_t OpeningWidth = 6207;
+constexpr std::int32_t OpeningDepth = 6208;
+constexpr std::int32_t BurningTime = 6708;
+constexpr std::int32_t LoadInfo = 11240;
+constexpr std::int32_t OpenFireplaceAirInfo = 11245;
+constexpr std::int32_t SolidFuelAirInfo = 11252;
+constexpr std::int32_t CombustionAirFlow = 11460;
+constexpr std::int32_t FuelThroughput = 11470;
+constexpr std::int32_t HeatOutput = 11540;
+constexpr std::int32_t Product = 17710;
+constexpr std::int32_t DistanceToCladding = 17720;
+constexpr std::int32_t ActiveSurface = 17722;
+} // namespace fireplace_help
+
+// The selection lists of the rows.
+namespace fireplace_list {
+// list 1: the lines the row's list routine loads
+constexpr std::int32_t LoadedBurnDurations = 1;
+constexpr std::int32_t Fuels = 6050;
+constexpr std::int32_t OpenSides = fireplace_help::OpenSides; // list 6200
+constexpr std::int32_t ShapesOfHearth = 6201;
+constexpr std::int32_t OpeningShapes = 6202;
+constexpr std::int32_t OpeningDimensions = 6206;
+constexpr std::int32_t HeatOutputs = 6210;
+constexpr std::int32_t Products = 6695;
+constexpr std::int32_t DistancesToCladding = 6696;
+constexpr std::int32_t ActiveSurfaces = 6697;
+constexpr std::int32_t CombustionAirFlows = 11460;
+constexpr std::int32_t FuelThroughputs = 11470;
+} // namespace fireplace_list
 TZusFeuE* fireplace(int n, int r, int i)
 {
     if (n < 1 || n > 30 || r < 1 || r > 9 || i < 1 || i > 2) return nullptr;
@@ -59,9 +116,10 @@ void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const st
 void load_label(TvxForm& form, std::int32_t& y, std::int32_t column, const TZusFeuE& z, bool withInfo)
 {
     const std::int32_t top = y;
-    P_LabelLeftRight(&form, y, column, f_Text1(st[859]),
+    P_LabelLeftRight(&form, y, column, f_Text1(st[fireplace_text::LoadOrAirDemand]),
                      f_FmtValueUnit(kQuantityPower, 1, f_ZusFeuRounded(2, z.FQN.Value)));
-    if (withInfo) info_button(form, top, 11240, f_InfoHintText(f_Text2(st[859])));
+    if (withInfo)
+        info_button(form, top, fireplace_help::LoadInfo, f_InfoHintText(f_Text2(st[fireplace_text::LoadOrAirDemand])));
 }
 
 void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, TZusFeuE& z)
@@ -74,44 +132,54 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
     P_AddPicture(&form, x, y, 25, 25, f_OpeningSidesPicName(z.OKSeiten.Code, z.OKBoForm.Code),
                  z.OKSeiten.Text, true, vx::gForms.Colours.Page);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.A", .Caption = st[1890], .Value = &z.OKSeiten, .InfoIds = {6200},
+                {.Layout = "N.A", .Caption = st[fireplace_text::FireplaceOpening], .Value = &z.OKSeiten,
+                 .InfoIds = {fireplace_help::OpenSides},
                  .OnCommit = P_ZusFeuOKChanged1},
-                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6200}});
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::OpenSides}});
     x = picX;
     const double outline = f_OutlineLength(z.OKSeiten.Code, z.OKBoForm.Code, z.OKBoB.Value, z.OKBoA.Value);
     P_AddPicture(&form, x, y, 25, 25, f_OpeningShapePicName(z.OKOeForm.Code, z.OKOeH.Value, outline),
                  z.OKOeForm.Text, true, vx::gForms.Colours.Page);
     if (moreSides)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[1888], .Value = &z.OKBoForm, .InfoIds = {6201},
+                    {.Layout = "N.A", .Caption = st[fireplace_text::ShapeOfHearth], .Value = &z.OKBoForm,
+                     .InfoIds = {fireplace_help::ShapeOfHearth},
                      .OnCommit = P_ZusFeuOKChanged3},
-                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6201}});
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::ShapesOfHearth}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[1892], .Value = &z.OKOeForm, .InfoIds = {6202},
+                    {.Layout = "N.A", .Caption = st[fireplace_text::OpeningShape], .Value = &z.OKOeForm,
+                     .InfoIds = {fireplace_help::OpeningShape},
                      .OnCommit = P_ZusFeuOKChanged2},
-                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6202}});
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::OpeningShapes}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1889]) + " (a)", .Value = &z.OKBoA, .InfoIds = {6207},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningWidth]) + " (a)", .Value = &z.OKBoA,
+               .InfoIds = {fireplace_help::OpeningWidth},
                .OnCommit = P_ZusFeuOKChanged4},
-              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+               .ListIds = {fireplace_list::OpeningDimensions}});
     if (moreSides)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_Text1(st[1894]) + " (b)", .Value = &z.OKBoB, .InfoIds = {6208},
+                  {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningDepth]) + " (b)",
+                   .Value = &z.OKBoB, .InfoIds = {fireplace_help::OpeningDepth},
                    .OnCommit = P_ZusFeuOKChanged5},
-                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
+                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+                   .ListIds = {fireplace_list::OpeningDimensions}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1891]) + " (h)", .Value = &z.OKOeH, .InfoIds = {6206},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningHeight]) + " (h)", .Value = &z.OKOeH,
+               .InfoIds = {fireplace_help::OpeningHeight},
                .OnCommit = P_ZusFeuOKChanged6},
-              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
-    std::string area = st[1887];
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+               .ListIds = {fireplace_list::OpeningDimensions}});
+    std::string area = st[fireplace_text::OpeningCrossSection];
     vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
     P_LabelLeft(&form, y, column, f_Text1(area));
     const std::int32_t flowY = y;
-    P_LabelLeftRight(&form, y, column, f_Text1(st[1515]),
+    P_LabelLeftRight(&form, y, column, f_Text1(st[fireplace_text::CombustionAirVolumeFlow]),
                      f_FmtValueUnit(kQuantityVolumeFlow, 1,
                                     f_IsUndefined(z.FQN.Value) ? Undefiniert : z.FQN.Value * 1.6));
-    info_button(form, flowY, 11245, f_InfoHintText(f_Text2(st[1515])));
+    info_button(form, flowY, fireplace_help::OpenFireplaceAirInfo,
+                f_InfoHintText(f_Text2(st[fireplace_text::CombustionAirVolumeFlow])));
     load_label(form, y, column, z, false);
 }
 
@@ -119,44 +187,52 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
 {
     const vx::TZusFeuFigures f = P_ZusFeuMasonryLoad(z);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN, .InfoIds = {11540},
+              {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN,
+               .InfoIds = {fireplace_help::HeatOutput},
                .OnCommit = P_ZusFeuQNChanged},
-              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
+              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+               .ListIds = {fireplace_list::HeatOutputs}});
     std::string fuelLetters;
     P_KategorieFuelLetters(z.Kategorie.Code, fuelLetters);
     const std::int32_t fuelY = y;
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(CurrentWerz), .Value = &z.Brennstoff,
-                 .InfoIds = {6050}, .OnCommit = P_ZusFeuFuelChanged},
-                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
+                 .InfoIds = {fireplace_help::Fuel}, .OnCommit = P_ZusFeuFuelChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::Fuels}, .ListFilter = fuelLetters});
     std::int32_t x = -(form.TargetInnerWidth - 60);
     P_AddPicture(&form, x, fuelY, 25, 25, f_BstTextKey(z.Brennstoff.Code), z.Brennstoff.Text, true,
                  vx::gForms.Colours.Page);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[355], .Value = &z.Bauart, .InfoIds = {17710},
+                {.Layout = "N.X1", .Caption = st[fireplace_text::Product], .Value = &z.Bauart,
+                 .InfoIds = {fireplace_help::Product},
                  .OnCommit = P_ZusFeuGOChanged},
-                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6695}});
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::Products}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[105], .Value = &z.AbstandZuVerkleidung, .InfoIds = {17720},
+              {.Layout = "N.R.E", .Caption = st[fireplace_text::DistanceToCladding], .Value = &z.AbstandZuVerkleidung,
+               .InfoIds = {fireplace_help::DistanceToCladding},
                .OnCommit = P_ZusFeuGOChanged},
-              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {6696}});
+              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1,
+               .ListIds = {fireplace_list::DistancesToCladding}});
     const std::int32_t surfaceY = y;
     const double a0 = f.ProposedArea;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[160], .Value = &z.AktiveOberflaeche, .InfoIds = {17722},
+              {.Layout = "N.R.E", .Caption = st[fireplace_text::ActiveSurface], .Value = &z.AktiveOberflaeche,
+               .InfoIds = {fireplace_help::ActiveSurface},
                .OnCommit = P_ZusFeuGOChanged},
               {.RangeLow = f_IsUndefined(a0) ? 0 : a0,
                .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0, .MaxValue = 1000,
-               .ListIds = {6697}});
+               .ListIds = {fireplace_list::ActiveSurfaces}});
     std::int32_t besideY = surfaceY;
     P_LabelRight(&form, besideY, f_SubRowColumn(column) + 12,
-                 f_Text1(st[1081]) + " " + f_FmtValueUnit(kQuantityArea, z.AktiveOberflaeche.Unit, a0));
+                 f_Text1(st[fireplace_text::AtLeast]) + " " +
+                     f_FmtValueUnit(kQuantityArea, z.AktiveOberflaeche.Unit, a0));
     const double t = f.BurnDuration;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[29], .Value = &z.Abbranddauer, .InfoIds = {6708},
+              {.Layout = "N.R.E", .Caption = st[fireplace_text::BurningTime], .Value = &z.Abbranddauer,
+               .InfoIds = {fireplace_help::BurningTime},
                .OnCommit = P_ZusFeuGOChanged, .OnList = P_FillBurnDurationList},
               {.RangeLow = f_IsUndefined(t) ? 0 : 0.5 * t, .RangeHigh = f_IsUndefined(t) ? 24 : 1.5 * t, .MinValue = 0,
-               .MaxValue = 24, .ListIds = {1}});
+               .MaxValue = 24, .ListIds = {fireplace_list::LoadedBurnDurations}});
     load_label(form, y, column, z, true);
 }
 
@@ -168,23 +244,31 @@ void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZus
     if (q == 2)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(2), .Value = &z.Brennstoffdurchsatz,
-                   .InfoIds = {11470}, .OnCommit = P_ZusFeuFuelRateChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11470}});
+                   .InfoIds = {fireplace_help::FuelThroughput}, .OnCommit = P_ZusFeuFuelRateChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                   .ListIds = {fireplace_list::FuelThroughputs}});
     else if (q == 4)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft, .InfoIds = {11460},
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft,
+                   .InfoIds = {fireplace_help::CombustionAirFlow},
                    .OnCommit = P_ZusFeuAirFlowChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11460}});
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                   .ListIds = {fireplace_list::CombustionAirFlows}});
     else
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN, .InfoIds = {11540},
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN,
+                   .InfoIds = {fireplace_help::HeatOutput},
                    .OnCommit = P_ZusFeuQNChanged},
-                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
+                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                   .ListIds = {fireplace_list::HeatOutputs}});
     if (!f_ZusFeuSolidFuelKind(z.Kategorie.Code)) return;
     P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = f_RotatePicName(q),
-                          .Hint = st[451], .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),
+                          .Hint = st[fireplace_text::SwitchDesignation],
+                          .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),
                           .ValueRec = &z.QNBez});
-    info_button(form, rowY, 11252, f_InfoHintText(f_JoinTexts({f_Text2(st[1515]), "-", f_Text2(st[838])})));
+    info_button(form, rowY, fireplace_help::SolidFuelAirInfo,
+                f_InfoHintText(f_JoinTexts({f_Text2(st[fireplace_text::CombustionAirVolumeFlow]), "-",
+                                            f_Text2(st[fireplace_text::SolidFuelAppliance])})));
     load_label(form, y, column, z, true);
 }
 

@@ -39,6 +39,58 @@ constexpr std::uint8_t kQuantityVolumeFlow = 6;
 // Maker codes of the inlet catalogue.
 constexpr std::int32_t kHighestMaker = 99999;
 
+// The texts of the outside-air inlet pages, by their number in the text table.
+namespace inlet_text {
+constexpr int OutsideAirInlet = 166;       // Outside-air inlet | Outside-air inlets
+constexpr int OutsideAirInletTitle = 167;  // Outside-air inlet | Outside-air inlets
+constexpr int AirConnections = 168;        // Air connections
+constexpr int Number = 241;                // Number
+constexpr int MakerAndType = 985;          // Manufacturer and type
+constexpr int OutsideAirInlets = 992;      // Outside-air inlets
+constexpr int Manufacturer = 1166;         // Manufacturer
+constexpr int Information = 1253;          // Information
+constexpr int Category = 1300;             // Category
+constexpr int TiltedWindowArea = 1356;     // Tilted-window area %%
+constexpr int TiltedWindows = 1357;        // Tilted windows
+constexpr int VolumeFlow = 1537;           // Volume flow
+constexpr int Type = 2420;                 // Type
+constexpr int VolumeFlowLower = 2551;      // volume flow
+constexpr int Present = 2565;              // present
+constexpr int SupplyAir = 2751;            // Supply air
+constexpr int AirDemand = 2775;            // Air demand
+} // namespace inlet_text
+
+// The help topics (F1) of the rows.
+namespace inlet_help {
+constexpr std::int32_t InletCount = 1631;
+constexpr std::int32_t InletVolumeFlow = 11219;
+constexpr std::int32_t ExhaustApplianceCategory = 11410;
+constexpr std::int32_t ExhaustMakerAndType = 11420;
+constexpr std::int32_t ExhaustVolumeFlow = 11430;
+constexpr std::int32_t OutsideAirInlets = 11439;
+constexpr std::int32_t InletMaker = 11440;
+constexpr std::int32_t InletType = 11450;
+constexpr std::int32_t RoomInfo = 11460;
+constexpr std::int32_t TiltedWindows = 11462;
+constexpr std::int32_t TiltedWindowWidth = 11464;
+constexpr std::int32_t TiltedWindowHeight = 11465;
+constexpr std::int32_t TiltedWindowGap = 11466;
+constexpr std::int32_t TiltedWindowFlow = 11468;
+} // namespace inlet_help
+
+// The selection lists of the rows.
+namespace inlet_list {
+constexpr std::int32_t InletCounts = 1631;
+constexpr std::int32_t NetworkCategories = 11010;
+constexpr std::int32_t InletVolumeFlows = 11219;
+constexpr std::int32_t ExhaustAppliances = 11410;
+constexpr std::int32_t ExhaustMakersAndTypes = 11420;
+constexpr std::int32_t ExhaustVolumeFlows = 11430;
+// the makers of the product catalogue
+constexpr std::int32_t Makers = 100000;
+// the base of the list of one maker's inlet types (base + maker code)
+constexpr std::int32_t TypesOfMakerBase = 1000000;
+} // namespace inlet_list
 // Every inlet kind of every room of the current network.
 template <typename F> void for_each_inlet(F f)
 {
@@ -50,19 +102,23 @@ template <typename F> void for_each_inlet(F f)
 void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
 {
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {11440},
+                {.Layout = "N.X1", .Caption = st[inlet_text::Manufacturer], .Value = &d.Hersteller,
+                 .InfoIds = {inlet_help::InletMaker},
                  .OnCommit = P_ALDHerstellerChanged},
-                {.LowestCode = -1, .HighestCode = kHighestMaker, .ListIds = {100000}, .ListFilter = "H"});
+                {.LowestCode = -1, .HighestCode = kHighestMaker, .ListIds = {inlet_list::Makers}, .ListFilter = "H"});
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {11450},
+                {.Layout = "N.X1", .Caption = st[inlet_text::Type], .Value = &d.Typ, .InfoIds = {inlet_help::InletType},
                  .OnCommit = P_ALDTypChanged},
-                {.LowestCode = -1, .HighestCode = 9999, .ListIds = {1000000 + std::max(0, d.Hersteller.Code)},
+                {.LowestCode = -1, .HighestCode = 9999,
+                 .ListIds = {inlet_list::TypesOfMakerBase + std::max(0, d.Hersteller.Code)},
                  .ListFilter = "H", .FillRecs = {&d.ALDVol}});
     const std::int32_t volY = y;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[1537], .Value = &d.ALDVol, .InfoIds = {11219},
+              {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &d.ALDVol,
+               .InfoIds = {inlet_help::InletVolumeFlow},
                .OnCommit = P_ALDVolChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000,
+               .ListIds = {inlet_list::InletVolumeFlows}});
     std::int32_t ly = volY + 4;
     // Beside the unit of the flow, on one line that ends inside the page.
     const char* atFourPascal =
@@ -70,9 +126,10 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
     P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
                  form.TargetInnerWidth);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .InfoIds = {1631},
+                {.Layout = "N.R.E", .Caption = st[inlet_text::Number], .Value = &d.Anzahl,
+                 .InfoIds = {inlet_help::InletCount},
                  .OnCommit = P_ALDAnzahlChanged},
-                {.LowestCode = -1, .HighestCode = 10, .ListIds = {1631}});
+                {.LowestCode = -1, .HighestCode = 10, .ListIds = {inlet_list::InletCounts}});
     P_HalfRow(y);
 }
 
@@ -80,9 +137,10 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
 {
     TKippFenE& w = EDaten.LvbE[n].RaumE[r].RKippFenE[1];
     const std::int32_t firstY = y;
-    P_AddKippFenSizeRows(form, y, kColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt, {11464, 11465, 11466});
+    P_AddKippFenSizeRows(form, y, kColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt,
+                         {inlet_help::TiltedWindowWidth, inlet_help::TiltedWindowHeight, inlet_help::TiltedWindowGap});
     // The area stands on the gap's line.
-    std::string s = f_Text1(st[1356]);
+    std::string s = f_Text1(st[inlet_text::TiltedWindowArea]);
     const std::size_t at = s.find("%%");
     const double a = f_RaumKippFenArea(n, r);
     if (at != std::string::npos)
@@ -90,13 +148,15 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
     std::int32_t ly = y - f_LineHeight() + 4;
     P_LabelRight(&form, ly, kColumn + 10 + 14, s);
     std::int32_t px = -(form.TargetInnerWidth - 85);
-    P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[1357]), true, vx::gForms.Colours.Page);
+    P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[inlet_text::TiltedWindows]), true,
+                 vx::gForms.Colours.Page);
     P_HalfRow(y);
     // The flow always shows what width, height and gap give.
     w.KippFenVolstrom.Value = f_RaumKippFenAirFlow(n, r);
     w.KippFenVolstrom.State = 129;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[2751] + "-" + st[2551], .Value = &w.KippFenVolstrom, .InfoIds = {11468},
+              {.Layout = "N.R.E", .Caption = st[inlet_text::SupplyAir] + "-" + st[inlet_text::VolumeFlowLower],
+               .Value = &w.KippFenVolstrom, .InfoIds = {inlet_help::TiltedWindowFlow},
                .OnCommit = P_LvbInputChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000});
 }
@@ -126,24 +186,28 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = mode == 3 ? f_Text2(st[167]) + " - " + f_LvbTitleLong(n, r)
-                                    : f_AuswahlText(l.LvbKategorie, {11010}) + " - " + f_Text2(st[166]);
+    PageCaptionOverride =
+        mode == 3 ? f_Text2(st[inlet_text::OutsideAirInletTitle]) + " - " + f_LvbTitleLong(n, r)
+                  : f_AuswahlText(l.LvbKategorie, {inlet_list::NetworkCategories}) + " - " +
+                        f_Text2(st[inlet_text::OutsideAirInlet]);
     const bool inlets = f_LvbRALDVorh(n);
     if (inlets) {
         // Before the text of the inlets' row, never on it.
-        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), st[166], 48, 12);
-        P_AddPicture(&form, x, y, 48, 36, "ALD", f_Text1(st[168]), true, vx::gForms.Colours.Page);
+        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), st[inlet_text::OutsideAirInlet], 48, 12);
+        P_AddPicture(&form, x, y, 48, 36, "ALD", f_Text1(st[inlet_text::AirConnections]), true,
+                     vx::gForms.Colours.Page);
     }
     l.RALDVorhE.State = mode == 3 ? -1 : 0;
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.X2", .Caption = st[166], .Value = &l.RALDVorhE, .InfoIds = {11439},
+               {.Layout = "N.X2", .Caption = st[inlet_text::OutsideAirInlet], .Value = &l.RALDVorhE,
+                .InfoIds = {inlet_help::OutsideAirInlets},
                 .OnCommit = P_LvbInputChangedCb},
-               {.Text = st[2565]});
+               {.Text = st[inlet_text::Present]});
     P_SeparatorRow(&form, y, 1);
     if (!((mode == 1 || mode == 3) && inlets)) return;
     for (int j = 1; j <= 2; ++j) inlet_rows(form, y, l.RaumE[r].RALD[j]);
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, kColumn, f_Text1(st[992]),
+    P_LabelLeftRight(&form, y, kColumn, f_Text1(st[inlet_text::OutsideAirInlets]),
                      f_FmtValueUnit(kQuantityVolumeFlow, 1, f_RaumALDTotal(n, r)));
 }
 
@@ -226,7 +290,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_LvbTitleLong(n, r) + " - " + f_Text(st[2775]);
+    PageCaptionOverride = f_LvbTitleLong(n, r) + " - " + f_Text(st[inlet_text::AirDemand]);
     for (int i = 1; i <= 2; ++i) {
         TZusAblE& z = room.RZusAblE[i];
         if (i == 2) P_NextRow(y);
@@ -235,34 +299,41 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         const std::int32_t catY = y;
         // The two kinds are told apart by their number.
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.X2", .Caption = f_Text1(st[1300]) + " " + std::to_string(i), .Value = &z.Kategorie,
-                     .InfoIds = {11410}, .OnCommit = P_LvbInputChanged},
-                    {.LowestCode = -1, .HighestCode = 99, .ListIds = {11410}, .ListFilter = "R"});
+                    {.Layout = "N.X2", .Caption = f_Text1(st[inlet_text::Category]) + " " + std::to_string(i),
+                     .Value = &z.Kategorie,
+                     .InfoIds = {inlet_help::ExhaustApplianceCategory}, .OnCommit = P_LvbInputChanged},
+                    {.LowestCode = -1, .HighestCode = 99, .ListIds = {inlet_list::ExhaustAppliances},
+                     .ListFilter = "R"});
         if (z.Kategorie.Code <= 0) continue;
-        z.Kategorie.Text = f_AuswahlText(z.Kategorie, {11410});
+        z.Kategorie.Text = f_AuswahlText(z.Kategorie, {inlet_list::ExhaustAppliances});
         std::int32_t px = -(form.TargetInnerWidth - 90);
         P_AddPicture(&form, px, catY, 25, 25, f_AKatPicName(z.Kategorie.Code), z.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[985], .Value = &z.HerstellerTyp, .InfoIds = {11420},
+                    {.Layout = "N.X1", .Caption = st[inlet_text::MakerAndType], .Value = &z.HerstellerTyp,
+                     .InfoIds = {inlet_help::ExhaustMakerAndType},
                      .OnCommit = P_ZusAblTypChanged},
-                    {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11420},
+                    {.LowestCode = -1, .HighestCode = 9999, .ListIds = {inlet_list::ExhaustMakersAndTypes},
                      .ListFilter = f_ZusAblKategorieLetter(z.Kategorie.Code), .FillRecs = {&z.Volstrom}});
         z.Volstrom.State = 0;
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = st[1537], .Value = &z.Volstrom, .InfoIds = {11430},
+                  {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &z.Volstrom,
+                   .InfoIds = {inlet_help::ExhaustVolumeFlow},
                    .OnCommit = P_LvbInputChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11430}});
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                   .ListIds = {inlet_list::ExhaustVolumeFlows}});
     }
     if (l.LvbKategorie.Code == 2) return;
     P_SeparatorRow(&form, y, 1);
     if (f_InfoTextsAvailable())
-        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = P_ShowRoomInfo,
-                              .Tag = 11460});
+        P_SpeedButton(&form,
+                      {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[inlet_text::Information], .OnClick = P_ShowRoomInfo,
+                              .Tag = inlet_help::RoomInfo});
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.6", .Caption = st[1357], .Value = &room.RKippFenVorhE, .InfoIds = {11462},
+               {.Layout = "N.6", .Caption = st[inlet_text::TiltedWindows], .Value = &room.RKippFenVorhE,
+                .InfoIds = {inlet_help::TiltedWindows},
                 .OnCommit = P_LvbInputChanged},
-               {.Text = st[2565]});
+               {.Text = st[inlet_text::Present]});
     if (!f_RaumHasKippFen(n, r)) return;
     P_HalfRow(y);
     kipp_rows(form, y, n, r);

@@ -49,6 +49,94 @@ using vx::chimney_pages::kHighestCode;
 
 constexpr std::int32_t kStabiliserColumn = 16;
 
+// The texts of the draught-stabiliser pages, by their number in the text table.
+namespace stabiliser_text {
+constexpr int UpwardsDownwards = 38;          // upwards | downwards
+constexpr int Section = 94;                   // Section
+constexpr int AfterStabiliser = 246;          // After stabiliser
+constexpr int BeforeStabiliser = 249;         // Before stabiliser
+constexpr int Position = 719;                 // Position
+constexpr int SetPressure = 742;              // Set pressure
+constexpr int GoTo = 976;                     // Go to
+constexpr int Whole = 988;                    // whole
+constexpr int Length = 998;                   // Length
+constexpr int LengthAfterStabiliser = 999;    // Length after stabiliser
+constexpr int LengthBeforeStabiliser = 1000;  // Length before stabiliser
+constexpr int Group = 1136;                   // Group
+constexpr int Manufacturer = 1166;            // Manufacturer
+constexpr int Information = 1253;             // Information
+constexpr int Characteristic = 1341;          // Characteristic | Draught-stabiliser characteristic
+constexpr int CharacteristicCurves = 1344;    // Characteristic curves
+constexpr int Accessory = 1392;               // Accessory | Accessories
+constexpr int ToTheDraughtStabiliser = 1394;  // To the draught stabiliser
+constexpr int HeightsAndLengths = 1424;       // Heights and lengths
+constexpr int DraughtStabiliserTitle = 1426;  // Draught stabiliser | Draught stabilisers
+constexpr int VolumeFlow = 1537;              // Volume flow
+constexpr int AfterStabiliserHeading = 1679;  // after stabiliser
+constexpr int DraughtStabiliser = 1744;       // Draught stabiliser | Draught stabilisers
+constexpr int Parameter = 1910;               // Parameter
+constexpr int PressureDifference = 2105;      // Pressure difference
+constexpr int Type = 2420;                    // Type
+constexpr int Present = 2565;                 // present
+constexpr int BeforeStabiliserHeading = 2567; // before stabiliser
+constexpr int Resistances = 2650;             // Resistances
+constexpr int Height = 2668;                  // Height
+constexpr int HeightAfterStabiliser = 2669;   // Height after stabiliser
+constexpr int HeightBeforeStabiliser = 2670;  // Height before stabiliser
+} // namespace stabiliser_text
+
+// The help topics (F1) of the rows.
+namespace stabiliser_help {
+// the field whose help shows the type's own information
+constexpr std::int32_t TypeInfo = 646;
+constexpr std::int32_t DraughtStabiliser = 4600;
+constexpr std::int32_t Manufacturer = 4610;
+constexpr std::int32_t Type = 4611;
+constexpr std::int32_t Group = 4620;
+constexpr std::int32_t ParameterA1 = 4630;
+constexpr std::int32_t ParameterA2 = 4632;
+constexpr std::int32_t SetPressure = 4640;
+constexpr std::int32_t Position = 4660;
+constexpr std::int32_t Section = 4662;
+constexpr std::int32_t CharacteristicCurves = 4670;
+constexpr std::int32_t GoToConnectorSection = 4678;
+constexpr std::int32_t GoToChimneySection = 4679;
+constexpr std::int32_t ConnectorStabiliserInfo = 4680;
+constexpr std::int32_t ChimneyStabiliserInfo = 4681;
+constexpr std::int32_t FittingCount = 8620;
+constexpr std::int32_t HeightBeforeStabiliser = 8730;
+constexpr std::int32_t LengthBeforeStabiliser = 8731;
+constexpr std::int32_t HeightAfterStabiliser = 8740;
+constexpr std::int32_t LengthAfterStabiliser = 8741;
+constexpr std::int32_t GoToStabiliserPage = 8770;
+} // namespace stabiliser_help
+
+// The selection lists of the rows.
+namespace stabiliser_list {
+constexpr std::int32_t FittingCounts = 100;
+constexpr std::int32_t SectionNumbers = 112;
+constexpr std::int32_t Group = stabiliser_help::Group;   // list 4620
+constexpr std::int32_t ParameterA1 = stabiliser_help::ParameterA1; // list 4630
+constexpr std::int32_t ParameterA2 = stabiliser_help::ParameterA2; // list 4632
+constexpr std::int32_t Position = stabiliser_help::Position; // list 4660
+constexpr std::int32_t SetPressures = 6260;
+constexpr std::int32_t Lengths = 8700;
+// the makers of draught stabilisers in the product catalogue, and the base
+// of the list of one maker's types (base + maker code)
+constexpr std::int32_t Makers = 100000;
+constexpr std::int32_t TypesOfMakerBase = 500000;
+} // namespace stabiliser_list
+
+// The messages the draught-stabiliser pages show.
+namespace stabiliser_message {
+constexpr std::int64_t NoStabiliserInSection = 40360;  // "No draught stabiliser is fitted in this section."
+constexpr std::int64_t PartsNotPlacedYet = 40370;      // "The position of the fitted parts has not been set yet."
+} // namespace stabiliser_message
+
+// The formula symbols of the two stabiliser parameters.
+constexpr int kSymbolA1 = 1020;
+constexpr int kSymbolA2 = 1030;
+
 TNLV& nlv() { return EDaten.KonzepE.NLV; }
 
 bool in_connector() { return nlv().EinbauOrt.Code % 10 == 1; }
@@ -180,12 +268,14 @@ void P_NLVGotoSection()
 
 void P_GotoNLVPage() { P_GotoPage(page_id::AccessoryStabiliser, false, false, &nlv().EinbauOrt); }
 
-void P_NLVInfoVerb() { P_ShowInfoText(4680, f_Text1(st[1744]), ""); }
-void P_NLVInfoScho() { P_ShowInfoText(4681, f_Text1(st[1744]), ""); }
+void P_NLVInfoVerb() { P_ShowInfoText(stabiliser_help::ConnectorStabiliserInfo,
+                                      f_Text1(st[stabiliser_text::DraughtStabiliser]), ""); }
+void P_NLVInfoScho() { P_ShowInfoText(stabiliser_help::ChimneyStabiliserInfo,
+                                      f_Text1(st[stabiliser_text::DraughtStabiliser]), ""); }
 
 void P_NLVMakerInfo() { P_ShowInfoTemplate600('N', nlv().HerstInfo.Text, nlv().HerstZusInfo.Text); }
 
-void P_NLVTypeInfo() { P_ShowFieldHelp(646, nlv().TypInfo.Text, "", 'N', -1, ""); }
+void P_NLVTypeInfo() { P_ShowFieldHelp(stabiliser_help::TypeInfo, nlv().TypInfo.Text, "", 'N', -1, ""); }
 
 // ---- product block -----------------------------------------------------------------------
 
@@ -195,21 +285,27 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t bx = form.TargetInnerWidth - 27;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &n.Hersteller, .InfoIds = {4610},
+                {.Layout = "N.X1", .Caption = st[stabiliser_text::Manufacturer], .Value = &n.Hersteller,
+                 .InfoIds = {stabiliser_help::Manufacturer},
                  .OnCommit = P_NLVMakerChanged, .OnList = P_FillEditionMakerList},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "N"});
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {stabiliser_list::Makers},
+                 .ListFilter = "N"});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &n.Typ, .InfoIds = {4611},
+                {.Layout = "N.X1", .Caption = st[stabiliser_text::Type], .Value = &n.Typ,
+                 .InfoIds = {stabiliser_help::Type},
                  .OnCommit = P_NLVTypeChanged},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {500000 + n.Hersteller.Code},
+                {.LowestCode = -1, .HighestCode = kHighestCode,
+                 .ListIds = {stabiliser_list::TypesOfMakerBase + n.Hersteller.Code},
                  .ListFilter = in_connector() ? "V" : "S",
                  .FillRecs = {&n.Gruppe, &n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     if (f_InfoTextsAvailable() && n.Hersteller.Code > 0)
-        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form,
+                      {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[stabiliser_text::Information],
                               .OnClick = show_stabiliser_maker_info});
     if (f_InfoTextsAvailable() && n.Typ.Code > 0 && !n.TypInfo.Text.empty())
-        P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form,
+                      {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[stabiliser_text::Information],
                               .OnClick = show_stabiliser_type_info});
     P_HalfRow(y);
     // Without a type the group and the curve are the user's, and the set
@@ -224,17 +320,19 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
         n.PNLmax.Value = 50;
     }
     P_RowSelect(&form, y, column,
-                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
+                {.Layout = "N.R", .Caption = st[stabiliser_text::Group], .Value = &n.Gruppe,
+                 .InfoIds = {stabiliser_help::Group}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {stabiliser_list::Group},
                  .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     P_SeparatorRow(&form, y, column);
     // The set pressure shown is the calculated one once results exist.
     n.PNL.State |= 129;
     n.PNL.Value = f_NLVSetPressure(ResultsValid != 0);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[742], .Value = &n.PNL, .InfoIds = {4640}, .OnCommit = P_NLVChanged},
+              {.Layout = "N.R.E", .Caption = st[stabiliser_text::SetPressure], .Value = &n.PNL,
+               .InfoIds = {stabiliser_help::SetPressure}, .OnCommit = P_NLVChanged},
               {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = vx::range_min(vx::TRange::StabiliserPressure), .MaxValue = vx::range_max(vx::TRange::StabiliserPressure),
-               .ListIds = {6260}});
+               .ListIds = {stabiliser_list::SetPressures}});
 }
 
 // ---- page 47 -----------------------------------------------------------------------------
@@ -244,21 +342,25 @@ void PA_NlvDevice(TvxForm& form)
     std::int32_t y = stabiliser_start_page(form);
     TKonzepE& k = EDaten.KonzepE;
     TNLV& n = nlv();
-    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[1744]);
+    PageCaptionOverride =
+        f_Text2(st[stabiliser_text::Accessory]) + " - " + f_Text2(st[stabiliser_text::DraughtStabiliser]);
     std::int32_t px = 10;
-    P_AddPicture(&form, px, y - 4, 23, 23, "NLVG", st[1744], true, vx::widgets::clNone);
+    P_AddPicture(&form, px, y - 4, 23, 23, "NLVG", st[stabiliser_text::DraughtStabiliser], true, vx::widgets::clNone);
     P_RowCheck(&form, y, kStabiliserColumn,
-               {.Layout = "N.X1", .Caption = st[1744], .Value = &k.NLVVorh, .InfoIds = {4600},
+               {.Layout = "N.X1", .Caption = st[stabiliser_text::DraughtStabiliser], .Value = &k.NLVVorh,
+                .InfoIds = {stabiliser_help::DraughtStabiliser},
                 .OnCommit = P_NLVChanged},
-               {.Text = st[2565]});
+               {.Text = st[stabiliser_text::Present]});
     P_SeparatorRow(&form, y, kStabiliserColumn);
     if (!f_NLVActive()) return;
     std::string filter;
     P_NLVPositionFilter(filter);
     P_RowSelect(&form, y, kStabiliserColumn,
-                {.Layout = "N.X1", .Caption = st[719], .Value = &n.EinbauOrt, .InfoIds = {4660},
+                {.Layout = "N.X1", .Caption = st[stabiliser_text::Position], .Value = &n.EinbauOrt,
+                 .InfoIds = {stabiliser_help::Position},
                  .OnCommit = P_NLVPositionChanged},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4660}, .ListFilter = filter});
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {stabiliser_list::Position},
+                 .ListFilter = filter});
     if (n.EinbauOrt.Code == 12) {
         n.EinbauAbsNr.Code = 0;
         P_RowBlank(&form, y, kStabiliserColumn, false);
@@ -270,9 +372,11 @@ void PA_NlvDevice(TvxForm& form)
         }
         if (highest == 1) n.EinbauAbsNr.Code = 1;
         TMV* section = P_RowSelect(&form, y, kStabiliserColumn,
-                                   {.Layout = "N.X1", .Caption = st[94], .Value = &n.EinbauAbsNr, .InfoIds = {4662},
+                                   {.Layout = "N.X1", .Caption = st[stabiliser_text::Section],
+                                    .Value = &n.EinbauAbsNr, .InfoIds = {stabiliser_help::Section},
                                     .OnCommit = P_NLVChanged},
-                                   {.LowestCode = 1, .HighestCode = std::max(highest, 1), .ListIds = {112}});
+                                   {.LowestCode = 1, .HighestCode = std::max(highest, 1),
+                                    .ListIds = {stabiliser_list::SectionNumbers}});
         if (section != nullptr && highest <= 1) {
             section->ReadOnly = 1;
             section->P_SetInputEnabled(false);
@@ -282,10 +386,13 @@ void PA_NlvDevice(TvxForm& form)
     P_NLVProductRows(form, y, kStabiliserColumn);
     y = std::max(y, form.TargetClientHeight - 5 * f_LineHeight());
     P_SeparatorRow(&form, y, kStabiliserColumn);
-    goto_button(form, y, 1344, 4670, NoCallback, 48, "SB_Kennlinien", "");
+    goto_button(form, y, stabiliser_text::CharacteristicCurves, stabiliser_help::CharacteristicCurves, NoCallback,
+                page_id::StabiliserCurve, "SB_Kennlinien", "");
     if (f_RealGT(f_NLVItemLength(), 0.0)) {
         y -= 6;
-        goto_button(form, y, 976, in_connector() ? 4678 : 4679, P_NLVGotoSection, 0, "SB_GoTo", st[1426]);
+        goto_button(form, y, stabiliser_text::GoTo,
+                    in_connector() ? stabiliser_help::GoToConnectorSection : stabiliser_help::GoToChimneySection,
+                    P_NLVGotoSection, 0, "SB_GoTo", st[stabiliser_text::DraughtStabiliserTitle]);
     }
 }
 
@@ -303,8 +410,8 @@ void P_NLVDiagram(TDiagRec& rec)
     rec.XMax = 600;
     rec.YMin = 0;
     rec.YMax = 50;
-    rec.XCaption = f_Text1(st[1537]) + " (m\xB3/h)";
-    rec.YCaption = f_Text1(st[2105]) + " (Pa)";
+    rec.XCaption = f_Text1(st[stabiliser_text::VolumeFlow]) + " (m\xB3/h)";
+    rec.YCaption = f_Text1(st[stabiliser_text::PressureDifference]) + " (Pa)";
     rec.XTicks = "L1 100;L1 200;L1 300;L1 400;L1 500";
     rec.YTicks = "L1 0;L1 10;L1 20;L1 30;L1 40";
     rec.CurveXFrom[1] = 0;
@@ -312,7 +419,7 @@ void P_NLVDiagram(TDiagRec& rec)
     rec.CurveFunc[1] = f_NLVCurve;
     rec.CurveColour[1] = 4213208;
     rec.CurveWidth[1] = 2;
-    rec.DiagHint = f_Text2(st[1341]);
+    rec.DiagHint = f_Text2(st[stabiliser_text::Characteristic]);
 }
 
 void PA_NlvCurve(TvxForm& form)
@@ -322,26 +429,29 @@ void PA_NlvCurve(TvxForm& form)
     // A group brings its own curve, which the calculation uses: the
     // results end with it like with the coefficients.
     P_RowSelect(&form, y, kStabiliserColumn,
-                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
+                {.Layout = "N.R", .Caption = st[stabiliser_text::Group], .Value = &n.Gruppe,
+                 .InfoIds = {stabiliser_help::Group}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {stabiliser_list::Group},
                  .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     P_SeparatorRow(&form, y, kStabiliserColumn);
     std::string a1, a2;
-    P_FormulaSymbol(1020, 1, a1);
-    P_FormulaSymbol(1030, 1, a2);
+    P_FormulaSymbol(kSymbolA1, 1, a1);
+    P_FormulaSymbol(kSymbolA2, 1, a2);
     P_RowReal(&form, y, kStabiliserColumn,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .InfoIds = {4630},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[stabiliser_text::Parameter]) + " " + a1, .Value = &n.a1,
+               .InfoIds = {stabiliser_help::ParameterA1},
                .OnCommit = P_NLVChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::StabiliserA1), .MaxValue = vx::range_max(vx::TRange::StabiliserA1),
-               .ListIds = {4630}});
+               .ListIds = {stabiliser_list::ParameterA1}});
     P_RowReal(&form, y, kStabiliserColumn,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .InfoIds = {4632},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[stabiliser_text::Parameter]) + " " + a2, .Value = &n.a2,
+               .InfoIds = {stabiliser_help::ParameterA2},
                .OnCommit = P_NLVChanged},
               {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = vx::range_min(vx::TRange::StabiliserA2), .MaxValue = vx::range_max(vx::TRange::StabiliserA2),
-               .ListIds = {4632}});
+               .ListIds = {stabiliser_list::ParameterA2}});
     P_SeparatorRow(&form, y, kStabiliserColumn);
     std::int32_t ly = y;
-    P_LabelLeft(&form, ly, kStabiliserColumn, st[1341]);
+    P_LabelLeft(&form, ly, kStabiliserColumn, st[stabiliser_text::Characteristic]);
     TDiagRec rec;
     P_NLVDiagram(rec);
     P_DiagOnPage(&form, y, kStabiliserColumn * 12, rec);
@@ -349,100 +459,124 @@ void PA_NlvCurve(TvxForm& form)
 
 // ---- pages 97 and 115 --------------------------------------------------------------------
 
+namespace {
+
+// The height and the length of the section, each with its parts before and
+// after the stabiliser beside the total.
+void split_length_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TAKGeoE& g)
+{
+    struct Split {
+        std::int32_t Caption;
+        std::string Total;
+        TZahl *Before, *After;
+        std::int32_t BeforeCaption, AfterCaption, BeforeTopic, AfterTopic;
+        double High;
+        TRowProc OnBefore, OnAfter;
+    };
+    std::string height = f_FmtValueRec(g.HX);
+    // Text 38 names the upward direction in its first part and the
+    // downward one in its second.
+    if (g.HXFak.Code < 0) height += " (" + f_Text2(st[stabiliser_text::UpwardsDownwards]) + ")";
+    const Split splits[] = {
+        {stabiliser_text::Height, height, &g.HXvorNLV, &g.HXnachNLV, stabiliser_text::HeightBeforeStabiliser,
+         stabiliser_text::HeightAfterStabiliser, stabiliser_help::HeightBeforeStabiliser,
+         stabiliser_help::HeightAfterStabiliser, g.HX.Value, P_NLVEditedHV, P_NLVEditedHN},
+        {stabiliser_text::Length, f_FmtValueRec(g.L), &g.LvorNLV, &g.LnachNLV, stabiliser_text::LengthBeforeStabiliser,
+         stabiliser_text::LengthAfterStabiliser, stabiliser_help::LengthBeforeStabiliser,
+         stabiliser_help::LengthAfterStabiliser, g.L.Value, P_NLVEditedLV, P_NLVEditedLN},
+    };
+    for (const Split& s : splits) {
+        const std::int32_t top = y;
+        const double high = std::max(0.0, s.High);
+        P_LabelLeftRight(&form, y, c, f_Text1(st[s.Caption]) + " (m)", s.Total);
+        std::int32_t ry = top;
+        P_RowReal(&form, ry, c + 13,
+                  {.Layout = "0.R.0", .Caption = st[s.BeforeCaption], .Value = s.Before, .InfoIds = {s.BeforeTopic},
+                   .OnCommit = s.OnBefore},
+                  {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high,
+                   .ListIds = {stabiliser_list::Lengths}});
+        ry = top;
+        P_RowReal(&form, ry, c + 19,
+                  {.Layout = "0.R.0", .Caption = st[s.AfterCaption], .Value = s.After, .InfoIds = {s.AfterTopic},
+                   .OnCommit = s.OnAfter},
+                  {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high,
+                   .ListIds = {stabiliser_list::Lengths}});
+        y = std::max(y, ry);
+    }
+}
+
+// The section's fittings, each with its count before and after the
+// stabiliser.
+void split_fitting_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TAKGeoE& g)
+{
+    if (!any_fitting(g)) return;
+    P_LabelLeft(&form, y, c, f_BoldText(f_Text1(st[stabiliser_text::Resistances])));
+    for (int i = 1; i <= 8; ++i) {
+        TWidE& w = g.Wid[i];
+        if (w.Anz.Code <= 0 || w.Art.Code < 0) continue;
+        const std::int32_t top = y;
+        P_LabelRight(&form, y, c, f_PartList(g.Wid, 8, f_WidRowCaptionId(i), true, i, i));
+        std::int32_t ry = top;
+        P_RowSelect(&form, ry, c + 13,
+                    {.Layout = "0.R", .Caption = st[stabiliser_text::BeforeStabiliser], .Value = &w.AnzVorNLV,
+                     .InfoIds = {stabiliser_help::FittingCount},
+                     .OnCommit = P_NLVEditedWV},
+                    {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {stabiliser_list::FittingCounts}});
+        ry = top;
+        P_RowSelect(&form, ry, c + 19,
+                    {.Layout = "0.R", .Caption = st[stabiliser_text::AfterStabiliser], .Value = &w.AnzNachNLV,
+                     .InfoIds = {stabiliser_help::FittingCount},
+                     .OnCommit = P_NLVEditedWN},
+                    {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {stabiliser_list::FittingCounts}});
+        y = std::max(y, ry);
+    }
+}
+
+} // namespace
+
 void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
 {
     std::int32_t y = stabiliser_start_page(form);
     const std::int32_t c = kStabiliserColumn;
     if (section < 0) {
-        PageCaptionOverride = f_Text2(st[1426]);
+        PageCaptionOverride = f_Text2(st[stabiliser_text::DraughtStabiliserTitle]);
         P_NextRow(y);
         std::int32_t ly = y;
         P_RowBlank(&form, y, c, false);
-        P_LabelRight(&form, ly, c, f_MeldText(40360));
+        P_LabelRight(&form, ly, c, f_MeldText(stabiliser_message::NoStabiliserInSection));
         return;
     }
     TNLV& n = nlv();
     const std::int32_t nr = n.EinbauAbsNr.Code;
     const std::string letterCaption = nr == 0 ? std::string() : f_ItemLetterCaption(kind, nr);
-    PageCaptionOverride =
-        f_ConnectorOrFlueCaption(kind) + " " + letterCaption + " - " + f_Text2(st[1426]);
+    PageCaptionOverride = f_ConnectorOrFlueCaption(kind) + " " + letterCaption + " - " +
+                          f_Text2(st[stabiliser_text::DraughtStabiliserTitle]);
     if (f_InfoTextsAvailable() && nr != 0)
-        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[stabiliser_text::Information],
                               .OnClick = kind == 1 ? show_connector_info : show_chimney_info});
     P_NLVProductRows(form, y, c);
     P_SeparatorRow(&form, y, c);
     if (nr == 0) {
-        P_LabelRight(&form, y, c, f_MeldText(40370));
+        P_LabelRight(&form, y, c, f_MeldText(stabiliser_message::PartsNotPlacedYet));
     } else if (vx::flue_items::in_table(CurrentAKItem)) {
         const int a = CurrentAKItem;
         TAKGeoE& g = EDaten.AKGeoE[a];
-        P_LabelLeftRight(&form, y, c, f_BoldText(f_Text1(st[1424])),
-                         f_AuswahlText(n.EinbauOrt, TAwlIds{4660}) + "//" + letterCaption);
+        P_LabelLeftRight(&form, y, c, f_BoldText(f_Text1(st[stabiliser_text::HeightsAndLengths])),
+                         f_AuswahlText(n.EinbauOrt, TAwlIds{stabiliser_list::Position}) + "//" + letterCaption);
         P_HalfRow(y);
         P_Labels3(&form, y,
-                  {TColumnText{c, "//" + f_BoldText(f_Text1(st[988]))}, TColumnText{c + 13, f_Text1(st[2567])},
-                   TColumnText{c + 19, f_Text1(st[1679])}});
+                  {TColumnText{c, "//" + f_BoldText(f_Text1(st[stabiliser_text::Whole]))},
+                   TColumnText{c + 13, f_Text1(st[stabiliser_text::BeforeStabiliserHeading])},
+                   TColumnText{c + 19, f_Text1(st[stabiliser_text::AfterStabiliserHeading])}});
         P_SeparatorRow(&form, y, c);
-
-        struct Split {
-            std::int32_t Caption;
-            std::string Total;
-            TZahl *Before, *After;
-            std::int32_t BeforeCaption, AfterCaption, BeforeTopic, AfterTopic;
-            double High;
-            TRowProc OnBefore, OnAfter;
-        };
-        std::string height = f_FmtValueRec(g.HX);
-        // Text 38 names the upward direction in its first part and the
-        // downward one in its second.
-        if (g.HXFak.Code < 0) height += " (" + f_Text2(st[38]) + ")";
-        const Split splits[] = {
-            {2668, height, &g.HXvorNLV, &g.HXnachNLV, 2670, 2669, 8730, 8740, g.HX.Value, P_NLVEditedHV,
-             P_NLVEditedHN},
-            {998, f_FmtValueRec(g.L), &g.LvorNLV, &g.LnachNLV, 1000, 999, 8731, 8741, g.L.Value, P_NLVEditedLV,
-             P_NLVEditedLN},
-        };
-        for (const Split& s : splits) {
-            const std::int32_t top = y;
-            const double high = std::max(0.0, s.High);
-            P_LabelLeftRight(&form, y, c, f_Text1(st[s.Caption]) + " (m)", s.Total);
-            std::int32_t ry = top;
-            P_RowReal(&form, ry, c + 13,
-                      {.Layout = "0.R.0", .Caption = st[s.BeforeCaption], .Value = s.Before, .InfoIds = {s.BeforeTopic},
-                       .OnCommit = s.OnBefore},
-                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
-            ry = top;
-            P_RowReal(&form, ry, c + 19,
-                      {.Layout = "0.R.0", .Caption = st[s.AfterCaption], .Value = s.After, .InfoIds = {s.AfterTopic},
-                       .OnCommit = s.OnAfter},
-                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
-            y = std::max(y, ry);
-        }
+        split_length_rows(form, y, c, g);
         P_HalfRow(y);
-        if (any_fitting(g)) {
-            P_LabelLeft(&form, y, c, f_BoldText(f_Text1(st[2650])));
-            for (int i = 1; i <= 8; ++i) {
-                TWidE& w = g.Wid[i];
-                if (w.Anz.Code <= 0 || w.Art.Code < 0) continue;
-                const std::int32_t top = y;
-                P_LabelRight(&form, y, c, f_PartList(g.Wid, 8, f_WidRowCaptionId(i), true, i, i));
-                std::int32_t ry = top;
-                P_RowSelect(&form, ry, c + 13,
-                            {.Layout = "0.R", .Caption = st[249], .Value = &w.AnzVorNLV, .InfoIds = {8620},
-                             .OnCommit = P_NLVEditedWV},
-                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
-                ry = top;
-                P_RowSelect(&form, ry, c + 19,
-                            {.Layout = "0.R", .Caption = st[246], .Value = &w.AnzNachNLV, .InfoIds = {8620},
-                             .OnCommit = P_NLVEditedWN},
-                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
-                y = std::max(y, ry);
-            }
-        }
+        split_fitting_rows(form, y, c, g);
     }
     y = std::max(y, form.TargetClientHeight - 7 * f_LineHeight() / 2);
     P_SeparatorRow(&form, y, c);
-    goto_button(form, y, 976, 8770, P_GotoNLVPage, 0, "SB_GoTo", st[1394]);
+    goto_button(form, y, stabiliser_text::GoTo, stabiliser_help::GoToStabiliserPage, P_GotoNLVPage, 0, "SB_GoTo",
+                st[stabiliser_text::ToTheDraughtStabiliser]);
 }
 
 void PA_NlvInConnector(TvxForm& form)

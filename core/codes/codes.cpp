@@ -403,7 +403,6 @@ std::string f_LimitKeyName(std::int32_t limit)
 std::int32_t f_TextId8510ByRule(int kind) { return f_WdwGroupsUsed(kind) ? 8510 : 8511; }
 std::int32_t f_TextId8510ByRuleB(int kind) { return f_TextId8510ByRule(kind); }
 std::int32_t f_TextId8150ByRule() { return f_NormSeries2() ? 8151 : 8150; }
-std::int32_t f_TextId8150() { return 8150; }
 std::int32_t f_TextId8130ByRule() { return f_NormSeries2() ? 8131 : 8130; }
 std::int32_t f_TextId8130() { return 8130; }
 std::int32_t f_TextId8152ByRule() { return f_NormSeries2() ? 8153 : 8152; }

@@ -93,7 +93,6 @@ std::string f_LimitKeyName(std::int32_t limit);
 std::int32_t f_TextId8510ByRule(int kind);
 std::int32_t f_TextId8510ByRuleB(int kind);
 std::int32_t f_TextId8150ByRule();
-std::int32_t f_TextId8150();
 std::int32_t f_TextId8130ByRule();
 std::int32_t f_TextId8130();
 std::int32_t f_TextId8152ByRule();

@@ -58,13 +58,6 @@ bool f_IsRemovableDrive(const std::string& path)
     return vx::sys::is_removable_path(path);
 }
 
-std::string f_FindFirstFile(const std::string& folder, const std::string& pattern)
-{
-    const std::string f = f_WithTrailingBackslash(folder);
-    const std::string hit = vx::sys::first_match(f, pattern);
-    return hit.empty() ? std::string() : f + hit;
-}
-
 std::string f_UrlFileName(const std::string& url)
 {
     const std::size_t cut = url.find_last_of('/');
@@ -165,33 +158,6 @@ bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries)
         ++count;
     } while (!deleted && count < tries);
     return deleted;
-}
-
-bool f_TextFileReadable(const std::string& fileName, std::int32_t tries)
-{
-    bool readable = false;
-    std::int32_t count = 0;
-    do {
-        // Only a regular file is read; a FIFO or device is refused at once.
-        const int fd = vx::sys::open_regular_file(fileName);
-        if (fd >= 0) {
-            char buf[65536];
-            ssize_t n = 0;
-            while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
-            }
-            readable = n == 0;
-            ::close(fd);
-        }
-        P_Wait(kRetryMs);
-        ++count;
-    } while (!readable && count < tries);
-    return readable;
-}
-
-bool f_WriteTextFile(const std::string& fileName, const std::string& text)
-{
-    if (!vx::sys::write_file_atomic(fileName, text + "\r\n")) throw vx::file_error("cannot write " + fileName);
-    return true;
 }
 
 bool f_CopyFile(const std::string& sourceFile, const std::string& targetFile)

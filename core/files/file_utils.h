@@ -20,7 +20,6 @@ std::string f_FileExt(const std::string& fileName);
 std::string f_FileBaseName(const std::string& path);
 std::string f_ProjectName(const std::string& path);
 bool f_IsRemovableDrive(const std::string& path);
-std::string f_FindFirstFile(const std::string& folder, const std::string& pattern);
 std::string f_UrlFileName(const std::string& url);
 bool f_FileExists(const std::string& fileName);
 
@@ -45,9 +44,6 @@ std::int32_t f_LastWriteMessage();
 // Prepares that message (kind error) for the file that was not written.
 void P_SetLastWriteMeld(const std::string& fileName);
 bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries);
-bool f_TextFileReadable(const std::string& fileName, std::int32_t tries);
-// Writes the text and CR LF as the whole file; throws vx::file_error on failure.
-bool f_WriteTextFile(const std::string& fileName, const std::string& text);
 bool f_CopyFile(const std::string& sourceFile, const std::string& targetFile);
 
 namespace vx {

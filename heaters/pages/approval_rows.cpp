@@ -131,11 +131,6 @@ std::string P_AddDocButton(TvxForm* form, int a, TProductDoc d, int buttonType, 
 }
 
 // clang-format off
-std::string P_AddDocButtonLE1(TvxForm* f, int a, int t, std::int32_t& x, std::int32_t y) { return P_AddDocButton(f, a, TProductDoc::LE1, t, x, y); }
-std::string P_AddDocButtonLE2(TvxForm* f, int a, int t, std::int32_t& x, std::int32_t y) { return P_AddDocButton(f, a, TProductDoc::LE2, t, x, y); }
-std::string P_AddDocButtonCE(TvxForm* f, int a, int t, std::int32_t& x, std::int32_t y) { return P_AddDocButton(f, a, TProductDoc::CE, t, x, y); }
-std::string P_AddDocButtonZ1(TvxForm* f, int a, int t, std::int32_t& x, std::int32_t y) { return P_AddDocButton(f, a, TProductDoc::Z1, t, x, y); }
-std::string P_AddDocButtonZ2(TvxForm* f, int a, int t, std::int32_t& x, std::int32_t y) { return P_AddDocButton(f, a, TProductDoc::Z2, t, x, y); }
 void P_OnDocButtonLE1() { open_type1(TProductDoc::LE1); }
 void P_OnDocButtonLE2() { open_type1(TProductDoc::LE2); }
 void P_OnDocButtonCE() { open_type1(TProductDoc::CE); }

@@ -41,11 +41,6 @@ bool f_DocAvailable(int a, TProductDoc d);
 // type 2 refreshes the page first, any other type has no action. Returns the
 // button's hint (kind of approval and approval text), empty for no button.
 std::string P_AddDocButton(TvxForm* form, int a, TProductDoc d, int buttonType, std::int32_t& x, std::int32_t y);
-std::string P_AddDocButtonLE1(TvxForm* form, int a, int buttonType, std::int32_t& x, std::int32_t y);
-std::string P_AddDocButtonLE2(TvxForm* form, int a, int buttonType, std::int32_t& x, std::int32_t y);
-std::string P_AddDocButtonCE(TvxForm* form, int a, int buttonType, std::int32_t& x, std::int32_t y);
-std::string P_AddDocButtonZ1(TvxForm* form, int a, int buttonType, std::int32_t& x, std::int32_t y);
-std::string P_AddDocButtonZ2(TvxForm* form, int a, int buttonType, std::int32_t& x, std::int32_t y);
 // LE1, LE2 and CE, then the approvals while fewer than three were placed;
 // returns the number placed.
 int f_AddApprovalButtons(TvxForm* form, int a, std::int32_t& x, std::int32_t y);

@@ -34,6 +34,67 @@ using vx::heater_pages::kHighestCode;
 using vx::heater_pages::load_heading;
 using vx::heater_pages::unit_of;
 
+// The texts of the heat-exchanger pages, by their number in the text table.
+namespace exchanger_text {
+constexpr int FlueGasTemperatureAfterPasses = 335;   // Flue-gas temperature after the heating-gas passes
+constexpr int Dimensions = 595;                      // Dimensions
+constexpr int FlueGasTemperatureBeforePasses = 747;  // Flue-gas temperature before the heating-gas passes
+constexpr int DegreeOfCondensation = 764;            // Degree of condensation
+constexpr int PressureLoss = 890;                    // pressure loss
+constexpr int Whole = 988;                           // whole
+constexpr int Manufacturer = 1166;                   // Manufacturer
+constexpr int Information = 1253;                    // Information
+constexpr int Condensate = 1380;                     // Condensate
+constexpr int AmountOfCondensate = 1381;             // Amount of condensate
+constexpr int Type = 2420;                           // Type
+constexpr int PositivePressure = 2424;               // Positive pressure
+constexpr int TakeSpigotCrossSection = 2563;         // Take the spigot cross-section
+constexpr int Present = 2565;                        // present
+constexpr int HeatExtracted = 2580;                  // Heat extracted
+constexpr int HeatExchanger = 2587;                  // Heat exchanger | Heat exchangers
+constexpr int Draught = 2701;                        // Draught
+constexpr int CompensateDraughtRequirement = 2703;   // Compensate the draught requirement
+} // namespace exchanger_text
+
+// The help topics (F1) of the rows.
+namespace exchanger_help {
+constexpr std::int32_t CompensateDraughtRequirement = 6034;
+constexpr std::int32_t HeaterDegreeOfCondensation = 6410;
+constexpr std::int32_t HeaterAmountOfCondensate = 6412;
+constexpr std::int32_t Present = 6610;
+constexpr std::int32_t Manufacturer = 6620;
+constexpr std::int32_t Type = 6630;
+constexpr std::int32_t HeatExtracted = 6640;
+constexpr std::int32_t FlueGasTemperatureBefore = 6650;
+constexpr std::int32_t FlueGasTemperatureAfter = 6652;
+constexpr std::int32_t DegreeOfCondensation = 6654;
+constexpr std::int32_t AmountOfCondensate = 6655;
+constexpr std::int32_t PressureLoss = 6660;
+constexpr std::int32_t WholePressureLoss = 6661;
+constexpr std::int32_t CrossSection = 6670;
+} // namespace exchanger_help
+
+// The selection lists of the rows.
+namespace exchanger_list {
+// a row that offers no list of values
+constexpr std::int32_t NoList = 0;
+constexpr std::int32_t FlueGasTemperatures = 6250;
+constexpr std::int32_t Pressures = 6260;
+constexpr std::int32_t Shares = 6410;
+constexpr std::int32_t HeatExtracted = exchanger_help::HeatExtracted; // list 6640
+constexpr std::int32_t CatalogueSizes = 90001;
+// the makers of the product catalogue
+constexpr std::int32_t Makers = 100000;
+// the base of the list of one maker's types (base + maker code)
+constexpr std::int32_t TypesOfMakerBase = 400000;
+} // namespace exchanger_list
+
+// The messages the heat-exchanger pages show.
+namespace exchanger_message {
+constexpr std::int64_t NoExchangerGiven = 40330;         // "No heat exchanger is given for the heat generator."
+constexpr std::int64_t NoExchangerGivenForHeater = 40331; // "No heat exchanger is given for heat generator %%."
+constexpr std::int64_t NoExchangerGivenForHeaters = 40332; // "No heat exchanger is given for heat generators %%."
+} // namespace exchanger_message
 void show_wte_info(TDatSB&) { P_ShowWTEInfo(); }
 void show_wte_type_help(TDatSB&) { P_ShowWTETypeHelp(); }
 
@@ -72,7 +133,10 @@ TMV* exchanger_load_row(const TLoad& at, std::int32_t& y, const std::string& cap
                         .ListIds = {list}});
 }
 
-std::string sign_note(double nominal) { return f_Text1(st[f_RealLT(nominal, 0.0) ? 2424 : 2701]); }
+std::string sign_note(double nominal)
+{
+    return f_Text1(st[f_RealLT(nominal, 0.0) ? exchanger_text::PositivePressure : exchanger_text::Draught]);
+}
 
 void exchanger_load(TvxForm& form, std::int32_t& y, std::int32_t c, std::int32_t col, int w, int l)
 {
@@ -94,22 +158,32 @@ void exchanger_load(TvxForm& form, std::int32_t& y, std::int32_t c, std::int32_t
         unit_of(t.dPBrutto[k], 14);
     }
     const TLoad at{form, col, layout};
-    exchanger_load_row(at, y, st[747], t.T1[l], t.T1[o], 273, 673, 273, 1273, 6650, 6250, P_WerzRefresh);
-    exchanger_load_row(at, y, st[335], t.T2[l], t.T2[o], 303, 673, 273, 1273, 6652, 6250, exchanger_changed);
-    exchanger_load_row(at, y, st[764], t.KondensGrad[l], t.KondensGrad[o], 0, 1, 0, 1, 6654, 6410, exchanger_changed);
-    exchanger_load_row(at, y, st[1381], t.KondensMenge[l], t.KondensMenge[o], 0, 1000, 0, 1000, 6655, 0, P_WerzRefresh);
+    exchanger_load_row(at, y, st[exchanger_text::FlueGasTemperatureBeforePasses], t.T1[l], t.T1[o], 273, 673, 273,
+                       1273, exchanger_help::FlueGasTemperatureBefore, exchanger_list::FlueGasTemperatures,
+                       P_WerzRefresh);
+    exchanger_load_row(at, y, st[exchanger_text::FlueGasTemperatureAfterPasses], t.T2[l], t.T2[o], 303, 673, 273,
+                       1273, exchanger_help::FlueGasTemperatureAfter, exchanger_list::FlueGasTemperatures,
+                       exchanger_changed);
+    exchanger_load_row(at, y, st[exchanger_text::DegreeOfCondensation], t.KondensGrad[l], t.KondensGrad[o], 0, 1, 0,
+                       1, exchanger_help::DegreeOfCondensation, exchanger_list::Shares, exchanger_changed);
+    exchanger_load_row(at, y, st[exchanger_text::AmountOfCondensate], t.KondensMenge[l], t.KondensMenge[o], 0, 1000,
+                       0, 1000, exchanger_help::AmountOfCondensate, exchanger_list::NoList, P_WerzRefresh);
     P_QuarterRow(y);
-    exchanger_load_row(at, y, st[2580], t.Q[l], t.Q[o], 0, 10000, 0, 1000000, 6640, 6640, exchanger_changed);
+    exchanger_load_row(at, y, st[exchanger_text::HeatExtracted], t.Q[l], t.Q[o], 0, 10000, 0, 1000000,
+                       exchanger_help::HeatExtracted, exchanger_list::HeatExtracted, exchanger_changed);
     P_SeparatorRow(&form, y, col);
     std::int32_t noteY = y;
-    exchanger_load_row(at, y, f_Text1(st[2587]) + " " + f_Text1(st[890]), t.dP[l], t.dP[o], -1000, 1000, -10000, 10000,
-                       6660, 6260, P_WerzRefresh);
+    exchanger_load_row(at, y,
+                       f_Text1(st[exchanger_text::HeatExchanger]) + " " + f_Text1(st[exchanger_text::PressureLoss]),
+                       t.dP[l], t.dP[o], -1000, 1000, -10000, 10000,
+                       exchanger_help::PressureLoss, exchanger_list::Pressures, P_WerzRefresh);
     // The notes name the sign of the nominal load in both blocks.
     P_LabelRight(&form, noteY, c + 14, sign_note(t.dP[2].Value));
     t.dPBrutto[l].Value = f_WerzDraughtRequirement(w, l);
     noteY = y;
-    exchanger_load_row(at, y, f_Text1(st[988]) + " " + f_Text1(st[890]), t.dPBrutto[l], t.dPBrutto[o], -1e8, 1e8, -1e8,
-                       1e8, 6661, 6260, exchanger_changed);
+    exchanger_load_row(at, y, f_Text1(st[exchanger_text::Whole]) + " " + f_Text1(st[exchanger_text::PressureLoss]),
+                       t.dPBrutto[l], t.dPBrutto[o], -1e8, 1e8, -1e8,
+                       1e8, exchanger_help::WholePressureLoss, exchanger_list::Pressures, exchanger_changed);
     P_LabelRight(&form, noteY, c + 14, sign_note(t.dPBrutto[2].Value));
 }
 
@@ -136,11 +210,12 @@ void absent_note(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
 {
     P_HalfRow(y);
     if (f_WerzCount() <= 1) {
-        P_LabelRight(&form, y, c, f_MeldText(40330));
+        P_LabelRight(&form, y, c, f_MeldText(exchanger_message::NoExchangerGiven));
         return;
     }
     const std::string& letters = EDaten.E2B.WerzES[w].Text;
-    std::string text = f_MeldText(letters.size() <= 1 ? 40331 : 40332);
+    std::string text = f_MeldText(letters.size() <= 1 ? exchanger_message::NoExchangerGivenForHeater
+                                                      : exchanger_message::NoExchangerGivenForHeaters);
     const std::size_t p = text.find("%%");
     if (p != std::string::npos) text.replace(p, 2, compressed_letters(letters));
     P_LabelRight(&form, y, c, text);
@@ -153,11 +228,15 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_DeriveHeatExchangerData(w);
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &t.Hersteller, .InfoIds = {6620},
+                {.Layout = "N.X1", .Caption = st[exchanger_text::Manufacturer], .Value = &t.Hersteller,
+                 .InfoIds = {exchanger_help::Manufacturer},
                  .OnCommit = P_WTEMakerChosen},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "T"});
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {exchanger_list::Makers},
+                 .ListFilter = "T"});
     if (f_InfoTextsAvailable() && t.Hersteller.Code > 0)
-        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_info});
+        P_SpeedButton(&form,
+                      {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[exchanger_text::Information],
+                       .OnClick = show_wte_info});
     AKFieldTable fields;
     P_WTEFieldPtrs(w, fields);
     std::vector<TValueRec> fill;
@@ -172,13 +251,16 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_KategorieFilterCodes("", e.Kategorie.Code, letters, codes);
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &t.Typ, .InfoIds = {6630},
+                {.Layout = "N.X1", .Caption = st[exchanger_text::Type], .Value = &t.Typ,
+                 .InfoIds = {exchanger_help::Type},
                  .OnCommit = P_WTETypeChosen},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {400000 + std::max(t.Hersteller.Code, 0)},
+                {.LowestCode = -1, .HighestCode = kHighestCode,
+                 .ListIds = {exchanger_list::TypesOfMakerBase + std::max(t.Hersteller.Code, 0)},
                  .ListFilter = letters, .FillRecs = fill});
     if (t.Typ.Code > 0 && !t.TypInfo.Text.empty())
         P_SpeedButton(&form,
-                      {.Top = typeY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_type_help});
+                      {.Top = typeY - 4, .Glyph = "SB_Info", .Hint = st[exchanger_text::Information],
+                       .OnClick = show_wte_type_help});
     P_QuarterRow(y);
     const std::int32_t top = y;
     std::int32_t bottom = y;
@@ -190,19 +272,23 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     y = bottom;
     P_HalfRow(y);
     TMV* compensate = P_RowCheck(&form, y, c,
-                                 {.Layout = "N.C", .Caption = st[2703], .Value = &t.ZugBedarfKompensieren,
-                                  .InfoIds = {6034}, .OnCommit = P_WerzRefresh},
-                                 {.Text = st[2701]});
+                                 {.Layout = "N.C", .Caption = st[exchanger_text::CompensateDraughtRequirement],
+                                  .Value = &t.ZugBedarfKompensieren,
+                                  .InfoIds = {exchanger_help::CompensateDraughtRequirement}, .OnCommit = P_WerzRefresh},
+                                 {.Text = st[exchanger_text::Draught]});
     if (compensate) compensate->Editable = f_WTZeroDraughtWithDP(w) ? 1 : 0;
     P_NextRow(y);
     TZahl& qx = t.QS[1].QX;
     unit_of(qx, 1);
     const bool copyOffered = (qx.State & 1) == 0;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .InfoIds = {6670},
+              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx,
+               .InfoIds = {exchanger_help::CrossSection},
                .OnCommit = P_WerzRefresh},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ExchangerSection), .MaxValue = vx::range_max(vx::TRange::ExchangerSection), .ListIds = {90001},
-               .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback, .ExtraHint = copyOffered ? st[2563] : "",
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ExchangerSection),
+               .MaxValue = vx::range_max(vx::TRange::ExchangerSection), .ListIds = {exchanger_list::CatalogueSizes},
+               .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback,
+               .ExtraHint = copyOffered ? st[exchanger_text::TakeSpigotCrossSection] : "",
                .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});
 }
 
@@ -212,10 +298,11 @@ void PA_WerzDraught(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
-    const int w = f_WerzDetailPageStart(form, c, st[2587], false, y);
+    const int w = f_WerzDetailPageStart(form, c, st[exchanger_text::HeatExchanger], false, y);
     TWT& t = EDaten.WTE[w];
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = f_Text1(st[2565]) + "?", .Value = &t.Vorh, .InfoIds = {6610},
+               {.Layout = "N.C", .Caption = f_Text1(st[exchanger_text::Present]) + "?", .Value = &t.Vorh,
+                .InfoIds = {exchanger_help::Present},
                 .OnCommit = P_WerzRefresh});
     P_SeparatorRow(&form, y, c);
     if (t.Vorh.Code == 2)
@@ -228,11 +315,11 @@ void PA_WerzCombustionAir(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
-    const int w = f_WerzDetailPageStart(form, c, st[595], true, y);
+    const int w = f_WerzDetailPageStart(form, c, st[exchanger_text::Dimensions], true, y);
     if (!f_WerzKategorieIsBase(w)) return;
     TWerzE& e = EDaten.WerzE[w];
     P_SeparatorRow(&form, y, c);
-    P_HeadingLeft(&form, y, c, st[1380]);
+    P_HeadingLeft(&form, y, c, st[exchanger_text::Condensate]);
     const std::int32_t top = y;
     std::int32_t bottom = y;
     for (int l = 2; l >= f_FirstLoadIndex(w); --l) {
@@ -247,9 +334,11 @@ void PA_WerzCombustionAir(TvxForm& form)
             unit_of(e.KondensMenge[k], 10);
         }
         const TLoad at{form, col, layout};
-        exchanger_load_row(at, ly, st[764], e.KondensGrad[l], e.KondensGrad[o], 0, 1, 0, 1, 6410, 6410,
+        exchanger_load_row(at, ly, st[exchanger_text::DegreeOfCondensation], e.KondensGrad[l], e.KondensGrad[o], 0, 1,
+                           0, 1, exchanger_help::HeaterDegreeOfCondensation, exchanger_list::Shares,
                            condensation_changed);
-        exchanger_load_row(at, ly, st[1381], e.KondensMenge[l], e.KondensMenge[o], 0, 1, 0, 1, 6412, 0, NoCallback);
+        exchanger_load_row(at, ly, st[exchanger_text::AmountOfCondensate], e.KondensMenge[l], e.KondensMenge[o], 0, 1,
+                           0, 1, exchanger_help::HeaterAmountOfCondensate, exchanger_list::NoList, NoCallback);
         bottom = std::max(bottom, ly);
     }
     y = bottom;

@@ -12,6 +12,7 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/geometry/cross_section.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
@@ -52,6 +53,105 @@ constexpr std::int32_t kHighestRowCode = 2147483647;
 // and what its button opens (a row without a topic leaves F1 an empty
 // help window).
 constexpr std::int32_t kSectionSummaryHelp = 8290;
+
+// The texts of the flue-product rows, by their number in the text table.
+namespace flue_text {
+constexpr int Silencer = 55;                 // Silencer | Silencers
+constexpr int Count = 241;                   // Number
+constexpr int CountHeading = 248;            // Number
+constexpr int Off = 287;                     // off
+constexpr int Selection = 337;               // Selection
+constexpr int OrderNumber = 418;             // Order number
+constexpr int Dimensions = 595;              // Dimensions
+constexpr int Thickness = 616;               // Thickness
+constexpr int ThicknessHeading = 618;        // Thickness
+constexpr int InnerCornerRadius = 703;       // Inner corner radius
+constexpr int SwitchTheInput = 730;          // Switch the input
+constexpr int ProductFilter = 867;           // Filter | Product filter
+constexpr int ExtraLength = 1003;            // Extra length
+constexpr int Length = 1004;                 // Length
+constexpr int HydraulicDiameter = 1211;      // Hydraulic diameter
+constexpr int AtConnectingPiece = 1230;      // At the connecting piece
+constexpr int AtConnectingPieceN = 1231;     // At connecting piece %%
+constexpr int AtChimney = 1232;              // At the chimney
+constexpr int InConnectingPiece = 1236;      // In the connecting piece
+constexpr int InConnectingPieceN = 1237;     // In connecting piece %%
+constexpr int CrossSectionalArea = 1453;     // Cross-sectional area
+constexpr int Perimeter = 1454;              // Perimeter
+constexpr int Layers = 1555;                 // Layers
+constexpr int Layer = 1559;                  // Layer
+constexpr int SilencerInChimney = 1658;      // Silencer in the chimney | Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;      // Draught stabiliser | Draught stabilisers
+constexpr int Designation = 1754;            // Designation
+constexpr int AvailableProductsOnly = 1816;  // Available products only
+constexpr int CrossSectionShape = 2019;      // Cross-section shape
+constexpr int CrossSection = 2020;           // Cross-section
+constexpr int RequiredDimensions = 2022;     // Required dimensions
+constexpr int ThermalResistance = 2574;      // Thermal resistance
+constexpr int ThermalConductivity = 2581;    // Thermal conductivity
+constexpr int Lambda = 2582;                 // Lambda
+constexpr int Jacket = 2608;                 // Jacket
+constexpr int Angle = 2666;                  // Angle
+constexpr int Parameter = 2667;              // Parameter
+constexpr int ResistanceCoefficient = 2695;  // Resistance coefficient
+constexpr int Zeta = 2698;                   // Zeta
+} // namespace flue_text
+
+// The help topics (F1) of the rows.
+namespace flue_help {
+constexpr std::int32_t AvailableProductsOnly = 8054;
+constexpr std::int32_t TypeListColumn = 8056;
+constexpr std::int32_t CrossSectionShape = 8200;
+constexpr std::int32_t FirstSide = 8210;
+constexpr std::int32_t SecondSide = 8220;
+constexpr std::int32_t Area = 8230;
+constexpr std::int32_t SideRatio = 8240;
+constexpr std::int32_t Designation = 8260;
+constexpr std::int32_t OrderNumber = 8262;
+constexpr std::int32_t InnerCornerRadius = 8270;
+constexpr std::int32_t LinerLayerMaterial = 8512;
+constexpr std::int32_t JacketThickness = 8520;
+constexpr std::int32_t LinerLayerThickness = 8522;
+constexpr std::int32_t JacketThermalResistance = 8531;
+constexpr std::int32_t LinerLayerConductivity = 8532;
+constexpr std::int32_t FittingCount = 8620;
+constexpr std::int32_t FittingAngle = 8622;
+constexpr std::int32_t FittingResistanceCoefficient = 8624;
+constexpr std::int32_t FittingExtraLength = 8626;
+constexpr std::int32_t FittingRows1To4 = 8630;
+constexpr std::int32_t FittingRows5To8 = 8632;
+constexpr std::int32_t FittingRow9 = 8634;
+constexpr std::int32_t Silencer = 8710;
+constexpr std::int32_t DraughtStabiliser = 8720;
+constexpr std::int32_t ZoneLayerMaterial = 8920;
+constexpr std::int32_t ZoneLayerThickness = 8922;
+constexpr std::int32_t ZoneLayerConductivity = 8924;
+} // namespace flue_help
+
+// The selection lists of the rows.
+namespace flue_list {
+constexpr std::int32_t FittingCounts = 100;
+constexpr std::int32_t CrossSectionShapes = 200;
+constexpr std::int32_t Areas = 220;
+constexpr std::int32_t SideRatios = 230;
+constexpr std::int32_t TypeListColumn = flue_help::TypeListColumn; // list 8056
+constexpr std::int32_t InnerCornerRadii = flue_help::InnerCornerRadius; // list 8270
+constexpr std::int32_t LayerMaterials = flue_help::LinerLayerMaterial; // list 8512
+constexpr std::int32_t LayerThicknesses = flue_help::LinerLayerThickness; // list 8522
+constexpr std::int32_t LayerConductivities = flue_help::LinerLayerConductivity; // list 8532
+constexpr std::int32_t FittingAngles = flue_help::FittingAngle; // list 8622
+constexpr std::int32_t FittingResistanceCoefficients = flue_help::FittingResistanceCoefficient; // list 8624
+constexpr std::int32_t Lengths = 8700;
+// the sizes of the flue-product catalogue (data file 3)
+constexpr std::int32_t CatalogueSizes = 90001;
+} // namespace flue_list
+
+// The messages the flue-product rows show.
+namespace flue_message {
+constexpr std::int64_t ProductDataLocked = 40062;  // "... are taken over and locked. ..."
+constexpr std::int64_t ProductDataOpen = 40063;    // "... are taken over and can be changed."
+constexpr std::int64_t ChooseTypeColumn = 41300;   // "Choose the column in which the manufacturer's types are ..."
+} // namespace flue_message
 
 // A row whose input does not apply stays in place, greyed.
 void set_enabled(TMV* row, bool enabled)
@@ -126,7 +226,7 @@ std::string f_QSSummaryText(int item, int section)
     if (default_radius_applies(item, section) && f_RealGT(q.EckenRadius.Value, 0.0))
         text = join_below_35(text, f_EncloseText(f_CrossSectionText(q, false, false), "(", ")"));
     if (active && !q.BestellNummer.Text.empty())
-        text = join_below_35(text, f_Text1(st[418]) + " " + q.BestellNummer.Text);
+        text = join_below_35(text, f_Text1(st[flue_text::OrderNumber]) + " " + q.BestellNummer.Text);
     return text.empty() ? "+++" : text;
 }
 
@@ -182,11 +282,11 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
     TRowProc button = NoCallback;
     if (a.Toggle && shape >= 1 && shape <= 5) {
         glyph = q.AlterXY.Code == 1 ? "SB_F5Alter1" : "SB_F5Alter2";
-        hint = st[730];
+        hint = st[flue_text::SwitchTheInput];
         button = P_OnQSAlterToggle;
     } else if (itemValid && !f_HasBits(q.QX.State, 1)) {
         glyph = "SB_F5Durchm";
-        hint = st[2022];
+        hint = st[flue_text::RequiredDimensions];
         button = flueSection ? P_OnRequiredDimensions : P_OnRequiredOuterDimension;
     }
 
@@ -194,14 +294,17 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
                              f_TessmarArticleListed(EDaten.AKManE[a.Item].Hersteller.Code,
                                                     EDaten.AKManE[a.Item].Typ.Code);
     if (listedLiner) {
-        P_LabelLeftRight(form, y, x, st[2019], f_AuswahlText(q.QFormX, TAwlIds{200}));
+        P_LabelLeftRight(form, y, x, st[flue_text::CrossSectionShape],
+                         f_AuswahlText(q.QFormX, TAwlIds{flue_list::CrossSectionShapes}));
     } else if (a.RowMode < 0) {
         P_ClearBits(q.QFormX.State, 1 | 4);
         const bool multi = a.MultiFlue || q.QZ.Code > 1;
         TMV* r = P_RowSelect(form, y, x,
-                             {.Layout = "N.12", .Caption = st[2019], .Value = &q.QFormX, .InfoIds = {8200},
+                             {.Layout = "N.12", .Caption = st[flue_text::CrossSectionShape], .Value = &q.QFormX,
+                              .InfoIds = {flue_help::CrossSectionShape},
                               .OnCommit = P_OnQSShapeChosen},
-                             {.LowestCode = 1, .HighestCode = kHighestRowCode, .ListIds = {200}, .OnExtra = button,
+                             {.LowestCode = 1, .HighestCode = kHighestRowCode,
+                              .ListIds = {flue_list::CrossSectionShapes}, .OnExtra = button,
                               .ExtraHint = hint, .ExtraGlyph = glyph,
                               .ListFilter = a.KindLetters + (multi ? "M" : "E")});
         if (r != nullptr) r->Context = &q;
@@ -214,7 +317,8 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         P_QUpdateDerived(q, false);
         const std::int32_t lineY = y;
         P_RowReal(form, y, x,
-                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX, .InfoIds = {8210},
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX,
+                   .InfoIds = {flue_help::FirstSide},
                    .OnCommit = a.OnCommit},
                   {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
                    .ListIds = a.ListIds, .OnExtra = a.RowMode < 0 ? NoCallback : button,
@@ -224,46 +328,41 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
             std::int32_t sy = lineY;
             const std::int32_t offset = UserCfg.HighlightFeld.Code < 0 ? 8 : 10;
             P_RowWindow(form, sy, x + offset,
-                        {.Layout = "0.X3", .Caption = st[595], .InfoIds = {kSectionSummaryHelp},
+                        {.Layout = "0.X3", .Caption = st[flue_text::Dimensions], .InfoIds = {kSectionSummaryHelp},
                          .OnCommit = a.OnCommit},
-                        {.LinkedPage = static_cast<std::uint8_t>(flueSection ? 176 : 177),
+                        {.LinkedPage = static_cast<std::uint8_t>(flueSection ? page_id::ProductSectionInner
+                                                                                  : page_id::ProductSectionOuter),
                          .WindowText = f_QSSummaryText(a.Item, a.Section)});
         }
         if (sideCount == 2) {
             std::int32_t sy = beside != 0 ? lineY : y;
             P_RowReal(form, sy, x + beside,
                       {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
-                       .Value = &q.QY, .InfoIds = {8220}, .OnCommit = a.OnCommit},
+                       .Value = &q.QY, .InfoIds = {flue_help::SecondSide}, .OnCommit = a.OnCommit},
                       {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
-                       .ListIds = {90001}});
+                       .ListIds = {flue_list::CatalogueSizes}});
             if (beside == 0) y = sy;
         }
     } else if (q.AlterXY.Code == 2) {
         const std::int32_t lineY = y;
         auto sq = [](double v) { return v * v; };
         P_RowReal(form, y, x,
-                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QA, .InfoIds = {8230},
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QA,
+                   .InfoIds = {flue_help::Area},
                    .OnCommit = a.OnCommit},
                   {.RangeLow = sq(a.Sides[0]), .RangeHigh = sq(a.Sides[1]), .MinValue = sq(a.Sides[2]),
-                   .MaxValue = sq(a.Sides[3]), .ListIds = {220}});
+                   .MaxValue = sq(a.Sides[3]), .ListIds = {flue_list::Areas}});
         if (!shape_round_or_square(shape)) {
             std::int32_t sy = beside != 0 ? lineY : y;
             P_RowReal(form, sy, x + beside,
                       {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
-                       .Value = &q.QSV, .InfoIds = {8240}, .OnCommit = a.OnCommit},
+                       .Value = &q.QSV, .InfoIds = {flue_help::SideRatio}, .OnCommit = a.OnCommit},
                       {.RangeLow = a.Ratios[0], .RangeHigh = a.Ratios[1], .MinValue = a.Ratios[2],
-                       .MaxValue = a.Ratios[3], .ListIds = {230}});
+                       .MaxValue = a.Ratios[3], .ListIds = {flue_list::SideRatios}});
             if (beside == 0) y = sy;
         }
     }
     if (a.RowMode < 0) P_HalfRow(y);
-}
-
-void P_AddQSRowsSides(TvxForm* form, std::int32_t& y, TQSRowsArgs a)
-{
-    if (a.Record != nullptr) a.Record->AlterXY.Code = 1;
-    a.Ratios = {};
-    P_AddQSRows(form, y, a);
 }
 
 void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
@@ -274,14 +373,8 @@ void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQue
     for (int i = 0; i < 4; ++i) sides[i] = areas[i] > 0 ? std::sqrt(areas[i]) : 0.0;
     P_AddQSRows(form, y,
                 {.Item = -1, .Section = 1, .Column = column, .Record = record, .Sides = sides, .Ratios = ratios,
-                 .ListIds = {90001}, .RowMode = -1, .OnCommit = onCommit, .MultiFlue = multiFlue, .Toggle = toggle});
-}
-
-void P_AddQSRowsByArea2(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
-                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios,
-                        TRowProc onCommit, bool multiFlue, bool toggle)
-{
-    P_AddQSRowsByArea(form, y, column, record, areas, ratios, onCommit, multiFlue, toggle);
+                 .ListIds = {flue_list::CatalogueSizes}, .RowMode = -1, .OnCommit = onCommit, .MultiFlue = multiFlue,
+                 .Toggle = toggle});
 }
 
 void P_OnQSShapeChosen()
@@ -326,20 +419,23 @@ void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
     if (default_radius_applies(a, section)) {
         const std::int32_t radiusY = y;
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = st[703], .Value = &q.EckenRadius, .InfoIds = {8270},
+                  {.Layout = "N.R.E", .Caption = st[flue_text::InnerCornerRadius], .Value = &q.EckenRadius,
+                   .InfoIds = {flue_help::InnerCornerRadius},
                    .OnCommit = P_InvalidateResults},
-                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {8270}});
+                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1,
+                   .ListIds = {flue_list::InnerCornerRadii}});
         P_NextRow(y);
         TQuerschnittE copy = q;
         const double area = f_QArea(copy, true, true);
         const double perimeter = f_QPerimeter(copy, true, true);
         const double dh = f_QHydraulicDiameter(q, true);
-        P_LabelLeftRight(&form, y, x, st[1453], f_FmtValueUnit(2, 2, f_RoundDecimals(5, area)));
-        P_LabelLeftRight(&form, y, x, st[1454], f_FmtValueUnit(1, 3, f_RoundDecimals(3, perimeter)));
-        P_LabelLeftRight(&form, y, x, st[1211], f_FmtValueUnit(1, 3, f_RoundDecimals(3, dh)));
+        P_LabelLeftRight(&form, y, x, st[flue_text::CrossSectionalArea], f_FmtValueUnit(2, 2, f_RoundDecimals(5,
+                                                                                                              area)));
+        P_LabelLeftRight(&form, y, x, st[flue_text::Perimeter], f_FmtValueUnit(1, 3, f_RoundDecimals(3, perimeter)));
+        P_LabelLeftRight(&form, y, x, st[flue_text::HydraulicDiameter], f_FmtValueUnit(1, 3, f_RoundDecimals(3, dh)));
         std::int32_t px = form.TargetInnerWidth - 132;
         const bool inner = f_AKManTwoSections(a) && section == f_AKManFlueSection(a);
-        P_AddPicture(&form, px, radiusY, 102, 102, inner ? "QiEckRad" : "QaEckRad", st[2020], true,
+        P_AddPicture(&form, px, radiusY, 102, 102, inner ? "QiEckRad" : "QaEckRad", st[flue_text::CrossSection], true,
                      vx::widgets::clNone);
         P_NextRow(y);
         P_HalfRow(y);
@@ -347,13 +443,15 @@ void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
     }
     if (f_IsActiveWallPart(a, section)) {
         q.NWBez.State = 0;
-        P_RowString(&form, y, x, {.Layout = "N.X1", .Caption = st[1754], .Value = &q.NWBez, .InfoIds = {8260}});
+        P_RowString(&form, y, x, {.Layout = "N.X1", .Caption = st[flue_text::Designation], .Value = &q.NWBez,
+                                  .InfoIds = {flue_help::Designation}});
         P_HalfRow(y);
     }
     if (f_IsActiveWallPart2(a, section)) {
         q.BestellNummer.State = 0;
         P_RowString(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[418], .Value = &q.BestellNummer, .InfoIds = {8262}});
+                    {.Layout = "N.X1", .Caption = st[flue_text::OrderNumber], .Value = &q.BestellNummer,
+                     .InfoIds = {flue_help::OrderNumber}});
     }
     const TZahl& qv = EDaten.AKManE[a].TessmarQV;
     if (f_RealGT(qv.Value, 0.0) && f_TessmarApplicable() && f_LanguageGerman()) {
@@ -403,8 +501,9 @@ namespace {
 
 void layer_header(TvxForm* form, std::int32_t& y, std::int32_t x)
 {
-    P_Labels3(form, y, {TColumnText{x, f_Text1(st[1559])}, TColumnText{x + 14, f_Text1(st[618])},
-                        TColumnText{x + 24, f_Text1(st[2582])}});
+    P_Labels3(form, y, {TColumnText{x, f_Text1(st[flue_text::Layer])},
+                        TColumnText{x + 14, f_Text1(st[flue_text::ThicknessHeading])},
+                        TColumnText{x + 24, f_Text1(st[flue_text::Lambda])}});
     P_HalfRow(y);
 }
 
@@ -422,24 +521,30 @@ void layer_row(TvxForm* form, std::int32_t& y, std::int32_t x, TSchichtE& s, con
     const std::int32_t top = y;
     std::int32_t ry = top;
     P_RowSelect(form, ry, x,
-                {.Layout = "0.12", .Caption = st[1555], .Value = &s.Mat, .InfoIds = {topics.Mat}, .OnCommit = onCommit},
-                {.LowestCode = lowest, .HighestCode = kHighestRowCode, .ListIds = {8512}, .ListFilter = letters,
+                {.Layout = "0.12", .Caption = st[flue_text::Layers], .Value = &s.Mat, .InfoIds = {topics.Mat},
+                 .OnCommit = onCommit},
+                {.LowestCode = lowest, .HighestCode = kHighestRowCode, .ListIds = {flue_list::LayerMaterials},
+                 .ListFilter = letters,
                  .FillRecs = std::move(governed)});
     const bool material = s.Mat.Code > -1;
     ry = top;
     set_enabled(P_RowReal(form, ry, x + 14,
-                          {.Layout = "0.4.4", .Caption = st[616], .Value = &s.Dicke, .InfoIds = {topics.Dicke},
+                          {.Layout = "0.4.4", .Caption = st[flue_text::Thickness], .Value = &s.Dicke,
+                           .InfoIds = {topics.Dicke},
                            .OnCommit = onCommit},
                           {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0,
-                           .MaxValue = vx::value_range(vx::TRange::ShellThickness).Max, .ListIds = {8522}}),
+                           .MaxValue = vx::value_range(vx::TRange::ShellThickness).Max,
+                           .ListIds = {flue_list::LayerThicknesses}}),
                 material);
     ry = top;
     const bool gap = s.Mat.Code >= 510 && s.Mat.Code <= 539;
     set_enabled(P_RowReal(form, ry, x + 24,
-                          {.Layout = "0.4.4.4", .Caption = st[2581], .Value = &s.Wlz, .InfoIds = {topics.Wlz},
+                          {.Layout = "0.4.4.4", .Caption = st[flue_text::ThermalConductivity], .Value = &s.Wlz,
+                           .InfoIds = {topics.Wlz},
                            .OnCommit = onCommit},
                           {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0,
-                           .MaxValue = vx::value_range(vx::TRange::LayerConductivity).Max, .ListIds = {8532}}),
+                           .MaxValue = vx::value_range(vx::TRange::LayerConductivity).Max,
+                           .ListIds = {flue_list::LayerConductivities}}),
                 material && !gap);
     y = ry;
 }
@@ -459,7 +564,9 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
             TSchichtE& s = p.Schicht(part, j);
             std::vector<TValueRec> governed{&s.Wlz};
             if (j == 1) governed.emplace_back(&p.IWRauh[part]);
-            layer_row(form, y, x, s, kindPrefix + std::to_string(j), j == 1 ? 0 : -1, {8512, 8522, 8532},
+            layer_row(form, y, x, s, kindPrefix + std::to_string(j), j == 1 ? 0 : -1,
+                      {flue_help::LinerLayerMaterial, flue_help::LinerLayerThickness,
+                       flue_help::LinerLayerConductivity},
                       std::move(governed), onCommit);
         }
         row_bands(form, top, top + 24, y, bandFlag);
@@ -480,14 +587,16 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
         }
         const std::int32_t list = f_TextId8510ByRule(kind);
         P_RowSelect(form, y, shellColumn,
-                    {.Layout = "N.X1", .Caption = st[2608], .Value = &m.Bez, .InfoIds = {list}, .OnCommit = onCommit},
+                    {.Layout = "N.X1", .Caption = st[flue_text::Jacket], .Value = &m.Bez, .InfoIds = {list},
+                     .OnCommit = onCommit},
                     {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {list}, .FillRecs = {&m.Wdw}});
     }
     P_ShellCodeThicknessRange(m.Bez.Code, lo, hi);
     const bool coded = !groups || m.Bez.Code > -1;
     auto thickness = [&] {
         set_enabled(P_RowReal(form, y, shellColumn,
-                              {.Layout = "N.R.E", .Caption = st[616], .Value = &m.Dicke, .InfoIds = {8520},
+                              {.Layout = "N.R.E", .Caption = st[flue_text::Thickness], .Value = &m.Dicke,
+                               .InfoIds = {flue_help::JacketThickness},
                                .OnCommit = onCommit},
                               {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0,
                                .MaxValue = vx::value_range(vx::TRange::ShellThickness).Max}),
@@ -495,7 +604,8 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
     };
     auto resistance = [&] {
         set_enabled(P_RowReal(form, y, shellColumn,
-                              {.Layout = "N.R.E", .Caption = st[2574], .Value = &m.Wdw, .InfoIds = {8531},
+                              {.Layout = "N.R.E", .Caption = st[flue_text::ThermalResistance], .Value = &m.Wdw,
+                               .InfoIds = {flue_help::JacketThermalResistance},
                                .OnCommit = onCommit},
                               {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0,
                                .MaxValue = vx::value_range(vx::TRange::ShellResistance).Max}),
@@ -519,7 +629,9 @@ void P_AddSZusSchichtRows(TvxForm* form, std::int32_t& y, std::int32_t x, int zo
     layer_header(form, y, x);
     for (int i = 1; i <= 4; ++i) {
         TSchichtE& s = EDaten.SZusSchicht(zone, i);
-        layer_row(form, y, x, s, "Z", -1, {8920, 8922, 8924}, {&s.Wlz}, onCommit);
+        layer_row(form, y, x, s, "Z", -1,
+                  {flue_help::ZoneLayerMaterial, flue_help::ZoneLayerThickness, flue_help::ZoneLayerConductivity},
+                  {&s.Wlz}, onCommit);
     }
     row_bands(form, top, top + 24, y, bandFlag);
     P_NextRow(y);
@@ -529,9 +641,9 @@ void P_AddSZusSchichtRows(TvxForm* form, std::int32_t& y, std::int32_t x, int zo
 
 std::int32_t f_WidRowTopicId(int r)
 {
-    if (r >= 1 && r <= 4) return 8630;
-    if (r >= 5 && r <= 8) return 8632;
-    if (r == 9) return 8634;
+    if (r >= 1 && r <= 4) return flue_help::FittingRows1To4;
+    if (r >= 5 && r <= 8) return flue_help::FittingRows5To8;
+    if (r == 9) return flue_help::FittingRow9;
     return 0;
 }
 
@@ -588,17 +700,17 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
     y = y0 + 36;
     const double maxAngle = kind == "S" && !f_PositivePressureOperation() ? 30 : 90;
     const std::int32_t productList = product_fitting_list(kind, set);
-    std::string countCaption = st[248];
-    std::string angleHeader = st[2666];
+    std::string countCaption = st[flue_text::CountHeading];
+    std::string angleHeader = st[flue_text::Angle];
     std::int32_t lastMiddle = y0 + 24;
     first = std::max(first, 1);
     last = std::min(last, 9);
     for (int r = first; r <= last; ++r) {
         TWidE* w = wid_row(kind, set, duct, r);
         if (w == nullptr) continue;
-        const std::string rowCount = r <= 8 ? f_Text1(st[248]) : std::string();
+        const std::string rowCount = r <= 8 ? f_Text1(st[flue_text::CountHeading]) : std::string();
         const bool special = w->Art.Code > -1 && f_IsSpecialFittingKind(w->Art.Code);
-        if (special) angleHeader = f_Text1(st[2667]);
+        if (special) angleHeader = f_Text1(st[flue_text::Parameter]);
         const std::int32_t top = y;
         if (w->Anz.Code > 0 && w->Art.Code > -1) {
             std::int32_t px = vx::column_pixels(c0) - 12;
@@ -608,9 +720,10 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
         std::int32_t ry = top;
         set_enabled(P_RowSelect(form, ry, c0,
                                 // Three columns: "none" is the widest count.
-                                {.Layout = "0.3", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
+                                {.Layout = "0.3", .Caption = st[flue_text::Count], .Value = &w->Anz,
+                                 .InfoIds = {flue_help::FittingCount},
                                  .OnCommit = onCommit},
-                                {.LowestCode = 0, .HighestCode = 4, .ListIds = {100}}),
+                                {.LowestCode = 0, .HighestCode = 4, .ListIds = {flue_list::FittingCounts}}),
                     !rowCount.empty());
         if (w->Anz.Code > 0) {
             const std::int32_t plural = w->Anz.Code >= 2 ? 1 : 0;
@@ -624,26 +737,29 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
                          .FillRecs = {&w->Win, &w->Zeta}});
             ry = top;
             set_fitting_value_open(P_RowReal(form, ry, c2,
-                               {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
+                               {.Layout = "0.3.1", .Caption = st[flue_text::Angle], .Value = &w->Win,
+                                .InfoIds = {flue_help::FittingAngle},
                                 .OnCommit = onCommit},
                                {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = vx::range_min(vx::TRange::FittingAngle),
                                 .MaxValue = kTypedFittingAngleMax,
-                                .ListIds = {8622}}),
+                                .ListIds = {flue_list::FittingAngles}}),
                      w->Art.Code > -1 && special);
             ry = top;
             set_fitting_value_open(P_RowReal(form, ry, c3,
-                               {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
+                               {.Layout = "0.4", .Caption = st[flue_text::ResistanceCoefficient], .Value = &w->Zeta,
+                                .InfoIds = {flue_help::FittingResistanceCoefficient},
                                 .OnCommit = onCommit},
                                {.RangeLow = 0, .RangeHigh = 10, .MinValue = kTypedFittingZetaMin,
                                 .MaxValue = vx::range_max(vx::TRange::FittingZeta),
-                                .ListIds = {8624}}),
+                                .ListIds = {flue_list::FittingResistanceCoefficients}}),
                      w->Art.Code > -1);
             ry = top;
             set_enabled(P_RowReal(form, ry, c4,
-                                  {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .InfoIds = {8626},
+                                  {.Layout = "0.3.2", .Caption = st[flue_text::ExtraLength], .Value = &w->dL,
+                                   .InfoIds = {flue_help::FittingExtraLength},
                                    .OnCommit = onCommit},
                                   {.RangeLow = 0, .RangeHigh = 3, .MinValue = vx::range_min(vx::TRange::FittingLength), .MaxValue = vx::range_max(vx::TRange::FittingLength),
-                                   .ListIds = {8700}}),
+                                   .ListIds = {flue_list::Lengths}}),
                         lengthFlag && w->Art.Code > -1);
         }
         y = top + 23;
@@ -652,11 +768,11 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
     std::int32_t hy = y0 + 6;
     if (lengthFlag)
         P_Labels5(form, hy, {TColumnText{c0, f_Text1(countCaption)}, TColumnText{c1, f_Text1(caption)},
-                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[2698])},
-                             TColumnText{c4, f_Text1(st[1004])}});
+                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[flue_text::Zeta])},
+                             TColumnText{c4, f_Text1(st[flue_text::Length])}});
     else
         P_Labels4(form, hy, {TColumnText{c0, f_Text1(countCaption)}, TColumnText{c1, f_Text1(caption)},
-                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[2698])}});
+                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[flue_text::Zeta])}});
     row_bands(form, y0, y0 + 24, lastMiddle, bandFlag);
 }
 
@@ -699,28 +815,31 @@ void P_AddNLVASDRow(TvxForm* form, std::int32_t& y, std::int32_t x, const std::s
     const std::int32_t n = f_NLVSectionInLetters(verb ? 1 : 2, letters);
     if (s > 0) {
         std::string text;
-        std::uint8_t page = 116;
+        std::uint8_t page = page_id::ChimneySilencer;
         if (verb) {
-            page = 98;
-            text = single ? f_LowerFirst(f_Text1(st[1236]))
-                          : with_section_digit(f_LowerFirst(f_Text1(st[1237])), s, false);
+            page = page_id::ConnectorSilencer;
+            text = single ? f_LowerFirst(f_Text1(st[flue_text::InConnectingPiece]))
+                          : with_section_digit(f_LowerFirst(f_Text1(st[flue_text::InConnectingPieceN])), s, false);
         } else {
-            text = f_Text1(st[1658]);
+            text = f_Text1(st[flue_text::SilencerInChimney]);
         }
-        notice_row(form, y, x, "ASD", 55, 8710, page, text);
+        notice_row(form, y, x, "ASD", flue_text::Silencer, flue_help::Silencer, page, text);
     }
     if (n >= 0) {
         std::string text;
-        std::uint8_t page = 115;
+        std::uint8_t page = page_id::ChimneyStabiliser;
         if (verb) {
-            page = 97;
-            text = single ? f_Text1(st[1236]) : with_section_digit(f_Text1(st[1237]), n, true);
+            page = page_id::ConnectorStabiliser;
+            text = single ? f_Text1(st[flue_text::InConnectingPiece])
+                          : with_section_digit(f_Text1(st[flue_text::InConnectingPieceN]), n, true);
         } else if (n == 0) {
-            text = f_Text1(st[1232]);
+            text = f_Text1(st[flue_text::AtChimney]);
         } else {
-            text = single ? f_Text1(st[1230]) : with_section_digit(f_Text1(st[1231]), n, true);
+            text = single ? f_Text1(st[flue_text::AtConnectingPiece])
+                          : with_section_digit(f_Text1(st[flue_text::AtConnectingPieceN]), n, true);
         }
-        notice_row(form, y, x, "NLV", 1744, 8720, page, f_LowerFirst(text));
+        notice_row(form, y, x, "NLV", flue_text::DraughtStabiliser, flue_help::DraughtStabiliser, page,
+                   f_LowerFirst(text));
     }
 }
 
@@ -757,17 +876,21 @@ void P_AddProductFilterRows(TvxForm& form, int listKind)
     const bool on = f_ProductFilterOn(listKind);
     std::int32_t px = vx::column_pixels(10);
     P_AddPicture(&form, px, y, 23, 23, on ? "SB_F5FilterEin" : "SB_F5FilterAus",
-                 on ? st[867] : st[867] + " (" + f_Text1(st[287]) + ")", true, vx::widgets::clNone);
+                 on ? st[flue_text::ProductFilter]
+                    : st[flue_text::ProductFilter] + " (" + f_Text1(st[flue_text::Off]) + ")",
+                 true, vx::widgets::clNone);
     const int a = std::clamp(CurrentAKItem, 0, 95);
-    std::string text = f_MeldText(on ? 40062 : 40063);
+    std::string text = f_MeldText(on ? flue_message::ProductDataLocked : flue_message::ProductDataOpen);
     if (const auto p = text.find("%%"); p != std::string::npos) text.replace(p, 2, EDaten.AKManE[a].Hersteller.Text);
     P_LabelRight(&form, y, x, text);
     P_SeparatorRow(&form, y, x);
-    P_RowCheck(&form, y, x, {.Layout = "N.C", .Caption = st[1816], .Value = &f->NurLieferbare, .InfoIds = {8054}});
+    P_RowCheck(&form, y, x, {.Layout = "N.C", .Caption = st[flue_text::AvailableProductsOnly],
+                             .Value = &f->NurLieferbare, .InfoIds = {flue_help::AvailableProductsOnly}});
     f->TypCol3.State = 0;
     P_SeparatorRow(&form, y, x);
-    P_LabelRight(&form, y, x, f_MeldText(41300));
+    P_LabelRight(&form, y, x, f_MeldText(flue_message::ChooseTypeColumn));
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[337], .Value = &f->TypCol3, .InfoIds = {8056}},
-                {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {8056}});
+                {.Layout = "N.X1", .Caption = st[flue_text::Selection], .Value = &f->TypCol3,
+                 .InfoIds = {flue_help::TypeListColumn}},
+                {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {flue_list::TypeListColumn}});
 }

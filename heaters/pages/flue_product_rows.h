@@ -48,15 +48,10 @@ struct TQSRowsArgs {
 // The shape, the sides or area and ratio, and (for a product) the summary
 // window row of one cross-section.
 void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a);
-// The same, always with side input and no ratio limits.
-void P_AddQSRowsSides(TvxForm* form, std::int32_t& y, TQSRowsArgs a);
 // A section of no product given by area (m2 limits) and side ratio.
 void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios, TRowProc onCommit,
                        bool multiFlue, bool toggle);
-void P_AddQSRowsByArea2(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
-                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios,
-                        TRowProc onCommit, bool multiFlue, bool toggle);
 // Older names of the block.
 inline void P_AddSectionRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a) { P_AddQSRows(form, y, a); }
 

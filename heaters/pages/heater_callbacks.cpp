@@ -408,14 +408,3 @@ void f_WerzListFilterLetters(std::string& out)
 
 void f_WerzDeliverableLetter(std::string& out) { out = UserCfg.WerzFilter.NurLieferbare.Code == 2 ? "L" : ""; }
 
-void f_WerzFuelKindLetters(std::string& out)
-{
-    switch (werz().Kategorie.Code / 10) {
-    case 1: case 6: out = "\xD6" "1"; break;
-    case 2: case 7: out = "G1"; break;
-    case 3: out = "\xD6" "0"; break;
-    case 4: out = "G0"; break;
-    case 5: out = "F"; break;
-    default: out = "X"; break;
-    }
-}

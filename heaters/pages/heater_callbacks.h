@@ -83,5 +83,3 @@ TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name);
 void f_WerzListFilterLetters(std::string& out);
 // "L" when only deliverable products are listed.
 void f_WerzDeliverableLetter(std::string& out);
-// The fuel-kind letters of the category by its tens digit.
-void f_WerzFuelKindLetters(std::string& out);

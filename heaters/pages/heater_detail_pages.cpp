@@ -36,6 +36,45 @@ using vx::heater_pages::unit_of;
 
 constexpr std::int32_t kHighestDetailCode = 2147483647;
 
+// The texts of the heat-generator detail pages, by their number in the text table.
+namespace detail_text {
+constexpr int ApplianceTypeBImSchV = 257;  // Appliance type (1st BImSchV)
+constexpr int Emissions = 757;             // Emissions
+constexpr int EmissionValue = 1373;        // Emission value
+constexpr int Hydrocarbons = 1374;         // Hydrocarbons
+constexpr int Dust = 2309;                 // Dust
+constexpr int NitrogenOxides = 2315;       // Nitrogen oxides
+constexpr int Stage = 2438;                // Stage
+constexpr int Efficiency = 2671;           // Efficiency
+} // namespace detail_text
+
+// The help topics (F1) of the rows.
+namespace detail_help {
+constexpr std::int32_t Stage = 6850;
+constexpr std::int32_t ApplianceTypeBImSchV = 6852;
+constexpr std::int32_t CarbonMonoxide = 6861;
+constexpr std::int32_t Dust = 6862;
+constexpr std::int32_t NitrogenOxides = 6863;
+constexpr std::int32_t Hydrocarbons = 6864;
+constexpr std::int32_t Efficiency = 6865;
+} // namespace detail_help
+
+// The selection lists of the rows.
+namespace detail_list {
+constexpr std::int32_t Efficiencies = 6212;
+constexpr std::int32_t Stages = 6850;
+constexpr std::int32_t ApplianceTypes = 6852;
+constexpr std::int32_t CarbonMonoxideLimits = 6861;
+constexpr std::int32_t DustLimits = 6862;
+constexpr std::int32_t HydrocarbonLimits = 6864;
+constexpr std::int32_t NitrogenOxideLimits = 6963;
+} // namespace detail_list
+
+// The messages the heat-generator detail pages show.
+namespace detail_message {
+constexpr std::int64_t EmissionsFromTestReport = 43121;  // "The emission values come from the test report."
+constexpr std::int64_t EmissionsFromMakerData = 43122;   // "The emission values come from the manufacturer's data."
+} // namespace detail_message
 struct TEmissionRow {
     TZahl& Value;
     std::string Caption;
@@ -86,29 +125,34 @@ void detail_emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     const bool limits = f_BImSchVStageAndTypeSet();
     const int stage = e.BIVStufe.Code % 10, type = e.BIVFeuKat.Code;
     const std::int32_t headY = y;
-    P_HeadingLeft(&form, y, c, st[757]);
+    P_HeadingLeft(&form, y, c, st[detail_text::Emissions]);
     P_HalfRow(y);
     bool dated = false;
     dated |= emission_row(form, y, c,
-                          {e.BIVCO, f_Text1(st[1373]) + " (CO)", 6861, 6861, 0, 10, 0, 10, 'C', "max.", 44,
+                          {e.BIVCO, f_Text1(st[detail_text::EmissionValue]) + " (CO)", detail_help::CarbonMonoxide,
+                           detail_list::CarbonMonoxideLimits, 0, 10, 0, 10, 'C', "max.", 44,
                            f_WerzHasEmissionA(w), e.BIVCODatum.Text},
                           limits, stage, type);
     dated |= emission_row(form, y, c,
-                          {e.BIVStaub, f_Text1(st[2309]), 6862, 6862, 0, 10, 0, 10, 'S', "max.", 43,
+                          {e.BIVStaub, f_Text1(st[detail_text::Dust]), detail_help::Dust, detail_list::DustLimits,
+                           0, 10, 0, 10, 'S', "max.", 43,
                            f_WerzHasEmissionB(w), e.BIVStaubDatum.Text},
                           limits, stage, type);
     dated |= emission_row(form, y, c,
-                          {e.BIVEta, f_Text1(st[2671]), 6865, 6212, 0.5, 1, 0, 1, 'W', "min.", 13,
+                          {e.BIVEta, f_Text1(st[detail_text::Efficiency]), detail_help::Efficiency,
+                           detail_list::Efficiencies, 0.5, 1, 0, 1, 'W', "min.", 13,
                            f_WerzHasEmissionC(w), e.BIVEtaDatum.Text},
                           limits, stage, type);
     if (e.BIVNOx.Value > 0 && e.BIVCnHm.Value > 0) {
         P_HalfRow(y);
         dated |= emission_row(form, y, c,
-                              {e.BIVNOx, f_Text1(st[2315]) + " (NOx)", 6863, 6963, 0, 10, 0, 10, 0, "", 44,
+                              {e.BIVNOx, f_Text1(st[detail_text::NitrogenOxides]) + " (NOx)",
+                               detail_help::NitrogenOxides, detail_list::NitrogenOxideLimits, 0, 10, 0, 10, 0, "", 44,
                                !e.BIVNOxDatum.Text.empty(), e.BIVNOxDatum.Text},
                               false, stage, type);
         dated |= emission_row(form, y, c,
-                              {e.BIVCnHm, f_Text1(st[1374]) + " (CnHm)", 6864, 6864, 0, 10, 0, 10, 0, "", 44,
+                              {e.BIVCnHm, f_Text1(st[detail_text::Hydrocarbons]) + " (CnHm)",
+                               detail_help::Hydrocarbons, detail_list::HydrocarbonLimits, 0, 10, 0, 10, 0, "", 44,
                                !e.BIVCnHmDatum.Text.empty(), e.BIVCnHmDatum.Text},
                               false, stage, type);
     }
@@ -118,20 +162,25 @@ void detail_emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     }
     P_HalfRow(y);
     if (e.BIVQuelle.Code == 2 || e.BIVQuelle.Code == 1)
-        P_LabelRight(&form, y, c, f_MeldText(e.BIVQuelle.Code == 2 ? 43121 : 43122));
+        P_LabelRight(&form, y, c,
+                     f_MeldText(e.BIVQuelle.Code == 2 ? detail_message::EmissionsFromTestReport
+                                                      : detail_message::EmissionsFromMakerData));
     if (!e.BIVBem.Text.empty()) P_LabelRight(&form, y, c, e.BIVBem.Text);
     P_SeparatorRow(&form, y, c);
     P_QuarterRow(y);
     std::string filter;
     P_BImSchVTypeFilter(filter);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[257], .Value = &e.BIVFeuKat, .InfoIds = {6852}},
-                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {6852}, .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[detail_text::ApplianceTypeBImSchV], .Value = &e.BIVFeuKat,
+                 .InfoIds = {detail_help::ApplianceTypeBImSchV}},
+                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {detail_list::ApplianceTypes},
+                 .ListFilter = filter});
     P_QuarterRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2438], .Value = &e.BIVStufe, .InfoIds = {6850},
+                {.Layout = "N.X1", .Caption = st[detail_text::Stage], .Value = &e.BIVStufe,
+                 .InfoIds = {detail_help::Stage},
                  .OnCommit = P_WerzRefresh},
-                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {6850}});
+                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {detail_list::Stages}});
     P_QuarterRow(y);
     std::string sentence;
     P_WerzBImSchVStageText(w, sentence);
@@ -185,7 +234,7 @@ void PA_WerzEmissions(TvxForm& form)
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
     // The dates stand 30 columns right of the labels.
-    const int w = f_WerzDetailPageStart(form, c, st[757], true, y, c + 40);
+    const int w = f_WerzDetailPageStart(form, c, st[detail_text::Emissions], true, y, c + 40);
     if (f_WerzBurnsSolidFuel(w)) detail_emission_rows(form, y, c, w);
     approval_line(form, y, c, w);
     P_QuarterRow(y);

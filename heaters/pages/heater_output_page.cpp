@@ -64,6 +64,120 @@ constexpr std::int64_t kMeldFlueGasTemperatureDerived = 96326;
 constexpr std::int64_t kMeldCatalogueValue = 96327;
 constexpr std::int64_t kMeldCombustionAirDerived = 97432;
 
+// The texts of the heat-generator output pages, by their number in the text table.
+namespace output_text {
+constexpr int InnerSide = 32;                      // Inner side
+constexpr int FlueGasMassFlow = 49;                // Flue-gas mass flow
+constexpr int FlueGasTemperature = 63;             // Flue-gas temperature
+constexpr int Note = 113;                          // Note
+constexpr int StandardVolumeFlow = 443;            // Standard volume flow
+constexpr int Co2Content = 546;                    // CO2 content
+constexpr int SteamPressure = 566;                 // Steam pressure
+constexpr int SteamOutput = 568;                   // Steam output
+constexpr int WaterVapourMassFlow = 569;           // Water-vapour mass flow
+constexpr int FlueGasMassFlowWet = 846;            // Flue-gas mass flow (wet)
+constexpr int NominalHeatInput = 852;              // Nominal heat input
+constexpr int NominalOutputOfMasonryHeater = 865;  // Nominal heat output of the masonry heater
+constexpr int MakesSteam = 914;                    // Makes steam
+constexpr int WithFan = 972;                       // With fan
+constexpr int ControlledFan = 986;                 // Controlled fan
+constexpr int FurtherLimits = 1143;                // Further limits
+constexpr int Information = 1253;                  // Information
+constexpr int Data = 1338;                         // Data
+constexpr int CharacteristicCurves = 1344;         // Characteristic curves
+constexpr int Constant = 1384;                     // constant
+constexpr int LowestNominalOutputGiven = 1443;     // Lowest nominal heat output given
+constexpr int CombustionAirVolumeFlow = 1515;      // Combustion-air volume flow
+constexpr int PositivePressure = 1569;             // Positive pressure
+constexpr int WithSecondaryAir = 1629;             // With secondary air
+constexpr int NominalLoad = 1747;                  // Nominal load
+constexpr int NominalHeatOutput = 1748;            // Nominal heat output
+constexpr int SteamGenerator = 1750;               // Steam generator
+constexpr int VolumeFlow = 1787;                   // Volume flow
+constexpr int Draught = 1796;                      // Draught
+constexpr int O2Content = 1832;                    // O2 content
+constexpr int CanBeOperatedOpen = 1865;            // Can be operated open
+constexpr int WithoutSecondaryAir = 1882;          // Without secondary air
+constexpr int OpeningCrossSection = 1887;          // Opening cross-section %%
+constexpr int ShapeOfHearth = 1888;                // Shape of the hearth
+constexpr int OpeningWidth = 1889;                 // Width of the opening
+constexpr int FireplaceOpening = 1890;             // Fireplace opening
+constexpr int OpeningHeight = 1891;                // Height of the opening
+constexpr int OpeningShape = 1892;                 // Shape of the opening
+constexpr int OpeningDepth = 1894;                 // Depth of the opening
+constexpr int RelativeHumidity = 2110;             // Relative humidity
+constexpr int FeedWaterTemperature = 2272;         // Feed-water temperature
+constexpr int DraughtWithHeatExchanger = 2353;     // Draught with heat exchanger
+constexpr int PartLoad = 2365;                     // Part load
+constexpr int FlueGasMassFlowDry = 2401;           // Flue-gas mass flow (dry)
+constexpr int PositivePressureCaption = 2424;      // Positive pressure
+constexpr int PositivePressureChoice = 2425;       // Positive pressure
+constexpr int ReverseTheSign = 2461;               // Reverse the sign
+constexpr int CombustionAirMassFlow = 2496;        // Combustion-air mass flow
+constexpr int PressureNeedOfCombustionAir = 2501;  // Pressure need of the combustion air
+constexpr int FullLoad = 2544;                     // Full load
+constexpr int Efficiency = 2671;                   // Efficiency
+constexpr int DraughtCaption = 2701;               // Draught
+constexpr int DraughtChoice = 2702;                // Draught
+} // namespace output_text
+
+// The help topics (F1) of the rows.
+namespace output_help {
+constexpr std::int32_t OpenSides = 6200;
+constexpr std::int32_t ShapeOfHearth = 6201;
+constexpr std::int32_t OpeningShape = 6202;
+constexpr std::int32_t OpeningHeight = 6206;
+constexpr std::int32_t OpeningWidth = 6207;
+constexpr std::int32_t OpeningDepth = 6208;
+constexpr std::int32_t NominalHeatOutput = 6210;
+constexpr std::int32_t Efficiency = 6212;
+constexpr std::int32_t NominalHeatInput = 6220;
+constexpr std::int32_t Co2Content = 6230;
+constexpr std::int32_t O2Content = 6232;
+constexpr std::int32_t RelativeHumidity = 6234;
+constexpr std::int32_t FlueGasMassFlow = 6240;
+constexpr std::int32_t FlueGasVolumeFlow = 6242;
+constexpr std::int32_t FlueGasTemperature = 6250;
+constexpr std::int32_t Draught = 6260;
+constexpr std::int32_t DraughtOrPositivePressure = 6262;
+constexpr std::int32_t PressureNeedOfCombustionAir = 6270;
+constexpr std::int32_t SteamGenerator = 6280;
+constexpr std::int32_t SteamOutput = 6282;
+constexpr std::int32_t SteamPressure = 6284;
+constexpr std::int32_t FeedWaterTemperature = 6286;
+constexpr std::int32_t CanBeOperatedOpen = 6480;
+constexpr std::int32_t WithFan = 6490;
+constexpr std::int32_t ControlledFan = 6492;
+constexpr std::int32_t CharacteristicCurves = 6500;
+constexpr std::int32_t CombustionAirFlow = 11460;
+} // namespace output_help
+
+// The selection lists of the rows.
+namespace output_list {
+constexpr std::int32_t OpenSides = output_help::OpenSides; // list 6200
+constexpr std::int32_t ShapeOfHearth = output_help::ShapeOfHearth; // list 6201
+constexpr std::int32_t OpeningShape = output_help::OpeningShape; // list 6202
+constexpr std::int32_t OpeningDimensions = 6206;
+constexpr std::int32_t NominalHeatOutput = output_help::NominalHeatOutput; // list 6210
+constexpr std::int32_t Efficiency = output_help::Efficiency; // list 6212
+constexpr std::int32_t Co2Content = output_help::Co2Content; // list 6230
+constexpr std::int32_t O2Content = output_help::O2Content; // list 6232
+constexpr std::int32_t FlueGasMassFlow = output_help::FlueGasMassFlow; // list 6240
+constexpr std::int32_t FlueGasVolumeFlow = output_help::FlueGasVolumeFlow; // list 6242
+constexpr std::int32_t FlueGasTemperature = output_help::FlueGasTemperature; // list 6250
+constexpr std::int32_t Draught = output_help::Draught;   // list 6260
+constexpr std::int32_t SteamOutput = output_help::SteamOutput; // list 6282
+constexpr std::int32_t SteamPressure = output_help::SteamPressure; // list 6284
+constexpr std::int32_t FeedWaterTemperature = output_help::FeedWaterTemperature; // list 6286
+constexpr std::int32_t HumidityShares = 6410;
+constexpr std::int32_t CombustionAirFlow = output_help::CombustionAirFlow; // list 11460
+} // namespace output_list
+
+// The messages the heat-generator output pages show.
+namespace output_message {
+constexpr std::int64_t OpenFireplace = 40022;  // "open fireplace"
+} // namespace output_message
+
 bool fan_category(std::int32_t c) { return f_WKatWithFan(c); }
 
 // The values still taken from the catalogue follow it, and the values the
@@ -141,26 +255,31 @@ void composition_row(TvxForm* form, std::int32_t& y, std::int32_t column, const 
     if (f_WerzIs100(w)) {
         unit_of(e.RelFeu[l], 13);
         load_row(form, y, column,
-                 {layout, st[2110], e.RelFeu[l], e.RelFeu[o], 0, 1, 0, 1, 6234, 6410});
+                 {layout, st[output_text::RelativeHumidity], e.RelFeu[l], e.RelFeu[o], 0, 1, 0, 1,
+                  output_help::RelativeHumidity, output_list::HumidityShares});
         return;
     }
-    const std::string hint = pair(546, " / ", 1832);
+    const std::string hint = pair(output_text::Co2Content, " / ", output_text::O2Content);
     const std::string glyph = f_AlterPicName(CommonData1.AlterCo2O2.Code, 1, 2);
     const bool masonry = f_WerzIsGrundofen(w);
     if (masonry) CommonData1.AlterCo2O2.Code = 1;
     if (CommonData1.AlterCo2O2.Code == 1) {
         unit_of(e.Co2W[l], 13);
         load_row(form, y, column,
-                 {layout, st[546], e.Co2W[l], e.Co2W[o], f_HeaterCO2PlausMin(w, l), f_HeaterCO2PlausMax(w, l),
-                  f_HeaterCO2AdmMin(w, l), f_HeaterCO2AdmMax(w, l), 6230, 6230, P_WerzResultsInvalid,
+                 {layout, st[output_text::Co2Content], e.Co2W[l], e.Co2W[o], f_HeaterCO2PlausMin(w, l),
+                  f_HeaterCO2PlausMax(w, l),
+                  f_HeaterCO2AdmMin(w, l), f_HeaterCO2AdmMax(w, l), output_help::Co2Content, output_list::Co2Content,
+                  P_WerzResultsInvalid,
                   masonry ? NoCallback : P_ToggleAlterCo2O2, masonry ? "" : hint, masonry ? "" : glyph});
         return;
     }
-    picture(form, y, 10, "Achtung1", st[1832]);
+    picture(form, y, 10, "Achtung1", st[output_text::O2Content]);
     unit_of(e.O2W[l], 13);
     load_row(form, y, column,
-             {layout, st[1832], e.O2W[l], e.O2W[o], f_HeaterO2PlausMin(w, l), f_HeaterO2PlausMax(w, l),
-              f_HeaterO2AdmMin(w, l), f_HeaterO2AdmMax(w, l), 6232, 6232, P_WerzResultsInvalid, P_ToggleAlterCo2O2,
+             {layout, st[output_text::O2Content], e.O2W[l], e.O2W[o], f_HeaterO2PlausMin(w, l),
+              f_HeaterO2PlausMax(w, l),
+              f_HeaterO2AdmMin(w, l), f_HeaterO2AdmMax(w, l), output_help::O2Content, output_list::O2Content,
+              P_WerzResultsInvalid, P_ToggleAlterCo2O2,
               hint, glyph});
 }
 
@@ -170,13 +289,16 @@ void flow_row(TvxForm* form, std::int32_t& y, std::int32_t column, const std::st
     const bool masonry = f_WerzIsGrundofen(w);
     if (masonry) CommonData1.AltermV.Code = 1;
     const std::string glyph = f_AlterPicName(CommonData1.AltermV.Code, 1, 2);
-    const std::string volumeCaption = pair(32, " - ", 1787);
+    const std::string volumeCaption = pair(output_text::InnerSide, " - ", output_text::VolumeFlow);
     if (CommonData1.AltermV.Code == 1) {
         unit_of(e.mW[l], 9);
         load_row(form, y, column,
-                 {layout, st[49], e.mW[l], e.mW[o], f_HeaterMassFlowPlausMin(w, l), f_HeaterMassFlowPlausMax(w, l),
-                  f_HeaterMassFlowAdmMin(w, l), f_HeaterMassFlowAdmMax(w, l), 6240, 6240, P_WerzResultsInvalid,
-                  masonry ? NoCallback : P_ToggleAltermV, masonry ? "" : volumeCaption + " / " + f_Text1(st[49]),
+                 {layout, st[output_text::FlueGasMassFlow], e.mW[l], e.mW[o], f_HeaterMassFlowPlausMin(w, l),
+                  f_HeaterMassFlowPlausMax(w, l),
+                  f_HeaterMassFlowAdmMin(w, l), f_HeaterMassFlowAdmMax(w, l), output_help::FlueGasMassFlow,
+                  output_list::FlueGasMassFlow, P_WerzResultsInvalid,
+                  masonry ? NoCallback : P_ToggleAltermV,
+                  masonry ? "" : volumeCaption + " / " + f_Text1(st[output_text::FlueGasMassFlow]),
                   masonry ? "" : glyph});
         P_NextRow(y);
         return;
@@ -184,11 +306,14 @@ void flow_row(TvxForm* form, std::int32_t& y, std::int32_t column, const std::st
     unit_of(e.VW[l], 6);
     load_row(form, y, column,
              {layout, volumeCaption, e.VW[l], e.VW[o], f_HeaterVolumeFlowPlausMin(w, l),
-              f_HeaterVolumeFlowPlausMax(w, l), f_HeaterVolumeFlowAdmMin(w, l), f_HeaterVolumeFlowAdmMax(w, l), 6242,
-              6242, P_WerzResultsInvalid, P_ToggleAltermV, f_Text1(st[49]) + " / " + volumeCaption, glyph});
+              f_HeaterVolumeFlowPlausMax(w, l), f_HeaterVolumeFlowAdmMin(w, l), f_HeaterVolumeFlowAdmMax(w, l),
+              output_help::FlueGasVolumeFlow,
+              output_list::FlueGasVolumeFlow, P_WerzResultsInvalid, P_ToggleAltermV,
+              f_Text1(st[output_text::FlueGasMassFlow]) + " / " + volumeCaption, glyph});
     const std::string value = f_WerzOperatingVolumeFlowText(w, l);
     if (l == 2)
-        P_LabelLeftRight2(form, y, column, column + 16, pair(32, " - ", 443), value, "(1013 hPa)");
+        P_LabelLeftRight2(form, y, column, column + 16,
+                          pair(output_text::InnerSide, " - ", output_text::StandardVolumeFlow), value, "(1013 hPa)");
     else
         P_LabelRight(form, y, column, value);
 }
@@ -202,19 +327,25 @@ void air_row(TvxForm* form, std::int32_t& y, std::int32_t column, const std::str
     unit_of(e.mVbrLuft[l], 9);
     if (f_WerzIsGrundofen(w)) {
         CommonData1.AltermLV.Code = 1;
-        load_row(form, y, column, {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax, 11460, 11460});
+        load_row(form, y, column,
+                 {layout, st[output_text::CombustionAirVolumeFlow], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax,
+                  output_help::CombustionAirFlow, output_list::CombustionAirFlow});
         return;
     }
     P_HalfRow(y);
     const std::string glyph = f_AlterPicName(CommonData1.AltermLV.Code, 1, 2);
     if (CommonData1.AltermLV.Code == 1)
         load_row(form, y, column,
-                 {layout, st[1515], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax, 11460, 11460, P_WerzResultsInvalid,
-                  P_ToggleAltermLV, pair(2496, " / ", 1515), glyph});
+                 {layout, st[output_text::CombustionAirVolumeFlow], e.VbrLuft[l], e.VbrLuft[o], 0, 1000, 0, volumeMax,
+                  output_help::CombustionAirFlow, output_list::CombustionAirFlow, P_WerzResultsInvalid,
+                  P_ToggleAltermLV,
+                  pair(output_text::CombustionAirMassFlow, " / ", output_text::CombustionAirVolumeFlow), glyph});
     else
         load_row(form, y, column,
-                 {layout, st[2496], e.mVbrLuft[l], e.mVbrLuft[o], 0, 1000, 0, massMax, 11460, 11460,
-                  P_WerzResultsInvalid, P_ToggleAltermLV, pair(1515, " / ", 2496), glyph});
+                 {layout, st[output_text::CombustionAirMassFlow], e.mVbrLuft[l], e.mVbrLuft[o], 0, 1000, 0, massMax,
+                  output_help::CombustionAirFlow, output_list::CombustionAirFlow,
+                  P_WerzResultsInvalid, P_ToggleAltermLV,
+                  pair(output_text::CombustionAirVolumeFlow, " / ", output_text::CombustionAirMassFlow), glyph});
 }
 
 void draught_rows(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& layout, int w, int l,
@@ -228,23 +359,30 @@ void draught_rows(TvxForm* form, std::int32_t& y, std::int32_t column, const std
     unit_of(e.PWX[l], 14);
     const std::int32_t rowY = y;
     load_row(form, y, column,
-             {layout, st[e.PWXFak.Code >= 1 ? 1796 : 1569], e.PWX[l], e.PWX[o], f_HeaterPWPlausMin(w, l),
-              f_HeaterPWPlausMax(w, l), f_HeaterPWAdmMin(w, l), f_HeaterPWAdmMax(w, l), 6260, 6260,
-              P_WerzPWSignChanged, offered ? P_NegatePWXFak : NoCallback, offered ? st[2461] : "",
+             {layout, st[e.PWXFak.Code >= 1 ? output_text::Draught : output_text::PositivePressure], e.PWX[l],
+              e.PWX[o], f_HeaterPWPlausMin(w, l),
+              f_HeaterPWPlausMax(w, l), f_HeaterPWAdmMin(w, l), f_HeaterPWAdmMax(w, l), output_help::Draught,
+              output_list::Draught,
+              P_WerzPWSignChanged, offered ? P_NegatePWXFak : NoCallback,
+              offered ? st[output_text::ReverseTheSign] : "",
               offered ? (e.PWXFak.Code < 0 ? "SB_F5Alter2" : "SB_F5Alter1") : ""});
     if (l != 2 || !form) return;
     const bool info = e.Vaillant.Text == "1";
     if (info)
-        P_SpeedButton(form, {.Top = rowY - 6, .Glyph = "SB_Info", .Hint = st[1796], .OnClick = draught_note});
+        P_SpeedButton(form,
+                      {.Top = rowY - 6, .Glyph = "SB_Info", .Hint = st[output_text::Draught], .OnClick = draught_note});
     if ((e.PWXFak.Code < 0 && !f_RealEQ(e.PWX[2].Value, 0.0)) ||
         (f_HeaterHasMinLoad(w) && !f_RealEQ(e.PWX[1].Value, 0.0)))
         P_SpeedButton(form, {.Top = rowY - 4, .Left = info ? form->TargetInnerWidth - 54 : 0, .Glyph = "S_DruckP",
-                             .Hint = f_Text1(st[113]) + " " + f_Text1(st[2424])});
+                             .Hint = f_Text1(st[output_text::Note]) + " " +
+                                     f_Text1(st[output_text::PositivePressureCaption])});
     std::int32_t altY = rowY;
-    const std::string choices = f_Text1(st[2702]) + "~" + f_Text1(st[2425]) + "|" + f_Text2(st[2702]) + "~" +
-                                f_Text2(st[2425]);
+    const std::string choices =
+        f_Text1(st[output_text::DraughtChoice]) + "~" + f_Text1(st[output_text::PositivePressureChoice]) + "|" +
+        f_Text2(st[output_text::DraughtChoice]) + "~" + f_Text2(st[output_text::PositivePressureChoice]);
     P_RowAlternative(form, altY, column + 14,
-                     {.Caption = pair(2701, " / ", 2424), .Value = &e.PWXFak, .InfoIds = {6262},
+                     {.Caption = pair(output_text::DraughtCaption, " / ", output_text::PositivePressureCaption),
+                      .Value = &e.PWXFak, .InfoIds = {output_help::DraughtOrPositivePressure},
                       .OnCommit = P_WerzPWSignChangedHint},
                      {.Alternative1 = 1, .Alternative2 = -1, .Text = offered ? choices : ""});
 }
@@ -257,9 +395,9 @@ void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, 
     const int shown = ResultSelection % 1000;
     if (shown == 1 || shown == 3) {
         c += 2;
-        note = f_Text1(st[1629]);
+        note = f_Text1(st[output_text::WithSecondaryAir]);
     } else if (f_NLVActive()) {
-        note = f_Text1(st[1882]);
+        note = f_Text1(st[output_text::WithoutSecondaryAir]);
     }
     if (!f_WerzActualValuesPos() && !f_WerzActualValuesNeg()) return;
     const bool positive = f_WerzActualValuesPos();
@@ -271,7 +409,8 @@ void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, 
     const bool minLoad = f_HeaterHasMinLoad(w);
     if (l == 2) {
         const std::string unit = positive || minLoad ? "" : " Pa";
-        P_LabelLeftRightN(form, y, column, f_Text1(st[2353]), {column, column + 4, column + 16},
+        P_LabelLeftRightN(form, y, column, f_Text1(st[output_text::DraughtWithHeatExchanger]),
+                          {column, column + 4, column + 16},
                           {value, unit, bracketed});
     } else if (minLoad) {
         P_Labels2(form, y, {TColumnText{column, value}, TColumnText{column + 4, positive ? "" : " Pa"}});
@@ -289,7 +428,7 @@ void air_draught(TvxForm* form, std::int32_t& y, std::int32_t column, const std:
         P_NextRow(y);
     if (CommonData1.GutachterModus.Code == 2) {
         if (l == 2)
-            P_HeadingLeft(form, y, column, st[1143]);
+            P_HeadingLeft(form, y, column, st[output_text::FurtherLimits]);
         else
             P_NextRow(y);
         e.PWVbrLuft[l].State = (e.PWVbrLuft[l].State & ~(128 | 4)) | 2;
@@ -297,7 +436,9 @@ void air_draught(TvxForm* form, std::int32_t& y, std::int32_t column, const std:
         e.PWVbrLuft[l].State = 129;
     }
     unit_of(e.PWVbrLuft[l], 14);
-    load_row(form, y, column, {layout, st[2501], e.PWVbrLuft[l], e.PWVbrLuft[o], 0, 50, 0, 100, 6270, 6260});
+    load_row(form, y, column,
+             {layout, st[output_text::PressureNeedOfCombustionAir], e.PWVbrLuft[l], e.PWVbrLuft[o], 0, 50, 0, 100,
+              output_help::PressureNeedOfCombustionAir, output_list::Draught});
 }
 
 int first_load(int w) { return f_HeaterHasMinLoad(w) ? 1 : 2; }
@@ -330,7 +471,8 @@ void output_rows(TvxForm& form, std::int32_t& y, std::int32_t column, const std:
     if (c == 91) {
         TZahl calculated = e.QN[l];
         calculated.Quantity = 11;
-        P_LabelLeftRight(&form, y, column, l == 2 ? f_Text1(st[865]) : "", f_FmtValueRecUnit(calculated));
+        P_LabelLeftRight(&form, y, column, l == 2 ? f_Text1(st[output_text::NominalOutputOfMasonryHeater]) : "",
+                         f_FmtValueRecUnit(calculated));
         return;
     }
     const bool switches = CommonData1.DispQNZulassen.Code == 2 || c == 0;
@@ -340,46 +482,57 @@ void output_rows(TvxForm& form, std::int32_t& y, std::int32_t column, const std:
     // Output.
     if (l == 2 && switches)
         P_SpeedButton(&form, {.Top = y, .Glyph = f_WerzSizedByQN(w) ? "SB_Switch0" : "SB_Switch1",
-                              .Hint = st[1748], .OnClick = [](TDatSB&) { P_ToggleDispQN(); }});
+                              .Hint = st[output_text::NominalHeatOutput],
+                              .OnClick = [](TDatSB&) { P_ToggleDispQN(); }});
     if (f_WerzSizedByQN(w)) {
         unit_of(e.QN[l], 11);
         load_row(&form, y, column,
-                 {layout, st[1748], e.QN[l], e.QN[o], f_HeaterQNPlausMin(w, l), f_HeaterQNPlausMax(w, l),
-                  f_HeaterQNAdmMin(w, l), f_HeaterQNAdmMax(w, l), 6210, 6210, P_WerzQNChanged,
-                  steam ? P_OpenWerzPage64 : NoCallback, steam ? st[1750] : "", steam ? steamGlyph : ""});
+                 {layout, st[output_text::NominalHeatOutput], e.QN[l], e.QN[o], f_HeaterQNPlausMin(w, l),
+                  f_HeaterQNPlausMax(w, l),
+                  f_HeaterQNAdmMin(w, l), f_HeaterQNAdmMax(w, l), output_help::NominalHeatOutput,
+                  output_list::NominalHeatOutput, P_WerzQNChanged,
+                  steam ? P_OpenWerzPage64 : NoCallback, steam ? st[output_text::SteamGenerator] : "",
+                  steam ? steamGlyph : ""});
     } else if (l == 2) {
-        P_LabelLeftRight(&form, y, column, f_Text1(st[1748]), "-");
+        P_LabelLeftRight(&form, y, column, f_Text1(st[output_text::NominalHeatOutput]), "-");
     } else {
         P_NextRow(y);
     }
     // Input.
     if (l == 2 && switches)
         P_SpeedButton(&form, {.Top = y, .Glyph = f_WerzSizedByQF(w) ? "SB_Switch0" : "SB_Switch1",
-                              .Hint = st[852], .OnClick = [](TDatSB&) { P_ToggleDispQF(); }});
+                              .Hint = st[output_text::NominalHeatInput], .OnClick = [](TDatSB&) { P_ToggleDispQF(); }});
     const bool efficiency = CommonData1.AlterQFEta.Code == 2;
     if (f_WerzSizedByQF(w)) {
-        const std::string hint = pair(852, " / ", 2671);
+        const std::string hint = pair(output_text::NominalHeatInput, " / ", output_text::Efficiency);
         const std::string glyph = f_AlterPicName(CommonData1.AlterQFEta.Code, 1, 2);
         if (!efficiency) {
             unit_of(e.QF[l], 11);
             load_row(&form, y, column,
-                     {layout, st[852], e.QF[l], e.QF[o], f_HeaterQFPlausMin(w, l), f_HeaterQFPlausMax(w, l),
-                      f_HeaterQFAdmMin(w, l), f_HeaterQFAdmMax(w, l), 6220, 6210, P_WerzRefresh, P_ToggleAlterQFEta,
+                     {layout, st[output_text::NominalHeatInput], e.QF[l], e.QF[o], f_HeaterQFPlausMin(w, l),
+                      f_HeaterQFPlausMax(w, l),
+                      f_HeaterQFAdmMin(w, l), f_HeaterQFAdmMax(w, l), output_help::NominalHeatInput,
+                      output_list::NominalHeatOutput, P_WerzRefresh, P_ToggleAlterQFEta,
                       hint, glyph});
         } else {
             unit_of(e.Eta[l], 13);
             load_row(&form, y, column,
-                     {layout, st[2671], e.Eta[l], e.Eta[o], f_HeaterEtaPlausMin(w, l), f_HeaterEtaPlausMax(w, l),
-                      f_HeaterEtaAdmMin(w, l), f_HeaterEtaAdmMax(w, l), 6212, 6212, P_WerzRefresh,
+                     {layout, st[output_text::Efficiency], e.Eta[l], e.Eta[o], f_HeaterEtaPlausMin(w, l),
+                      f_HeaterEtaPlausMax(w, l),
+                      f_HeaterEtaAdmMin(w, l), f_HeaterEtaAdmMax(w, l), output_help::Efficiency,
+                      output_list::Efficiency, P_WerzRefresh,
                       P_ToggleAlterQFEta, hint, glyph});
         }
     } else if (l == 2) {
-        P_LabelLeftRight(&form, y, column, f_Text1(st[efficiency ? 2671 : 852]), "-");
+        P_LabelLeftRight(&form, y, column,
+                         f_Text1(st[efficiency ? output_text::Efficiency : output_text::NominalHeatInput]), "-");
     } else {
         P_NextRow(y);
     }
     if (l == 2 && steam && c != 71)
-        P_SpeedButton(&form, {.Top = y, .Glyph = steamGlyph, .Hint = st[1750], .Page = page_id::HeaterLoad});
+        P_SpeedButton(&form,
+                      {.Top = y, .Glyph = steamGlyph, .Hint = st[output_text::SteamGenerator],
+                       .Page = page_id::HeaterLoad});
 }
 
 void operating_switches(TvxForm& form, std::int32_t& y, std::int32_t column, int w)
@@ -397,17 +550,20 @@ void operating_switches(TvxForm& form, std::int32_t& y, std::int32_t column, int
     if (open || fan || controlled) P_SeparatorRow(&form, y, column);
     if (open)
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.C", .Caption = st[1865], .Value = &e.BetriebOffen, .InfoIds = {6480},
+                   {.Layout = "N.C", .Caption = st[output_text::CanBeOperatedOpen], .Value = &e.BetriebOffen,
+                    .InfoIds = {output_help::CanBeOperatedOpen},
                     .OnCommit = P_WerzRefresh});
     if (fan)
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.C", .Caption = st[972], .Value = &e.MitGeblaese, .InfoIds = {6490},
+                   {.Layout = "N.C", .Caption = st[output_text::WithFan], .Value = &e.MitGeblaese,
+                    .InfoIds = {output_help::WithFan},
                     .OnCommit = P_WerzRequirementChanged});
     if (controlled)
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.X2", .Caption = st[986], .Value = &e.PWGeregelt, .InfoIds = {6492},
+                   {.Layout = "N.X2", .Caption = st[output_text::ControlledFan], .Value = &e.PWGeregelt,
+                    .InfoIds = {output_help::ControlledFan},
                     .OnCommit = P_WerzPWGChanged},
-                   {.Text = "|(" + f_Text1(st[1384]) + ")"});
+                   {.Text = "|(" + f_Text1(st[output_text::Constant]) + ")"});
 }
 
 } // namespace
@@ -419,12 +575,12 @@ void P_WerzLoadColumn(int w, int load, int& otherLoad, std::string& layout, std:
     };
     if (load == 1) {
         layout = "0.R.E";
-        heading = part(2365);
+        heading = part(output_text::PartLoad);
         otherLoad = 2;
     } else if (load == 2) {
         const bool minLoad = f_HeaterHasMinLoad(w);
         layout = minLoad ? "N.R.0" : "N.R.E";
-        heading = part(minLoad ? 2544 : 1747);
+        heading = part(minLoad ? output_text::FullLoad : output_text::NominalLoad);
         otherLoad = 1;
     }
 }
@@ -448,8 +604,10 @@ void P_WerzCombustionRows(TvxForm* form, std::int32_t& y, std::int32_t column, c
     air_row(form, y, column, layout, w, l, o);
     unit_of(e.TW[l], 12);
     load_row(form, y, column,
-             {layout, st[63], e.TW[l], e.TW[o], f_HeaterTWPlausMin(w, l), f_HeaterTWPlausMax(w, l),
-              f_HeaterTWAdmMin(w, l), f_HeaterTWAdmMax(w, l), 6250, 6250, P_WerzRequirementChanged});
+             {layout, st[output_text::FlueGasTemperature], e.TW[l], e.TW[o], f_HeaterTWPlausMin(w, l),
+              f_HeaterTWPlausMax(w, l),
+              f_HeaterTWAdmMin(w, l), f_HeaterTWAdmMax(w, l), output_help::FlueGasTemperature,
+              output_list::FlueGasTemperature, P_WerzRequirementChanged});
     P_HalfRow(y);
     draught_rows(form, y, column, layout, w, l, o, signSwitchAllowed);
     actual_draught(form, y, column, w, l);
@@ -465,7 +623,7 @@ void P_WerzMassFlowPartsRows(TvxForm* form, std::int32_t& y, std::int32_t column
     if (l == 2) {
         std::int32_t headY = y;
         P_SeparatorRow(form, headY, column);
-        P_HeadingLeft(form, headY, column, st[1253]);
+        P_HeadingLeft(form, headY, column, st[output_text::Information]);
     }
     P_NextRow(y);
     P_NextRow(y);
@@ -473,7 +631,8 @@ void P_WerzMassFlowPartsRows(TvxForm* form, std::int32_t& y, std::int32_t column
     const double x = f_WaterVapourRatio(e.Brennstoff.Code, e.Co2W[l].Value, e.TW[l].Value, e.RelFeu[l].Value);
     const double m = e.mW[l].Value;
     const double parts[3] = {m, m / (1.0 + x), m * x / (1.0 + x)};
-    const int captions[3] = {846, 2401, 569};
+    const int captions[3] = {output_text::FlueGasMassFlowWet, output_text::FlueGasMassFlowDry,
+                             output_text::WaterVapourMassFlow};
     for (int q = 1; q <= 3; ++q) {
         TZahl& part = WerzMassFlowParts[q][l];
         part = e.mW[l];
@@ -481,7 +640,8 @@ void P_WerzMassFlowPartsRows(TvxForm* form, std::int32_t& y, std::int32_t column
         part.State = 129;
         part.Value = f_RoundDecimals(5, parts[q - 1]);
         load_row(form, y, column,
-                 {layout, st[captions[q - 1]], part, WerzMassFlowParts[q][o], 0, 1e10, 0, 1e10, 6240, 6240,
+                 {layout, st[captions[q - 1]], part, WerzMassFlowParts[q][o], 0, 1e10, 0, 1e10,
+                  output_help::FlueGasMassFlow, output_list::FlueGasMassFlow,
                   NoCallback});
     }
 }
@@ -494,26 +654,32 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_WerzTitle(w, st[1338], false);
+    PageCaptionOverride = f_WerzTitle(w, st[output_text::Data], false);
     if (e.OKSeiten.Code > 1) e.OKOeForm.Code = 4;
     refresh_and_complete(w);
-    P_LabelRight(&form, y, column, f_MeldText(40022));
+    P_LabelRight(&form, y, column, f_MeldText(output_message::OpenFireplace));
     y = 2 * f_LineHeight() + f_RowHeight();
     P_SeparatorRow(&form, y, column);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1890], .Value = &e.OKSeiten, .InfoIds = {6200},
+                {.Layout = "N.X1", .Caption = st[output_text::FireplaceOpening], .Value = &e.OKSeiten,
+                 .InfoIds = {output_help::OpenSides},
                  .OnCommit = P_WerzResultsInvalid},
-                {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6200}});
+                {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
+                 .ListIds = {output_list::OpenSides}});
     if (e.OKSeiten.Code == 1)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1892], .Value = &e.OKOeForm, .InfoIds = {6202},
+                    {.Layout = "N.X1", .Caption = st[output_text::OpeningShape], .Value = &e.OKOeForm,
+                     .InfoIds = {output_help::OpeningShape},
                      .OnCommit = P_WerzResultsInvalid},
-                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6202}});
+                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
+                     .ListIds = {output_list::OpeningShape}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1888], .Value = &e.OKBoForm, .InfoIds = {6201},
+                    {.Layout = "N.X1", .Caption = st[output_text::ShapeOfHearth], .Value = &e.OKBoForm,
+                     .InfoIds = {output_help::ShapeOfHearth},
                      .OnCommit = P_WerzResultsInvalid},
-                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6201}});
+                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
+                     .ListIds = {output_list::ShapeOfHearth}});
     P_SeparatorRow(&form, y, column);
     // The sketch of the open sides and the shape of the opening sits in the
     // page's top left corner, beside the title and above the captions; drawn
@@ -521,28 +687,30 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     const int sides = e.OKSeiten.Code;
     const double outline = f_OutlineLength(sides, e.OKBoForm.Code, e.OKBoA.Value, e.OKBoB.Value);
     const std::int32_t sketchY = 12;
-    picture(&form, sketchY, 20, f_OpeningSidesPicName(sides, e.OKBoForm.Code), f_AuswahlText(e.OKSeiten, {6200}));
+    picture(&form, sketchY, 20, f_OpeningSidesPicName(sides, e.OKBoForm.Code),
+            f_AuswahlText(e.OKSeiten, {output_list::OpenSides}));
     picture(&form, sketchY, 47, f_OpeningShapePicName(e.OKOeForm.Code, outline, e.OKOeH.Value),
-            f_AuswahlText(e.OKOeForm, {6202}));
+            f_AuswahlText(e.OKOeForm, {output_list::OpeningShape}));
     if (sides > 1) P_LabelRightPx(&form, sketchY + 18, 10, "b");
     P_LabelRightPx(&form, sketchY + 40, 28, "a");
     P_LabelRightPx(&form, sketchY + 18, 47 + 25 + 2, "h");
     for (TZahl* z : {&e.OKBoA, &e.OKBoB, &e.OKOeH}) unit_of(*z, 1);
     const std::int32_t rowA = y;
     load_row(&form, y, column,
-             {"N.R.E", f_Text1(st[1889]) + " (a)", e.OKBoA, e.OKBoA, f_HeaterOpeningPlausMin(w, 2),
-              f_HeaterOpeningPlausMax(w, 2), 0, 10, 6207, 6206});
+             {"N.R.E", f_Text1(st[output_text::OpeningWidth]) + " (a)", e.OKBoA, e.OKBoA, f_HeaterOpeningPlausMin(w, 2),
+              f_HeaterOpeningPlausMax(w, 2), 0, 10, output_help::OpeningWidth, output_list::OpeningDimensions});
     if (sides > 1)
         load_row(&form, y, column,
-                 {"N.R.E", f_Text1(st[1894]) + " (b)", e.OKBoB, e.OKBoB, f_HeaterOpeningPlausMin(w, 2),
-                  f_HeaterOpeningPlausMax(w, 2), 0, 10, 6208, 6206});
+                 {"N.R.E", f_Text1(st[output_text::OpeningDepth]) + " (b)", e.OKBoB, e.OKBoB,
+                  f_HeaterOpeningPlausMin(w, 2),
+                  f_HeaterOpeningPlausMax(w, 2), 0, 10, output_help::OpeningDepth, output_list::OpeningDimensions});
     load_row(&form, y, column,
-             {"N.R.E", f_Text1(st[1891]) + " (h)", e.OKOeH, e.OKOeH, f_HeaterOpeningAdmMin(w, 2),
-              f_HeaterOpeningAdmMax(w, 2), 0, 10, 6206, 6206});
+             {"N.R.E", f_Text1(st[output_text::OpeningHeight]) + " (h)", e.OKOeH, e.OKOeH, f_HeaterOpeningAdmMin(w, 2),
+              f_HeaterOpeningAdmMax(w, 2), 0, 10, output_help::OpeningHeight, output_list::OpeningDimensions});
     const double area = f_RoundDecimals(
         5, f_CrossSectionFromOutline(sides, e.OKBoForm.Code, e.OKOeForm.Code, e.OKBoA.Value, e.OKBoB.Value,
                                      e.OKOeH.Value));
-    std::string areaText = f_Text1(st[1887]);
+    std::string areaText = f_Text1(st[output_text::OpeningCrossSection]);
     vx::replace_all(areaText, "%%", f_FmtValueUnit(2, 2, area));
     std::int32_t areaY = rowA;
     P_LabelRight(&form, areaY, 27, areaText);
@@ -565,7 +733,8 @@ void P_WerzOutputRows(TvxForm& form, int w)
         e.xDispQF.Code = 2;
     }
     TMV* minLoadRow = P_RowCheck(&form, y, column,
-                                 {.Layout = "N.C", .Caption = st[1443], .Value = &e.QNminAngegeben,
+                                 {.Layout = "N.C", .Caption = st[output_text::LowestNominalOutputGiven],
+                                  .Value = &e.QNminAngegeben,
                                   .OnCommit = P_WerzRefresh});
     if (minLoadRow) minLoadRow->Editable = f_HeaterIsOrdinary(w) ? 1 : 0;
     P_HalfRow(y);
@@ -585,7 +754,8 @@ void P_WerzOutputRows(TvxForm& form, int w)
         y = std::max(y, f_WerzRowsAboveBottom(form, 3.5));
         P_SeparatorRow(&form, y, column);
         P_RowButton(&form, y, column,
-                    {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}},
+                    {.Layout = "N.P26", .Caption = st[output_text::CharacteristicCurves],
+                     .InfoIds = {output_help::CharacteristicCurves}},
                     {.LinkedPage = page_id::HeaterCurves, .Glyph = "SB_Kennlinien"});
     }
 }
@@ -596,7 +766,7 @@ void PA_WerzData(TvxForm& form)
     const int w = f_CurrentWerzNo();
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_WerzTitle(w, st[1338], false);
+    PageCaptionOverride = f_WerzTitle(w, st[output_text::Data], false);
     P_DeriveHeaterSteamValues(w);
     if (EDaten.WerzE[w].Kategorie.Code == 80)
         P_WerzOpenFireplacePage(form);
@@ -612,7 +782,7 @@ void PA_WerzLoad(TvxForm& form)
     TWerzE& e = EDaten.WerzE[w];
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_WerzTitle(w, st[1750], false);
+    PageCaptionOverride = f_WerzTitle(w, st[output_text::SteamGenerator], false);
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
@@ -623,9 +793,10 @@ void PA_WerzLoad(TvxForm& form)
         e.Check_Dampf.State = 129;
     }
     P_RowCheck(&form, y, column,
-               {.Layout = "N.X2", .Caption = st[1750], .Value = &e.Check_Dampf, .InfoIds = {6280},
+               {.Layout = "N.X2", .Caption = st[output_text::SteamGenerator], .Value = &e.Check_Dampf,
+                .InfoIds = {output_help::SteamGenerator},
                 .OnCommit = P_WerzRefresh},
-               {.Text = st[914]});
+               {.Text = st[output_text::MakesSteam]});
     if (e.Check_Dampf.Code != 2) return;
     P_HalfRow(y);
     load_columns(form, y, column, 7, w, [&](std::int32_t& ly, std::int32_t col, const std::string& layout, int l,
@@ -634,17 +805,22 @@ void PA_WerzLoad(TvxForm& form)
         unit_of(e.Dampf_P[l], 18);
         unit_of(e.Dampf_TSW[l], 12);
         load_row(&form, ly, col,
-                 {layout, st[568], e.Dampf_N[l], e.Dampf_N[o], 0, 10000, 0, 1000000, 6282, 6282, P_WerzRefresh});
+                 {layout, st[output_text::SteamOutput], e.Dampf_N[l], e.Dampf_N[o], 0, 10000, 0, 1000000,
+                  output_help::SteamOutput, output_list::SteamOutput, P_WerzRefresh});
         load_row(&form, ly, col,
-                 {layout, st[566], e.Dampf_P[l], e.Dampf_P[o], 0, 30, 0, 100, 6284, 6284, P_WerzRefresh});
+                 {layout, st[output_text::SteamPressure], e.Dampf_P[l], e.Dampf_P[o], 0, 30, 0, 100,
+                  output_help::SteamPressure, output_list::SteamPressure, P_WerzRefresh});
         load_row(&form, ly, col,
-                 {layout, st[2272], e.Dampf_TSW[l], e.Dampf_TSW[o], 293, 393, 273, 473, 6286, 6286, P_WerzRefresh});
+                 {layout, st[output_text::FeedWaterTemperature], e.Dampf_TSW[l], e.Dampf_TSW[o], 293, 393, 273, 473,
+                  output_help::FeedWaterTemperature, output_list::FeedWaterTemperature, P_WerzRefresh});
         P_SeparatorRow(&form, ly, col);
         e.QN[l].Value = f_SteamEnthalpyTerm(e.Dampf_N[l].Value, e.Dampf_P[l].Value, e.Dampf_TSW[l].Value);
         e.QN[l].State = 129;
         unit_of(e.QN[l], 11);
         load_row(&form, ly, col,
-                 {layout, st[1748], e.QN[l], e.QN[o], f_HeaterQNPlausMin(w, l), f_HeaterQNPlausMax(w, l),
-                  f_HeaterQNAdmMin(w, l), f_HeaterQNAdmMax(w, l), 6210, 6210, NoCallback});
+                 {layout, st[output_text::NominalHeatOutput], e.QN[l], e.QN[o], f_HeaterQNPlausMin(w, l),
+                  f_HeaterQNPlausMax(w, l),
+                  f_HeaterQNAdmMin(w, l), f_HeaterQNAdmMax(w, l), output_help::NominalHeatOutput,
+                  output_list::NominalHeatOutput, NoCallback});
     });
 }

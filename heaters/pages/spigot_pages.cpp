@@ -36,12 +36,48 @@ using vx::heater_pages::kHighestCode;
 // The fitting list of the transition fitting.
 constexpr std::int32_t kFittingList = 8634;
 
+// The texts of the spigot pages, by their number in the text table.
+namespace spigot_text {
+constexpr int Transition = 259;                   // Transition
+constexpr int Automatic = 341;                    // Automatic
+constexpr int HeightsAndLengths = 1424;           // Heights and lengths
+constexpr int SecondInlet = 1517;                 // Second inlet
+constexpr int InletResistanceCoefficient = 2433;  // Resistance coefficient of the inlet
+constexpr int Angle = 2666;                       // Angle
+constexpr int ResistanceCoefficient = 2695;       // Resistance coefficient
+} // namespace spigot_text
+
+// The help topics (F1) of the rows.
+namespace spigot_help {
+constexpr std::int32_t InletResistanceCoefficient = 6140;
+constexpr std::int32_t AutomaticCrossSection = 6305;
+constexpr std::int32_t AirConnectionPosition = 6810;
+constexpr std::int32_t SecondInlet = 6820;
+constexpr std::int32_t Transition = 6850;
+constexpr std::int32_t TransitionAngle = 6852;
+constexpr std::int32_t TransitionResistanceCoefficient = 6854;
+} // namespace spigot_help
+
+// The selection lists of the rows.
+namespace spigot_list {
+constexpr std::int32_t AirConnectionPositions = 6810;
+constexpr std::int32_t Angles = 8622;
+constexpr std::int32_t ResistanceCoefficients = 8624;
+constexpr std::int32_t CatalogueSizes = 90001;
+} // namespace spigot_list
+
+// The messages the spigot pages show.
+namespace spigot_message {
+// "The resistance coefficient of the transition piece is found from its kind and angle."
+constexpr std::int64_t TransitionZetaFromKindAndAngle = 40010;
+} // namespace spigot_message
 TMV* auto_row(TvxForm& form, std::int32_t& y, std::int32_t c, TWerzE& e, const std::string& caption, bool editable)
 {
     TMV* row = P_RowCheck(&form, y, c,
-                          {.Layout = "0.X2", .Caption = caption, .Value = &e.QSAuto, .InfoIds = {6305},
+                          {.Layout = "0.X2", .Caption = caption, .Value = &e.QSAuto,
+                           .InfoIds = {spigot_help::AutomaticCrossSection},
                            .OnCommit = P_WerzResultsInvalid},
-                          {.Text = st[341]});
+                          {.Text = st[spigot_text::Automatic]});
     if (row) row->Editable = editable ? 1 : 0;
     return row;
 }
@@ -56,7 +92,7 @@ void section_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w, int sec
                 {.Section = section, .Column = c, .Record = &e.QS[section],
                  .Sides = {f_HeaterAuxPlausMin(w, 2), f_HeaterAuxPlausMax(w, 2), f_HeaterAuxAdmMin(w, 2),
                            f_HeaterAuxAdmMax(w, 2)},
-                 .ListIds = {90001}, .KindLetters = "W", .OnCommit = onCommit});
+                 .ListIds = {spigot_list::CatalogueSizes}, .KindLetters = "W", .OnCommit = onCommit});
 }
 
 // The angle can be given for bends, the angled fittings 140..149 and the
@@ -85,20 +121,24 @@ void PA_WerzAux(TvxForm& form)
         P_HalfRow(y);
         section_rows(form, y, c, w, 1, P_WerzSpigotChanged);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[2433], .InfoIds = {6140}},
+                    {.Layout = "N.X1", .Caption = st[spigot_text::InletResistanceCoefficient],
+                     .InfoIds = {spigot_help::InletResistanceCoefficient}},
                     {.LinkedPage = page_id::HeaterInletResistance,
                      .WindowText = f_AuswahlText(e.UeWid.Art, {kFittingList})});
         if (e.Kategorie.Code != 100) {
             P_SeparatorRow(&form, y, c);
             P_RowCheck(&form, y, c,
-                       {.Layout = "N.X1", .Caption = "[@F+]" + f_Text1(st[1517]), .Value = &e.WLAVorh,
-                        .InfoIds = {6820}, .OnCommit = P_WerzSpigotChanged});
+                       {.Layout = "N.X1", .Caption = "[@F+]" + f_Text1(st[spigot_text::SecondInlet]),
+                        .Value = &e.WLAVorh,
+                        .InfoIds = {spigot_help::SecondInlet}, .OnCommit = P_WerzSpigotChanged});
             P_HalfRow(y);
             if (e.WLAVorh.Code == 2) {
                 P_RowSelect(&form, y, c,
-                            {.Layout = "N.X1", .Caption = st[1424], .Value = &e.WLALage, .InfoIds = {6810},
+                            {.Layout = "N.X1", .Caption = st[spigot_text::HeightsAndLengths], .Value = &e.WLALage,
+                             .InfoIds = {spigot_help::AirConnectionPosition},
                              .OnCommit = P_WerzSpigotChangedKeep},
-                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {6810}});
+                            {.LowestCode = 1, .HighestCode = kHighestCode,
+                             .ListIds = {spigot_list::AirConnectionPositions}});
                 section_rows(form, y, c, w, 2, P_WerzSpigot1Limited);
             }
         }
@@ -119,15 +159,18 @@ void PA_WerzFittings(TvxForm& form)
                           .Hint = f_AuswahlText(fit.Art, {kFittingList})});
     fit.Anz.Code = 1;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[259], .Value = &fit.Art, .InfoIds = {6850},
+                {.Layout = "N.X1", .Caption = st[spigot_text::Transition], .Value = &fit.Art,
+                 .InfoIds = {spigot_help::Transition},
                  .OnCommit = P_WerzResultsInvalid},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {kFittingList}, .FillRecs = {&fit.Win}});
     P_SeparatorRow(&form, y, c);
     if (fit.Win.Quantity == 0) fit.Win.Quantity = 17;
     TMV* angle = P_RowReal(&form, y, c,
-                           {.Layout = "N.R.E", .Caption = st[2666], .Value = &fit.Win, .InfoIds = {6852},
+                           {.Layout = "N.R.E", .Caption = st[spigot_text::Angle], .Value = &fit.Win,
+                            .InfoIds = {spigot_help::TransitionAngle},
                             .OnCommit = P_WerzResultsInvalid},
-                           {.RangeLow = 0, .RangeHigh = 90, .MinValue = 0, .MaxValue = 90, .ListIds = {8622}});
+                           {.RangeLow = 0, .RangeHigh = 90, .MinValue = 0, .MaxValue = 90,
+                            .ListIds = {spigot_list::Angles}});
     if (angle) angle->Editable = angle_editable(fit.Art.Code) ? 1 : 0;
     if ((TestFlags & 1) != 0 && f_WerzCount() == 1) {
         if ((fit.Zeta.State & 1) != 0) {
@@ -138,10 +181,12 @@ void PA_WerzFittings(TvxForm& form)
             fit.Zeta.Value = f_ZetaFitting(0, fit.Art.Code, 2, 90, pipeArea, f_QArea(spigot, true, true), fit.Win.Value);
         }
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[2695], .Value = &fit.Zeta, .InfoIds = {6854},
+                  {.Layout = "N.R.E", .Caption = st[spigot_text::ResistanceCoefficient], .Value = &fit.Zeta,
+                   .InfoIds = {spigot_help::TransitionResistanceCoefficient},
                    .OnCommit = P_WerzResultsInvalid},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = -100, .MaxValue = 100, .ListIds = {8624}});
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = -100, .MaxValue = 100,
+                   .ListIds = {spigot_list::ResistanceCoefficients}});
     }
     P_NextRow(y);
-    P_LabelRight(&form, y, c, f_MeldText(40010));
+    P_LabelRight(&form, y, c, f_MeldText(spigot_message::TransitionZetaFromKindAndAngle));
 }

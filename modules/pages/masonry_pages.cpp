@@ -39,7 +39,91 @@ namespace {
 constexpr std::int32_t kMasonryColumn = kTrolInputColumn;
 constexpr double kMaxCode = 2147483647;
 
+// The texts of the masonry-heater pages, by their number in the text table.
+namespace masonry_text {
+constexpr int BurningTime = 29;                  // Burning time
+constexpr int FlueGasTemperature = 63;           // Flue-gas temperature
+constexpr int DistanceToCladding = 105;          // Distance to the cladding
+constexpr int GapOpenVentilated = 106;           // Gap open (ventilated)
+constexpr int ActiveSurface = 160;               // Active surface
+constexpr int Inputs = 308;                      // Inputs
+constexpr int NominalOutputOfFireplace = 309;    // Nominal heat output of the fireplace
+constexpr int Fuel = 353;                        // Fuel
+constexpr int Product = 355;                     // Product | Products
+constexpr int ValuesFound = 396;                 // Values found
+constexpr int FireChamberFloorArea = 514;        // Fire-chamber floor area
+constexpr int FuelThroughput = 516;              // Fuel throughput
+constexpr int FuelQuantity = 518;                // Fuel quantity
+constexpr int FireChamber = 848;                 // Fire chamber
+constexpr int NominalHeatInput = 852;            // Nominal heat input
+constexpr int HeatOutputOfMasonryHeater = 1002;  // Heat output of the masonry heater
+constexpr int FireChamberDoor = 1015;            // Fire-chamber door
+constexpr int GlassDoor = 1017;                  // Glass door
+constexpr int FireChamberCheck = 1023;           // Fire-chamber check
+constexpr int FluePassCheck = 1024;              // Flue-pass check
+constexpr int AtLeast = 1081;                    // At least
+constexpr int HeatingSurfaceTemperature = 1089;  // Heating-surface temperature
+constexpr int BafflePlate = 1103;                // Baffle plate
+constexpr int Note = 1123;                       // Note
+constexpr int Information = 1253;                // Information
+constexpr int Yes = 1281;                        // Yes
+constexpr int AirSupply = 1538;                  // Air supply
+constexpr int Max = 1577;                        // max.
+constexpr int Min = 1607;                        // min.
+constexpr int No = 1746;                         // No
+constexpr int OkOrCheckInputs = 1886;            // OK | Please check the inputs
+constexpr int OpeningWidth = 1889;               // Width of the opening
+constexpr int OpeningHeight = 1891;              // Height of the opening
+constexpr int OpeningDepth = 1894;               // Depth of the opening
+constexpr int GrateArea = 2117;                  // Grate area
+constexpr int StorageTime = 2269;                // Storage time
+constexpr int SpecificHeatOutput = 2276;         // Specific heat output
+constexpr int CombustionAirSupply = 2492;        // Combustion-air supply
+constexpr int Efficiency = 2671;                 // Efficiency
+} // namespace masonry_text
 
+// The help topics (F1) of the rows.
+namespace masonry_help {
+constexpr std::int32_t FuelQuantity = 6706;
+constexpr std::int32_t FuelThroughput = 6707;
+constexpr std::int32_t BurningTime = 6708;
+constexpr std::int32_t AirSupply = 6712;
+constexpr std::int32_t GlassDoor = 6714;
+constexpr std::int32_t ChamberWidth = 6716;
+constexpr std::int32_t ChamberDepth = 6717;
+constexpr std::int32_t ChamberHeight = 6718;
+constexpr std::int32_t ChamberFloorArea = 6719;
+constexpr std::int32_t GrateArea = 6720;
+constexpr std::int32_t Grate = 6721;
+constexpr std::int32_t BafflePlate = 6724;
+constexpr std::int32_t FlueGasTemperature = 6726;
+constexpr std::int32_t HeatOutput = 17680;
+constexpr std::int32_t Efficiency = 17690;
+constexpr std::int32_t NominalHeatInput = 17700;
+constexpr std::int32_t Product = 17710;
+constexpr std::int32_t DistanceToCladding = 17720;
+constexpr std::int32_t ActiveSurface = 17722;
+constexpr std::int32_t GapOpenVentilated = 17730;
+constexpr std::int32_t StorageTime = 17740;
+constexpr std::int32_t SpecificHeatOutput = 17750;
+constexpr std::int32_t HeatingSurfaceTemperature = 17760;
+} // namespace masonry_help
+
+// The selection lists of the rows.
+namespace masonry_list {
+// a row that offers no list of values
+constexpr std::int32_t NoList = 0;
+constexpr std::int32_t HeatOutputs = 6210;
+constexpr std::int32_t Efficiencies = 6212;
+constexpr std::int32_t FlueGasTemperatures = 6250;
+constexpr std::int32_t Products = 6695;
+constexpr std::int32_t DistancesToCladding = 6696;
+constexpr std::int32_t ActiveSurfaces = 6697;
+constexpr std::int32_t StorageTimes = 6698;
+constexpr std::int32_t SpecificHeatOutputs = 6699;
+constexpr std::int32_t HeatingSurfaceTemperatures = 6700;
+constexpr std::int32_t AirSupplies = 6712;
+} // namespace masonry_list
 using TCheck = bool (*)(int);
 using TStatus = void (*)(int, std::string&);
 
@@ -55,7 +139,7 @@ std::uint8_t quantity_of(const TZahl& z, std::uint8_t fallback) { return z.Quant
 void info_button(TvxForm& form, std::int32_t mark, TButtonProc click)
 {
     P_SpeedButton(&form, {.Top = mark - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
-                          .Hint = st[1253], .OnClick = click});
+                          .Hint = st[masonry_text::Information], .OnClick = click});
 }
 
 // A number row of the pages: layout "N.R.E", the typical range, the
@@ -93,7 +177,7 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     const std::int32_t c = kMasonryColumn;
     P_HalfRow(y);
     P_SeparatorRow(&form, y, c);
-    P_HeadingLeft(&form, y, c, st[396]);
+    P_HeadingLeft(&form, y, c, st[masonry_text::ValuesFound]);
     P_QuarterRow(y);
     struct TFuelValue {
         int Caption;
@@ -106,11 +190,16 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
         TStatus Status;
     };
     const TFuelValue values[] = {
-        {2269, g.Speicherdauer, r.SpeicherdauerMin, r.SpeicherdauerMax, vx::TRange::MasonryStorageTime, 17740, 6698, vx::qTimeH,
+        {masonry_text::StorageTime, g.Speicherdauer, r.SpeicherdauerMin, r.SpeicherdauerMax,
+         vx::TRange::MasonryStorageTime, masonry_help::StorageTime, masonry_list::StorageTimes, vx::qTimeH,
          f_TrolFuelCheck1, P_TrolFuelText1},
-        {2276, g.SpezifischeWaermeleistung, r.SpezWLMin, r.SpezWLMax, vx::TRange::MasonryHeatFlux, 17750, 6699, vx::qHeatFlux,
+        {masonry_text::SpecificHeatOutput, g.SpezifischeWaermeleistung, r.SpezWLMin, r.SpezWLMax,
+         vx::TRange::MasonryHeatFlux, masonry_help::SpecificHeatOutput, masonry_list::SpecificHeatOutputs,
+         vx::qHeatFlux,
          f_TrolFuelCheck2, P_TrolFuelText2},
-        {1089, g.Heizflaechentemperatur, r.HFTempMin, r.HFTempMax, vx::TRange::MasonrySurfaceTemperature, 17760, 6700, vx::qTemperature,
+        {masonry_text::HeatingSurfaceTemperature, g.Heizflaechentemperatur, r.HFTempMin, r.HFTempMax,
+         vx::TRange::MasonrySurfaceTemperature, masonry_help::HeatingSurfaceTemperature,
+         masonry_list::HeatingSurfaceTemperatures, vx::qTemperature,
          f_TrolFuelCheck3, P_TrolFuelText3},
     };
     for (const TFuelValue& v : values) {
@@ -133,13 +222,16 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     auto half3 = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 1.5 * v; };
     P_HalfRow(y);
     number_row(form, y, c,
-               {st[518], g.Brennstoffmenge, half(m, 0), half3(m, 100), vx::TRange::MasonryFuelMass, 6706, 0, P_TrolClearResults,
+               {st[masonry_text::FuelQuantity], g.Brennstoffmenge, half(m, 0), half3(m, 100),
+                vx::TRange::MasonryFuelMass, masonry_help::FuelQuantity, masonry_list::NoList, P_TrolClearResults,
                 P_TrolFillMass});
     number_row(form, y, c,
-               {st[29], g.Abbranddauer, half(t, 0), half3(t, 24), vx::TRange::MasonryBurnTime, 6708, 0, P_TrolClearResults,
+               {st[masonry_text::BurningTime], g.Abbranddauer, half(t, 0), half3(t, 24), vx::TRange::MasonryBurnTime,
+                masonry_help::BurningTime, masonry_list::NoList, P_TrolClearResults,
                 P_TrolFillBurnTime});
     number_row(form, y, c,
-               {st[516], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24), vx::TRange::MasonryThroughput, 6707, 0, P_TrolClearResults,
+               {st[masonry_text::FuelThroughput], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24),
+                vx::TRange::MasonryThroughput, masonry_help::FuelThroughput, masonry_list::NoList, P_TrolClearResults,
                 P_TrolFillThroughput});
 }
 
@@ -176,7 +268,7 @@ void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std
     if (word.empty()) {
         P_SpeedButton(form, {.Top = y + 4, .Left = 12 * col + 108, .Glyph = f_CheckPicName(ok), .Hint = hint,
                              .Width = 11, .Height = 11});
-        word = st[ok ? 1281 : 1746];
+        word = st[ok ? masonry_text::Yes : masonry_text::No];
         picture = true;
     }
     P_Labels3(form, y, {{{col, texts[1]}, {col + 4, texts[2]}, {col + (picture ? 11 : 9), word}}});
@@ -208,13 +300,15 @@ void P_TrolInputPageTop(TvxForm& form, std::int32_t& y, std::int32_t col, int ca
     }
     std::int32_t left = y, right = y;
     P_HeadingLeft(&form, left, col, st[captionText]);
-    P_LabelRight(&form, right, col, st[308]);
+    P_LabelRight(&form, right, col, st[masonry_text::Inputs]);
     if (checks) {
         const std::int32_t note = f_TrolNoteColumn(col);
         std::int32_t noteY = y, checkY = y;
         // The note heading ends before the check columns that it heads.
-        P_LabelLeft(&form, noteY, note, st[1123]);
-        P_TrolCheckNote(&form, checkY, note, "", {upper(f_Text1(st[1886])) + "?", st[1607], st[1577]}, true);
+        P_LabelLeft(&form, noteY, note, st[masonry_text::Note]);
+        P_TrolCheckNote(&form, checkY, note, "",
+                        {upper(f_Text1(st[masonry_text::OkOrCheckInputs])) + "?", st[masonry_text::Min],
+                         st[masonry_text::Max]}, true);
         y = std::max({left, right, noteY, checkY});
     } else {
         y = std::max(left, right);
@@ -260,56 +354,69 @@ void P_TrolShowFireVerdict(TDatSB&)
 {
     std::string text;
     P_TrolVerdictText(f_CurrentWerzNo(), 1, true, text, false);
-    f_MeldTextOK(2, f_Text1(st[1023]), text, "");
+    f_MeldTextOK(2, f_Text1(st[masonry_text::FireChamberCheck]), text, "");
 }
 
 void P_TrolShowPassVerdict(TDatSB&)
 {
     std::string text;
     P_TrolVerdictText(f_CurrentWerzNo(), 2, true, text, false);
-    f_MeldTextOK(2, f_Text1(st[1024]), text, "");
+    f_MeldTextOK(2, f_Text1(st[masonry_text::FluePassCheck]), text, "");
 }
 
 // ---- page 75 ----------------------------------------------------------------------------
 
 void PA_TrolFuel(TvxForm& form)
 {
-    const int w = f_TrolPageStart(form, 353, 1);
+    const int w = f_TrolPageStart(form, masonry_text::Fuel, 1);
     TWerzE& e = EDaten.WerzE[w];
     TGO& g = e.GO;
     const TGOErg& r = GOErg[w];
     const std::int32_t c = kMasonryColumn;
     std::int32_t y = 12;
-    P_TrolInputPageTop(form, y, c, 353, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
+    P_TrolInputPageTop(form, y, c, masonry_text::Fuel, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
 
-    number_row(form, y, c, {st[1002], g.QN, 0, 20, vx::TRange::MasonryOutput, 17680, 6210, P_TrolRecompute});
+    number_row(form, y, c,
+               {st[masonry_text::HeatOutputOfMasonryHeater], g.QN, 0, 20, vx::TRange::MasonryOutput,
+                masonry_help::HeatOutput, masonry_list::HeatOutputs, P_TrolRecompute});
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[355], .Value = &g.Bauart, .InfoIds = {17710},
+                {.Layout = "N.X1", .Caption = st[masonry_text::Product], .Value = &g.Bauart,
+                 .InfoIds = {masonry_help::Product},
                  .OnCommit = P_TrolRecompute},
-                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6695}});
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {masonry_list::Products}});
     P_QuarterRow(y);
-    number_row(form, y, c, {st[105], g.AbstandZuVerkleidung, 0, 0.1, vx::TRange::MasonryClearance, 17720, 6696});
+    number_row(form, y, c,
+               {st[masonry_text::DistanceToCladding], g.AbstandZuVerkleidung, 0, 0.1, vx::TRange::MasonryClearance,
+                masonry_help::DistanceToCladding, masonry_list::DistancesToCladding});
     P_QuarterRow(y);
     THGZE& h = EDaten.HGZE[w];
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = st[106], .Value = &h.AbstandOffen, .InfoIds = {17730},
+               {.Layout = "N.C", .Caption = st[masonry_text::GapOpenVentilated], .Value = &h.AbstandOffen,
+                .InfoIds = {masonry_help::GapOpenVentilated},
                 .OnCommit = P_TrolClearResults, .Visible = f_RealGT(h.AbstandZuVerkleidung.Value, 0.0)});
     P_QuarterRow(y);
     const std::int32_t surfaceY = y;
     number_row(form, y, c,
-               {st[160], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000),
-                vx::TRange::MasonrySurface, 17722,
-                6697});
+               {st[masonry_text::ActiveSurface], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0),
+                f_TrolBound(r.AktOberflMax, 1000),
+                vx::TRange::MasonrySurface, masonry_help::ActiveSurface,
+                masonry_list::ActiveSurfaces});
     std::int32_t besideY = surfaceY;
     P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
-                    f_Text1(st[1081]) + " " +
+                    f_Text1(st[masonry_text::AtLeast]) + " " +
                         f_FmtValueUnit(quantity_of(g.AktiveOberflaeche, vx::qArea), g.AktiveOberflaeche.Unit,
                                        f_RoundDecimals(2, r.AktOberflMin)));
     P_SeparatorRow(&form, y, c);
-    number_row(form, y, c, {st[309], e.QN[2], 0, 20, vx::TRange::MasonryOutput, 17680, 6210});
-    number_row(form, y, c, {st[2671], e.Eta[2], 0.6, 0.8, vx::TRange::MasonryEfficiency, 17690, 6212});
-    number_row(form, y, c, {st[852], e.QF[2], 0, 28, vx::TRange::MasonryOutput, 17700, 6210});
+    number_row(form, y, c,
+               {st[masonry_text::NominalOutputOfFireplace], e.QN[2], 0, 20, vx::TRange::MasonryOutput,
+                masonry_help::HeatOutput, masonry_list::HeatOutputs});
+    number_row(form, y, c,
+               {st[masonry_text::Efficiency], e.Eta[2], 0.6, 0.8, vx::TRange::MasonryEfficiency,
+                masonry_help::Efficiency, masonry_list::Efficiencies});
+    number_row(form, y, c,
+               {st[masonry_text::NominalHeatInput], e.QF[2], 0, 28, vx::TRange::MasonryOutput,
+                masonry_help::NominalHeatInput, masonry_list::HeatOutputs});
     if (f_TrolGOAActive()) fuel_value_rows(form, y, w);
 }
 
@@ -326,31 +433,36 @@ static std::int32_t P_TrolGrateAndDoorRows(TvxForm& form, std::int32_t& y, std::
     // The grate and the glass door change the limits and the checks: their
     // switches clear the results like every other input.
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {6721},
+               {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {masonry_help::Grate},
                 .OnCommit = P_TrolClearResults});
     if (g.Rost.Code == 2) {
         P_QuarterRow(y);
         const std::int32_t rowY = y;
         number_row(form, y, c,
-                   {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), vx::TRange::MasonryChamberArea,
-                    6720, 0,
+                   {st[masonry_text::GrateArea], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10),
+                    vx::TRange::MasonryChamberArea,
+                    masonry_help::GrateArea, masonry_list::NoList,
                     P_TrolClearResults, P_TrolFillCrossSection});
         P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
                      f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
     }
     P_SeparatorRow(&form, y, c);
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = f_Text1(st[1015]) + " / " + f_Text1(st[1017]), .Value = &g.Glastuer,
-                .InfoIds = {6714}, .OnCommit = P_TrolClearResults});
+               {.Layout = "N.C",
+                .Caption = f_Text1(st[masonry_text::FireChamberDoor]) + " / " + f_Text1(st[masonry_text::GlassDoor]),
+                .Value = &g.Glastuer,
+                .InfoIds = {masonry_help::GlassDoor}, .OnCommit = P_TrolClearResults});
     if (g.Glastuer.Code == 2) {
         P_QuarterRow(y);
         number_row(form, y, c,
-                   {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), vx::TRange::MasonryChamberSide,
-                    6719, 0,
+                   {caption_with(masonry_text::OpeningWidth, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10),
+                    vx::TRange::MasonryChamberSide,
+                    masonry_help::ChamberFloorArea, masonry_list::NoList,
                     P_TrolClearResults, P_TrolFillWidth100});
         number_row(form, y, c,
-                   {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), vx::TRange::MasonryChamberSide,
-                    6714, 0,
+                   {caption_with(masonry_text::OpeningHeight, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10),
+                    vx::TRange::MasonryChamberSide,
+                    masonry_help::GlassDoor, masonry_list::NoList,
                     P_TrolClearResults, P_TrolFillWidth200});
     }
     return mark;
@@ -358,13 +470,13 @@ static std::int32_t P_TrolGrateAndDoorRows(TvxForm& form, std::int32_t& y, std::
 
 void PA_TrolFireChamber(TvxForm& form)
 {
-    const int w = f_TrolPageStart(form, 848, 2);
+    const int w = f_TrolPageStart(form, masonry_text::FireChamber, 2);
     TGO& g = EDaten.WerzE[w].GO;
     const TGOErg& r = GOErg[w];
     const std::int32_t c = kMasonryColumn;
     const bool moduleA = f_TrolGOAActive();
     std::int32_t y = 12;
-    P_TrolInputPageTop(form, y, c, 848, true, moduleA);
+    P_TrolInputPageTop(form, y, c, masonry_text::FireChamber, true, moduleA);
     const std::int32_t mark1 = y;
 
     struct TDimension {
@@ -379,20 +491,26 @@ void PA_TrolFireChamber(TvxForm& form)
         bool HalfRowBefore;
     };
     const TDimension dims[] = {
-        {caption_with(1889, "(a)"), g.xFR, r.xFRMin, r.xFRMax, 6716, P_TrolFillWidth100, P_TrolWidthChanged,
+        {caption_with(masonry_text::OpeningWidth, "(a)"), g.xFR, r.xFRMin, r.xFRMax, masonry_help::ChamberWidth,
+         P_TrolFillWidth100, P_TrolWidthChanged,
          vx::qLength, f_TrolXFRCheck, P_TrolXFRText, false},
-        {caption_with(1894, "(b)"), g.yFR, r.yFRMin, r.yFRMax, 6717, P_TrolFillWidth100, P_TrolDepthChanged,
+        {caption_with(masonry_text::OpeningDepth, "(b)"), g.yFR, r.yFRMin, r.yFRMax, masonry_help::ChamberDepth,
+         P_TrolFillWidth100, P_TrolDepthChanged,
          vx::qLength, f_TrolYFRCheck, P_TrolYFRText, false},
-        {caption_with(514, "(a x b)"), g.AFR, 0, 1, 6719, P_TrolFillCrossSection, P_TrolDepthChanged, vx::qArea,
+        {caption_with(masonry_text::FireChamberFloorArea, "(a x b)"), g.AFR, 0, 1, masonry_help::ChamberFloorArea,
+         P_TrolFillCrossSection, P_TrolDepthChanged, vx::qArea,
          f_TrolFireCheck1, P_TrolAFRText, false},
-        {caption_with(1891, "(h)"), g.zFR, r.zFRMin, r.zFRMax, 6718, P_TrolFillWidth200, P_TrolClearResults,
+        {caption_with(masonry_text::OpeningHeight, "(h)"), g.zFR, r.zFRMin, r.zFRMax, masonry_help::ChamberHeight,
+         P_TrolFillWidth200, P_TrolClearResults,
          vx::qLength, f_TrolFireCheck2, P_TrolZFRText, true},
     };
     for (const TDimension& d : dims) {
         if (d.HalfRowBefore) P_HalfRow(y);
         const std::int32_t rowY = y;
         const vx::TRange range = d.Quantity == vx::qArea ? vx::TRange::MasonryChamberArea : vx::TRange::MasonryChamberSide;
-        number_row(form, y, c, {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), range, d.Topic, 0,
+        number_row(form, y, c,
+                   {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), range, d.Topic,
+                    masonry_list::NoList,
                                 d.OnCommit, d.Fill});
         // The floor area's typical range is fixed; its check reads its limits.
         const double min = &d.Value == &g.AFR ? r.AFRMin : d.Min;
@@ -405,20 +523,24 @@ void PA_TrolFireChamber(TvxForm& form)
     const std::int32_t mark2 = moduleA ? P_TrolGrateAndDoorRows(form, y, c, w) : -1;
     P_SeparatorRow(&form, y, c);
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = st[1103], .Value = &g.Prallplatte, .InfoIds = {6724},
+               {.Layout = "N.C", .Caption = st[masonry_text::BafflePlate], .Value = &g.Prallplatte,
+                .InfoIds = {masonry_help::BafflePlate},
                 .OnCommit = P_TrolClearResults});
     P_SeparatorRow(&form, y, c);
-    number_row(form, y, c, {"[@F+]" + st[63], g.TW, 100, 923, vx::TRange::MasonryFlueGasTemperature, 6726, 6250});
+    number_row(form, y, c,
+               {"[@F+]" + st[masonry_text::FlueGasTemperature], g.TW, 100, 923, vx::TRange::MasonryFlueGasTemperature,
+                masonry_help::FlueGasTemperature, masonry_list::FlueGasTemperatures});
 
     y = f_FreeHeight(form, y, 5);
     P_SeparatorRow(&form, y, c);
     P_QuarterRow(y);
-    P_HeadingLeft(&form, y, c, st[2492]);
+    P_HeadingLeft(&form, y, c, st[masonry_text::CombustionAirSupply]);
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1538], .Value = &g.Luftzufuhr, .InfoIds = {6712},
+                {.Layout = "N.X1", .Caption = st[masonry_text::AirSupply], .Value = &g.Luftzufuhr,
+                 .InfoIds = {masonry_help::AirSupply},
                  .OnCommit = P_TrolClearResults},
-                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6712}});
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {masonry_list::AirSupplies}});
     if (moduleA) {
         info_button(form, mark1, P_TrolShowFireVerdict);
         if (mark2 >= 0) info_button(form, mark2, P_TrolShowFireVerdict);

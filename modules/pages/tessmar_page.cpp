@@ -37,32 +37,74 @@ constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kWrap = 65;
 constexpr std::int32_t kButtonStep = 27;
 
+// The texts of the ceramic-liner pages, by their number in the text table.
+namespace tessmar_text {
+constexpr int Remarks = 380;                            // Remarks | Remarks on the project
+constexpr int OperatingMode = 444;                      // Operating mode
+constexpr int DesignPerExpertOpinion = 499;             // Design per the expert opinion
+constexpr int ContinueWithoutExpertOpinion = 500;       // Continue without the expert opinion
+constexpr int CeramicLinerPerExpertOpinion = 502;       // Ceramic liner per the expert opinion
+constexpr int AlwaysApply = 503;                        // Always apply
+constexpr int SizeCrossSectionsPerExpertOpinion = 504;  // Size the cross-sections per the expert opinion
+constexpr int ContinueCalculationWithoutIt = 505;       // Continue the calculation without it
+constexpr int PleaseChoose = 506;                       // Please choose:
+constexpr int Print = 663;                              // Print | Creating the printout
+constexpr int Support = 753;                            // Support
+constexpr int Error = 827;                              // Error
+constexpr int GoToTheError = 977;                       // Go to the error
+constexpr int Information = 1253;                       // Information
+constexpr int Warnings = 2603;                          // Warnings
+} // namespace tessmar_text
+
+// The help topics (F1) of the rows.
+namespace tessmar_help {
+constexpr std::int32_t CeramicLinerAlwaysApply = 1570;
+constexpr std::int32_t ExpertOpinionChoice = 1990;
+constexpr std::int32_t OperatingMode = 4032;
+} // namespace tessmar_help
+
+// The selection lists of the rows.
+namespace tessmar_list {
+constexpr std::int32_t OperatingModes = 4032;
+} // namespace tessmar_list
+
+// The messages the ceramic-liner pages show.
+namespace tessmar_message {
+// "Limits of the flue-gas mass flow for chimneys with a ceramic liner"
+constexpr std::int64_t MassFlowLimitsOfCeramicLiners = 92224;
+constexpr std::int64_t ModuleChecksScope = 92225;        // "The module checks whether the chimney lies within the ..."
+} // namespace tessmar_message
 // The mail button of the page sends the project to its first address.
 void mail_project(TDatSB&) { P_MailProject(); }
 
 void offer(TvxForm& form, std::int32_t& y)
 {
     const std::int32_t c = kColumn;
-    P_LabelRight(&form, y, c, f_MeldText(92225));
+    P_LabelRight(&form, y, c, f_MeldText(tessmar_message::ModuleChecksScope));
     P_NextRow(y);
     std::int32_t applyY = y, left = y;
-    P_LabelLeft(&form, left, c, st[506]);
-    P_LabelRight(&form, y, c + 3, st[504]);
+    P_LabelLeft(&form, left, c, st[tessmar_text::PleaseChoose]);
+    P_LabelRight(&form, y, c + 3, st[tessmar_text::SizeCrossSectionsPerExpertOpinion]);
     applyY -= 8;
-    P_RowButton(&form, applyY, c, {.Layout = "0.P26", .Caption = st[499], .InfoIds = {1990}},
+    P_RowButton(&form, applyY, c,
+                {.Layout = "0.P26", .Caption = st[tessmar_text::DesignPerExpertOpinion],
+                 .InfoIds = {tessmar_help::ExpertOpinionChoice}},
                 {.Height = 27, .OnExecute = P_TessmarChooseApply, .Glyph = "SB_Tessmar1"});
     P_NextRow(y);
     std::int32_t skipY = y - 8;
-    P_LabelRight(&form, y, c + 3, st[505]);
-    P_RowButton(&form, skipY, c, {.Layout = "0.P26", .Caption = st[500], .InfoIds = {1990}},
+    P_LabelRight(&form, y, c + 3, st[tessmar_text::ContinueCalculationWithoutIt]);
+    P_RowButton(&form, skipY, c,
+                {.Layout = "0.P26", .Caption = st[tessmar_text::ContinueWithoutExpertOpinion],
+                 .InfoIds = {tessmar_help::ExpertOpinionChoice}},
                 {.Height = 27, .OnExecute = P_TessmarChooseSkip, .Glyph = "SB_Tessmar0"});
     y = f_FreeHeight(form, y, 4);
     P_SeparatorRow(&form, y, 1);
     P_QuarterRow(y);
     P_RowCheck(&form, y, c,
-               {.Layout = "0.X3", .Caption = st[502], .Value = &UserCfg.TessmarImmerAnwenden, .InfoIds = {1570},
+               {.Layout = "0.X3", .Caption = st[tessmar_text::CeramicLinerPerExpertOpinion],
+                .Value = &UserCfg.TessmarImmerAnwenden, .InfoIds = {tessmar_help::CeramicLinerAlwaysApply},
                 .OnCommit = P_TessmarOptionChanged},
-               {.Text = st[503]});
+               {.Text = st[tessmar_text::AlwaysApply]});
 }
 
 void results(TvxForm& form, std::int32_t& y)
@@ -71,9 +113,10 @@ void results(TvxForm& form, std::int32_t& y)
     TAuswahl& mode = EDaten.KonzepE.BetriebsweiseW;
     P_SetBits(mode.State, 2);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &mode, .InfoIds = {4032},
+                {.Layout = "N.X3", .Caption = st[tessmar_text::OperatingMode], .Value = &mode,
+                 .InfoIds = {tessmar_help::OperatingMode},
                  .OnCommit = P_TessmarModeChanged},
-                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4032}});
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {tessmar_list::OperatingModes}});
     P_NextRow(y);
     P_TessmarResultLines();
     P_TessmarGridColumns(c, 0);
@@ -90,19 +133,24 @@ void results(TvxForm& form, std::int32_t& y)
 
     const std::int32_t top = y - 4;
     std::int32_t x = form.TargetInnerWidth - 27;
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Print", .Hint = st[663], .Page = page_id::Print});
+    P_SpeedButton(&form,
+                  {.Top = top, .Left = x, .Glyph = "SB_Print", .Hint = st[tessmar_text::Print],
+                   .Page = page_id::Print});
     x -= kButtonStep;
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text)) {
-        P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
+        P_SpeedButton(&form,
+                      {.Top = top, .Left = x, .Glyph = "SB_Mail", .Hint = st[tessmar_text::Support],
+                       .OnClick = mail_project});
         x -= kButtonStep;
     }
     P_SpeedButton(&form,
-                  {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
+                  {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[tessmar_text::Remarks],
+                   .Action = action_code::RemarksPane});
     x -= kButtonStep;
     P_SpeedButton(&form, {.Top = top,
                           .Left = x,
                           .Glyph = "Warnung",
-                          .Hint = st[2603],
+                          .Hint = st[tessmar_text::Warnings],
                           .Action = action_code::CheckAndCompute,
                           .Visible = WarningCount > 0 || RluNoteCount > 0,
                           .Blink = static_cast<std::uint8_t>(CheckWarningsFound ? 1 : 0)});
@@ -113,8 +161,8 @@ void error(TvxForm& form, std::int32_t& y)
     const std::int32_t c = kColumn;
     const std::int32_t code = TessmarObject.ResultCode;
     std::int32_t left = y;
-    P_LabelLeft(&form, left, c, st[827]);
-    P_HeadingRight(&form, y, c, f_Text1(st[827]) + " " + std::to_string(std::abs(code)));
+    P_LabelLeft(&form, left, c, st[tessmar_text::Error]);
+    P_HeadingRight(&form, y, c, f_Text1(st[tessmar_text::Error]) + " " + std::to_string(std::abs(code)));
     std::string text;
     P_TessmarErrorText(1, code, text);
     P_LabelRight(&form, y, c, text, true, kWrap);
@@ -123,9 +171,10 @@ void error(TvxForm& form, std::int32_t& y)
     P_HalfRow(y);
     // Without a stored page the button would lead nowhere.
     if (TessmarErrorPage > 0) {
-        P_SpeedButton(&form, {.Top = y - 2, .Left = c * 12, .Glyph = "SB_GoToError", .Hint = st[1253],
+        P_SpeedButton(&form,
+                      {.Top = y - 2, .Left = c * 12, .Glyph = "SB_GoToError", .Hint = st[tessmar_text::Information],
                               .OnClick = P_TessmarGoToError});
-        P_LabelLeft(&form, y, c, st[977]);
+        P_LabelLeft(&form, y, c, st[tessmar_text::GoToTheError]);
     }
 }
 
@@ -182,14 +231,17 @@ void PA_TessmarResults(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t y = f_RowHeight();
-    P_SpeedButton(&form, {.Top = y - 2, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = P_OpenTessmarInfo});
-    P_LabelLeftRight(&form, y, kColumn, "[@F+]" + st[502], f_MeldText(92224), true, kWrap);
+    P_SpeedButton(&form,
+                  {.Top = y - 2, .Glyph = "SB_Info", .Hint = st[tessmar_text::Information],
+                   .OnClick = P_OpenTessmarInfo});
+    P_LabelLeftRight(&form, y, kColumn, "[@F+]" + st[tessmar_text::CeramicLinerPerExpertOpinion],
+                     f_MeldText(tessmar_message::MassFlowLimitsOfCeramicLiners), true, kWrap);
     P_SeparatorRow(&form, y, 1);
     if (TessmarState != 1 && !f_TessmarSelected()) {
         offer(form, y);
         return;
     }
-    PageCaptionOverride = f_Text1(st[499]);
+    PageCaptionOverride = f_Text1(st[tessmar_text::DesignPerExpertOpinion]);
     if (TessmarObject.ResultCode > 0)
         results(form, y);
     else

@@ -85,11 +85,8 @@ bool f_NotOemEdition2() { return !f_OemEdition(); }
 bool f_NotEdition90() { return code() != 90; }
 bool f_NotEdition90or100() { return code() != 90 && code() != 100; }
 bool f_NotEdition90_100_160() { return code() != 90 && code() != 100 && code() != 160; }
-bool f_NotOemNot120() { return !f_OemEdition() && !in120(); }
 bool f_StandardNotVariant() { return !f_OemEdition(); }
 bool f_GermanNotOem() { return f_LanguageGerman() && !f_OemEdition(); }
-bool f_LanguageNotOem(std::int32_t n) { return (n <= 0 || n == UserCfg.Sprache.Code) && !f_OemEdition(); }
-bool f_NotGermanOrOem() { return !f_LanguageGerman() || f_OemEdition(); }
 bool f_SettingsUnlocked() { return !vx::gEdition.SettingsProtected || AdminLoggedIn; }
 
 bool f_NodeProductCheck()
@@ -195,30 +192,6 @@ std::int32_t f_EditionTextNo()
     case 120: case 121: case 122: return 29;
     default: return 20;
     }
-}
-
-std::int32_t f_EditionCountry()
-{
-    if (code() == 31) return 5;
-    if (code() == 90) return 8;
-    if (f_EditionWosk()) return 20;
-    if (code() == 160) return 1;
-    if (code() == 100) return 10;
-    if (in120()) return 1;
-    if (code() == 130) return 10;
-    return -1;
-}
-
-std::int32_t f_EditionCountry2()
-{
-    if (code() == 31) return 5;
-    if (code() == 90) return 16;
-    if (f_EditionWosk()) return 20;
-    if (code() == 160) return 5;
-    if (code() == 100) return 5;
-    if (in120()) return 1;
-    if (code() == 130) return 9;
-    return -1;
 }
 
 std::int32_t f_EditionDefaultCategory() { return in120() ? 50 : 70; }
@@ -377,8 +350,6 @@ std::int32_t f_FirstProductGroup(int side)
     return 0;
 }
 
-std::string P_EditionGroups31() { return code() == 31 ? "/854|350//350/" : ""; }
-std::string P_EditionNoGroups() { return {}; }
 
 std::string f_AuswahlGroupField(const std::string& c, std::int32_t listId)
 {
@@ -393,7 +364,6 @@ std::string f_AuswahlGroupField(const std::string& c, std::int32_t listId)
 }
 
 std::string f_ProductGroup100000(const std::string& c) { return f_AuswahlGroupField(c, 100000); }
-std::string f_ProductGroup200000(const std::string& c) { return f_AuswahlGroupField(c, 200000); }
 
 namespace {
 

@@ -372,7 +372,6 @@ TEST_F(AddressList, LinesCompareByTheSortColumnsOrderWithoutRegardToCase)
         EXPECT_FALSE(f_CompareAddressLines(a, c, k.column)) << k.column;
         EXPECT_FALSE(f_CompareAddressLines(c, a, k.column)) << k.column;
     }
-    for (std::int32_t kind : {0, 1, 2, 7}) EXPECT_TRUE(f_AdrKindAvailable(kind)) << kind;
 }
 
 } // namespace

@@ -88,22 +88,21 @@ TEST_F(ApprovalRows, ButtonsStopAtThreeAndNeedAnOfferedName)
 
 TEST_F(ApprovalRows, EachDocumentButtonPlacesItsOwnDocument)
 {
-    using TAdd = std::string (*)(TvxForm*, int, int, std::int32_t&, std::int32_t);
     struct Case {
         const char* Name;
-        TAdd Add;
+        TProductDoc Doc;
         int Slot; // 0 LE1 .. 4 Z2
     };
-    for (const Case& c : {Case{"LE1", P_AddDocButtonLE1, 0}, Case{"LE2", P_AddDocButtonLE2, 1},
-                          Case{"CE", P_AddDocButtonCE, 2}, Case{"Z1", P_AddDocButtonZ1, 3},
-                          Case{"Z2", P_AddDocButtonZ2, 4}}) {
+    for (const Case& c : {Case{"LE1", TProductDoc::LE1, 0}, Case{"LE2", TProductDoc::LE2, 1},
+                          Case{"CE", TProductDoc::CE, 2}, Case{"Z1", TProductDoc::Z1, 3},
+                          Case{"Z2", TProductDoc::Z2, 4}}) {
         // Only the other documents offered: no button, no hint, x kept.
         std::string others[5] = {">LE_001", ">LE_002", ">CE_001", ">Z-7.1-1", ">Z-7.1-2"};
         others[c.Slot].clear();
         names(others[0], others[1], others[2], others[3], others[4]);
         form().clear_pools();
         std::int32_t x = 600;
-        EXPECT_EQ(c.Add(&form(), 34, 1, x, 20), "") << c.Name;
+        EXPECT_EQ(P_AddDocButton(&form(), 34, c.Doc, 1, x, 20), "") << c.Name;
         EXPECT_EQ(form().Buttons.Used, 0) << c.Name;
         EXPECT_EQ(x, 600) << c.Name;
         // Its own document offered: one button at x, 27 pixels left after it.
@@ -111,7 +110,7 @@ TEST_F(ApprovalRows, EachDocumentButtonPlacesItsOwnDocument)
         std::string own[5] = {"", "", "", "", ""};
         own[c.Slot] = ">DOC_01";
         names(own[0], own[1], own[2], own[3], own[4]);
-        const std::string hint = c.Add(&form(), 34, 1, x, 20);
+        const std::string hint = P_AddDocButton(&form(), 34, c.Doc, 1, x, 20);
         EXPECT_FALSE(hint.empty()) << c.Name;
         ASSERT_EQ(form().Buttons.Used, 1) << c.Name;
         EXPECT_EQ(form().Buttons[1].Hint(), hint) << c.Name;

@@ -132,30 +132,17 @@ TEST_F(FlueRows, CrossSectionRowsFollowShapeAndInputKind)
     }
 }
 
-TEST_F(FlueRows, SidesOnlyAndByAreaEntries)
+TEST_F(FlueRows, ByAreaEntryOffersTheAreaLimitsAgain)
 {
-    // By sides: a section entered by area is switched to its sides, without ratio limits.
-    TQuerschnittE q = vx::test::round_section(0.2);
-    q.QForm = sel(4);
-    q.AlterXY = sel(2);
-    q.QY = num(0.3);
-    std::int32_t y = 12;
-    P_AddQSRowsSides(&form(), y, {.Record = &q, .Sides = {0.1, 0.5, 0.01, 2}, .Ratios = {1, 3, 1, 10}});
-    EXPECT_EQ(q.AlterXY.Code, 1);
-    EXPECT_EQ(bound(), (std::vector<TValueRec>{&q.QFormX, &q.QX, &q.QY}));
-    ASSERT_NE(row(&q.QX), nullptr);
-    EXPECT_DOUBLE_EQ(row(&q.QX)->RangeHigh, 0.5);
-
     // By area: the side limits are the roots of the area limits, so the
     // area row offers the areas again; the ratio keeps its limits.
-    form().clear_pools();
     TQuerschnittE a = vx::test::round_section(0.2);
     a.QForm = sel(4);
     a.AlterXY = sel(2);
     a.QA = num(0.05);
     a.QSV = num(1.5);
-    y = 12;
-    P_AddQSRowsByArea2(&form(), y, 16, &a, {0.01, 0.25, 0.0001, 4}, {1, 3, 1, 10}, NoCallback, false, false);
+    std::int32_t y = 12;
+    P_AddQSRowsByArea(&form(), y, 16, &a, {0.01, 0.25, 0.0001, 4}, {1, 3, 1, 10}, NoCallback, false, false);
     EXPECT_EQ(a.AlterXY.Code, 2);
     EXPECT_EQ(bound(), (std::vector<TValueRec>{&a.QFormX, &a.QA, &a.QSV}));
     ASSERT_NE(row(&a.QA), nullptr);

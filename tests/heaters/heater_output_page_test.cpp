@@ -882,18 +882,4 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     EXPECT_EQ(shown[3]->Items.Count(), before);
 }
 
-TEST_F(HeaterPages, FuelKindLettersFollowTheTensOfTheCategory)
-{
-    project([](TWerzE&) {});
-    const std::pair<int, const char*> rows[] = {
-        {10, "\xD6" "1"}, {16, "\xD6" "1"}, {65, "\xD6" "1"}, {20, "G1"}, {75, "G1"}, {30, "\xD6" "0"},
-        {44, "G0"},        {57, "F"},         {80, "X"},         {91, "X"},  {0, "X"},   {100, "X"}};
-    for (const auto& [category, letters] : rows) {
-        W().Kategorie.Code = category;
-        std::string out = "old";
-        f_WerzFuelKindLetters(out);
-        EXPECT_EQ(out, letters) << category;
-    }
-}
-
 } // namespace

@@ -223,7 +223,6 @@ TEST_F(Editions, ProductGroupsOfTheEditionsMakers)
     EditionCode = 31;
     EXPECT_EQ(P_ProductGroupList(2, 1), "/854|350//350//360//362/");
     EXPECT_EQ(P_ProductGroupList(1, 34), "/854|350//350//360//362/");
-    EXPECT_EQ(P_EditionGroups31(), "/854|350//350/");
     EditionCode = 10;
     EXPECT_EQ(P_ProductGroupList(1, 34), "/-2//-1//0//11/");
     EXPECT_EQ(P_ProductGroupList(2, 1), "/11/");
@@ -233,7 +232,6 @@ TEST_F(Editions, ProductGroupsOfTheEditionsMakers)
     EDaten.AKManE[1].Kategorie.Code = 30012;
     EXPECT_EQ(P_ProductGroupList(2, 1), "/-1//0/");
     EditionCode = 0;
-    EXPECT_EQ(P_EditionGroups31(), "");
 
     struct Allowed {
         const char* list;
@@ -316,24 +314,20 @@ TEST_F(Editions, SettingsTopicsAndPredicates)
 
     struct Oem {
         int edition;
-        bool oem, wosk, country;
+        bool oem, wosk;
     };
-    for (const Oem& c : {Oem{0, false, false, false}, Oem{10, false, true, true}, Oem{31, true, false, true},
-                         Oem{70, true, false, false}, Oem{150, true, false, false}, Oem{120, false, false, true}}) {
+    for (const Oem& c : {Oem{0, false, false}, Oem{10, false, true}, Oem{31, true, false}, Oem{70, true, false},
+                         Oem{150, true, false}, Oem{120, false, false}}) {
         EditionCode = c.edition;
         EXPECT_EQ(f_OemEdition(), c.oem) << c.edition;
         EXPECT_EQ(f_NotOemEdition(), !c.oem) << c.edition;
         EXPECT_EQ(f_EditionWosk(), c.wosk) << c.edition;
-        EXPECT_EQ(f_EditionCountry() > 0, c.country) << c.edition;
     }
     EditionCode = 0;
     UserCfg.Sprache.Code = 1;
     EXPECT_TRUE(f_GermanNotOem());
-    EXPECT_TRUE(f_LanguageNotOem(0));
-    EXPECT_FALSE(f_LanguageNotOem(2));
     EditionCode = 90;
     EXPECT_FALSE(f_GermanNotOem());
-    EXPECT_TRUE(f_NotGermanOrOem());
     EXPECT_FALSE(f_WoskInterface10());
     EditionCode = 10;
     vx::gEdition.InterfaceMode10 = true;
@@ -488,18 +482,12 @@ TEST_F(Editions, PredicatesOverTheEditions)
     struct Case {
         int edition;
         bool oem;
-        bool not90or100, not90_100_160, notOemNot120;
-        std::int32_t country2;
+        bool not90or100, not90_100_160;
     };
     const Case cases[] = {
-        {0, false, true, true, true, -1},
-        {10, false, true, true, true, 20},
-        {31, true, true, true, false, 5},
-        {90, true, false, false, false, 16},
-        {100, true, false, false, false, 5},
-        {121, false, true, true, false, 1},
-        {130, false, true, true, true, 9},
-        {160, true, true, false, false, 5},
+        {0, false, true, true},    {10, false, true, true},   {31, true, true, true},
+        {90, true, false, false},  {100, true, false, false}, {121, false, true, true},
+        {130, false, true, true},  {160, true, true, false},
     };
     for (const Case& c : cases) {
         EditionCode = c.edition;
@@ -510,16 +498,9 @@ TEST_F(Editions, PredicatesOverTheEditions)
             EXPECT_EQ(f_NotOemEdition2(), !c.oem);
             EXPECT_EQ(f_NotEdition90or100(), c.not90or100);
             EXPECT_EQ(f_NotEdition90_100_160(), c.not90_100_160);
-            EXPECT_EQ(f_NotOemNot120(), c.notOemNot120);
-            EXPECT_EQ(f_EditionCountry2(), c.country2);
             EXPECT_EQ(f_GermanNotOem(), language == 1 && !c.oem);
-            EXPECT_EQ(P_EditionNoGroups(), "");
         }
     }
-    // The Wosk partner interface puts any edition into the Wosk group.
-    EditionCode = 0;
-    vx::gEdition.WoskInterfaceActive = true;
-    EXPECT_EQ(f_EditionCountry2(), 20);
 }
 
 TEST_F(Editions, ProductGroupOfAHeatGeneratorMaker)
@@ -530,5 +511,5 @@ TEST_F(Editions, ProductGroupOfAHeatGeneratorMaker)
                       {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#200000", "0;;00;;;;Andere", "501;;00;;;;Alpha;;;;77",
                        "502;;00;;;;Beta;;;;0", "503;;00;;;;Gamma"});
     const std::pair<const char*, const char*> cases[] = {{"501", "77"}, {"502", "502"}, {"503", "503"}, {"999", "999"}};
-    for (const auto& [maker, group] : cases) EXPECT_EQ(f_ProductGroup200000(maker), group) << maker;
+    for (const auto& [maker, group] : cases) EXPECT_EQ(f_AuswahlGroupField(maker, 200000), group) << maker;
 }

@@ -81,13 +81,15 @@ statements() {
 own="(^|[^A-Za-z0-9_])(text|symbol)[[:space:]]*\\($number|\"[^\"]+\"[[:space:]]*,[[:space:]]*symbol"
 statements | grep -E "(item|item_celsius|note)[[:space:]]*\\([[:space:]]*(result_index|grade_index)::" |
     grep -E "$own" | sed 's/^/caption or symbol by number where its result row belongs: /' | grep . && bad=1
-# The program's sources, comments taken off: file:line: text.
+# The program's sources, comments and the insides of string literals taken
+# off (a "//" in a string starts no comment): file:line: text.
 # program_code <files excluded> <pattern> <folder>...: the matching lines.
 program_code() {
     excluded=$1 found=$2
     shift 2
     find "$@" \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | grep -vxE "$excluded" |
-        FOUND=$found xargs awk '{ line = $0; sub(/[[:space:]]*\/\/.*$/, "", line)
+        FOUND=$found xargs awk '{ line = $0; gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
+            sub(/[[:space:]]*\/\/.*$/, "", line)
             if (line ~ ENVIRON["FOUND"]) print FILENAME ":" FNR ":" line }'
 }
 ranges='>=[[:space:]]*(1|34|0)[[:space:]]*&&[^&|;?]*<=[[:space:]]*(33|95)([^0-9]|$)'
@@ -102,7 +104,15 @@ offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:spa
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
-row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp'
+row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp
+    pages/settings_pages.cpp heaters/pages/flue_product_rows.cpp heaters/pages/heater_output_page.cpp
+    chimney/pages/stabiliser_pages.cpp modules/pages/masonry_pass_pages.cpp
+    heaters/pages/surface_pages.cpp heaters/pages/exchanger_pages.cpp
+    heaters/pages/diverter_pages.cpp heaters/pages/heater_overview_pages.cpp heaters/pages/spigot_pages.cpp
+    heaters/pages/heater_detail_pages.cpp modules/pages/tessmar_page.cpp
+    modules/pages/masonry_pages.cpp pages/junction_pages.cpp
+    air/pages/inlet_pages.cpp air/pages/duct_rows.cpp
+    air/pages/fireplace_rows.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"

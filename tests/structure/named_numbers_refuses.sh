@@ -137,6 +137,7 @@ done <<'LINES'
     void region_info(TDatSB&) { P_ShowInfoText(11255, f_Text2(st[site_text::Region])); }
     P_HeadingRight(&form, y, kColumns, vx::text(979));
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(1942)));
+    P_Labels3(&form, y, {TColumnText{c, "//" + f_BoldText(f_Text1(st[988]))}});
 LINES
 if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "the bare numbers passed:"; cat "$scratch/planted.txt"; exit 1; fi
 # The named forms lie beside them: a refusal names its file, so none may

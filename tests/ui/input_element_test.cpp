@@ -833,27 +833,6 @@ TEST_F(InputElement, DrawingAnEntryUsesItsStateColoursAndColumns)
     EXPECT_TRUE(has("TextOut 91 33 #0000FF Heading"));
 }
 
-TEST_F(InputElement, StateColourOfTheChoosableStateAlsoPaintsTheLists)
-{
-    auto e = element('A');
-    e->P_Show(true);
-    ASSERT_NE(e->DropListBox(), nullptr);
-    ASSERT_NE(e->SearchForm(), nullptr);
-    e->P_SetStateColour(2, 0x112233);
-    EXPECT_EQ(e->f_StateColour(2), 0x112233u);
-    EXPECT_NE(e->DropListBox()->Color(), 0x112233u);
-    e->P_SetStateColour(1, 0x445566);
-    EXPECT_EQ(e->f_StateColour(1), 0x445566u);
-    EXPECT_EQ(e->DropListBox()->Color(), 0x445566u);
-    EXPECT_EQ(e->SearchForm()->Color(), 0x445566u);
-    e->P_SetStateColour(-4, 0x778899);
-    EXPECT_EQ(e->f_StateColour(-4), 0x778899u);
-    auto l = element('L');
-    l->P_Show(true);
-    l->P_SetStateColour(1, 0x101010);
-    EXPECT_EQ(l->ListBox()->Color(), 0x101010u);
-}
-
 } // namespace
 
 TEST_F(InputElement, AButtonTextBetweenSlashesNamesItsPictureAndIsNotPrinted)

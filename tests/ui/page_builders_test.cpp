@@ -661,23 +661,6 @@ TEST_F(PageBuilders, SixToElevenLabelsShareOneRowInTheirOrder)
     expect_labels_on_one_row<11>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels11(g, y, l); });
 }
 
-TEST_F(PageBuilders, ColumnBandTakesTheFirstColumnShape)
-{
-    TvxForm& f = page_form(fkDat1, 25);
-    ASSERT_GE(f.ColShapes.Size, 1);
-    f.ColShapes.Used = 0;
-    P_ColumnBand(&f, 20);
-    EXPECT_EQ(f.ColShapes.Used, 1);
-    EXPECT_EQ(f.ColShapes[1].Width(), 20 * 12 - 16);
-    EXPECT_EQ(f.ColShapes[1].Height(), 600);
-    EXPECT_TRUE(f.ColShapes[1].Visible());
-    f.ColShapes[1].Hide();
-    P_ColumnBand(&f, -1); // a negative column leaves the band hidden
-    EXPECT_FALSE(f.ColShapes[1].Visible());
-    EXPECT_EQ(f.ColShapes.Used, 1);
-    P_ColumnBand(nullptr, 20);
-}
-
 } // namespace
 
 // A window row shows its text on one line: the lines of a several-line

@@ -69,10 +69,6 @@ TEST_F(PageHistory, HoldsTwentyOneEntriesAndBackStopsBeforeTheEnd)
     // before position 19.
     EXPECT_EQ(backs, 10);
     EXPECT_EQ(HistoryPos, 20);
-    P_HistoryClear();
-    EXPECT_EQ(HistoryPos, 20);
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 0);
-    EXPECT_FALSE(f_HistoryBack(false));
 }
 
 TEST_F(PageHistory, ResetPageVisitsClearsEveryPage)

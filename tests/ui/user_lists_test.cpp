@@ -100,15 +100,15 @@ TEST_F(UserLists, DamagedLinesOfAHandEditedListAreSkipped)
     EXPECT_EQ(AwWorkList, (Lines{"1;;;;;;Good;;;;", "0;;00;Aw_User;;;$$NeuerBenutzer$$;;;"}));
 }
 
-TEST_F(UserLists, AddNewSkipsPresentLinesAndAddDoesNot)
+TEST_F(UserLists, AddNewSkipsPresentLinesAndAllowingThemAddsThemAgain)
 {
     TvxMultiEdit& target = list({"1;;;;;;B;;;;"});
     EXPECT_EQ(f_ListAddNew(nullptr, &target, "2;;;;;;A;;;;", -1, true, -1, false), 1);
     EXPECT_EQ(f_ListAddNew(nullptr, &target, "2;;;;;;A;;;;", -1, true, -1, false), -1);
     EXPECT_EQ(columns(target), (Lines{"A", "B"})); // sorted by the first column
-    EXPECT_EQ(f_ListAdd(nullptr, &target, "2;;;;;;A;;;;", -1, false, -1, false), 1);
+    EXPECT_EQ(f_ListAddItems(nullptr, &target, "2;;;;;;A;;;;", true, -1, false, -1, false), 1);
     EXPECT_EQ(columns(target), (Lines{"A", "B", "A"}));
-    EXPECT_EQ(f_ListAdd(nullptr, &target, "5;;;;;;C;;;;", 0, false, -1, false), -1); // maximum used up
+    EXPECT_EQ(f_ListAddItems(nullptr, &target, "5;;;;;;C;;;;", true, 0, false, -1, false), -1); // maximum used up
 
     // Value 0 first, then negative values, then the others.
     TvxMultiEdit& sorted = list({"3;;;;;;c;;;;", "-1;;;;;;n;;;;"});
@@ -117,8 +117,8 @@ TEST_F(UserLists, AddNewSkipsPresentLinesAndAddDoesNot)
 
     // A hidden or missing row takes nothing.
     host.Hide();
-    EXPECT_EQ(f_ListAdd(nullptr, &target, "9;;;;;;D;;;;", -1, false, -1, false), -1);
-    EXPECT_EQ(f_ListAdd(nullptr, nullptr, "9;;;;;;D;;;;", -1, false, -1, false), -1);
+    EXPECT_EQ(f_ListAddItems(nullptr, &target, "9;;;;;;D;;;;", true, -1, false, -1, false), -1);
+    EXPECT_EQ(f_ListAddItems(nullptr, nullptr, "9;;;;;;D;;;;", true, -1, false, -1, false), -1);
 }
 
 TEST_F(UserLists, CopyingSelectedEntriesSavesTheUserList)
@@ -161,7 +161,7 @@ TEST_F(UserLists, ChangesGoToThePagesListFileOnlyAndAFailedWriteRevertsTheRow)
     for (int i = 0; i < mine.ListBox()->Count(); ++i) mine.ListBox()->SetSelected(i, i == 1);
     EXPECT_FALSE(f_ListRemoveSelected(&mine));
     EXPECT_EQ(columns(mine), (Lines{"B", "C", "D"}));
-    EXPECT_EQ(f_ListAdd(nullptr, &mine, "5;;;;;;E;;;;", -1, false, -1, false), -1);
+    EXPECT_EQ(f_ListAddItems(nullptr, &mine, "5;;;;;;E;;;;", true, -1, false, -1, false), -1);
     EXPECT_EQ(columns(mine), (Lines{"B", "C", "D"}));
     EXPECT_EQ(vx::gTexts.MeldRec.text, "M96600 User_WRZ.csv " + root + "/no folder");
     EXPECT_FALSE(f_SaveChoiceList(&mine, "", false));
@@ -177,21 +177,6 @@ TEST_F(UserLists, ColumnsAreFittedToTheWidestEntries)
     EXPECT_EQ(e.f_ColumnX(2), e.f_ColumnX(1) + text_width(e.EditFont, "abcd") + 8);
     EXPECT_EQ(e.f_PictureX(1), e.f_ColumnX(2) + text_width(e.EditFont, "x") + 8);
     EXPECT_EQ(e.ListWidth, e.f_PictureX(1) + 10);
-}
-
-TEST_F(UserLists, ContainsComparesWholeLinesWithoutRegardToCase)
-{
-    TvxMultiEdit& row = list({"1;;;;;;Alpha;;;;", "2;;;;;;Beta;;;;"});
-    std::string written;
-    written = P_ListItemToLine(row.Items.f_Item(0), true);
-    EXPECT_TRUE(f_ListContains(&row, written));
-    std::string upper = written;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_TRUE(f_ListContains(&row, upper));
-    EXPECT_TRUE(f_ListContains(&row, P_ListItemToLine(row.Items.f_Item(1), false)));
-    EXPECT_FALSE(f_ListContains(&row, "3;;;;;;Gamma;;;;"));
-    EXPECT_FALSE(f_ListContains(&row, ""));
-    EXPECT_FALSE(f_ListContains(nullptr, written));
 }
 
 } // namespace

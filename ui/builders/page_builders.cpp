@@ -356,15 +356,6 @@ void P_RowBand(TvxForm* form, std::int32_t topY, std::int32_t bottomY, TColor co
     }
 }
 
-void P_ColumnBand(TvxForm* form, std::int32_t column)
-{
-    if (!form || form->ColShapes.Size < 1) return;
-    form->ColShapes.Used = std::max(form->ColShapes.Used, 1);
-    TColShape& band = form->ColShapes[1];
-    band.SetBounds(band.Left(), band.Top(), column * 12 - 16, 600);
-    if (column >= 0) band.Show();
-}
-
 // ---- buttons ------------------------------------------------------------------------------------
 
 namespace {

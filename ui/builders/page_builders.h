@@ -118,8 +118,6 @@ void P_BottomLineRow(TvxForm* form, std::int32_t& y, std::int32_t column, bool v
 // last pixel row.
 void P_RowBand(TvxForm* form, std::int32_t topY, std::int32_t bottomY, vx::widgets::TColor colour,
                bool toBottom);
-// The page's left band, column columns wide; a negative column hides it.
-void P_ColumnBand(TvxForm* form, std::int32_t column);
 
 // ---- buttons --------------------------------------------------------------------------
 

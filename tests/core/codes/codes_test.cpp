@@ -251,7 +251,6 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8152ByRule(), 8153);
     EXPECT_EQ(f_TextId8510ByRule(2), 8510);
     EXPECT_EQ(f_TextId8510ByRuleB(1), 8511);
-    EXPECT_EQ(f_TextId8150(), 8150);
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
     vx::test::reset_engine_globals();

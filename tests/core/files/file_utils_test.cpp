@@ -47,11 +47,6 @@ TEST_F(ProgramRootTest, WildcardsMatchFilesAndFolders)
     EXPECT_FALSE(f_FileExists(root + "/x/Daten"));  // without a pattern: files only
     EXPECT_TRUE(f_FileExists(root + "/x/b.vbq"));
     EXPECT_FALSE(f_FileExists(""));
-    EXPECT_EQ(f_FindFirstFile(root + "/x", "*.vbq"), root + "/x/A.VBQ");
-    EXPECT_EQ(f_FindFirstFile(root + "/x/", "*.*"), root + "/x/A.VBQ");
-    EXPECT_EQ(f_FindFirstFile(root + "/x", "*.pdf"), "");
-    std::ofstream(root + "/x/README") << "3";
-    EXPECT_EQ(f_FindFirstFile(root + "/x", "R*.*"), root + "/x/README");
 }
 
 TEST_F(ProgramRootTest, ReadWholeFileOrPartOrNothing)
@@ -151,19 +146,14 @@ TEST_F(ProgramRootTest, FailedWriteRetriesOnlyWhileTheCauseMayPass)
     EXPECT_FALSE(fs::exists(root + "/elsewhere.vbq"));
 }
 
-TEST_F(ProgramRootTest, DeleteCopyAndTextFiles)
+TEST_F(ProgramRootTest, DeleteAndCopyFiles)
 {
     EXPECT_FALSE(f_DeleteFileRetry(root + "/missing", 3));
     std::ofstream(root + "/d.txt") << "x";
     EXPECT_TRUE(f_DeleteFileRetry(root + "/d.txt", 0));  // at least one try
     EXPECT_FALSE(fs::exists(root + "/d.txt"));
 
-    EXPECT_TRUE(f_WriteTextFile(root + "/t.txt", "abc"));
-    EXPECT_EQ(slurp(root + "/t.txt"), "abc\r\n");
-    EXPECT_THROW(f_WriteTextFile(root + "/no/t.txt", "abc"), vx::file_error);
-    EXPECT_TRUE(f_TextFileReadable(root + "/t.txt", 1));
-    EXPECT_FALSE(f_TextFileReadable(root + "/no/t.txt", 1));
-
+    std::ofstream(root + "/t.txt") << "abc\r\n";
     std::ofstream(root + "/target.txt") << "old";
     EXPECT_TRUE(f_CopyFile(root + "/t.txt", root + "/target.txt"));
     EXPECT_EQ(slurp(root + "/target.txt"), "abc\r\n");

@@ -146,16 +146,6 @@ void TvxMultiEdit::P_ReleaseParts()
     PartsBuilt = false;
 }
 
-void TvxMultiEdit::P_SetStateColour(int s, TColor c)
-{
-    if (s < -4 || s > 4) return;
-    StateColour[s] = c;
-    if (s != 1) return;
-    if (auto* l = DropListBox()) l->SetColor(c);
-    if (auto* l = ListBox()) l->SetColor(c);
-    if (auto* f = SearchForm()) f->SetColor(c);
-}
-
 void TvxMultiEdit::P_SetButtonGlyph(const std::string& glyph)
 {
     if (Kind != 'B') return;

@@ -273,7 +273,6 @@ public:
     }
     vx::widgets::TColor f_StateColour(int s) const { return s >= -4 && s <= 4 ? StateColour[s] : 0; }
     const vx::widgets::TFont& f_StateFont(int s) const { return StateFont[s >= -4 && s <= 4 ? s : 1]; }
-    void P_SetStateColour(int s, vx::widgets::TColor c);
     void P_SetButtonGlyph(const std::string& glyph);
 
     // ---- content ----
