@@ -19,6 +19,9 @@
 #include "support/boiler_families.h"
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
+#include "support/room_sealed_boilers.h"
+
+#include "../calc/run/run_projects.h"
 
 #include <gtest/gtest.h>
 
@@ -133,11 +136,24 @@ std::vector<Project> projects()
     const std::string folder = std::string(VX_FIXTURES_DIR) + "/projects";
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
         p.push_back({f.file, [&f, folder] { return vx::test::open_project_fixture(f, folder); }});
-    // Every fourth member of the gas family of two strands and more, every
-    // third of the mixed family: sizes, diameters and the outlet fan vary.
+    // A chimney that cannot give the draught the boiler needs, a narrow
+    // chimney for twelve boilers, three room-sealed fan boilers.
+    const std::pair<const char*, std::function<void()>> built[] = {
+        {"gas boiler asking 400 Pa", [] { vx::test::gas_boiler_20kw(400); }},
+        {"gas 3x4 D 0.15", [] { vx::test::gas_boiler_strands(3, 4, 0.15, 3.0); }},
+        {"room-sealed 3", [] { vx::test::room_sealed_condensing_boilers(3); }},
+    };
+    for (const auto& [name, build] : built)
+        p.push_back({name, [build] {
+                         vx::test::reset_engine_project();
+                         build();
+                         return true;
+                     }});
+    // A spread of the gas family of two strands and more and of the mixed
+    // family: sizes, diameters and the outlet fan vary.
     int i = 0;
     for (const vx::test::FamilyMember& m : vx::test::gas_boiler_family(5, 6, 0.05))
-        if (m.strands >= 2 && i++ % 23 == 0)
+        if (m.strands >= 2 && i++ % 23 == 11)
             p.push_back({"gas " + std::to_string(m.strands) + "x" + std::to_string(m.heaters) + " D " +
                              std::to_string(m.chimneyD),
                          [m] {
@@ -167,10 +183,12 @@ protected:
     }
 };
 
-// Old faults this holds against: a multi-inlet overview explained by the
-// pressure condition, which no multi-inlet table grades; an explanation
-// from a case or an item the table does not show; an amount rounded to
-// one decimal where the table shows two.
+// Faults this holds against: a multi-inlet overview explained by the
+// pressure condition, which no multi-inlet table grades (the thirty
+// boilers: "short by 0.1 Pa" beside a grid of met pressure marks); an
+// explanation from a case or an item the table does not show (a
+// temperature variant's case of a single-inlet type, a multi-inlet type
+// explained by the cases of all types); an amount other than the table's.
 TEST_F(NotMet, TheSentencesNameTheConditionsTheTableMarksNotMetWithItsFigures)
 {
     int explained = 0;
