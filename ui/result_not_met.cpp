@@ -4,6 +4,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
@@ -34,19 +35,7 @@ constexpr std::int64_t kMeldFlueGasTemperature = 96317;   // flue gas at the out
 constexpr std::int64_t kMeldVelocity = 96318;             // mean velocity below the minimum velocity
 constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the block
 
-// Single-inlet cases: bit 1 minimal load, bit 8 the temperature variant;
-// result type t holds the cases 2t, 2t + 1, 8 + 2t and 9 + 2t.
-constexpr int kSingleCaseLast = 15;
-constexpr int kMultiCaseLast = 123;
-
 bool positive_pressure() { return EDaten.KonzepE.Betriebsweise.Code % 10 == 2; }
-
-bool case_of_type(int c, int t)
-{
-    if (!f_CaseActive(c)) return false;
-    if (f_IsEFBCalc()) return c <= kSingleCaseLast && (c % 8) / 2 == t;
-    return true;
-}
 
 std::int64_t sentence_id(int value)
 {
@@ -66,7 +55,8 @@ std::int64_t sentence_id(int value)
 // temperature difference in K, a velocity in m/s.
 std::string amount_text(int value, double margin)
 {
-    const double missing = std::round(std::fabs(margin) * 10.0) / 10.0;
+    // The figure the table shows, without its sign.
+    const double missing = std::fabs(margin);
     const result_index::TResultQuantity& q = result_index::quantity(value);
     if (std::string_view(q.Unit) == result_index::kDegreesCelsius) return f_FmtFloat(missing) + " K";
     if (std::string_view(q.Unit) == "m/s") return f_FmtValueUnit(vx::qVelocity, 1, missing);
@@ -95,23 +85,10 @@ std::vector<TNotMet> not_met_conditions(int t)
 {
     std::vector<TNotMet> out;
     if (ResultsValid == 0) return out;
-    const int last = f_IsEFBCalc() ? kSingleCaseLast : kMultiCaseLast;
-    for (const result_index::TResultQuantity& q : result_index::kResultQuantities) {
-        if (q.Grade < 0) continue;
-        TNotMet worst{q.Value, 0, 0, 0.0};
-        bool found = false;
-        for (int c = 0; c <= last; ++c) {
-            if (!case_of_type(c, t)) continue;
-            const TBer& b = BDaten.Ber[c];
-            for (int a = 0; a <= 95; ++a) {
-                if (b.ItemNote[q.Grade][a] >= 0) continue;
-                const double v = b.ItemErg[q.Value][a];
-                if (std::isnan(v)) continue;
-                if (!found || v < worst.Margin) worst = {q.Value, a, c, v};
-                found = true;
-            }
-        }
-        if (found) out.push_back(worst);
+    // Only what the table grades not met, at its cell where it misses most.
+    for (const TShownGrade& g : not_met_cells(t)) {
+        const int v = result_index::value_of_grade(g.Condition);
+        out.push_back({v, g.Item, g.Case, BDaten.Ber[g.Case].ItemErg[v][g.Item]});
     }
     return out;
 }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -46,13 +47,34 @@ void clear_result_tables(std::uint64_t keep)
     gResultTables.ShownGrades.clear();
 }
 
-void note_shown_grade(int c, int condition, int item, int grade)
+void note_shown_grade(int type, int c, int condition, int item, int grade)
 {
     auto& shown = gResultTables.ShownGrades;
-    // The overview and the table of a type show the same cell: kept once.
+    // A table that shows a cell twice (the temperature row of the overview
+    // under the cold-length rule) keeps it once.
     for (const TShownGrade& g : shown)
-        if (g.Case == c && g.Condition == condition && g.Item == item) return;
-    shown.push_back({c, condition, item, grade});
+        if (g.Type == type && g.Case == c && g.Condition == condition && g.Item == item) return;
+    shown.push_back({type, c, condition, item, grade});
+}
+
+std::vector<TShownGrade> not_met_cells(int t)
+{
+    std::vector<TShownGrade> out;
+    for (const result_index::TResultQuantity& q : result_index::kResultQuantities) {
+        if (q.Grade < 0) continue;
+        const TShownGrade* worst = nullptr;
+        double lowest = 0.0;
+        for (const TShownGrade& g : gResultTables.ShownGrades) {
+            if (g.Type != t || g.Condition != q.Grade || g.Grade >= 0) continue;
+            const double v = std::as_const(BDaten.Ber)[g.Case].ItemErg[q.Value][g.Item];
+            if (worst == nullptr || v < lowest || std::isnan(lowest)) {
+                worst = &g;
+                lowest = v;
+            }
+        }
+        if (worst != nullptr) out.push_back(*worst);
+    }
+    return out;
 }
 
 bool shown_condition_grade(int c, int condition, int item, int& grade)
@@ -183,7 +205,8 @@ bool column_shown(char kind, int m)
 } // namespace
 
 void P_ResultValueRowTexts(const std::string& label, const std::vector<int>& grades, std::string& row,
-                           const std::string& filter, int& overall, const std::string& letters, int base)
+                           const std::string& filter, int& overall, const std::string& letters, int base,
+                           const std::function<void(int)>& onShown)
 {
     row = "G;" + label + ";;";
     if (letters.empty()) return;
@@ -205,6 +228,7 @@ void P_ResultValueRowTexts(const std::string& label, const std::vector<int>& gra
         const int shown = signOnly ? (stored > 0) - (stored < 0) : stored;
         row += shown != 0 ? "#" + std::to_string(shown) + ";" : ";";
         overall = f_GradeSign(overall, stored);
+        if (onShown) onShown(m);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@
 namespace vx {
 using TResultList = std::vector<std::string>;
 // A grade shown in a result table: condition g (the grade index of
-// TBer::ItemNote) at flue item a in case c.
+// TBer::ItemNote) at flue item a in case c, in the table of result type t.
 struct TShownGrade {
+    std::int32_t Type = 0;
     std::int32_t Case = 0;
     std::int32_t Condition = 0;
     std::int32_t Item = 0;
@@ -54,10 +56,16 @@ std::int32_t result_tables_today();
 // of a type whose bit (1 << t) is set in keep keep their lines for the
 // writer that writes over them (their grade goes all the same).
 void clear_result_tables(std::uint64_t keep = 0);
-// The tables record each condition grade of a flue item they show, so that
-// every other reader (the terminal's cases, the job answer) grades a case
+// The tables record each condition grade of a flue item they show, with
+// the result type whose table shows it, so that every other reader (the
+// terminal's cases, the job answer, the page's "why not met") grades a case
 // where the tables grade it and nowhere else.
-void note_shown_grade(int c, int condition, int item, int grade);
+void note_shown_grade(int type, int c, int condition, int item, int grade);
+// The conditions that the table of result type t shows not met: per
+// condition (in the order of the result quantities) the failed cell of the
+// table where the condition's value is lowest, the first of equal ones.
+// Empty when the table shows every condition met.
+std::vector<TShownGrade> not_met_cells(int t);
 // The grade the tables show for the condition at the item in case c; false
 // (grade untouched) when no table grades it there.
 bool shown_condition_grade(int c, int condition, int item, int& grade);
@@ -135,9 +143,11 @@ void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std:
 // grades[m - base]. A filter (when not empty) keeps only its letters
 // (case-insensitive); a heat generator that is not connected and a section
 // without flow in case 0 leave their column empty. With more heat
-// generators than the layout metric a mark shows only the sign.
+// generators than the layout metric a mark shows only the sign. onShown
+// (when set) hears the number m of every column whose grade is shown.
 void P_ResultValueRowTexts(const std::string& label, const std::vector<int>& grades, std::string& row,
-                           const std::string& filter, int& overall, const std::string& letters, int base);
+                           const std::string& filter, int& overall, const std::string& letters, int base,
+                           const std::function<void(int)>& onShown = {});
 // "G;" label ";;", then when shown every value and ";", then "#" grade.
 void P_ResultValueRowList(const std::string& label, bool show, const std::vector<double>& values,
                           std::string& row, int& overall, int grade);

@@ -204,6 +204,23 @@ private:
         line(row);
         return row;
     }
+    // A row of condition k per AK item (grade index of ItemNote), each cell
+    // from the case item_grades takes it from; the cells shown are recorded
+    // as the overview's grades of the condition.
+    std::string item_row(const std::string& label, int c, int k, const std::string& filter,
+                         const std::string& letters)
+    {
+        std::string row;
+        P_ResultValueRowTexts(label, item_grades(c, k), row, filter, ResultGrades[result_type::Overview], letters, 0,
+                              [c, k](int a) {
+                                  const int shown = f_ItemConditionCase(a, k, c);
+                                  if (!vx::case_not_computed(shown))
+                                      vx::note_shown_grade(result_type::Overview, shown, k, a,
+                                                           BDaten.Ber[shown].ItemNote[k][a]);
+                              });
+        line(row);
+        return row;
+    }
     // Per AK item the grade of condition k in the case its row shows.
     static std::vector<int> item_grades(int c, int k)
     {
@@ -220,12 +237,12 @@ private:
     {
         std::string& filter = vx::gResultTables.TemperatureFilter;
         const std::string label = text(2373);
-        const std::vector<int> grades = item_grades(0, grade_index::TemperatureCondition);
+        const int k = grade_index::TemperatureCondition;
         const int top = f_TopSchoSection();
         const bool wet = f_WetOperation(0);
         if (wet) {
             filter = letter(top);
-            section_row(label, grades, filter, "S" + sections_, 0);
+            item_row(label, 0, k, filter, "S" + sections_);
             const TBer& shown = BDaten.Ber[f_ItemConditionCase(top, 5, 0)];
             if (shown.ItemNote[grade_index::TemperatureCondition][top] < 0) {
                 if (shown.ItemErg[result_index::LimitTemperature][top] <= vx::kCelsiusZero + kTolerance)
@@ -235,16 +252,16 @@ private:
             }
         } else {
             filter.clear();
-            section_row(label, grades, filter, "S" + sections_, 0);
+            item_row(label, 0, k, filter, "S" + sections_);
         }
         const int below = f_SchoSectionBelowTop();
         if (!f_ColdLengthRuleShown(0) || below < 0) return;
         if (wet) {
             filter = letter(below) + letter(top);
-            const std::string row = section_row(label, grades, filter, "S" + sections_, 0);
+            const std::string row = item_row(label, 0, k, filter, "S" + sections_);
             line("$Temperaturbedingung;" + row);
         } else {
-            section_row(label, grades, filter, "S" + sections_, 0);
+            item_row(label, 0, k, filter, "S" + sections_);
         }
     }
 
@@ -252,9 +269,9 @@ private:
     {
         if (f_ResultTypeActive(result_type::TemperatureCondition)) temperature_rows();
         if (f_ResultTypeActive(result_type::InletNegativePressure))
-            section_row(text(2470), item_grades(1, grade_index::DraughtOverRoomPressure), "", "E" + strands_, 0);
+            item_row(text(2470), 1, grade_index::DraughtOverRoomPressure, "", "E" + strands_);
         if (f_ResultTypeActive(result_type::VelocityCondition))
-            section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S" + sections_, 0);
+            item_row(text(40), 1, grade_index::VelocityCondition, "", "S" + sections_);
         if (f_ResultTypeActive(result_type::Slenderness))
             section_row(text(2167), {vx::case_not_computed(1) ? kNotComputedGrade : BDaten.Ber[1].EvalSNote}, "",
                         "S1", 1);

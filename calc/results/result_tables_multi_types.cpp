@@ -225,7 +225,7 @@ private:
             P_ResultValueRowList(label, flows,
                                  {ber.ItemErg[a][i] - offset, ber.ItemErg[b][i] - offset, ber.ItemErg[d][i]}, row,
                                  grade(), ber.ItemNote[gradeIndex][i]);
-            if (flows) vx::note_shown_grade(shownCase, gradeIndex, i, ber.ItemNote[gradeIndex][i]);
+            if (flows) vx::note_shown_grade(type_, shownCase, gradeIndex, i, ber.ItemNote[gradeIndex][i]);
             keyed_row(key, row);
         }
     }
@@ -265,7 +265,7 @@ private:
                              {ber.ItemErg[result_index::Draught][i], ber.ItemErg[result_index::RoomPressure][i],
                               ber.ItemErg[result_index::DraughtOverRoomPressure][i]},
                              row, grade(), ber.ItemNote[g][i]);
-        if (flows) vx::note_shown_grade(shownCase, g, i, ber.ItemNote[g][i]);
+        if (flows) vx::note_shown_grade(type_, shownCase, g, i, ber.ItemNote[g][i]);
         keyed_row(key, row);
     }
 

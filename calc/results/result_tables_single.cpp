@@ -177,8 +177,8 @@ public:
     void shown(int g, int a, const std::array<int, 2>& grades) const
     {
         if (grades[1] == 0) return;
-        vx::note_shown_grade(cN_, g, a, grades[1]);
-        if (two_ && grades[0] != 0) vx::note_shown_grade(cM_, g, a, grades[0]);
+        vx::note_shown_grade(t_, cN_, g, a, grades[1]);
+        if (two_ && grades[0] != 0) vx::note_shown_grade(t_, cM_, g, a, grades[0]);
     }
     void quantity_condition(int v, int a)
     {
