@@ -122,19 +122,21 @@ void check_fire_opening(const THeaterCheck& c)
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    add_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
-              engine_key(5), -1);
+    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, w.OKBoA, w.OKBoA.Value, 63,
+                    &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening, 0);
     // The page asks for the depth once more than one side is open; while
     // no number of sides is chosen the finding leads to that choice.
     const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
+    const auto depth = [&](const auto* leadsTo, std::int32_t caption) {
+        add_value_check(kCheckError, !depthFailed, title, text(caption), 50674, w.OKBoB, w.OKBoB.Value, 63, leadsTo,
+                        element, engine_key(6), -1, vx::TRange::FireOpening, 0);
+    };
     if (w.OKSeiten.Code >= 1 || JobEngineMode)
-        add_check(kCheckError, !depthFailed, title, text(1894), 50674, "", "", 63, &w.OKBoB, element,
-                  engine_key(6), -1);
+        depth(&w.OKBoB, 1894);
     else
-        add_check(kCheckError, !depthFailed, title, text(1890), 50674, "", "", 63, &w.OKSeiten, element,
-                  engine_key(6), -1);
-    add_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
-              engine_key(7), -1);
+        depth(&w.OKSeiten, 1890);
+    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, w.OKOeH, w.OKOeH.Value, 63,
+                    &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening, 0);
 }
 
 // The heat output and input of load l, and in a job engine their
