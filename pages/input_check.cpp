@@ -248,9 +248,17 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
               "", 63,
               massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
     if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
-        check_outside_job(c, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", 63, &w.PWX[l],
-                          engine_key(16 * s));
-        check_outside_job(c, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l], engine_key(17 * s));
+        // A draught requirement that is not given is missing; one of 0 Pa
+        // is named with the range, and only a present one can be negative.
+        const TZahl& pw = w.PW[l];
+        if (f_IsUndefined(pw.Value)) {
+            check_outside_job(c, false, title, text(1796), 50622, "", 63, &w.PWX[l], engine_key(16 * s));
+        } else if (std::fabs(pw.Value) < 1e-9) {
+            const vx::TRangeFinding f = vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0);
+            check_outside_job(c, false, title, text(1796), f.MessageId, f.Values, 63, &w.PWX[l], engine_key(16 * s));
+        }
+        check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l],
+                          engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
@@ -300,11 +308,13 @@ void check_outlet_cross_section(const THeaterCheck& c)
     // once (one line, one error); the engine output keeps both keys.
     const TZahl& width = shown_side(w.QS[1], false);
     const TZahl& depth = shown_side(w.QS[1], true);
-    const bool widthFails = le(w.QS[1].QX.Value, 0.01);
-    add_check(kCheckError, !widthFails, title, cap, 50620, "", "", 68, &width, element, engine_key(25), -1);
+    const bool widthFails = le(w.QS[1].QX.Value, vx::kCheckedSectionAbove);
+    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, 68, &width, element,
+                    engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
     if (&depth != &width || !widthFails || JobEngineMode)
-        add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &depth, element,
-                  engine_key(26), -1);
+        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap, 50620, w.QS[1].QY,
+                        w.QS[1].QY.Value, 68, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
+                        vx::kCheckedSectionAbove);
 }
 
 // The note of a missing air inlet while page 68 takes the connections from
@@ -413,11 +423,13 @@ void check_heat_exchanger(const THeaterCheck& c)
         // The exchanger's outlet is round: its page shows the diameter alone,
         // which its depth takes over, and both findings lead there; a missing
         // diameter is listed once.
-        const bool widthFails = le(x.QS[1].QX.Value, 0.01);
-        add_check(kCheckError, !widthFails, xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element, -1, -1);
+        const bool widthFails = le(x.QS[1].QX.Value, vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value, 74, &x.QS[1].QX,
+                        element, -1, -1, vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
         if (!widthFails)
-            add_check(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX,
-                      element, -1, -1);
+            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap, 50698,
+                            x.QS[1].QY, x.QS[1].QY.Value, 74, &x.QS[1].QX, element, -1, -1,
+                            vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
     }
 }
 

@@ -48,8 +48,9 @@ void check_ducts(std::int32_t n, int k)
                    text(2668), 50814, "", "", page, &d.H, n, s, -1);
         for (int w = 1; w <= 4; ++w) {
             if (d.Wid[w].Anz.Code <= 0) continue;
-            P_AddCheck(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900, "", "",
-                       fittingPage, &d.Wid[w].Zeta, n, s, -1);
+            add_value_check(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900,
+                            d.Wid[w].Zeta, d.Wid[w].Zeta.Value, fittingPage, &d.Wid[w].Zeta, n, s, -1,
+                            vx::TRange::FittingZeta, 0);
         }
     }
 }

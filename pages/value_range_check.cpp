@@ -133,9 +133,12 @@ void check_heaters()
             if (e.OKSeiten.Code != 1) test(e.OKBoB, TRange::FireOpening, 1894, at, TOwnLow(0));
             test(e.OKOeH, TRange::FireOpening, 1891, at, TOwnLow(0));
         }
+        // The flue outlet the user sizes has its sides tested above 10 mm
+        // by a finding of its own.
         for (int q = 1; q <= 2; ++q) {
-            test(e.QS[q].QX, TRange::HeaterSpigot, 697, at);
-            test(e.QS[q].QY, TRange::HeaterSpigot, 697, at);
+            const TOwnLow outlet = q == 1 && !f_WerzQSAuto(w) ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow();
+            test(e.QS[q].QX, TRange::HeaterSpigot, 697, at, outlet);
+            test(e.QS[q].QY, TRange::HeaterSpigot, 697, at, outlet);
         }
         if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
@@ -339,7 +342,8 @@ void check_accessories()
             test(r.dP, TRange::DiverterLoss, 2701, at);
         }
         if (EDaten.WTE[w].Vorh.Code == 2)
-            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit});
+            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit},
+                 TOwnLow(vx::kCheckedSectionAbove));
     }
 }
 

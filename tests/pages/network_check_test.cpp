@@ -102,7 +102,7 @@ TEST_F(NetworkCheck, DuctFindingsCarryTheDuctNumber)
     }
     net(1).LKanE(1, 2).L = num(0.0);
     net(1).LKanE(1, 1).Wid[1].Anz = sel(1);
-    net(1).LKanE(1, 1).Wid[1].Zeta = num(0.0);
+    net(1).LKanE(1, 1).Wid[1].Zeta = num(Undefiniert);
     EXPECT_EQ(f_CheckLvb(1), 3);
     // A length of 0 is named with its range.
     EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{50900, 1, 1, -1}, {97430, 1, 2, -1}, {50814, 1, 2, -1}}));

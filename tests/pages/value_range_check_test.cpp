@@ -292,6 +292,26 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
          "M97430 0 m\xb3 0 m\xb3", "M97430 -1 m\xb3 0 m\xb3"},
         {"exhaust duct length", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).L; }, 2,
          50810, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"exhaust duct fitting", Check::Network,
+         [network] {
+             network();
+             TWidE& f = EDaten.LvbE[1].LKanE(2, 1).Wid[1];
+             f.Anz = vx::test::sel(1);
+             f.Zeta = num(0.5);
+         },
+         []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).Wid[1].Zeta; }, 0.5, 50900, "M97430 0 0", "M97430 -1 0"},
+        {"flue outlet given by hand", Check::Input,
+         [heater] {
+             heater().get().QSAuto = vx::test::no();
+             heater().get().QS[1] = vx::test::round_section(0.13);
+         },
+         [heater]() -> TZahl& { return heater().get().QS[1].QX; }, 0.13, 50620, "M97430 0 m 0,01 m",
+         "M97430 -1 m 0,01 m"},
+        // The completion takes a negative draught requirement of an
+        // appliance without fan as 0, which is then named.
+        {"draught requirement of an appliance without fan", Check::Input,
+         [heater] { heater().get().MitGeblaese = vx::test::no(); },
+         [heater]() -> TZahl& { return heater().get().PW[2]; }, 5, 50622, "M97430 0 Pa 0 Pa", "M97430 0 Pa 0 Pa"},
         // An exhaust duct may run level: only a falling one is refused.
         {"exhaust duct height", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).H; }, 1,
          50812, "", "M96420 -1 m 0 m"},

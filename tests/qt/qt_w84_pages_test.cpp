@@ -598,24 +598,30 @@ const std::vector<TFindingKind>& finding_kinds()
              boiler().mW[2] = num(Undefiniert);
          }},
         {"FlueGasTooCold", 97430, 63, false, [] { boiler().TW[2] = num(273); }},
-        {"DraughtOfAPlainApplianceZero", 50622, 63, false,
+        {"DraughtOfAPlainApplianceMissing", 50622, 63, false,
+         [] {
+             boiler().MitGeblaese = vx::test::no();
+             boiler().PW[2] = num(Undefiniert);
+         }},
+        {"DraughtOfAPlainApplianceZero", 97430, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(0);
          }},
         // The completion takes the negative draught of an appliance without
-        // fan as 0 before the check looks at it.
-        {"NegativeDraughtOfAPlainApplianceTakenAsZero", 50622, 63, false,
+        // fan as 0 before the check looks at it, and the line names that 0.
+        {"NegativeDraughtOfAPlainApplianceTakenAsZero", 97430, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(-5);
          }},
-        {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(0); }},
+        {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(Undefiniert); }},
+        {"RoundOutletOfNoSize", 97430, 68, false, [] { boiler().QS[1].QX = num(0); }},
         {"RectangularOutletWithoutSides", 50620, 68, false,
          [] {
              boiler().QS[1].QForm.Code = 2;
-             boiler().QS[1].QX = num(0);
-             boiler().QS[1].QY = num(0);
+             boiler().QS[1].QX = num(Undefiniert);
+             boiler().QS[1].QY = num(Undefiniert);
          }},
         {"AirConnectionMissing", 50632, 68, false, [] { boiler().WLAVorh.Code = 1; }},
         {"AirInletWithoutSize", 50634, 68, false, [] { boiler().QS[2].QX = num(0); }},
@@ -632,6 +638,7 @@ const std::vector<TFindingKind>& finding_kinds()
              TWT& x = EDaten.WTE[1];
              x.Vorh = vx::test::yes();
              x.QS[1] = vx::test::round_section(0);
+             x.QS[1].QX = x.QS[1].QY = num(Undefiniert);
          }},
         {"HeatExchangerBelowTheOutput", 50690, 74, false, [] { heat_exchanger(10, 273, 273, 380); }},
         {"HeatExchangerBelowTheFlueGasTemperature", 50692, 74, false, [] { heat_exchanger(40, 350, 273, 380); }},
