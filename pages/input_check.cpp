@@ -122,19 +122,21 @@ void check_fire_opening(const THeaterCheck& c)
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    add_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
-              engine_key(5), -1);
+    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, w.OKBoA, w.OKBoA.Value, 63,
+                    &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening, 0);
     // The page asks for the depth once more than one side is open; while
     // no number of sides is chosen the finding leads to that choice.
     const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
+    const auto depth = [&](const auto* leadsTo, std::int32_t caption) {
+        add_value_check(kCheckError, !depthFailed, title, text(caption), 50674, w.OKBoB, w.OKBoB.Value, 63, leadsTo,
+                        element, engine_key(6), -1, vx::TRange::FireOpening, 0);
+    };
     if (w.OKSeiten.Code >= 1 || JobEngineMode)
-        add_check(kCheckError, !depthFailed, title, text(1894), 50674, "", "", 63, &w.OKBoB, element,
-                  engine_key(6), -1);
+        depth(&w.OKBoB, 1894);
     else
-        add_check(kCheckError, !depthFailed, title, text(1890), 50674, "", "", 63, &w.OKSeiten, element,
-                  engine_key(6), -1);
-    add_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
-              engine_key(7), -1);
+        depth(&w.OKSeiten, 1890);
+    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, w.OKOeH, w.OKOeH.Value, 63,
+                    &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening, 0);
 }
 
 // The heat output and input of load l, and in a job engine their
@@ -246,9 +248,17 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
               "", 63,
               massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
     if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
-        check_outside_job(c, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", 63, &w.PWX[l],
-                          engine_key(16 * s));
-        check_outside_job(c, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l], engine_key(17 * s));
+        // A draught requirement that is not given is missing; one of 0 Pa
+        // is named with the range, and only a present one can be negative.
+        const TZahl& pw = w.PW[l];
+        if (f_IsUndefined(pw.Value)) {
+            check_outside_job(c, false, title, text(1796), 50622, "", 63, &w.PWX[l], engine_key(16 * s));
+        } else if (std::fabs(pw.Value) < 1e-9) {
+            const vx::TRangeFinding f = vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0);
+            check_outside_job(c, false, title, text(1796), f.MessageId, f.Values, 63, &w.PWX[l], engine_key(16 * s));
+        }
+        check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l],
+                          engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
@@ -298,11 +308,13 @@ void check_outlet_cross_section(const THeaterCheck& c)
     // once (one line, one error); the engine output keeps both keys.
     const TZahl& width = shown_side(w.QS[1], false);
     const TZahl& depth = shown_side(w.QS[1], true);
-    const bool widthFails = le(w.QS[1].QX.Value, 0.01);
-    add_check(kCheckError, !widthFails, title, cap, 50620, "", "", 68, &width, element, engine_key(25), -1);
+    const bool widthFails = le(w.QS[1].QX.Value, vx::kCheckedSectionAbove);
+    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, 68, &width, element,
+                    engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
     if (&depth != &width || !widthFails || JobEngineMode)
-        add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &depth, element,
-                  engine_key(26), -1);
+        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap, 50620, w.QS[1].QY,
+                        w.QS[1].QY.Value, 68, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
+                        vx::kCheckedSectionAbove);
 }
 
 // The note of a missing air inlet while page 68 takes the connections from
@@ -411,11 +423,13 @@ void check_heat_exchanger(const THeaterCheck& c)
         // The exchanger's outlet is round: its page shows the diameter alone,
         // which its depth takes over, and both findings lead there; a missing
         // diameter is listed once.
-        const bool widthFails = le(x.QS[1].QX.Value, 0.01);
-        add_check(kCheckError, !widthFails, xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element, -1, -1);
+        const bool widthFails = le(x.QS[1].QX.Value, vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value, 74, &x.QS[1].QX,
+                        element, -1, -1, vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
         if (!widthFails)
-            add_check(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX,
-                      element, -1, -1);
+            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap, 50698,
+                            x.QS[1].QY, x.QS[1].QY.Value, 74, &x.QS[1].QX, element, -1, -1,
+                            vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
     }
 }
 

@@ -56,6 +56,16 @@ bool pressure_class_ok(std::int32_t code)
     }
 }
 
+// A layer of a wall with its material given: its thickness and its
+// conductivity above 0.
+void check_layer(TSchichtE& s, std::uint8_t page, const TFindingText& place, std::int32_t element)
+{
+    add_value_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, s.Dicke, s.Dicke.Value, page,
+                    &s.Dicke, element, -1, -1, vx::TRange::ShellThickness, 0);
+    add_value_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, s.Wlz, s.Wlz.Value, page, &s.Wlz,
+                    element, -1, -1, vx::TRange::LayerConductivity, 0);
+}
+
 // Wall of section k of product item a: layered or single shell, roughness
 // (empty layers are "no material" and the conductivities are derived,
 // vx::derive_project_inputs).
@@ -70,10 +80,7 @@ void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std:
         for (int w = 1; w <= 6; ++w) {
             TSchichtE& s = p.Schicht(k, w);
             if (s.Mat.Code < 0) continue;
-            add_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", page, &s.Dicke, element,
-                      -1, -1);
-            add_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", page, &s.Wlz, element,
-                      -1, -1);
+            check_layer(s, page, place, element);
         }
     } else if (p.MArt[k].Code == 2) {
         // The shell's name is a choice of the wall page only where the
@@ -85,14 +92,15 @@ void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std:
         else
             add_check(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2574), 50842, "", "", page,
                       &p.Mantel[k].Wdw, element, -1, -1);
-        add_check(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, "", "", page,
-                  &p.Mantel[k].Dicke, element, -1, -1);
+        add_value_check(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, p.Mantel[k].Dicke,
+                        p.Mantel[k].Dicke.Value, page, &p.Mantel[k].Dicke, element, -1, -1,
+                        vx::TRange::ShellThickness, 0);
         add_check(kCheckError, p.Schicht(k, 1).Mat.Code >= 0, place, text(1555), 50846, "", "", page,
                   &p.Schicht(k, 1).Mat, element, -1, -1);
     }
     if (p.MArt[k].Code == 1 || p.MArt[k].Code == 2)
-        add_check(kCheckError, !le(p.IWRauh[k].Value, 0), place, text(2028), 50838, "", "", page, &p.IWRauh[k],
-                  element, -1, -1);
+        add_value_check(kCheckError, !le(p.IWRauh[k].Value, 0), place, text(2028), 50838, p.IWRauh[k],
+                        p.IWRauh[k].Value, page, &p.IWRauh[k], element, -1, -1, vx::wall_roughness_range(a), 0);
 }
 
 // Annular gap of a shaft with inner pipe; warningMin: 50808 is a warning.
@@ -415,10 +423,7 @@ void check_chimney_geometry()
             for (int w = 1; w <= 4; ++w) {
                 TSchichtE& s = EDaten.SZusSchicht(j, w);
                 if (s.Mat.Code < 0) continue;
-                add_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", 120, &s.Dicke,
-                          element, -1, -1);
-                add_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", 120, &s.Wlz, element,
-                          -1, -1);
+                check_layer(s, 120, place, element);
             }
         }
     }
@@ -559,8 +564,10 @@ void check_extension_geometry()
 // choice), so the duct number is both the element and the second value.
 void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t n)
 {
-    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, n, n, -1);
-    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, n, n, -1);
+    add_value_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, d.QS.QX, d.QS.QX.Value, page,
+                    &d.QS.QX, n, n, -1, vx::TRange::AirDuctSection, 0);
+    add_value_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, d.L, d.L.Value, page, &d.L, n, n, -1,
+                    vx::TRange::AirDuctLength, 0);
     add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX, n,
               n, -1);
 }

@@ -78,11 +78,12 @@ inline void add_check(std::int32_t code, bool passed, const Place& place, const 
 // named with its value, its unit and the admissible range, since "missing"
 // would send the user looking for a value that stands in its row.
 // `tested` is the record the value stands in, `record` the one the line
-// leads to (a sign row, a volume flow shown in place of the mass flow).
-template <typename Place>
+// leads to (a sign row, a volume flow shown in place of the mass flow, the
+// choice of a fire opening's open sides).
+template <typename Place, typename Record>
 inline void add_value_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
                             std::int32_t missingId, const TZahl& tested, double value, std::uint8_t page,
-                            const TZahl* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2,
+                            const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2,
                             vx::TRange range, double low)
 {
     if (!f_CheckLeavesLine(code, passed)) return;

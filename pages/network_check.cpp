@@ -5,6 +5,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
+#include "pages/input_check_terms.h"
 #include "pages/result_invalidation.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using vx::text;
+using vx::check_terms::add_value_check;
 // A value that is missing fails every test of a minimum.
 bool at_most(double v, double bound) { return f_IsUndefined(v) || f_RealLE(v, bound); }
 bool below(double v, double bound) { return f_IsUndefined(v) || f_RealLT(v, bound); }
@@ -37,14 +39,18 @@ void check_ducts(std::int32_t n, int k)
     const int count = std::clamp(N.LKSubAbs[k].Code, 0, 3);
     for (int s = 1; s <= count; ++s) {
         TLKanE& d = N.LKanE(k, s);
-        if (k == 2) P_AddCheck(kCheckError, !below(d.H.Value, 0), place, text(2668), 50812, "", "", page, &d.H, n, s, -1);
-        P_AddCheck(kCheckError, !at_most(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, n, s, -1);
+        if (k == 2)
+            add_value_check(kCheckError, !below(d.H.Value, 0), place, text(2668), 50812, d.H, d.H.Value, page, &d.H,
+                            n, s, -1, vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange);
+        add_value_check(kCheckError, !at_most(d.L.Value, 0), place, text(998), 50810, d.L, d.L.Value, page, &d.L, n, s,
+                        -1, vx::TRange::AirDuctLength, 0);
         P_AddCheck(kCheckError, f_IsUndefined(d.H.Value) || !f_RealGT(std::fabs(d.H.Value), d.L.Value), place,
                    text(2668), 50814, "", "", page, &d.H, n, s, -1);
         for (int w = 1; w <= 4; ++w) {
             if (d.Wid[w].Anz.Code <= 0) continue;
-            P_AddCheck(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900, "", "",
-                       fittingPage, &d.Wid[w].Zeta, n, s, -1);
+            add_value_check(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900,
+                            d.Wid[w].Zeta, d.Wid[w].Zeta.Value, fittingPage, &d.Wid[w].Zeta, n, s, -1,
+                            vx::TRange::FittingZeta, 0);
         }
     }
 }
@@ -80,12 +86,14 @@ std::int32_t f_CheckLvb(std::int32_t n)
         if (r.RBezE.Code < 0) continue;
         const std::string caption = f_LvbRoomLabel(n, j);
         if (j > 1) {
-            P_AddCheck(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, "", "", 128, &r.RVolE, n, -1, j);
+            add_value_check(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value, 128,
+                            &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
             P_AddCheck(kCheckWarning, r.RVerbArtE.Code >= 0, P, caption, 60104, "", "", 128, &r.RVerbArtE, n, -1, j);
         } else if (cat2) {
             P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 8), P, caption, 60160, "", "", 128, &r.RVolE, n, -1, j);
         } else {
-            P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 0), P, caption, 60100, "", "", 128, &r.RVolE, n, -1, j);
+            add_value_check(kCheckError, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value, 128,
+                            &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
         }
     }
 

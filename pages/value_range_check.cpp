@@ -7,6 +7,7 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "core/values/value_ranges.h"
@@ -125,29 +126,45 @@ void check_heaters()
             test(e.VbrLuft[l], TRange::CombustionAirVolume, 1515, at);
             test(e.mVbrLuft[l], TRange::CombustionAirMass, 2496, at);
         }
+        // An open fire's opening: each side at 0 or below has a finding of
+        // its own, the depth only where more than one side is open.
+        if (f_WerzIsOpenFireplace(w)) {
+            test(e.OKBoA, TRange::FireOpening, 1889, at, TOwnLow(0));
+            if (e.OKSeiten.Code != 1) test(e.OKBoB, TRange::FireOpening, 1894, at, TOwnLow(0));
+            test(e.OKOeH, TRange::FireOpening, 1891, at, TOwnLow(0));
+        }
+        // The flue outlet the user sizes has its sides tested above 10 mm
+        // by a finding of its own.
         for (int q = 1; q <= 2; ++q) {
-            test(e.QS[q].QX, TRange::HeaterSpigot, 697, at);
-            test(e.QS[q].QY, TRange::HeaterSpigot, 697, at);
+            const TOwnLow outlet = q == 1 && !f_WerzQSAuto(w) ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow();
+            test(e.QS[q].QX, TRange::HeaterSpigot, 697, at, outlet);
+            test(e.QS[q].QY, TRange::HeaterSpigot, 697, at, outlet);
         }
         if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
 }
 
-void check_product(int a, TRange section, TRange roughness, const TPlace& at)
+void check_product(int a, TRange section, const TPlace& at)
 {
     TAKManE& p = EDaten.AKManE[a];
     // The sections the product's flue and outer pipe take have their first
     // side tested above 10 mm by a finding of their own.
+    // So have their walls' thickness, layers and roughness at 0 or below,
+    // by the kind of wall (1 layered, 2 a single shell).
     const int flue = f_AKManFlueSection(a), outer = f_AKManOuterSection(a);
     for (int k = 1; k <= 2; ++k) {
-        test(p.QS[k].QX, section, 697, at, k >= flue && k <= outer ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
+        const bool taken = k >= flue && k <= outer;
+        const bool layered = taken && p.MArt[k].Code == 1, shell = taken && p.MArt[k].Code == 2;
+        const auto own0 = [](bool own) { return own ? TOwnLow(0) : TOwnLow(); };
+        test(p.QS[k].QX, section, 697, at, taken ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
         test(p.QS[k].QY, section, 697, at);
-        test(p.Mantel[k].Dicke, TRange::ShellThickness, 616, at);
+        test(p.Mantel[k].Dicke, TRange::ShellThickness, 616, at, own0(shell));
         test(p.Mantel[k].Wdw, TRange::ShellResistance, 2574, at);
-        test(p.IWRauh[k], roughness, 2028, at);
+        test(p.IWRauh[k], vx::wall_roughness_range(a), 2028, at, own0(layered || shell));
         for (int j = 1; j <= 6; ++j) {
-            test(p.Schicht(k, j).Dicke, TRange::ShellThickness, 616, at);
-            test(p.Schicht(k, j).Wlz, TRange::LayerConductivity, 2581, at);
+            const bool given = layered && p.Schicht(k, j).Mat.Code >= 0;
+            test(p.Schicht(k, j).Dicke, TRange::ShellThickness, 616, at, own0(given));
+            test(p.Schicht(k, j).Wlz, TRange::LayerConductivity, 2581, at, own0(given));
         }
     }
 }
@@ -199,7 +216,7 @@ void check_flue_items()
     const auto& e2b = EDaten.E2B;
     for (int n = 1, last = std::clamp(e2b.SManEN, 0, 32); n <= last; ++n) {
         const std::string title = f_SchSectionTitle(e2b.SManES[n].Text, 0, "");
-        check_product(n, TRange::ChimneySection, TRange::ChimneyRoughness,
+        check_product(n, TRange::ChimneySection,
                       {title, page_id::ChimneyProduct, terms::first_letter_digit(e2b.SManES[n])});
     }
     for (int n = 1, last = std::clamp(e2b.SGeoEN, 0, 32); n <= last; ++n) {
@@ -219,7 +236,7 @@ void check_flue_items()
     }
     if (EDaten.KonzepE.Verlaengerung.Code == 2) {
         const std::string title = f_SchSectionTitle(e2b.SGeoES[33].Text, 0, "");
-        check_product(33, TRange::ChimneySection, TRange::ChimneyRoughness, {title, page_id::ChimneyProduct, -1});
+        check_product(33, TRange::ChimneySection, {title, page_id::ChimneyProduct, -1});
         check_geometry(33, TRange::ChimneyHeight, TRange::ChimneyLength, {title, page_id::ChimneyGeometry, -1},
                        vx::chimney_height_checked_above_0(true));
     }
@@ -227,7 +244,7 @@ void check_flue_items()
         const int a = f_VerbToAKItem(n);
         if (a < 34 || a > 95) continue;
         const std::string title = f_VerSectionTitle(e2b.VManES[n].Text, 0, "");
-        check_product(a, TRange::ConnectorSection, TRange::ConnectorRoughness,
+        check_product(a, TRange::ConnectorSection,
                       {title, page_id::ConnectorProduct, terms::first_letter_digit(e2b.VManES[n])});
     }
     for (int n = 1, last = std::clamp(e2b.VGeoEN, 0, 62); n <= last; ++n) {
@@ -325,7 +342,8 @@ void check_accessories()
             test(r.dP, TRange::DiverterLoss, 2701, at);
         }
         if (EDaten.WTE[w].Vorh.Code == 2)
-            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit});
+            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit},
+                 TOwnLow(vx::kCheckedSectionAbove));
     }
 }
 
@@ -430,6 +448,11 @@ vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r
     const bool open = low >= lo - slack(lo);
     return {open ? value_range_check::kMsgOutsideOpenRange : value_range_check::kMsgOutsideRange,
             shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi)};
+}
+
+vx::TRange vx::wall_roughness_range(int a)
+{
+    return vx::flue_items::connector(a) ? TRange::ConnectorRoughness : TRange::ChimneyRoughness;
 }
 
 bool vx::chimney_height_checked_above_0(bool extension)

@@ -26,9 +26,15 @@ struct TRangeFinding {
 };
 TRangeFinding range_finding(const TZahl& shownAs, double value, TRange r, double low);
 
+// The `low` of a finding that refuses only a value below the range's lower
+// bound, which is admissible: the range is named closed.
+inline constexpr double kRefusedOnlyBelowRange = -1e300;
 // The first side of a flue product's cross-section is refused at 10 mm or
 // below (m).
 inline constexpr double kCheckedSectionAbove = 0.01;
+// The range of the inner wall's roughness of flue item a: a connecting
+// piece's or a chimney's.
+TRange wall_roughness_range(int a);
 // Whether the check refuses a chimney height of 0 or below as an error
 // (the extension piece: extension), where a run down the outside wall and
 // a check with the input limits off take it.

@@ -11,6 +11,8 @@
 # the default linker without it). libx11-dev lets the started-program test
 # find, close and answer the program's windows. libfontconfig-dev lets the
 # program and the window tests ask which fonts stand in for the forms' fonts.
+# openbox stands for the desktop's window manager in the window test of a
+# page opened with its parent page (the focus a window manager gives).
 # qt6-svg-dev draws the program's pictures from their vector sources at build
 # time.
 # One package a line, so that lists changed side by side merge; the test
@@ -37,6 +39,7 @@ pkgs=(
   qt6-multimedia-dev
   xvfb
   xauth
+  openbox
   qt6-translations-l10n
   fonts-liberation2
   poppler-utils

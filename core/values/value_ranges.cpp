@@ -38,6 +38,7 @@ constexpr Row kRows[] = {
     {CombustionAirVolume, {"CombustionAirVolume", qVolumeFlow, 0, 10000, 0}},
     {CombustionAirMass, {"CombustionAirMass", qMassFlow, 0, 10000, 0}},
     {HeaterSpigot, {"HeaterSpigot", qLength, 0, 1000, 0}},
+    {FireOpening, {"FireOpening", qLength, 0, 10, 0}},
     {ConnectorSection, {"ConnectorSection", qLength, 0, 15, 0}},
     {ChimneySection, {"ChimneySection", qLength, 0, 10, 0}},
     {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
@@ -52,6 +53,12 @@ constexpr Row kRows[] = {
     {RunShare, {"RunShare", qRatio, 0, 1, 0}},
     {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
     {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
+    {RoomVolume, {"RoomVolume", qVolume, 0, 10000000, 0}},
+    // A duct's rows take a cross-section of up to 10 m2, a square of this
+    // side.
+    {AirDuctSection, {"AirDuctSection", qLength, 0, 3.1623, 0}},
+    {AirDuctHeight, {"AirDuctHeight", qLength, 0, 1000, 0}},
+    {AirDuctLength, {"AirDuctLength", qLength, 0, 1000, 0}},
     // What a fitting row may hold: the angle of an outlet fitting reaches
     // 180 degrees, and the computed coefficient of a junction's through flow
     // may be negative. The fitting rows of a page narrow both.

@@ -32,6 +32,7 @@ enum class TRange : std::uint8_t {
     CombustionAirVolume, // m3/h
     CombustionAirMass,   // kg/s
     HeaterSpigot,        // m      sides of the outlet and air spigots
+    FireOpening,         // m      width, depth and height of an open fire's opening
     // Flue products.
     ConnectorSection,    // m      sides of a connecting piece's cross-section
     ChimneySection,      // m      sides of a chimney's cross-section
@@ -49,6 +50,11 @@ enum class TRange : std::uint8_t {
     HeightAboveShaft,    // m
     // Installation room.
     OpeningArea,         // m2     free area of the supply-air opening
+    RoomVolume,          // m3
+    // Supply, exhaust and connection ducts of the combustion air.
+    AirDuctSection,      // m      sides of a duct's cross-section
+    AirDuctHeight,       // m      (magnitude; its sign is the direction)
+    AirDuctLength,       // m
     // Fittings of flue items, junctions and air ducts.
     FittingAngle,        // degree
     FittingZeta,         // 1      resistance coefficient

@@ -507,6 +507,10 @@ void install_raster_text()
 
 void remove_raster_text() { set_raster_text(nullptr, nullptr); }
 
+namespace {
+class ActivationRequest;
+}
+
 struct TQtBackend::Impl {
     QElapsedTimer clock;
     std::unique_ptr<QTranslator> translator;
@@ -515,7 +519,7 @@ struct TQtBackend::Impl {
     std::unique_ptr<TQtMessageFilter> messageFilter;
     // The activation asked again while none of the program's windows has
     // the keys; a later request of the program replaces it.
-    QPointer<QObject> pendingActivation;
+    QPointer<ActivationRequest> pendingActivation;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
@@ -687,13 +691,40 @@ namespace {
 // fresher stamp back with it, so it is asked again a few times while
 // none of the program's windows has the keys (another window that took
 // them meanwhile keeps them).
+//
+// A window that is not mapped yet is asked for only once it is: the
+// toolkit would keep the request itself and send it when the window maps,
+// also after the program has asked for another window since (a page shown
+// with its parent page, both mapped after the two requests). The window
+// manager then gives the parent's window the keys after the page's, and
+// the parent, activated as by the user, closes the page stacked on it.
+// Kept here, the request goes with the next one the program makes.
 class ActivationRequest : public QObject
 {
 public:
     ActivationRequest(QWidget* view, int tries) : QObject(view), view_(view), tries_(tries) {}
+    // Asks now when the window is mapped, else once it is.
+    void start()
+    {
+        QWindow* w = view_ ? view_->windowHandle() : nullptr;
+        if (w && !w->isExposed()) {
+            w->installEventFilter(this);
+            return;
+        }
+        view_->activateWindow();
+        QTimer::singleShot(20, this, &ActivationRequest::ask);
+    }
+    // A later request of the program replaces this one: it asks no more,
+    // also when its window maps only now.
+    void cancel()
+    {
+        cancelled_ = true;
+        if (QWindow* w = view_ ? view_->windowHandle() : nullptr) w->removeEventFilter(this);
+        deleteLater();
+    }
     void ask()
     {
-        if (!view_ || !view_->isVisible() || QApplication::activeWindow() || tries_ <= 0) {
+        if (cancelled_ || !view_ || !view_->isVisible() || QApplication::activeWindow() || tries_ <= 0) {
             deleteLater();
             return;
         }
@@ -702,9 +733,27 @@ public:
         else deleteLater();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // The window is mapped once the window system shows it: asked for
+        // now, as the toolkit would ask on its own.
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (cancelled_ || !view_ || !view_->isVisible()) {
+                deleteLater();
+                return false;
+            }
+            if (!view_->isActiveWindow()) view_->activateWindow();
+            QTimer::singleShot(20, this, &ActivationRequest::ask);
+        }
+        return false;
+    }
+
 private:
     QPointer<QWidget> view_;
     int tries_;
+    bool cancelled_ = false;
 };
 } // namespace
 
@@ -713,15 +762,16 @@ void TQtBackend::activate(TControl& form)
     // A window the program activated before must not take the keys back
     // from the one it activates now (a result window shown after the page
     // beneath it): the older request asks no more.
-    if (impl_->pendingActivation) impl_->pendingActivation->deleteLater();
+    if (impl_->pendingActivation) impl_->pendingActivation->cancel();
     impl_->pendingActivation = nullptr;
     if (QWidget* v = view_of(form)) {
         v->raise();
-        v->activateWindow();
         if (QGuiApplication::platformName() == "xcb") {
             auto* request = new ActivationRequest(v, 5);
             impl_->pendingActivation = request;
-            QTimer::singleShot(20, request, &ActivationRequest::ask);
+            request->start();
+        } else {
+            v->activateWindow();
         }
     }
 }

@@ -218,7 +218,8 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
          {{97111, 2, 63}}},
         // A round outlet's depth is its width: both findings name the one
         // row the page shows, and the list holds that line once.
-        {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{50620, 3, 68}}},
+        {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(Undefiniert); }, {{50620, 3, 68}}},
+        {"outlet of no size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{97430, 3, 68}}},
         {"room-sealed without air connection", [] { EDaten.WerzE[1].WLAVorh.Code = 1; }, {{50632, 3, 68}}},
         {"chimney height 0.866 of its length", [=] { chimney()->H = num(0.866 * 8.0); }, {{50820, 2, 113}}},
         {"chimney without length", [=] { chimney()->L = num(0); },
@@ -226,7 +227,9 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
         {"chimney product without type", [] { EDaten.AKManE[f_SManSetOfLetter(1)].Typ.Code = 0; },
          {{50930, 3, 103}}},
         {"chimney layer without thickness",
-         [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(0); }, {{50828, 3, 108}}},
+         [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(Undefiniert); }, {{50828, 3, 108}}},
+        {"chimney layer of no thickness",
+         [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(0); }, {{97430, 3, 108}}},
         {"connecting piece without length", [] { EDaten.AKGeoE[f_VGeoSetOfLetter(1)].L = num(0); },
          {{97430, 3, 95}, {50814, 3, 95}}},
         {"stabiliser in a connecting piece without connecting pieces",

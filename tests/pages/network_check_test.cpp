@@ -54,7 +54,7 @@ TEST_F(NetworkCheck, SoundNetworkPassesAndFindingsNameTheNetwork)
 {
     EXPECT_EQ(f_CheckLvb(1), 0);
     EXPECT_TRUE(CheckList.empty());
-    room(1, 1).RVolE = num(0.0);
+    room(1, 1).RVolE = num(Undefiniert);
     EXPECT_EQ(f_CheckLvb(1), 1);
     EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{60100, 1, -1, 1}}));
 }
@@ -62,7 +62,7 @@ TEST_F(NetworkCheck, SoundNetworkPassesAndFindingsNameTheNetwork)
 TEST_F(NetworkCheck, OnlyARoomNetworkChecksItsFurtherRooms)
 {
     use_room(1, 2);
-    room(1, 2).RVolE = num(0.0);
+    room(1, 2).RVolE = num(Undefiniert);
     EXPECT_EQ(f_CheckLvb(1), 0);
     EXPECT_FALSE(has(60100));
     net(1).LvbKategorie = sel(3);
@@ -102,9 +102,10 @@ TEST_F(NetworkCheck, DuctFindingsCarryTheDuctNumber)
     }
     net(1).LKanE(1, 2).L = num(0.0);
     net(1).LKanE(1, 1).Wid[1].Anz = sel(1);
-    net(1).LKanE(1, 1).Wid[1].Zeta = num(0.0);
+    net(1).LKanE(1, 1).Wid[1].Zeta = num(Undefiniert);
     EXPECT_EQ(f_CheckLvb(1), 3);
-    EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{50900, 1, 1, -1}, {50810, 1, 2, -1}, {50814, 1, 2, -1}}));
+    // A length of 0 is named with its range.
+    EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{50900, 1, 1, -1}, {97430, 1, 2, -1}, {50814, 1, 2, -1}}));
 }
 
 TEST_F(NetworkCheck, ComputedNetworkKeepsTheListOfTheLastRun)

@@ -19,6 +19,7 @@
 #include "pages/input_check.h"
 #include "pages/pages_service.h"
 #include "support/env_testing.h"
+#include "pages/network_check.h"
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
 #include "calc/run/run_projects.h"
@@ -216,6 +217,132 @@ TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRa
             EXPECT_EQ(named, 1u) << all;
         }
     }
+}
+
+// The same rule for the other findings that test a minimum: an open fire's
+// opening, a wall's layers, shell and roughness, the ducts that bring the
+// combustion air, and the rooms and exhaust ducts of an air network (its
+// own check). Each value is tried missing, 0, negative and in range:
+// "missing" only while undefined; 0 or a negative value named with its unit
+// and its range (open below 0 where 0 is refused, closed where only a
+// negative value is), one line for one value; a value in range passes.
+TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
+{
+    enum class Check : std::uint8_t { Input, Network };
+    struct Row {
+        const char* what;
+        Check check;
+        std::function<void()> prepare;
+        std::function<TZahl&()> field;
+        double inRange;
+        std::int32_t missing;  // the finding that says the value is missing
+        const char* zero;      // the line for 0 (synthetic message: value, lower bound), "" when 0 passes
+        const char* negative;  // the line for -1
+    };
+    const auto heater = [] { return std::ref(EDaten.WerzE[1]); };
+    const auto open_fire = [heater] {
+        TWerzE& w = heater();
+        w.Kategorie.Code = 80;
+        w.OKSeiten = vx::test::sel(2);
+        w.OKBoA = num(0.8);
+        w.OKBoB = num(0.5);
+        w.OKOeH = num(0.6);
+    };
+    const auto chimney = []() -> TAKManE& { return EDaten.AKManE[f_SManSetOfLetter(1)]; };
+    const auto shell = [chimney] {
+        TAKManE& p = chimney();
+        p.MArt[1] = vx::test::sel(2);
+        p.Mantel[1].Bez = vx::test::sel(1);
+        p.Mantel[1].Dicke = num(0.05);
+    };
+    const auto outside_air = [] {
+        vx::test::combustion_air_duct();
+        EDaten.KonzepE.Luftversorgung = vx::test::sel(2);
+    };
+    const auto network = [] {
+        TLvbE& n = EDaten.LvbE[1];
+        n.LvbKategorie = vx::test::sel(1);
+        n.RaumE[1].RBezE = vx::test::sel(0, "Heizraum");
+        n.RaumE[1].RVolE = num(40);
+        n.RaumE[1].RAblArtE = vx::test::sel(13);
+        n.LKSubAbs[2] = vx::test::sel(1);
+        vx::test::air_duct(n, 2, 0.125, 1, 2);
+    };
+    const auto duct = []() -> TLKanE& { return EDaten.LvbE[1].LKanE(3, 1); };
+    const Row rows[] = {
+        {"fire opening width", Check::Input, open_fire, [heater]() -> TZahl& { return heater().get().OKBoA; }, 0.8,
+         50672, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"fire opening depth", Check::Input, open_fire, [heater]() -> TZahl& { return heater().get().OKBoB; }, 0.5,
+         50674, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"fire opening height", Check::Input, open_fire, [heater]() -> TZahl& { return heater().get().OKOeH; }, 0.6,
+         50676, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"layer thickness", Check::Input, [] {}, [chimney]() -> TZahl& { return chimney().Schicht(1, 1).Dicke; },
+         0.05, 50828, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"layer conductivity", Check::Input, [] {}, [chimney]() -> TZahl& { return chimney().Schicht(1, 1).Wlz; },
+         0.04, 50830, "M97430 0 W/mK 0 W/mK", "M97430 -1 W/mK 0 W/mK"},
+        {"roughness", Check::Input, [] {}, [chimney]() -> TZahl& { return chimney().IWRauh[1]; }, 0.001, 50838,
+         "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"shell thickness", Check::Input, shell, [chimney]() -> TZahl& { return chimney().Mantel[1].Dicke; }, 0.05,
+         50844, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"air duct section", Check::Input, outside_air, [duct]() -> TZahl& { return duct().QS.QX; }, 0.125, 50800,
+         "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"air duct length", Check::Input, outside_air, [duct]() -> TZahl& { return duct().L; }, 4, 50810,
+         "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"room volume", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].RaumE[1].RVolE; }, 40, 60100,
+         "M97430 0 m\xb3 0 m\xb3", "M97430 -1 m\xb3 0 m\xb3"},
+        {"exhaust duct length", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).L; }, 2,
+         50810, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
+        {"exhaust duct fitting", Check::Network,
+         [network] {
+             network();
+             TWidE& f = EDaten.LvbE[1].LKanE(2, 1).Wid[1];
+             f.Anz = vx::test::sel(1);
+             f.Zeta = num(0.5);
+         },
+         []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).Wid[1].Zeta; }, 0.5, 50900, "M97430 0 0", "M97430 -1 0"},
+        {"flue outlet given by hand", Check::Input,
+         [heater] {
+             heater().get().QSAuto = vx::test::no();
+             heater().get().QS[1] = vx::test::round_section(0.13);
+         },
+         [heater]() -> TZahl& { return heater().get().QS[1].QX; }, 0.13, 50620, "M97430 0 m 0,01 m",
+         "M97430 -1 m 0,01 m"},
+        // The completion takes a negative draught requirement of an
+        // appliance without fan as 0, which is then named.
+        {"draught requirement of an appliance without fan", Check::Input,
+         [heater] { heater().get().MitGeblaese = vx::test::no(); },
+         [heater]() -> TZahl& { return heater().get().PW[2]; }, 5, 50622, "M97430 0 Pa 0 Pa", "M97430 0 Pa 0 Pa"},
+        // An exhaust duct may run level: only a falling one is refused.
+        {"exhaust duct height", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).H; }, 1,
+         50812, "", "M96420 -1 m 0 m"},
+    };
+    enum class Kind : std::uint8_t { Missing, Zero, Negative, InRange };
+    for (const Row& r : rows)
+        for (const Kind kind : {Kind::Missing, Kind::Zero, Kind::Negative, Kind::InRange}) {
+            const double value = kind == Kind::Missing ? Undefiniert
+                                 : kind == Kind::Zero  ? 0.0
+                                 : kind == Kind::Negative ? -1.0
+                                                          : r.inRange;
+            SCOPED_TRACE(std::string(r.what) + " " + (f_IsUndefined(value) ? "undefined" : std::to_string(value)));
+            vx::test::reset_engine_project();
+            vx::test::gas_boiler_20kw();
+            r.prepare();
+            r.field().Value = value;
+            if (r.check == Check::Input) f_CheckInput(true, true);
+            else f_CheckLvb(1);
+            const std::string all = findings();
+            const std::string id = "M" + std::to_string(r.missing);
+            const bool missing = all.find(id + " ") != std::string::npos || all.find(id + ";") != std::string::npos;
+            EXPECT_EQ(missing, kind == Kind::Missing) << all;
+            const char* named = kind == Kind::Zero ? r.zero : kind == Kind::Negative ? r.negative : "";
+            std::size_t ranges = 0, lines = 0;
+            for (const std::string& l : CheckList) {
+                ranges += l.find("M97430 ") != std::string::npos || l.find("M96420 ") != std::string::npos;
+                lines += *named && l.find(named) != std::string::npos;
+            }
+            EXPECT_EQ(lines, *named ? 1u : 0u) << all;
+            EXPECT_EQ(ranges, *named ? 1u : 0u) << "one line for one value\n" << all;
+        }
 }
 
 // A fan's set speed has the range its own catalogue row gives: a

@@ -21,10 +21,15 @@
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +185,76 @@ TEST_F(QtC88Pages, OutletFittingChosenByKeysBringsItsShapeAndCoefficient)
     // The coefficient is the program's: 0.5 x (1 + 1 / 0.5) for a plate.
     EXPECT_DOUBLE_EQ(k.MuendWid.Zeta.Value, 1.5);
     EXPECT_NE(row_on(41, &k.MuendWid.Win), nullptr) << "the plate asks its shape value";
+}
+
+// Under a window manager that gives each window it maps the keys (openbox,
+// where it is installed): the main menu opens the fan page with its parent,
+// the accessory list, both closed before, so that the two windows map only
+// after the program asked for both. The fan page stays in front, active,
+// with the list beneath it; before, the list's window took the keys once
+// more after the fan page's, as if clicked, and closed the page on it.
+class XvfbWindowManager : public QtC88Pages {
+protected:
+    void TearDown() override
+    {
+        if (wm_.state() != QProcess::NotRunning) {
+            wm_.terminate();
+            if (!wm_.waitForFinished(5000)) wm_.kill();
+            wm_.waitForFinished(5000);
+        }
+        QtC88Pages::TearDown();
+    }
+    // Whether a window manager framed a probe window: it runs.
+    bool start_window_manager(const QString& program)
+    {
+        wm_.start(program, {"--sm-disable"});
+        if (!wm_.waitForStarted(5000)) return false;
+        QWidget probe;
+        probe.setGeometry(10, 10, 40, 40);
+        probe.show();
+        const bool framed = vx::test::wait_until([&probe] {
+            return probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull();
+        });
+        probe.hide();
+        return framed;
+    }
+    QProcess wm_;
+};
+
+TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    const QString openbox = QStandardPaths::findExecutable("openbox");
+    if (openbox.isEmpty()) GTEST_SKIP() << "no openbox to stand for the desktop's window manager";
+    ASSERT_TRUE(start_window_manager(openbox));
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = vx::test::yes();
+    TvxForm& list = *f_PageHostForm(page_id::AccessoryList);
+    TvxForm& fans = *f_PageHostForm(page_id::AccessoryFans);
+    // The visit before leaves both windows made and closed, as the user
+    // left them.
+    P_GotoPage(page_id::AccessoryList);
+    P_GotoPage(page_id::AccessoryFans, false, true);
+    ASSERT_TRUE(vx::test::wait_until_exposed(TQtBackend::view_of(fans)));
+    fans.Close();
+    list.Close();
+    process_messages();
+    ASSERT_FALSE(list.Visible());
+
+    P_GotoPage(page_id::AccessoryFans, false, false);
+    ASSERT_TRUE(list.Visible());
+    ASSERT_TRUE(fans.Visible());
+    QWidget* fansView = TQtBackend::view_of(fans);
+    vx::test::wait_until([&fans, fansView] { return QApplication::activeWindow() == fansView || !fans.Visible(); });
+    // What the window manager still has to say comes within a moment.
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 1000) handle_message(20);
+    EXPECT_TRUE(fans.Visible()) << "no late activation of the list closes the page on it";
+    EXPECT_TRUE(list.Visible());
+    EXPECT_EQ(CurrentForm, &fans);
+    EXPECT_EQ(QApplication::activeWindow(), fansView);
+    EXPECT_EQ(fans.PageNo, page_id::AccessoryFans);
 }
 
 } // namespace

@@ -412,7 +412,7 @@ void empty_jacket(TAKManE& p)
 {
     p.MArt[1] = sel(2);
     p.Mantel[1].Bez = sel(0);
-    p.Mantel[1].Dicke = num(0);
+    p.Mantel[1].Dicke = num(Undefiniert);
     p.Schicht(1, 1).Mat = sel(-1);
 }
 
@@ -441,7 +441,7 @@ void layered_shaft(TAKManE& p, double thickness, double conductivity)
 }
 
 // Additional layer 2 around the chimney, of one material whose thickness
-// and conductivity are given (0 for missing).
+// and conductivity are given (Undefiniert for missing).
 void additional_layer(double thickness, double conductivity)
 {
     EDaten.xSZusSchichtVorh[2] = vx::test::code(2);
@@ -561,10 +561,11 @@ const std::vector<TFindingKind>& finding_kinds()
         {"SiteAltitudeMissing", 50636, 31, false, [] { CommonData0.HGeo.Value = Undefiniert; }},
         {"HeatGeneratorWithoutType", 50930, 61, false, [] { boiler().Typ.Code = 0; }},
         {"OpenFireplaceAlone", 50668, 35, false, [] { open_fireplace(0.8, 0.5, 0.6); }},
-        {"FireOpeningWidthMissing", 50672, 63, false, [] { open_fireplace(0, 0.5, 0.6); }},
-        {"FireOpeningDepthMissing", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6); }},
-        {"FireOpeningDepthMissingWithoutItsSides", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6, 0); }},
-        {"FireOpeningHeightMissing", 50676, 63, false, [] { open_fireplace(0.8, 0.5, 0); }},
+        {"FireOpeningWidthMissing", 50672, 63, false, [] { open_fireplace(Undefiniert, 0.5, 0.6); }},
+        {"FireOpeningDepthMissing", 50674, 63, false, [] { open_fireplace(0.8, Undefiniert, 0.6); }},
+        {"FireOpeningDepthMissingWithoutItsSides", 50674, 63, false, [] { open_fireplace(0.8, Undefiniert, 0.6, 0); }},
+        {"FireOpeningHeightMissing", 50676, 63, false, [] { open_fireplace(0.8, 0.5, Undefiniert); }},
+        {"FireOpeningWidthZero", 97430, 63, false, [] { open_fireplace(0, 0.5, 0.6); }},
         {"HeatOutputMissing", 50600, 63, false,
          [] {
              boiler().xDispQN = vx::test::yes();
@@ -597,24 +598,30 @@ const std::vector<TFindingKind>& finding_kinds()
              boiler().mW[2] = num(Undefiniert);
          }},
         {"FlueGasTooCold", 97430, 63, false, [] { boiler().TW[2] = num(273); }},
-        {"DraughtOfAPlainApplianceZero", 50622, 63, false,
+        {"DraughtOfAPlainApplianceMissing", 50622, 63, false,
+         [] {
+             boiler().MitGeblaese = vx::test::no();
+             boiler().PW[2] = num(Undefiniert);
+         }},
+        {"DraughtOfAPlainApplianceZero", 97430, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(0);
          }},
         // The completion takes the negative draught of an appliance without
-        // fan as 0 before the check looks at it.
-        {"NegativeDraughtOfAPlainApplianceTakenAsZero", 50622, 63, false,
+        // fan as 0 before the check looks at it, and the line names that 0.
+        {"NegativeDraughtOfAPlainApplianceTakenAsZero", 97430, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(-5);
          }},
-        {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(0); }},
+        {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(Undefiniert); }},
+        {"RoundOutletOfNoSize", 97430, 68, false, [] { boiler().QS[1].QX = num(0); }},
         {"RectangularOutletWithoutSides", 50620, 68, false,
          [] {
              boiler().QS[1].QForm.Code = 2;
-             boiler().QS[1].QX = num(0);
-             boiler().QS[1].QY = num(0);
+             boiler().QS[1].QX = num(Undefiniert);
+             boiler().QS[1].QY = num(Undefiniert);
          }},
         {"AirConnectionMissing", 50632, 68, false, [] { boiler().WLAVorh.Code = 1; }},
         {"AirInletWithoutSize", 50634, 68, false, [] { boiler().QS[2].QX = num(0); }},
@@ -631,6 +638,7 @@ const std::vector<TFindingKind>& finding_kinds()
              TWT& x = EDaten.WTE[1];
              x.Vorh = vx::test::yes();
              x.QS[1] = vx::test::round_section(0);
+             x.QS[1].QX = x.QS[1].QY = num(Undefiniert);
          }},
         {"HeatExchangerBelowTheOutput", 50690, 74, false, [] { heat_exchanger(10, 273, 273, 380); }},
         {"HeatExchangerBelowTheFlueGasTemperature", 50692, 74, false, [] { heat_exchanger(40, 350, 273, 380); }},
@@ -664,11 +672,12 @@ const std::vector<TFindingKind>& finding_kinds()
         {"ConnectingPieceNarrowerThanAnyDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
         {"ConnectingPieceWithoutDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0); }},
         {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
-         [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
+         [] { layered_wall(connector_product(), Undefiniert, 0.04, 0.001); }},
+        {"ConnectingPieceLayerOfNoThickness", 97430, 91, false, [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
         {"ConnectingPieceLayerWithoutConductivity", 50830, 91, false,
-         [] { layered_wall(connector_product(), 0.03, 0, 0.001); }},
+         [] { layered_wall(connector_product(), 0.03, Undefiniert, 0.001); }},
         {"ConnectingPieceWithoutRoughness", 50838, 91, false,
-         [] { layered_wall(connector_product(), 0.03, 0.04, 0); }},
+         [] { layered_wall(connector_product(), 0.03, 0.04, Undefiniert); }},
         {"ConnectingPieceWithoutLayers", 50840, 91, false,
          [] { connector_product().Schicht(1, 1).Mat = sel(-1); }},
         {"ConnectingPieceJacketWithoutName", 50842, 91, false, [] { empty_jacket(connector_product()); }},
@@ -717,7 +726,7 @@ const std::vector<TFindingKind>& finding_kinds()
              chimney_product().Hersteller = sel(3);
              chimney_product().NPH = sel(10);
          }},
-        {"ChimneyLayerWithoutThickness", 50828, 108, false, [] { layered_wall(chimney_product(), 0, 0.04, 0.001); }},
+        {"ChimneyLayerWithoutThickness", 50828, 108, false, [] { layered_wall(chimney_product(), Undefiniert, 0.04, 0.001); }},
         {"ChimneyJacketWithoutName", 50842, 108, false, [] { empty_jacket(chimney_product()); }},
         {"ChimneyJacketWithoutNameOfItsResistanceGroup", 50842, 108, false,
          [] {
@@ -782,16 +791,17 @@ const std::vector<TFindingKind>& finding_kinds()
              shaft_with_pipe(chimney_product(), 31001, 501, 0.15, 0.25);
          }},
         // The walls of the outer section and the layers around the chimney.
-        {"ConnectingPieceShaftLayerWithoutThickness", 50828, 92, false, [] { layered_shaft(connector_product(), 0, 0.04); }},
+        {"ConnectingPieceShaftLayerWithoutThickness", 50828, 92, false, [] { layered_shaft(connector_product(), Undefiniert, 0.04); }},
         {"ConnectingPieceShaftLayerWithoutConductivity", 50830, 92, false,
-         [] { layered_shaft(connector_product(), 0.03, 0); }},
-        {"ChimneyShaftLayerWithoutThickness", 50828, 109, false, [] { layered_shaft(chimney_product(), 0, 0.04); }},
-        {"ChimneyShaftLayerWithoutConductivity", 50830, 109, false, [] { layered_shaft(chimney_product(), 0.03, 0); }},
-        {"AdditionalLayerWithoutThickness", 50828, 120, false, [] { additional_layer(0, 0.04); }},
-        {"AdditionalLayerWithoutConductivity", 50830, 120, false, [] { additional_layer(0.03, 0); }},
+         [] { layered_shaft(connector_product(), 0.03, Undefiniert); }},
+        {"ChimneyShaftLayerWithoutThickness", 50828, 109, false, [] { layered_shaft(chimney_product(), Undefiniert, 0.04); }},
+        {"ChimneyShaftLayerWithoutConductivity", 50830, 109, false, [] { layered_shaft(chimney_product(), 0.03, Undefiniert); }},
+        {"AdditionalLayerWithoutThickness", 50828, 120, false, [] { additional_layer(Undefiniert, 0.04); }},
+        {"AdditionalLayerWithoutConductivity", 50830, 120, false, [] { additional_layer(0.03, Undefiniert); }},
         // The air ducts of the installation room.
-        {"SealedAirDuctWithoutDiameter", 50800, 57, false, [] { air_duct(3, 0, 1, 2); }},
-        {"SealedAirDuctWithoutLength", 50810, 57, false, [] { air_duct(3, 0.1, 0, 0); }},
+        {"SealedAirDuctWithoutDiameter", 50800, 57, false, [] { air_duct(3, Undefiniert, 1, 2); }},
+        {"SealedAirDuctWithoutLength", 50810, 57, false, [] { air_duct(3, 0.1, 0, Undefiniert); }},
+        {"SealedAirDuctOfNoLength", 97430, 57, false, [] { air_duct(3, 0.1, 0, 0); }},
         {"SealedAirDuctHigherThanLong", 50814, 57, false, [] { air_duct(3, 0.1, 3, 2); }},
         {"SecondSealedAirDuctWithoutLength", 50810, 57, false,
          [] {
@@ -799,10 +809,10 @@ const std::vector<TFindingKind>& finding_kinds()
              TLvbE& lvb = EDaten.LvbE[1];
              lvb.LKSubAbs[3] = sel(2);
              lvb.LKanE(3, 2) = lvb.LKanE(3, 1);
-             lvb.LKanE(3, 2).L = num(0);
+             lvb.LKanE(3, 2).L = num(Undefiniert);
          }},
-        {"SupplyAirDuctWithoutDiameter", 50800, 51, false, [] { air_duct(1, 0, 1, 2); }},
-        {"SupplyAirDuctWithoutLength", 50810, 51, false, [] { air_duct(1, 0.1, 0, 0); }},
+        {"SupplyAirDuctWithoutDiameter", 50800, 51, false, [] { air_duct(1, Undefiniert, 1, 2); }},
+        {"SupplyAirDuctWithoutLength", 50810, 51, false, [] { air_duct(1, 0.1, 0, Undefiniert); }},
         {"SupplyAirDuctHigherThanLong", 50814, 51, false, [] { air_duct(1, 0.1, 3, 2); }},
         // Accessories placed in connecting pieces that are not there.
         {"StabiliserWithoutConnectingPieces", 50300, 47, false,
