@@ -490,20 +490,19 @@ void onto_new_project(M& built, const M& zero, const M& fresh)
 }
 } // namespace detail
 
-// Builds the fixture and saves it to path as a user's project: the
-// builder's values written onto a new project with the default program
-// settings; false when saving failed. The builders start from fresh
-// globals; the program folder and the texts are the caller's.
-inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
+// What a builder left in the working records saved to path as a user's
+// project: the builder's values written onto a new project with the
+// default program settings, each number with its field's quantity and
+// unit, and the inputs derived as a run derives them; false when saving
+// failed. The program folder and the texts are the caller's.
+inline bool save_as_users_project(const std::string& path)
 {
-    f.build();
     // The project record is too large for the stack.
     const auto built = std::make_unique<TEDaten>(EDaten);
     const TCommonData0 c0 = CommonData0;
     const TCommonData1 c1 = CommonData1;
     const TCommonData2 c2 = CommonData2;
     const TCommonData3 c3 = CommonData3;
-    ProgramVersion = kFixtureVersion;
     P_DefaultCommonData();
     P_DefaultProgramSettings();
     P_ResetProject();
@@ -525,6 +524,16 @@ inline bool write_project_fixture(const ProjectFixture& f, const std::string& pa
     // project's values as given computes what the opened project computes.
     vx::derive_project_inputs({});
     return f_SaveFile(path, '.', false);
+}
+
+// Builds the fixture and saves it to path as a user's project
+// (save_as_users_project) under the fixtures' version. The builders start
+// from fresh globals.
+inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
+{
+    f.build();
+    ProgramVersion = kFixtureVersion;
+    return save_as_users_project(path);
 }
 
 // Opens the committed fixture from folder as the user opens a project, under
