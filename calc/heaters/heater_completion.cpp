@@ -126,8 +126,15 @@ void complete_combustion_air(int w, int l)
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
         we.mVbrLuft[l].Value = f_HeaterCombustionAirMass(vx::heater_combustion_of(w), l);
     } else if (code == 1) {
-        // Air of 1.2 kg/m3.
-        we.mVbrLuft[l].Value = f_RoundDecimals(5, we.VbrLuft[l].Value / 3600.0 * 1.2);
+        // Air of 1.2 kg/m3. A volume equal to the one the program derives
+        // (its own figure, taken as given once a job has read the project)
+        // keeps the mass derived with it: the mass of the rounded figure
+        // would let the job compute another air flow than the opened project.
+        const vx::heater_combustion_data air = vx::heater_combustion_of(w);
+        if (f_RealEQ(we.VbrLuft[l].Value, f_HeaterCombustionAirVolume(air, l)))
+            we.mVbrLuft[l].Value = f_HeaterCombustionAirMass(air, l);
+        else
+            we.mVbrLuft[l].Value = f_RoundDecimals(5, we.VbrLuft[l].Value / 3600.0 * 1.2);
     } else {
         we.VbrLuft[l].Value = f_RoundDecimals(1, we.mVbrLuft[l].Value * 3600.0 / 1.2);
     }

@@ -116,8 +116,11 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         {"a chimney of 1E308 m", []() -> TZahl& { return EDaten.AKGeoE[1].L; }, 1e308, "1E308 m 0 m", "T998"},
         {"a site below the sea's bed", []() -> TZahl& { return CommonData0.HGeo; }, -200, "-200 m -100 m", "T981"},
         {"a safety coefficient of 5", []() -> TZahl& { return EDaten.UmgE.SE; }, 5, "5 1", "T2247"},
-        {"flue gas of 20000 degC", []() -> TZahl& { return EDaten.WerzE[1].TW[2]; }, 20273, "", "T63"},
-        {"a fan pressure of 200 hPa", []() -> TZahl& { return EDaten.WerzE[1].PW[2]; }, -20000, "-20000 Pa -10000 Pa",
+        // The house's boiler is a catalogue type: its flue-gas temperature
+        // and draught are taken from its catalogue copy, where a damaged
+        // file holds them.
+        {"flue gas of 20000 degC", []() -> TZahl& { return EDaten.WerzH[1].TW[2]; }, 20273, "", "T63"},
+        {"a fan pressure of 200 hPa", []() -> TZahl& { return EDaten.WerzH[1].PW[2]; }, -20000, "-20000 Pa -10000 Pa",
          "T1796"},
         {"a bend with 50 m of length addition", []() -> TZahl& { return bend().dL; }, 50, "50 m 0 m", "T1003"},
     };

@@ -162,19 +162,14 @@ struct RoadProject {
     // installation is saved from the working records.
     std::function<void(const std::string&)> save;
     std::function<void()> program = [] {};
-    // Built by a test builder, which leaves the norm selection, the units
-    // of its values and the outlet's name unset: its proof says "?" where
-    // the norm's name would stand, as the mode text does when its list
-    // gives nothing.
-    bool builder = false;
 };
 
-// Saves what a builder left in the working records.
+// Saves what a builder left in the working records as a user's project.
 std::function<void(const std::string&)> road_built(std::function<void()> build)
 {
     return [build](const std::string& file) {
         build();
-        ASSERT_TRUE(f_SaveFile(file, '.', false));
+        ASSERT_TRUE(vx::test::save_as_users_project(file));
     };
 }
 
@@ -362,13 +357,13 @@ protected:
         const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(answer.empty());
         // What a user reads is worded whole on every road: no unfilled
-        // place and no "?" for a text the program did not find.
-        if (!p.builder) {
-            for (const auto& [road, text] : {std::pair{"terminal", terminal}, {"proof", proof},
-                                             {"answer", vx::cp1252_to_utf8(answer)}}) {
-                for (const char* hole : {"%%", " ?", "?.", "?,", "?\n"}) {
-                    EXPECT_EQ(text.find(hole), std::string::npos) << road << " holds \"" << hole << "\"\n" << text;
-                }
+        // place and no "?" for a text the program did not find. That mark
+        // stands alone ("Berechnet nach ?."); a question mark that ends a
+        // word asks a question (the heading "... OK?" of the backflow check).
+        for (const auto& [road, text] : {std::pair{"terminal", terminal}, {"proof", proof},
+                                         {"answer", vx::cp1252_to_utf8(answer)}}) {
+            for (const char* hole : {"%%", " ?", "\n?", "\t?", "=?"}) {
+                EXPECT_EQ(text.find(hole), std::string::npos) << road << " holds \"" << hole << "\"\n" << text;
             }
         }
 
@@ -489,13 +484,20 @@ protected:
                     });
                 };
                 constexpr std::size_t kNominal = 2, kLowest = 3;
+                // The draught an appliance pushing under positive pressure
+                // actually uses: the answer names it P_W,c and gives it twice
+                // (its actual draught and P_Z,W), the overview shows it once
+                // as P_zWO.
+                const bool pushing = f_WerzActualValuesPos();
+                const std::string actualDraught = pushing ? "PzWO" : "PZ,W";
                 for (const char* block : {"PWTAT_", "DBED_", "SDBED_", "VDBED_", "TBED_", "ZTBED_"}) {
                     const auto symbol = keys.find(std::string(block) + "FOR");
                     if (symbol == keys.end() || symbol->second.empty()) continue;
+                    const std::string shown = std::string(block) == "PWTAT_" ? actualDraught : symbol->second;
                     for (const auto& [load, column] : {std::pair{"VAL2", kNominal}, {"VAL1", kLowest}}) {
                         const auto value = keys.find(std::string(block) + load);
                         if (value == keys.end()) continue;
-                        EXPECT_TRUE(shows(symbol->second, column, value->second))
+                        EXPECT_TRUE(shows(shown, column, value->second))
                             << block << load << "=" << value->second << " (" << symbol->second
                             << ") stands in no row of the overview\n"
                             << terminal << answer;
@@ -503,8 +505,8 @@ protected:
                     }
                 }
                 for (const auto& [key, symbol, column] :
-                     {std::tuple{"WM2", "wm", kNominal}, {"WM1", "wm", kLowest}, {"PZW2", "PZ,W", kNominal},
-                      {"PZW1", "PZ,W", kLowest}}) {
+                     {std::tuple{"WM2", std::string("wm"), kNominal}, {"WM1", std::string("wm"), kLowest},
+                      {"PZW2", actualDraught, kNominal}, {"PZW1", actualDraught, kLowest}}) {
                     const auto value = keys.find(key);
                     if (value == keys.end()) continue;
                     EXPECT_TRUE(shows(symbol, column, value->second))
@@ -569,7 +571,7 @@ std::vector<RoadProject> road_family(const std::string& family)
     }
     std::vector<RoadProject> p;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); }), [] {}, true});
+        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); })});
     return p;
 }
 
@@ -630,9 +632,8 @@ std::vector<RoadProject> road_projects()
     }
     int i = 0;
     for (const FamilyMember& m : members)
-        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); }),
-                     [] {}, true});
-    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }), [] {}, true});
+        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); })});
+    p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
     return p;
 }
 

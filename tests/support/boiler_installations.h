@@ -23,7 +23,8 @@ enum class BoilerKind { GasWithoutFan, OilWithoutFan };
 // chimney of inner diameter chimneyD (m): one section of height chimneyH (m)
 // for one strand, else one section of 3 m per strand and one above; plain
 // junctions (coefficient 0.4), combustion air not from the room, dry
-// negative-pressure operation, outside air 258 K. With ownSets every heat
+// negative-pressure operation, outside air 258 K, computed by the norms a
+// new project computes by. With ownSets every heat
 // generator gets a data set of its own (the same boiler in each), so that a
 // caller can make them differ; otherwise all share data set 1.
 inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double chimneyH, bool ownSets = false,
@@ -77,6 +78,7 @@ inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double
         we.QSAuto = yes();
     }
     vx::test::plain_junctions_typed_pairs(60);
+    new_project_norms();
 }
 
 } // namespace vx::test

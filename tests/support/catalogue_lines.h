@@ -1,14 +1,17 @@
 #pragma once
-// Test support: catalogue lines of the bundled data sources, and the
-// distribution of a chosen line's fields over the governed value records as
-// the selection row does it (the state word 5, or 21 for a product list;
-// "~" marks a field as not given (512), "*" a derived number (0 with state 7
-// or 23), "|" separates a selection's code from its text (state bit 8)).
+// Test support: catalogue lines of the bundled data sources, the
+// distribution of a chosen line's fields over the governed value records
+// through the selection row's own routine, and a heat generator's type
+// chosen from the catalogue as its page chooses it.
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
+#include "core/records/working_records.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "heaters/value_takeover.h"
+#include "shell/project/current_items.h"
+#include "texts/lists/element_lists.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -31,56 +34,46 @@ inline std::string catalogue_line(const std::string& file, const std::string& bl
     throw std::runtime_error("no catalogue row " + block + "/" + std::to_string(row));
 }
 
-namespace detail {
-inline int int_or_minus1(const std::string& s)
-{
-    int v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return (r.ec == std::errc{} && r.ptr == s.data() + s.size() && !s.empty()) ? v : -1;
-}
-} // namespace detail
-
-// Fields from `first` (1-based) on go to the slots of the table in order.
+// Fields from `first` (1-based) on go to the slots of the table in order,
+// through the routine with which a selection row spreads the line it was
+// given (state 21 for a product list, else 5).
 inline void apply_catalogue_line(const std::string& line, int first, const AKFieldTable& fields, bool productList)
 {
-    const std::int32_t mark = productList ? 21 : 5;
+    // Any list id in the product lists' range (100001..299999) marks the
+    // fields as from a product list.
+    constexpr std::int32_t kAProductList = 100001;
+    TListElement e;
+    e.ListIds[1] = productList ? kAProductList : 0;
     for (int i = 0; i <= 80; ++i) {
-        const std::string f = f_SemiField(line, first + i);
         std::visit(
             [&](auto r) {
-                using P = decltype(r);
-                if constexpr (!std::is_same_v<P, std::monostate>) {
-                    using R = std::remove_pointer_t<P>;
-                    if (f == "~") {
-                        r->State = 512;
-                        return;
-                    }
-                    r->State = mark;
-                    if constexpr (std::is_same_v<R, TAuswahl>) {
-                        const auto bar = f.find('|');
-                        if (bar == std::string::npos) {
-                            r->Code = detail::int_or_minus1(f);
-                        } else {
-                            r->Code = detail::int_or_minus1(f.substr(0, bar));
-                            r->Text = f.substr(bar + 1);
-                            r->State |= 8;
-                        }
-                    } else if constexpr (std::is_same_v<R, TAuswahlCode>) {
-                        r->Code = f.empty() ? 0 : f_DigitValue(f.front());
-                    } else if constexpr (std::is_same_v<R, TZahl>) {
-                        if (f == "*") {
-                            r->Value = 0.0;
-                            r->State = productList ? 23 : 7;
-                        } else {
-                            r->Value = f_StrToReal(f);
-                        }
-                    } else {
-                        r->Text = f;
-                    }
-                }
+                if constexpr (std::is_same_v<decltype(r), std::monostate>) e.Links.emplace_back(TListLinkFree{});
+                else e.Links.emplace_back(r);
             },
             fields[i]);
     }
+    std::string rest = line;
+    for (int i = 1; i < first; ++i) f_CutToken(rest, ";");
+    e.ChosenRow = rest;
+    f_ApplyListRowToElement(e, 0);
+}
+
+// Heat generator w (a data set) with line `row` of the catalogue's heat
+// generator list `block` chosen as its type on the heat-generator page: the
+// maker's list gives the type, its row writes the line into the catalogue
+// copy WerzH[w], and the page's choice routine takes the copy over into the
+// heat generator and derives what follows from it.
+inline void choose_heater_type(int w, const std::string& block, int row)
+{
+    const std::string line = catalogue_line("vbx_WRZ.TXT", block, row);
+    // The heat generator lists hold the catalogue's fields from the 11th on.
+    constexpr int kFirstCatalogueField = 11;
+    AKFieldTable fields;
+    P_WerzFieldPtrs(w, fields);
+    apply_catalogue_line(line, kFirstCatalogueField, fields, true);
+    CurrentWerz = w;
+    EDaten.WerzE[w].Typ.Code = row;
+    P_WerzTypeChosen();
 }
 
 } // namespace vx::test

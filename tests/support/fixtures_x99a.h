@@ -9,6 +9,7 @@
 // Builders give their numbers no quantity; a saved project carries the
 // quantity and display unit of a new project's field with each number, so
 // that the pages show the units.
+#include "calc/inputs/input_derivation.h"
 #include "calc/record/calc_data.h"
 #include "tests/support/curve_fan.h"
 #include "calc/topology/installation_topology.h"
@@ -16,6 +17,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
+#include "heaters/pages/heater_detail_callbacks.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/masonry/masonry_tables.h"
 #include "modules/soot_fire/soot_fire.h"
@@ -23,6 +25,7 @@
 #include "shell/project/project_reset.h"
 
 #include "support/boiler_installations.h"
+#include "support/catalogue_lines.h"
 #include "support/ceramic_liner_project.h"
 #include "support/masonry_heater_project.h"
 #include "support/project_builder.h"
@@ -125,6 +128,9 @@ inline void combustion_air_duct()
     inlet.QS.GitterAnteil = num(0.2);
 }
 
+// The catalogue's list of gas boilers with forced-draught burner.
+inline constexpr const char* kGasForcedDraughtBoilers = "200520";
+
 // The example house: a single-family house with a 30 kW gas boiler with
 // forced-draught burner of the catalogue's generic maker (433 K, CO2
 // 9.5 %, 14.6 g/s, 5 Pa draught need), a draught diverter of DN 130 from
@@ -138,8 +144,17 @@ inline void fixture_example_house()
     TWerzE& w = EDaten.WerzE[1];
     w.Hersteller = sel(5, "Allgemein");
     w.Typ = sel(1, "Gas-Heizkessel mit Gebl\xe4sebrenner 30 kW");
-    w.mW[2] = num(0.0146);
-    w.Co2W[2] = num(0.095);
+    // The boiler is the catalogue's first line of its list, chosen as the
+    // page chooses it: its catalogue copy holds the sheet's values (30 kW
+    // at an efficiency of 0.92), from which the heat input and the
+    // combustion air follow.
+    choose_heater_type(1, kGasForcedDraughtBoilers, 1);
+    // Its sheet gives no combustion-air connection; room-sealed, the user
+    // ticks it on the spigot page and types its size, 100 mm round.
+    w.WLAVorh = yes();
+    P_WerzSpigotChanged();
+    w.QS[2] = round_section(0.1);
+    P_WerzSpigot1Limited();
     TRSS& diverter = EDaten.RSSE[1];
     diverter.Vorh = yes();
     diverter.ImWErz = no();
@@ -475,20 +490,19 @@ void onto_new_project(M& built, const M& zero, const M& fresh)
 }
 } // namespace detail
 
-// Builds the fixture and saves it to path as a user's project: the
-// builder's values written onto a new project with the default program
-// settings; false when saving failed. The builders start from fresh
-// globals; the program folder and the texts are the caller's.
-inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
+// What a builder left in the working records saved to path as a user's
+// project: the builder's values written onto a new project with the
+// default program settings, each number with its field's quantity and
+// unit, and the inputs derived as a run derives them; false when saving
+// failed. The program folder and the texts are the caller's.
+inline bool save_as_users_project(const std::string& path)
 {
-    f.build();
     // The project record is too large for the stack.
     const auto built = std::make_unique<TEDaten>(EDaten);
     const TCommonData0 c0 = CommonData0;
     const TCommonData1 c1 = CommonData1;
     const TCommonData2 c2 = CommonData2;
     const TCommonData3 c3 = CommonData3;
-    ProgramVersion = kFixtureVersion;
     P_DefaultCommonData();
     P_DefaultProgramSettings();
     P_ResetProject();
@@ -504,7 +518,22 @@ inline bool write_project_fixture(const ProjectFixture& f, const std::string& pa
     onto(CommonData1, c1);
     onto(CommonData2, c2);
     onto(CommonData3, c3);
+    // Saved as after a run: the values the input implies (the heat
+    // generators' heat input, flue-gas volume and combustion air among
+    // them) derived as every run derives them, so that a job that takes the
+    // project's values as given computes what the opened project computes.
+    vx::derive_project_inputs({});
     return f_SaveFile(path, '.', false);
+}
+
+// Builds the fixture and saves it to path as a user's project
+// (save_as_users_project) under the fixtures' version. The builders start
+// from fresh globals.
+inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
+{
+    f.build();
+    ProgramVersion = kFixtureVersion;
+    return save_as_users_project(path);
 }
 
 // Opens the committed fixture from folder as the user opens a project, under

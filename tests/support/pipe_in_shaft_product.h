@@ -38,7 +38,7 @@ inline void pipe_in_shaft_product(TAKManE& p)
 }
 
 // One gas boiler, a chimney of n (1..3) sections of the pipe-in-shaft
-// product, 8 m in all.
+// product, 8 m in all, computed by the norms a new project computes by.
 inline void pipe_in_shaft_project(int n)
 {
     ProjectBuilder b;
@@ -67,6 +67,7 @@ inline void pipe_in_shaft_project(int n)
     EDaten.WerzE[1].mW[2] = num(0.01);
     EDaten.WerzE[1].Co2W[2] = num(0.09);
     EDaten.WerzE[1].QSAuto = yes();
+    new_project_norms();
 }
 
 } // namespace vx::test

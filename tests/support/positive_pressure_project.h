@@ -12,7 +12,8 @@ namespace vx::test {
 // One 24 kW gas condensing boiler with fan (323 K, CO2 9 %, 11 g/s, 60 Pa
 // at its outlet) on a connecting piece of 80 mm (0.5 m high, 1 m long) and a
 // flue of 80 mm, 7 m high, both of class P1; the combustion air drawn from
-// the installation room, which has an opening to outside.
+// the installation room, which has an opening to outside; computed by the
+// norms a new project computes by.
 inline void positive_pressure_project()
 {
     ProjectBuilder b;
@@ -41,6 +42,7 @@ inline void positive_pressure_project()
     // The installation room gets its air through an opening to outside.
     EDaten.LvbE[1].RaumE[1].RZulArtE = sel(2);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Brennwertkessel mit \xdc" "berdruck";
+    new_project_norms();
 }
 
 } // namespace vx::test

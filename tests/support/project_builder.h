@@ -18,11 +18,13 @@
 #include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "shell/editions/default_program_settings.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/page_table.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -89,6 +91,39 @@ inline void reset_engine_project()
     vx::reset_all_state();
     vx::install_synthetic_texts();
     vx::take_industrial_single_inlet_norm(CommonData2);
+}
+
+// The settings a new project starts with (the program's defaults), handed
+// to `take` to pick fields from; the settings in force stay as they are.
+template <class Take>
+void from_new_project_settings(Take take)
+{
+    const auto c0 = std::make_unique<TCommonData0>(CommonData0);
+    const auto c1 = std::make_unique<TCommonData1>(CommonData1);
+    const auto c2 = std::make_unique<TCommonData2>(CommonData2);
+    const auto c3 = std::make_unique<TCommonData3>(CommonData3);
+    P_DefaultCommonData();
+    const auto f0 = std::make_unique<TCommonData0>(CommonData0);
+    const auto f2 = std::make_unique<TCommonData2>(CommonData2);
+    CommonData0 = *c0;
+    CommonData1 = *c1;
+    CommonData2 = *c2;
+    CommonData3 = *c3;
+    take(*f0, *f2);
+}
+
+// The norms a new project computes by, single- and multi-inlet, domestic
+// and industrial: with their codes left at 0 a project computes by neither
+// edition of the norms (load cases, air pressure at the site's altitude,
+// the cold-length rule, the outlet's coefficient) and its proof names none.
+inline void new_project_norms()
+{
+    from_new_project_settings([](const TCommonData0&, const TCommonData2& fresh) {
+        for (int i = 1; i <= 2; ++i) {
+            CommonData2.NormEFB[i] = fresh.NormEFB[i];
+            CommonData2.NormMFB[i] = fresh.NormMFB[i];
+        }
+    });
 }
 
 // A round section of diameter d (m), given by its sides.
@@ -229,7 +264,10 @@ public:
     // Site: altitude (m) and the outside temperature of the chimney design (K).
     ProjectBuilder& site(double altitude, double tuD = 288.0)
     {
-        CommonData0.HGeo = num(altitude);
+        // The altitude in the record a new project holds, so that it is shown
+        // with its unit.
+        from_new_project_settings([](const TCommonData0& fresh, const TCommonData2&) { CommonData0.HGeo = fresh.HGeo; });
+        typed(CommonData0.HGeo, altitude);
         EDaten.UmgE.TuD = num(tuD);
         return *this;
     }

@@ -1,6 +1,7 @@
 // The project fixtures of tests/fixtures/projects/: each committed file is
 // what the builders write today (so the files cannot drift from them), and
 // each loads, passes the input check and computes with complete results.
+#include "calc/predicates/heater_predicates.h"
 #include "calc/run/compute_all.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
@@ -67,6 +68,14 @@ TEST_F(ProjectFixtures, EachLoadsPassesTheInputCheckAndComputes)
         EXPECT_TRUE(f_ComputeAll(false, ""));
         EXPECT_TRUE(ResultsValid) << vx::invalid_run_reason();
         EXPECT_TRUE(vx::results_complete());
+        // Every heat generator has the output its proof prints and the
+        // combustion air the run passes through the air ways (a catalogue
+        // type whose catalogue copy is empty has neither).
+        for (int w = 1; w <= EDaten.E2B.WerzEN; ++w) {
+            SCOPED_TRACE(testing::Message() << "heat generator " << w);
+            EXPECT_TRUE(f_WerzSizedByQN(w) || f_WerzSizedByQF(w));
+            EXPECT_GT(EDaten.WerzE[w].mVbrLuft[2].Value, 0.0);
+        }
         std::string shown;
         for (const auto& m : vx::gTexts.MeldLog) shown += m.text + "\n";
         EXPECT_EQ(shown, "");

@@ -335,7 +335,7 @@ namespace {
 // of its cases.
 TEST_F(MultiOverview, ACaseIsGradedWhereTheTablesGradeIt)
 {
-    vx::test::room_sealed_condensing_boilers(3);
+    vx::test::room_sealed_condensing_boilers(4);
     ASSERT_TRUE(f_ComputeAll(false, ""));
     ASSERT_TRUE(ResultsValid);
     int failing = 0;

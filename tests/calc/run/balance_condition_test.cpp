@@ -346,7 +346,7 @@ TEST_F(BalanceCondition, TheComplementaritySolveFindsTheBalanceFromAStandstill)
     };
     const Start starts[] = {
         {{2, 2, 0.30}, 1, true}, {{3, 4, 0.30}, 1, true}, {{3, 3, 0.30, true, false}, 1, false},
-        {{3, 3, 0.30, true, false}, 4, false}, {{4, 4, 0.40, true, true}, 4, false}, {{5, 3, 0.20}, -1, false},
+        {{3, 3, 0.30, true, false}, 6, false}, {{4, 4, 0.40, true, true}, 6, false}, {{5, 3, 0.20}, -1, false},
     };
     // c = -1: the first computed case with a heat generator at rest
     int resting = 0;
@@ -604,7 +604,7 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 }
 
 // Two boilers of the last strand, stressed, share its draught: a balance
-// rests one and lets the other take the spare draught (about 0.2-0.35
+// rests one and lets the other take the spare draught (about 0.1-0.35
 // nominal flows), and another lets both flow, the one at rest before now
 // taking most of it or little. Lifting the resting one alone to its nominal
 // flow falls back to the first (the other still takes the draught), and so
@@ -621,7 +621,7 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         int rests, partner; // heat generators: at rest in the other balance, and the one taking its draught
     };
     const Member members[] = {
-        {{4, 6, 0.263, false, false, 1.03}, 23, 24},
+        {{4, 6, 0.263, false, false, 1.02}, 23, 24},
         {{5, 5, 0.290, false, false, 1.00}, 25, 24},
         {{4, 6, 0.266, false, false, 1.02}, 23, 22},
         {{5, 5, 0.293, false, false, 1.00}, 25, 24},

@@ -149,7 +149,7 @@ namespace {
 // once; in 6 x 5, D 0.20 m, two cases balance only along the firing
 // boiler's flow, the others solved at each. In the mixed 3 x 3, D 0.50 m,
 // with its outlet fan the steps balanced the sections with the firing stove
-// at a trickle. In 5 x 6, D 0.20, 0.22 and 0.24 m, and 6 x 3, D 0.23 m, no
+// at a trickle. In 5 x 6, D 0.21, 0.22 and 0.24 m, and 6 x 3, D 0.23 m, no
 // stage found a balance of case 0 or 1 (or only one with a firing boiler at
 // a trickle) until the complementarity solve: there the boilers that cannot
 // discharge rest at zero flow. Every active case ends balanced within
@@ -158,7 +158,7 @@ TEST_F(Convergence, FamilyMembersBalanceEveryActiveCase)
 {
     const vx::test::FamilyMember members[] = {
         {5, 1, 0.45}, {4, 3, 0.30}, {3, 5, 0.35}, {2, 6, 0.25}, {6, 1, 0.40}, {5, 4, 0.25},
-        {6, 4, 0.20}, {6, 5, 0.20}, {5, 6, 0.20}, {5, 6, 0.22}, {5, 6, 0.24}, {6, 3, 0.23},
+        {6, 4, 0.20}, {6, 5, 0.20}, {5, 6, 0.21}, {5, 6, 0.22}, {5, 6, 0.24}, {6, 3, 0.23},
         {3, 3, 0.25, true, false}, {4, 4, 0.30, true, true}, {3, 3, 0.50, true, true},
     };
     for (const vx::test::FamilyMember& m : members) {
