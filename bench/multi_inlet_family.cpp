@@ -200,6 +200,23 @@ bool holds_at_jitter(const FamilyMember& m, const MemberState& own, int k)
     return true;
 }
 
+// A flip in case k (states before, middle, after) that only heat
+// generators not firing in the case take part in: all three members
+// computed it, and with the firing heat generators' rests alone the
+// middle one agrees with a neighbour. Which cold boilers rest and how much
+// air the others draw moves the firing ones little (in 4 x 6 x1.00 their
+// flows agree within 1.2 % of the nominal flow with both neighbours, the
+// millimetre of diameter included) and no verdict: the run's choice of
+// the air split among balances that all hold.
+bool cold_only_flip(int k, long long before, long long middle, long long after)
+{
+    if (k > 123 || before < 0 || middle < 0 || after < 0) return false;
+    long long firing = 0;
+    for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+        if (f_WerzActiveInCase(k, h)) firing |= 1LL << (h - 1);
+    return (middle & firing) == (before & firing) || (middle & firing) == (after & firing);
+}
+
 // What a flip in case k is. The middle member is solved once more from
 // each neighbour's split and each neighbour from the middle one's
 // (vx::solve_flows_from_shares); where that lands on the other member's
@@ -274,7 +291,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
-    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0;
+    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0;
     std::array<long long, 4> flipKinds{};
     // members computed both as built in memory and as read back (not
     // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
@@ -288,7 +305,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
-        flips = flipSides = flipChoices = flipJitter = 0;
+        flips = flipSides = flipChoices = flipJitter = flipCold = 0;
         builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
@@ -409,6 +426,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     const FlipSide hi = narrow ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
                     const bool jitters = !holds_at_jitter(windowMember[f][1], mid, k);
                     flipJitter += jitters ? 1 : 0;
+                    const bool cold = cold_only_flip(k, a[slot], mid[slot], now[slot]);
+                    flipCold += cold ? 1 : 0;
                     rebuilt = true;
                     closerRuns += lo.runs + hi.runs;
                     flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
@@ -421,13 +440,13 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     }
                     if (state.iterations() == 0)
                         std::fprintf(stderr,
-                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s\n",
+                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s\n",
                                      m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
                                      lo.from, lo.to, lo.found ? (lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
                                      hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     kind, jitters ? "; turns over at +-1e-9 m" : "");
+                                     kind, jitters ? "; turns over at +-1e-9 m" : "", cold ? "; cold boilers only" : "");
                 }
             }
             window[f][0] = inWindow[f] >= 1 ? window[f][1] : now;
@@ -482,6 +501,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flipsides"] = static_cast<double>(flipSides);
     state.counters["flipchoices"] = static_cast<double>(flipChoices);
     state.counters["flipjitter"] = static_cast<double>(flipJitter);
+    state.counters["flipcold"] = static_cast<double>(flipCold);
     state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
     state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
     state.counters["flipranking"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Ranking)]);
