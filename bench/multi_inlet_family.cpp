@@ -18,7 +18,9 @@
 // from both neighbours (flips) are narrowed down on each side; a flip in a
 // case is also told by its kind (flip_kind): flipmissed, fliptrickle,
 // flipranking, flipbranch; flipjitter counts the flips whose member turns
-// over at +-1e-9 m (VX_BENCH_NARROW=0: flips not narrowed). The time is
+// over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
+// is), and flipsidesatmember the narrowed sides that end within
+// kFlipWidth of the middle member's own diameter. The time is
 // that of all members of the size
 // together.
 // Every case left without a balance is named on stderr (with
@@ -291,7 +293,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
-    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0;
+    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSidesAtMember = 0;
     std::array<long long, 4> flipKinds{};
     // members computed both as built in memory and as read back (not
     // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
@@ -305,7 +307,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
-        flips = flipSides = flipChoices = flipJitter = flipCold = 0;
+        flips = flipSides = flipChoices = flipJitter = flipCold = flipSidesAtMember = 0;
         builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
@@ -422,10 +424,17 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     const std::size_t slot = static_cast<std::size_t>(k);
                     if (mid[slot] == a[slot] || mid[slot] == now[slot]) continue;
                     ++flips;
-                    const FlipSide lo = narrow ? bisect_flip(windowMember[f][0], windowMember[f][1], k) : FlipSide{};
-                    const FlipSide hi = narrow ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
+                    // A member that turns over at +-1e-9 m has no sharp
+                    // change to narrow down: halving towards it would end
+                    // at its own diameter whatever the physics does.
                     const bool jitters = !holds_at_jitter(windowMember[f][1], mid, k);
                     flipJitter += jitters ? 1 : 0;
+                    const bool narrowed = narrow && !jitters;
+                    const FlipSide lo = narrowed ? bisect_flip(windowMember[f][0], windowMember[f][1], k) : FlipSide{};
+                    const FlipSide hi = narrowed ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
+                    const double atMember = windowMember[f][1].chimneyD;
+                    flipSidesAtMember += (lo.found && std::fabs(lo.to - atMember) <= kFlipWidth ? 1 : 0) +
+                                         (hi.found && std::fabs(hi.from - atMember) <= kFlipWidth ? 1 : 0);
                     const bool cold = cold_only_flip(k, a[slot], mid[slot], now[slot]);
                     flipCold += cold ? 1 : 0;
                     rebuilt = true;
@@ -501,6 +510,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flipsides"] = static_cast<double>(flipSides);
     state.counters["flipchoices"] = static_cast<double>(flipChoices);
     state.counters["flipjitter"] = static_cast<double>(flipJitter);
+    state.counters["flipsidesatmember"] = static_cast<double>(flipSidesAtMember);
     state.counters["flipcold"] = static_cast<double>(flipCold);
     state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
     state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
