@@ -176,11 +176,20 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
 // judge or not computed, no firing heat generator trickles, and where one
 // that fires rests or its case is not computed, its flow held from 0.05 to
 // 3 nominal flows with the others balanced never closes its balance: it
-// cannot discharge its flue gas.
+// cannot discharge its flue gas. At 5 x 5 D 0.291 m x1.00, with all at
+// nominal load, boiler 25 rests between two diameters at which it flows:
+// in the balance that lets it flow its partner in the strand, boiler 24,
+// trickles (0.046 of its nominal flow at 0.291 m, below the standstill
+// share from between 0.2903 and 0.2905 m on), and the balance in which
+// both flow begins only at 0.2915 m (held at its best flow, boiler 25
+// falls 0.088 Pa short at 0.291 m, 0.052 Pa at 0.2914 m): a rest by the
+// physics and the standstill rule, not by the run's path.
 TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 {
-    const FamilyMember members[] = {
-        {4, 6, 0.265, false, false, 1.16}, {5, 5, 0.290, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
+    const FamilyMember members[] = {{4, 6, 0.265, false, false, 1.16},
+                                    {5, 5, 0.290, false, false, 1.08},
+                                    {6, 5, 0.340, true, true, 1.16},
+                                    {5, 5, 0.291}};
     int looked = 0;
     for (const FamilyMember& m : members) {
         SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x"
