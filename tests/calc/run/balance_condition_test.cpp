@@ -454,7 +454,8 @@ TEST_F(BalanceCondition, TheSolveFromTheRunsOwnSplitFindsItsBalanceAgain)
 // balance the run found at the whole millimetre is a balance, as the judge
 // has it, a micrometre to either side too. Which of the balances there the
 // run takes (which cold boilers rest) is its own choice, not the
-// installation's. Case 12 of 4 x 6: only boiler 3 fires and every cold
+// installation's; its verdict and the flows of the firing boilers stay
+// (within 1 % of the nominal flow). Case 12 of 4 x 6: only boiler 3 fires and every cold
 // boiler draws air, one at 0.025 of its nominal flow; case 4 of 5 x 5: only
 // boiler 1 fires and two cold boilers rest, judged at their probe flow.
 TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
@@ -475,6 +476,9 @@ TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
         // draught at the chimney's foot, at D - 1 um, D and D + 1 um
         std::vector<double> residuals[3], left(3), draught(3);
         std::vector<bool> holds(3);
+        // what the run itself gave there: its verdict and the split of case c
+        std::vector<long long> verdicts(3);
+        std::vector<vx::test::MemberSplit> splits(3);
         for (int k = 0; k < 3; ++k) {
             FamilyMember at = p.m;
             at.chimneyD += (k - 1) * 1e-6;
@@ -482,6 +486,8 @@ TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
             fresh_run();
             vx::test::build_member(at);
             ASSERT_TRUE(f_ComputeAll(false, ""));
+            verdicts[static_cast<std::size_t>(k)] = vx::run_verdict();
+            splits[static_cast<std::size_t>(k)] = vx::test::case_split(p.c);
             vx::test::set_up_case_again(p.c);
             step_with_flows(p.c, flows);
             step_with_flows(p.c, flows);
@@ -505,6 +511,16 @@ TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
         EXPECT_EQ(holds[2], holds[1]);
         EXPECT_NEAR(left[0], left[1], kSmooth);
         EXPECT_NEAR(left[2], left[1], kSmooth);
+        // The run may rest other cold boilers a micrometre off; what it
+        // gives the firing ones and the verdict stay.
+        EXPECT_EQ(verdicts[0], verdicts[1]);
+        EXPECT_EQ(verdicts[2], verdicts[1]);
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            if (!f_WerzActiveInCase(p.c, h)) continue;
+            const std::size_t i = static_cast<std::size_t>(h);
+            EXPECT_NEAR(splits[0][i], splits[1][i], 0.01) << "heat generator " << h;
+            EXPECT_NEAR(splits[2][i], splits[1][i], 0.01) << "heat generator " << h;
+        }
         vx::test::reset_engine_project();
         fresh_run();
     }
