@@ -19,8 +19,8 @@
 // case is also told by its kind (flip_kind): flipmissed, fliptrickle,
 // flipranking, flipbranch; flipjitter counts the flips whose member turns
 // over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
-// is), and flipsidesatmember the narrowed sides that end within
-// kFlipWidth of the middle member's own diameter. The time is
+// is), and flipslivers the narrowed sides with an end whose state turns
+// over 1e-9 m outwards (no sharp change). The time is
 // that of all members of the size
 // together.
 // Every case left without a balance is named on stderr (with
@@ -138,8 +138,13 @@ struct FlipSide {
     bool found = false;      // the change was narrowed down
     double from = 0, to = 0; // m: the narrowest interval
     bool twoBalances = false;
+    // an end's state turns over kJitter m outwards: the halving ended on a
+    // point whose state stands alone (the member, a neighbour, a midpoint
+    // on the way), not at a sharp change
+    bool sliver = false;
     int runs = 0;
 };
+constexpr double kJitter = 1e-9; // m
 FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
 {
     FlipSide f;
@@ -164,7 +169,15 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
     f.found = sa[slot] != sb[slot];
     f.from = a.chimneyD;
     f.to = b.chimneyD;
-    if (!f.found || k > 123) return f;
+    if (!f.found) return f;
+    for (const auto& [end, own, outwards] : {std::tuple{a, sa, -kJitter}, std::tuple{b, sb, kJitter}}) {
+        FamilyMember n = end;
+        n.chimneyD += outwards;
+        MemberState s{};
+        ++f.runs;
+        if (!state_of(n, s) || s[slot] != own[slot]) f.sliver = true;
+    }
+    if (k > 123) return f;
     // Each end solved from the other end's split.
     vx::test::MemberSplit splitA{}, splitB{};
     const bool haveA = vx::test::member_split(a, k, splitA);
@@ -189,7 +202,6 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
 // installation. Where it does not hold, the narrowing of a flip collapses
 // onto the member itself, at its own diameter (a whole millimetre in the
 // stressed family), whatever the physics does there.
-constexpr double kJitter = 1e-9; // m
 bool holds_at_jitter(const FamilyMember& m, const MemberState& own, int k)
 {
     const std::size_t slot = static_cast<std::size_t>(k);
@@ -293,7 +305,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
-    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSidesAtMember = 0;
+    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSlivers = 0;
     std::array<long long, 4> flipKinds{};
     // members computed both as built in memory and as read back (not
     // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
@@ -307,7 +319,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
-        flips = flipSides = flipChoices = flipJitter = flipCold = flipSidesAtMember = 0;
+        flips = flipSides = flipChoices = flipJitter = flipCold = flipSlivers = 0;
         builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
@@ -432,9 +444,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     const bool narrowed = narrow && !jitters;
                     const FlipSide lo = narrowed ? bisect_flip(windowMember[f][0], windowMember[f][1], k) : FlipSide{};
                     const FlipSide hi = narrowed ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
-                    const double atMember = windowMember[f][1].chimneyD;
-                    flipSidesAtMember += (lo.found && std::fabs(lo.to - atMember) <= kFlipWidth ? 1 : 0) +
-                                         (hi.found && std::fabs(hi.from - atMember) <= kFlipWidth ? 1 : 0);
+                    flipSlivers += (lo.found && lo.sliver ? 1 : 0) + (hi.found && hi.sliver ? 1 : 0);
                     const bool cold = cold_only_flip(k, a[slot], mid[slot], now[slot]);
                     flipCold += cold ? 1 : 0;
                     rebuilt = true;
@@ -453,8 +463,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                                      m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
-                                     lo.from, lo.to, lo.found ? (lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     lo.from, lo.to, lo.found ? (lo.sliver ? " (sliver)" : lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     hi.from, hi.to, hi.found ? (hi.sliver ? " (sliver)" : hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
                                      kind, jitters ? "; turns over at +-1e-9 m" : "", cold ? "; cold boilers only" : "");
                 }
             }
@@ -510,7 +520,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flipsides"] = static_cast<double>(flipSides);
     state.counters["flipchoices"] = static_cast<double>(flipChoices);
     state.counters["flipjitter"] = static_cast<double>(flipJitter);
-    state.counters["flipsidesatmember"] = static_cast<double>(flipSidesAtMember);
+    state.counters["flipslivers"] = static_cast<double>(flipSlivers);
     state.counters["flipcold"] = static_cast<double>(flipCold);
     state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
     state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
