@@ -20,7 +20,7 @@
 // flipranking, flipbranch; flipjitter counts the flips whose member turns
 // over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
 // is), and flipslivers the narrowed sides with an end whose state turns
-// over 1e-9 m outwards (no sharp change). The time is
+// over kFlipWidth outwards (no sharp change). The time is
 // that of all members of the size
 // together.
 // Every case left without a balance is named on stderr (with
@@ -138,9 +138,10 @@ struct FlipSide {
     bool found = false;      // the change was narrowed down
     double from = 0, to = 0; // m: the narrowest interval
     bool twoBalances = false;
-    // an end's state turns over kJitter m outwards: the halving ended on a
-    // point whose state stands alone (the member, a neighbour, a midpoint
-    // on the way), not at a sharp change
+    // an end's state turns over kFlipWidth m outwards: the halving ended
+    // on a point whose state stands alone (the member, a neighbour, a
+    // midpoint on the way), not at a sharp change, which holds its states
+    // on either side at least as far as the interval is wide
     bool sliver = false;
     int runs = 0;
 };
@@ -170,7 +171,7 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
     f.from = a.chimneyD;
     f.to = b.chimneyD;
     if (!f.found) return f;
-    for (const auto& [end, own, outwards] : {std::tuple{a, sa, -kJitter}, std::tuple{b, sb, kJitter}}) {
+    for (const auto& [end, own, outwards] : {std::tuple{a, sa, -kFlipWidth}, std::tuple{b, sb, kFlipWidth}}) {
         FamilyMember n = end;
         n.chimneyD += outwards;
         MemberState s{};
