@@ -17,7 +17,11 @@
 // balanced), restscans the heat generators looked at. Members that differ
 // from both neighbours (flips) are narrowed down on each side; a flip in a
 // case is also told by its kind (flip_kind): flipmissed, fliptrickle,
-// flipranking, flipbranch. The time is that of all members of the size
+// flipranking, flipbranch; flipjitter counts the flips whose member turns
+// over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
+// is), and flipslivers the narrowed sides with an end whose state turns
+// over kFlipWidth outwards (no sharp change). The time is
+// that of all members of the size
 // together.
 // Every case left without a balance is named on stderr (with
 // VX_BENCH_JUMPS set, also every move with what the bisection found). The
@@ -134,8 +138,14 @@ struct FlipSide {
     bool found = false;      // the change was narrowed down
     double from = 0, to = 0; // m: the narrowest interval
     bool twoBalances = false;
+    // an end's state turns over kFlipWidth m outwards: the halving ended
+    // on a point whose state stands alone (the member, a neighbour, a
+    // midpoint on the way), not at a sharp change, which holds its states
+    // on either side at least as far as the interval is wide
+    bool sliver = false;
     int runs = 0;
 };
+constexpr double kJitter = 1e-9; // m
 FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
 {
     FlipSide f;
@@ -160,7 +170,15 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
     f.found = sa[slot] != sb[slot];
     f.from = a.chimneyD;
     f.to = b.chimneyD;
-    if (!f.found || k > 123) return f;
+    if (!f.found) return f;
+    for (const auto& [end, own, outwards] : {std::tuple{a, sa, -kFlipWidth}, std::tuple{b, sb, kFlipWidth}}) {
+        FamilyMember n = end;
+        n.chimneyD += outwards;
+        MemberState s{};
+        ++f.runs;
+        if (!state_of(n, s) || s[slot] != own[slot]) f.sliver = true;
+    }
+    if (k > 123) return f;
     // Each end solved from the other end's split.
     vx::test::MemberSplit splitA{}, splitB{};
     const bool haveA = vx::test::member_split(a, k, splitA);
@@ -177,6 +195,41 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
         f.twoBalances = f.twoBalances || rest == want;
     }
     return f;
+}
+
+// Whether slot k of member m holds when its diameter moves by kJitter m
+// to either side: a state that a move far below any change of the physics
+// turns over is the run's choice among balances, not a property of the
+// installation. Where it does not hold, the narrowing of a flip collapses
+// onto the member itself, at its own diameter (a whole millimetre in the
+// stressed family), whatever the physics does there.
+bool holds_at_jitter(const FamilyMember& m, const MemberState& own, int k)
+{
+    const std::size_t slot = static_cast<std::size_t>(k);
+    for (const double d : {-kJitter, kJitter}) {
+        FamilyMember n = m;
+        n.chimneyD += d;
+        MemberState s{};
+        if (!state_of(n, s) || s[slot] != own[slot]) return false;
+    }
+    return true;
+}
+
+// A flip in case k (states before, middle, after) that only heat
+// generators not firing in the case take part in: all three members
+// computed it, and with the firing heat generators' rests alone the
+// middle one agrees with a neighbour. Which cold boilers rest and how much
+// air the others draw moves the firing ones little (in 4 x 6 x1.00 their
+// flows agree within 1.2 % of the nominal flow with both neighbours, the
+// millimetre of diameter included) and no verdict: the run's choice of
+// the air split among balances that all hold.
+bool cold_only_flip(int k, long long before, long long middle, long long after)
+{
+    if (k > 123 || before < 0 || middle < 0 || after < 0) return false;
+    long long firing = 0;
+    for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+        if (f_WerzActiveInCase(k, h)) firing |= 1LL << (h - 1);
+    return (middle & firing) == (before & firing) || (middle & firing) == (after & firing);
 }
 
 // What a flip in case k is. The middle member is solved once more from
@@ -246,10 +299,14 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // and the heat generators looked at
     long long restDraws = 0, restScans = 0;
     const bool scanRests = std::getenv("VX_BENCH_RESTS") != nullptr;
+    // VX_BENCH_NARROW=0: flips counted, told by kind and tried at
+    // +-kJitter, but not narrowed (flipsides and flipchoices stay 0).
+    const char* narrowSetting = std::getenv("VX_BENCH_NARROW");
+    const bool narrow = !(narrowSetting && std::string(narrowSetting) == "0");
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
-    long long flips = 0, flipSides = 0, flipChoices = 0;
+    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSlivers = 0;
     std::array<long long, 4> flipKinds{};
     // members computed both as built in memory and as read back (not
     // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
@@ -263,7 +320,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
-        flips = flipSides = flipChoices = 0;
+        flips = flipSides = flipChoices = flipJitter = flipCold = flipSlivers = 0;
         builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
@@ -380,8 +437,17 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     const std::size_t slot = static_cast<std::size_t>(k);
                     if (mid[slot] == a[slot] || mid[slot] == now[slot]) continue;
                     ++flips;
-                    const FlipSide lo = bisect_flip(windowMember[f][0], windowMember[f][1], k);
-                    const FlipSide hi = bisect_flip(windowMember[f][1], m, k);
+                    // A member that turns over at +-1e-9 m has no sharp
+                    // change to narrow down: halving towards it would end
+                    // at its own diameter whatever the physics does.
+                    const bool jitters = !holds_at_jitter(windowMember[f][1], mid, k);
+                    flipJitter += jitters ? 1 : 0;
+                    const bool narrowed = narrow && !jitters;
+                    const FlipSide lo = narrowed ? bisect_flip(windowMember[f][0], windowMember[f][1], k) : FlipSide{};
+                    const FlipSide hi = narrowed ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
+                    flipSlivers += (lo.found && lo.sliver ? 1 : 0) + (hi.found && hi.sliver ? 1 : 0);
+                    const bool cold = cold_only_flip(k, a[slot], mid[slot], now[slot]);
+                    flipCold += cold ? 1 : 0;
                     rebuilt = true;
                     closerRuns += lo.runs + hi.runs;
                     flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
@@ -394,13 +460,13 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     }
                     if (state.iterations() == 0)
                         std::fprintf(stderr,
-                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s\n",
+                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s\n",
                                      m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
-                                     lo.from, lo.to, lo.found ? (lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     hi.from, hi.to, hi.found ? (hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     kind);
+                                     lo.from, lo.to, lo.found ? (lo.sliver ? " (sliver)" : lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     hi.from, hi.to, hi.found ? (hi.sliver ? " (sliver)" : hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
+                                     kind, jitters ? "; turns over at +-1e-9 m" : "", cold ? "; cold boilers only" : "");
                 }
             }
             window[f][0] = inWindow[f] >= 1 ? window[f][1] : now;
@@ -454,6 +520,9 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flips"] = static_cast<double>(flips);
     state.counters["flipsides"] = static_cast<double>(flipSides);
     state.counters["flipchoices"] = static_cast<double>(flipChoices);
+    state.counters["flipjitter"] = static_cast<double>(flipJitter);
+    state.counters["flipslivers"] = static_cast<double>(flipSlivers);
+    state.counters["flipcold"] = static_cast<double>(flipCold);
     state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
     state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
     state.counters["flipranking"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Ranking)]);
@@ -541,7 +610,8 @@ BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 // flows, the others balanced at each): the most draught its flow gets and
 // at which share. Below -0.05 Pa no flow of it balances. Firing heat
 // generators that flow below half their nominal flow are named with their
-// share.
+// share. With VX_BENCH_SHARES set, every case's split follows: each heat
+// generator's share of its nominal flow ("*": it fires).
 // A firing heat generator below this share of its nominal flow is named.
 constexpr double kLowShare = 0.5;
 void BM_OneMember(benchmark::State& state, FamilyMember m)
@@ -593,6 +663,12 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
             low = true;
         }
         if (low) std::fprintf(stderr, "\n");
+        if (std::getenv("VX_BENCH_SHARES")) {
+            std::fprintf(stderr, "    shares:");
+            for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
+                std::fprintf(stderr, " %d:%.4f%s", h, split[static_cast<std::size_t>(h)], f_WerzActiveInCase(c, h) ? "*" : "");
+            std::fprintf(stderr, "\n");
+        }
         for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
             if (!f_WerzActiveInCase(c, h) || (B.Berechnet && B.WerzErg[h].mWerz != 0.0)) continue;
             vx::test::set_up_case_again(c);

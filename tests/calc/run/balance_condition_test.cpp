@@ -176,11 +176,20 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
 // judge or not computed, no firing heat generator trickles, and where one
 // that fires rests or its case is not computed, its flow held from 0.05 to
 // 3 nominal flows with the others balanced never closes its balance: it
-// cannot discharge its flue gas.
+// cannot discharge its flue gas. At 5 x 5 D 0.291 m x1.00, with all at
+// nominal load, boiler 25 rests between two diameters at which it flows:
+// in the balance that lets it flow its partner in the strand, boiler 24,
+// trickles (0.046 of its nominal flow at 0.291 m, below the standstill
+// share from between 0.2903 and 0.2905 m on), and the balance in which
+// both flow begins only at 0.2915 m (held at its best flow, boiler 25
+// falls 0.088 Pa short at 0.291 m, 0.052 Pa at 0.2914 m): a rest by the
+// physics and the standstill rule, not by the run's path.
 TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 {
-    const FamilyMember members[] = {
-        {4, 6, 0.265, false, false, 1.16}, {5, 5, 0.290, false, false, 1.08}, {6, 5, 0.340, true, true, 1.16}};
+    const FamilyMember members[] = {{4, 6, 0.265, false, false, 1.16},
+                                    {5, 5, 0.290, false, false, 1.08},
+                                    {6, 5, 0.340, true, true, 1.16},
+                                    {5, 5, 0.291}};
     int looked = 0;
     for (const FamilyMember& m : members) {
         SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x"
@@ -432,6 +441,86 @@ TEST_F(BalanceCondition, TheSolveFromTheRunsOwnSplitFindsItsBalanceAgain)
             EXPECT_NEAR(again[static_cast<std::size_t>(h)], own[static_cast<std::size_t>(h)],
                         p.m.mixed ? 0.5 * vx::test::kDiscontinuity : 0.01)
                 << h;
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// A chimney diameter on the millimetre grid is no special point of the
+// physics: the residuals of every heat generator at the same flows move
+// smoothly through D = x.xxx0 m, with nothing that rounds the diameter to
+// whole millimetres (a rounded cross-section, a table read at catalogue
+// sizes, a kept value keyed on the diameter shown) jumping there; and the
+// balance the run found at the whole millimetre is a balance, as the judge
+// has it, a micrometre to either side too. Which of the balances there the
+// run takes (which cold boilers rest) is its own choice, not the
+// installation's; its verdict and the flows of the firing boilers stay
+// (within 1 % of the nominal flow). Case 12 of 4 x 6: only boiler 3 fires and every cold
+// boiler draws air, one at 0.025 of its nominal flow; case 4 of 5 x 5: only
+// boiler 1 fires and two cold boilers rest, judged at their probe flow.
+TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
+{
+    struct Probe {
+        FamilyMember m;
+        int c;
+    };
+    const Probe probes[] = {{{4, 6, 0.265}, 12}, {{5, 5, 0.300}, 4}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.m.strands << " x " << p.m.heaters << " D " << p.m.chimneyD << " case " << p.c);
+        vx::test::build_member(p.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(BDaten.Ber[p.c].Berechnet);
+        std::vector<double> flows(31);
+        for (int h = 1; h <= f_WerzCount(); ++h) flows[static_cast<std::size_t>(h)] = BDaten.Ber[p.c].WerzErg[h].mWerz;
+        // the residuals at those flows, the judge's verdict on them, and the
+        // draught at the chimney's foot, at D - 1 um, D and D + 1 um
+        std::vector<double> residuals[3], left(3), draught(3);
+        std::vector<bool> holds(3);
+        // what the run itself gave there: its verdict and the split of case c
+        std::vector<long long> verdicts(3);
+        std::vector<vx::test::MemberSplit> splits(3);
+        for (int k = 0; k < 3; ++k) {
+            FamilyMember at = p.m;
+            at.chimneyD += (k - 1) * 1e-6;
+            vx::test::reset_engine_project();
+            fresh_run();
+            vx::test::build_member(at);
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+            verdicts[static_cast<std::size_t>(k)] = vx::run_verdict();
+            splits[static_cast<std::size_t>(k)] = vx::test::case_split(p.c);
+            vx::test::set_up_case_again(p.c);
+            step_with_flows(p.c, flows);
+            step_with_flows(p.c, flows);
+            for (int h = 1; h <= f_WerzCount(); ++h) residuals[k].push_back(vx::heater_residual(p.c, h));
+            draught[static_cast<std::size_t>(k)] = BDaten.Ber[p.c].PZ;
+            const vx::TBalanceCheck judged = vx::check_case_balance(p.c);
+            holds[static_cast<std::size_t>(k)] = judged.Holds;
+            left[static_cast<std::size_t>(k)] = judged.Left;
+        }
+        // A micrometre moves a residual by about 1e-4 Pa; a step at the
+        // grid point would stand out of the line through its neighbours.
+        constexpr double kSmooth = 1e-3; // Pa
+        for (std::size_t h = 0; h < residuals[1].size(); ++h) {
+            EXPECT_NEAR(residuals[0][h], residuals[1][h], kSmooth) << "heat generator " << h + 1;
+            EXPECT_NEAR(residuals[2][h], residuals[1][h], kSmooth) << "heat generator " << h + 1;
+            EXPECT_NEAR(residuals[1][h], 0.5 * (residuals[0][h] + residuals[2][h]), 0.1 * kSmooth) << "heat generator " << h + 1;
+        }
+        EXPECT_NEAR(draught[1], 0.5 * (draught[0] + draught[2]), 0.1 * kSmooth);
+        EXPECT_TRUE(holds[1]);
+        EXPECT_EQ(holds[0], holds[1]);
+        EXPECT_EQ(holds[2], holds[1]);
+        EXPECT_NEAR(left[0], left[1], kSmooth);
+        EXPECT_NEAR(left[2], left[1], kSmooth);
+        // The run may rest other cold boilers a micrometre off; what it
+        // gives the firing ones and the verdict stay.
+        EXPECT_EQ(verdicts[0], verdicts[1]);
+        EXPECT_EQ(verdicts[2], verdicts[1]);
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            if (!f_WerzActiveInCase(p.c, h)) continue;
+            const std::size_t i = static_cast<std::size_t>(h);
+            EXPECT_NEAR(splits[0][i], splits[1][i], 0.01) << "heat generator " << h;
+            EXPECT_NEAR(splits[2][i], splits[1][i], 0.01) << "heat generator " << h;
+        }
         vx::test::reset_engine_project();
         fresh_run();
     }
