@@ -7,7 +7,8 @@
 # JOURNEYS="own wood condensing two two_own pellet flat_roof industrial" and LANGUAGES="de en" choose the runs
 # (these are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
-# the start page, and writes its wall time to times.txt beside the PNGs.
+# the start page, and writes its wall time, screens, mouse clicks and key
+# presses (typed characters counted one by one) to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
 # know, its type name "Blue 35" typed (kept with its space; once taken a note
 # says where a type is chosen) and values typed (35 kW, 30 Pa draught),
@@ -70,6 +71,7 @@ shot() { # name: the screen after a step, numbered
     echo "$journey step $step: $1"
 }
 bar_at() { # x y: a click at this offset from the main window's corner
+    clicks=$((clicks + 1))
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 1.5
 }
@@ -78,8 +80,8 @@ bar_at() { # x y: a click at this offset from the main window's corner
 # again once the window manager told their frames).
 PAGE_DY=${PAGE_DY:-25}
 at() { bar_at "$1" $(($2 + PAGE_DY)); } # x y: a click on the page
-keys() { xdotool key --delay 80 "$@"; sleep 1; }
-typed() { xdotool type --delay 60 "$1"; sleep 1; }
+keys() { presses=$((presses + $#)); xdotool key --delay 80 "$@"; sleep 1; }
+typed() { presses=$((presses + ${#1})); xdotool type --delay 60 "$1"; sleep 1; }
 shown() { visible "$1" >/dev/null; }
 
 # One run: a first start in a home of its own, the language of the run
@@ -87,6 +89,8 @@ shown() { visible "$1" >/dev/null; }
 journey_begin() {
     journey=$1_$language
     step=0
+    clicks=0
+    presses=0
     # The program keeps its users, their settings and the language beside
     # its folder: all of it goes, the program folder and runtime stay.
     find "$root" -mindepth 1 -maxdepth 1 ! -name prog ! -name run -exec rm -rf {} +
@@ -118,7 +122,7 @@ journey_begin() {
 journey_end() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$journey $(($(date +%s) - t0)) s, $step screens" | tee -a "$out/times.txt"
+    echo "$journey $(($(date +%s) - t0)) s, $step screens, $clicks clicks, $presses keys" | tee -a "$out/times.txt"
 }
 # A number as the run's language writes it.
 num() { if [ "$language" = en ]; then echo "${1/,/.}"; else echo "$1"; fi; }
