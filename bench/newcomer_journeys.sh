@@ -4,10 +4,11 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing two two_own pellet flat_roof" and LANGUAGES="de en" choose the runs
+# JOURNEYS="own wood condensing two two_own pellet flat_roof industrial" and LANGUAGES="de en" choose the runs
 # (these are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
-# the start page, and writes its wall time to times.txt beside the PNGs.
+# the start page, and writes its wall time, screens, mouse clicks and key
+# presses (typed characters counted one by one) to times.txt beside the PNGs.
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
 # know, its type name "Blue 35" typed (kept with its space; once taken a note
 # says where a type is chosen) and values typed (35 kW, 30 Pa draught),
@@ -70,6 +71,7 @@ shot() { # name: the screen after a step, numbered
     echo "$journey step $step: $1"
 }
 bar_at() { # x y: a click at this offset from the main window's corner
+    clicks=$((clicks + 1))
     xdotool mousemove $((X + $1)) $((Y + $2)) click 1
     sleep 1.5
 }
@@ -78,8 +80,8 @@ bar_at() { # x y: a click at this offset from the main window's corner
 # again once the window manager told their frames).
 PAGE_DY=${PAGE_DY:-25}
 at() { bar_at "$1" $(($2 + PAGE_DY)); } # x y: a click on the page
-keys() { xdotool key --delay 80 "$@"; sleep 1; }
-typed() { xdotool type --delay 60 "$1"; sleep 1; }
+keys() { presses=$((presses + $#)); xdotool key --delay 80 "$@"; sleep 1; }
+typed() { presses=$((presses + ${#1})); xdotool type --delay 60 "$1"; sleep 1; }
 shown() { visible "$1" >/dev/null; }
 
 # One run: a first start in a home of its own, the language of the run
@@ -87,6 +89,8 @@ shown() { visible "$1" >/dev/null; }
 journey_begin() {
     journey=$1_$language
     step=0
+    clicks=0
+    presses=0
     # The program keeps its users, their settings and the language beside
     # its folder: all of it goes, the program folder and runtime stay.
     find "$root" -mindepth 1 -maxdepth 1 ! -name prog ! -name run -exec rm -rf {} +
@@ -118,7 +122,7 @@ journey_begin() {
 journey_end() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$journey $(($(date +%s) - t0)) s, $step screens" | tee -a "$out/times.txt"
+    echo "$journey $(($(date +%s) - t0)) s, $step screens, $clicks clicks, $presses keys" | tee -a "$out/times.txt"
 }
 # A number as the run's language writes it.
 num() { if [ "$language" = en ]; then echo "${1/,/.}"; else echo "$1"; fi; }
@@ -549,8 +553,66 @@ journey_flat_roof() {
     journey_end
 }
 
+# Journey "industrial": a gas boiler with a fan burner of 60 kW in an
+# industrial installation (the concept page's row "Abgasanlage" / "Chimney":
+# "Industrieanlage", the building then drawn with its flat roof), Duisburg;
+# a connecting piece of 1 m rise and 1.5 m, an insulated double-wall
+# chimney of 10 m, the building as high as the chimney (its page's "at
+# least"), a fifth of the chimney in the open above the flat roof; F1 on
+# the outlet page, F8.
+journey_industrial() {
+    journey_begin industrial
+    next_step
+    shot concept
+    choose 371 365 "$(say Indu Indu)" # "Abgasanlage": an industrial installation
+    shot concept_industrial
+    next_step
+    at 356 198
+    typed Duisburg
+    keys Return
+    shot site_duisburg
+    next_step
+    choose 376 169 "$(say Gas-Geb "Gas forced")"
+    choose 376 187 "$(say Allg Gener)"
+    at 376 207
+    keys F2
+    typed "$(say "Gas-Heizkessel mit Gebl" "Gas boiler with fan burner")"
+    keys Down Down Return # the 60 kW line, two below the first
+    shot boiler_60_kw
+    next_step
+    shot connecting_piece
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    shot connecting_piece_geometry
+    next_step
+    shot chimney_product
+    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 178 Wosk
+    choose 371 197 "WS 600"
+    shot double_wall_chimney
+    next_step
+    value 214 178 10
+    shot chimney_height
+    next_step # the junction
+    shot junction
+    next_step # the building: as high as the chimney, as its page says
+    value 250 131 10 # "Gebaeudehoehe (B)"
+    value 250 244 20 # "Anteil im Freien": 2 m above the flat roof
+    shot building_shares
+    next_step # the outlet
+    shot outlet
+    keys F1
+    shot outlet_help
+    keys Escape
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing two two_own pellet flat_roof}; do
+    for j in ${JOURNEYS:-own wood condensing two two_own pellet flat_roof industrial}; do
         "journey_$j"
     done
 done

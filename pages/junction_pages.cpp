@@ -8,6 +8,7 @@
 #include "chimney/chimney_service.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
@@ -118,6 +119,24 @@ void fix_fitting_code(TWidE& w)
     }
 }
 
+// The T-piece kinds 45 to 49 compute alike, the branch angle being a row
+// of its own; their names and pictures go by its class. A T-piece takes the
+// kind of its angle's class, so that the name shown says the angle the row
+// shows (a new project's T-piece of 90 degrees is no "branch 45 degrees").
+constexpr std::int32_t kFirstTee = 45, kLastTee = 49;
+constexpr int kTeeAngleClasses[] = {30, 45, 60, 87, 90};
+
+void tee_follows_angle(TWidE& w, std::int32_t listId)
+{
+    if (w.Art.Code < kFirstTee || w.Art.Code > kLastTee || !f_RealGT(w.Win.Value, 0)) return;
+    const int angleClass = f_FittingAngleClass(w.Win.Value);
+    for (std::int32_t i = 0; i <= kLastTee - kFirstTee; ++i)
+        if (kTeeAngleClasses[i] == angleClass && w.Art.Code != kFirstTee + i) {
+            w.Art.Code = kFirstTee + i;
+            w.Art.Text = f_AuswahlText(w.Art, TAwlIds{listId});
+        }
+}
+
 // The standard geometry with the place of the previous/next buttons kept
 // at the first row; the first y.
 std::int32_t page_start(TvxForm& form)
@@ -143,6 +162,7 @@ std::string P_KnoSetDescription(std::int32_t set)
     set = bounded_set(set);
     Arr<TWidE, 1, 9> fittings{};
     fittings[1] = EDaten.KnoE[set].Wid;
+    tee_follows_angle(fittings[1], f_AwlId8636(set));
     std::string text = f_PartList(fittings, 1, f_AwlId8636(-1), false, -1, -1);
     if (f_NodeProductCheck() && set_letters(set).find('1') != std::string::npos)
         text += "\r\n" + one_line(f_Text1(st[junction_text::ChimneyLengthFromInlet])) + " " +
@@ -211,6 +231,7 @@ void PA_ChimneyOverview(TvxForm& form)
     }
     TWidE& w = EDaten.KnoE[CurrentKnoSet].Wid;
     fix_fitting_code(w);
+    tee_follows_angle(w, f_AwlId8636(CurrentKnoSet));
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, f_FittingPicName(w.Art.Code, w.Win.Value), w.Art.Text, true,
                  vx::widgets::clNone);

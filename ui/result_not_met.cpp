@@ -6,6 +6,8 @@
 #include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/topology/flue_paths.h"
+#include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "texts/format/value_format.h"
@@ -34,16 +36,32 @@ constexpr std::int64_t kMeldWallTemperature = 96316;      // inner wall at the o
 constexpr std::int64_t kMeldFlueGasTemperature = 96317;   // flue gas at the outlet below 30 degC
 constexpr std::int64_t kMeldVelocity = 96318;             // mean velocity below the minimum velocity
 constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the block
+// The two draught sentences where the combustion air comes down the
+// chimney's annular gap: a greater height lengthens the air's way as well
+// (a room-sealed boiler's part load got worse from 9 to 11 m), so they name
+// no height.
+constexpr std::int64_t kMeldDraughtShortAirInGap = 97320;
+constexpr std::int64_t kMeldInletDraughtAirInGap = 97321;
 
 bool positive_pressure() { return EDaten.KonzepE.Betriebsweise.Code % 10 == 2; }
+
+// Combustion air flows in the annular gap of a chimney section.
+bool air_in_chimney_gap()
+{
+    for (std::int32_t a = vx::flue_items::kFirstChimney; a <= vx::flue_items::kLastChimney; ++a)
+        if (f_IsAnnularGapItem(a)) return true;
+    return false;
+}
 
 std::int64_t sentence_id(int value)
 {
     switch (value) {
-    case result_index::PressureCondition: return positive_pressure() ? kMeldPressureTooHigh : kMeldDraughtShort;
+    case result_index::PressureCondition:
+        if (positive_pressure()) return kMeldPressureTooHigh;
+        return air_in_chimney_gap() ? kMeldDraughtShortAirInGap : kMeldDraughtShort;
     case result_index::DraughtOverRoomPressure: return kMeldRoomPressure;
     case result_index::DraughtOverSupplyAirPressure: return kMeldSupplyAirPressure;
-    case result_index::DraughtOverMinimum: return kMeldInletDraught;
+    case result_index::DraughtOverMinimum: return air_in_chimney_gap() ? kMeldInletDraughtAirInGap : kMeldInletDraught;
     case result_index::PressureReserve: return kMeldPressureClass;
     case result_index::TemperatureCondition: return kMeldWallTemperature;
     case result_index::FlueGasTemperatureMargin: return kMeldFlueGasTemperature;

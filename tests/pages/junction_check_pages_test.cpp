@@ -148,6 +148,32 @@ TEST_F(JunctionCheckPages, FittingCodeFollowsTheProductCombination)
     }
 }
 
+// The T-piece kinds compute alike and are named by their angle: the page
+// names the one the angle row shows (a new project's T-piece of 90 degrees
+// read "branch 45 degrees"); a bend keeps its kind at any angle, and a
+// T-piece without an angle keeps its kind.
+TEST_F(JunctionCheckPages, TPieceIsNamedByTheAngleItShows)
+{
+    struct Case {
+        int Before;
+        double Angle;
+        int After;
+    };
+    for (const Case c : {Case{46, 90, 49}, Case{49, 45, 46}, Case{45, 87, 48}, Case{49, 30, 45}, Case{47, 60, 47},
+                         Case{2, 45, 2}, Case{46, 0, 46}}) {
+        vx::test::ProjectBuilder b;
+        b.strand(1);
+        b.finish();
+        EDaten.KnoE[1].Wid.Art.Code = c.Before;
+        EDaten.KnoE[1].Wid.Win.Value = c.Angle;
+        forms();
+        open(101);
+        EXPECT_EQ(EDaten.KnoE[1].Wid.Art.Code, c.After) << c.Before << " at " << c.Angle;
+        EXPECT_EQ(EDaten.KnoE[1].Wid.Win.Value, c.Angle);
+        TearDown();
+    }
+}
+
 TEST_F(JunctionCheckPages, StabiliserLeavesItemZeroForAPlainFitting)
 {
     struct Case {

@@ -15,6 +15,7 @@
 #include "shell/start/startup.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
+#include "support/registered_pages.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
@@ -146,6 +147,51 @@ TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
     expect_real_text(sheet);
     EXPECT_NE(sheet.find("Brenntec Heiztechnik GmbH"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("info@brenntec.example"), std::string::npos) << sheet;
+}
+
+// Where a flat roof is set and what it changes, as F1 says it in German and
+// in English: on the outlet page (its first row and the height above the
+// ridge) F1 names the concept page's row and entry that give the building
+// its flat roof, by the words the screen shows, and the page of the outlet
+// conditions by its title; F1 on that concept row names both entries.
+TEST_F(QtHelpWindow, F1SaysWhereTheFlatRoofIsSetAndWhatItChanges)
+{
+    vx::test::register_program_pages();
+    P_FillPageTable(true);
+    for (std::int32_t language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(vx::test::open_program_texts(language), 0);
+        const std::string rowName = f_Text1(st[33]), industrial = f_Text1(st[2682]);
+        struct Case {
+            int Page;
+            std::int32_t Topic;
+            std::vector<std::string> Named;
+        };
+        const Case cases[] = {
+            {page_id::Concept, 4045, {industrial, f_Text1(st[2681])}},
+            {page_id::ChimneyFittings, 4388, {rowName, industrial}},
+            {page_id::ChimneyFittings, 4802, {rowName, industrial, f_Text1(st[468]), f_Text1(st[2442])}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Topic);
+            P_GotoPage(c.Page);
+            process_messages();
+            TvxForm& f = *f_PageHostForm(c.Page);
+            TMV* r = nullptr;
+            for (int i = 1; i <= f.Rows.Used && !r; ++i)
+                if (f.Rows[i].RowVisible && f.Rows[i].InfoIds[1] == c.Topic) r = &f.Rows[i];
+            ASSERT_NE(r, nullptr) << "the row of topic " << c.Topic << " on page " << c.Page;
+            r->P_EnterRow();
+            process_messages();
+            vx::test::press_key(key_widget(*r), Qt::Key_F1);
+            ASSERT_TRUE(help().Visible());
+            const std::string text = shown_text();
+            expect_real_text(text);
+            for (const std::string& named : c.Named) EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+            vx::test::press_key(key_widget(*r), Qt::Key_F1); // closes it again
+            process_messages();
+        }
+    }
 }
 
 } // namespace

@@ -598,3 +598,38 @@ TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
         EXPECT_EQ(note.find(c.Ventilated), std::string::npos) << note;
     }
 }
+
+// Two entries that serve more than one place. The kind title of entry 51
+// heads the flue pipe of every concentric connecting piece, in a domestic
+// installation as well (a pellet boiler's of 15 kW), so it names no
+// industrial installation. The label beside each zone row of the building
+// and connecting-piece pages (2562) gives the whole length the share or
+// length is taken of, the same on every row: it joins the value to that
+// length with the word the connecting piece's zone line (22) joins them
+// with, not as a bound a typed share would have to move.
+TEST_F(LanguageData, KindTitleAndZoneLabelReadRightWhereverTheyStand)
+{
+    compile_shipped();
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        std::string kind = f_Text1(st[51]), industrial = f_Text1(st[2682]).substr(0, 6);
+        for (std::string* t : {&kind, &industrial})
+            for (char& c : *t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(kind.find(industrial), std::string::npos) << f_Text1(st[51]);
+
+        const std::string zone = f_Text1(st[22]);
+        const std::size_t first = zone.find("%%1"), second = zone.find("%%2");
+        ASSERT_TRUE(first != std::string::npos && second != std::string::npos) << zone;
+        std::string joint = zone.substr(first + 3, second - first - 3);
+        std::string label = f_Text1(st[2562]);
+        vx::replace_all(label, "%%", "");
+        auto trim = [](std::string t) {
+            while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            return f_LowerFirst(t);
+        };
+        EXPECT_EQ(trim(label), trim(joint)) << f_Text1(st[2562]) << " / " << zone;
+    }
+}

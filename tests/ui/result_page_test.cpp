@@ -18,6 +18,9 @@
 #include "calc/run/compute_all.h"
 #include "calc/run/run_reasons.h"
 #include "ui/result_not_met.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/run/evaluation.h"
 #include "exchange/automat_result.h"
 #include "core/files/file_load_save.h"
@@ -427,6 +430,35 @@ TEST_F(ResultPage, NotMetSaysWhichConditionAndByHowMuch)
     // A met result lists nothing.
     computed(scenario_a);
     EXPECT_TRUE(vx::not_met_conditions(ResultSelection % 1000).empty());
+}
+
+// The remedy of a draught that falls short names a greater effective height
+// only where the height adds draught alone: where the combustion air comes
+// down the chimney's annular gap, a greater height lengthens the air's way as
+// well (a room-sealed boiler's part load went from -0.2 to -0.9 Pa when its
+// chimney was raised from 9 to 11 m), and the sentence says so instead.
+TEST_F(ResultPage, RemedyNamesAGreaterHeightOnlyWhereItAddsDraught)
+{
+    computed([] { vx::test::gas_boiler_20kw(400); });
+    const std::vector<vx::TNotMet> failed = vx::not_met_conditions(ResultSelection % 1000);
+    ASSERT_FALSE(failed.empty());
+    ASSERT_EQ(failed[0].Value, result_index::PressureCondition);
+    struct Case {
+        int Value;
+        const char *Plain, *AirInGap; // the sentence's message, as the test catalogue shows it
+    };
+    const int set = f_SManSetOfLetter(1);
+    for (const Case& c : {Case{result_index::PressureCondition, "M96310 ", "M97320 "},
+                          Case{result_index::DraughtOverMinimum, "M96314 ", "M97321 "}}) {
+        vx::TNotMet n = failed[0];
+        n.Value = c.Value;
+        EDaten.xLRVorhB[set] = 0;
+        EXPECT_EQ(vx::not_met_sentence(n).rfind(c.Plain, 0), 0u) << vx::not_met_sentence(n);
+        EDaten.xLRVorhB[set] = 1;
+        EDaten.RiSpaMatB[1] = 530;
+        ASSERT_TRUE(f_IsAnnularGapItem(1));
+        EXPECT_EQ(vx::not_met_sentence(n).rfind(c.AirInGap, 0), 0u) << vx::not_met_sentence(n);
+    }
 }
 
 TEST_F(ResultPage, LowerButtonsFromTheRightEdge)

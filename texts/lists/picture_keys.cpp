@@ -111,17 +111,19 @@ std::string f_OpeningShapePicName(std::int32_t sectionCode, double side1, double
     return f_RealGT(side1, side2) ? "OK_Recht1" : "OK_Recht2";
 }
 
+int f_FittingAngleClass(double angle)
+{
+    const double a = f_IsUndefined(angle) ? 90.0 : angle;
+    return a > 88 ? 90 : a > 80 ? 87 : a > 55 ? 60 : a > 40 ? 45 : 30;
+}
+
 std::string f_FittingPicName(std::int32_t kind, double angle)
 {
     const char* stem = nullptr;
     if (kind >= 1 && kind <= 3) stem = "W_Bog";
     else if (kind == 11) stem = "W_Knick";
     else if (kind >= 45 && kind <= 49) stem = "W_T";
-    if (stem) {
-        const double a = f_IsUndefined(angle) ? 90.0 : angle;
-        const char* step = a > 88 ? "90" : a > 80 ? "87" : a > 55 ? "60" : a > 40 ? "45" : "30";
-        return std::string(stem) + step;
-    }
+    if (stem) return std::string(stem) + std::to_string(f_FittingAngleClass(angle));
     if (kind >= 21 && kind <= 23) return "W_SegBog2";
     if (kind >= 24 && kind <= 26) return "W_SegBog3";
     if (kind >= 27 && kind <= 29) return "W_SegBog4";

@@ -19,6 +19,9 @@ std::string f_WdwModePicName(int n);
 std::string f_OpeningSidesPicName(int sides, int kind);
 // side1, side2 in m
 std::string f_OpeningShapePicName(std::int32_t sectionCode, double side1, double side2);
+// The angle class of a fitting picture: 30, 45, 60, 87 or 90 (degrees);
+// undefined counts as 90.
+int f_FittingAngleClass(double angle);
 // angle in degrees; undefined counts as 90
 std::string f_FittingPicName(std::int32_t kind, double angle);
 std::string f_AKatPicName(std::int32_t code);

@@ -233,8 +233,9 @@ ENDS = [
     (83, "Lamellengitter, Luftseite", "louvred grille, air side", {"extra": ANGLE_NONE}),
 ]
 FITTINGS = BENDS + TEES + SECTION_CHANGES + ENDS
-# Junctions take no angle columns: their angle is the branch's own.
-JUNCTIONS = [(code, de, en, {"pic": opts["pic"]}) for code, de, en, opts in BENDS + TEES if code in (1, 2, 3, 11) or code >= 45]
+# A bend at a junction takes no angle columns: its angle is the branch's
+# own. A T-piece brings the angle its name says, as on the fitting rows.
+JUNCTIONS = [(code, de, en, {"pic": opts["pic"]}) for code, de, en, opts in BENDS if code in (1, 2, 3, 11)] + TEES
 BREECHINGS = [
     (61, "Hosenst\u00fcck 90\u00b0", "breeching 90\u00b0"),
     (63, "Hosenst\u00fcck 45\u00b0", "breeching 45\u00b0"),

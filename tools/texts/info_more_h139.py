@@ -62,15 +62,24 @@ DEU = {
             "(Bezeichnung W) sein und das Kondensat abgeleitet werden. Brennwertgeräte laufen feucht, "
             "Festbrennstoff-Feuerstätten trocken. Nach einer Änderung ist neu zu berechnen (F8)."),
     4802: r("**Höhe über First (h)**\n"
-            "Ob die Mündung mindestens 40 cm über dem First liegt. Bei einem Flachdach gilt die Höhe über der "
-            "Dachfläche; die Fragen nach Dachneigung und Firstbereich entfallen dann (Dachneigung bis 25°). "
-            "Die Höhe der Mündung nach 1. BImSchV weisen Sie auf der Seite „Mündung über Dach“ nach; dort "
-            "wählen Sie als Dachneigung „Flachdach“.\n"
+            "Ob die Mündung mindestens 40 cm über dem First liegt; bei einem Flachdach zählt die Höhe über der "
+            "Dachfläche. Mit „Nein“ folgen der Abstand zur Dachfläche (d) und die Dachneigung: Bei einem Flachdach "
+            "beantworten Sie „über 40°“ und „über 25°“ mit „Nein“, die Frage nach dem Firstbereich entfällt dann.\n"
+            "Ein Flachdach hat das Gebäude einer Industrieanlage: Konzeptseite, Zeile „Abgasanlage“, Eintrag "
+            "„Industrieanlage“ (die Grafik zeigt das Dach dann flach). Die Seite „Ableitbedingungen nach 1. BImSchV“ "
+            "fragt bei festen Brennstoffen nach der Dachneigung; dort wählen Sie „Flachdach“.\n"
             "Die Antworten entscheiden, ob Wind auf die Mündung drückt (Winddruck unten)."),
     4388: r("**Mündungsformstück**\n"
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
             "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
-            "und zu Nachbargebäuden; bei einem Flachdach beantworten Sie die Höhe über der Dachfläche."),
+            "und zu Nachbargebäuden; bei einem Flachdach zählt die Höhe über der Dachfläche, und F1 auf der Zeile "
+            "„Höhe über First“ sagt, wie Sie es beantworten. Ein Flachdach hat das Gebäude einer Industrieanlage: "
+            "Konzeptseite, Zeile „Abgasanlage“, Eintrag „Industrieanlage“."),
+    4045: r("**Abgasanlage: Hausanlage oder Industrieanlage**\n"
+            "Hausanlage: ein Gebäude mit geneigtem Dach. Industrieanlage: Das Gebäude hat ein Flachdach (die Grafik "
+            "zeigt es flach), und die Ergebnisse tragen den Zusatz „Industrieanlagen“. Die Lage der Mündung "
+            "zum Dach beantworten Sie auf der Seite des Mündungsformstücks. Nach einer Änderung ist neu zu "
+            "berechnen (F8)."),
     6260: r("**Förderdruck oder Überdruck am Abgasstutzen**\n"
             "Förderdruck: der Zug, den das Gerät an seinem Abgasstutzen braucht, in Pa (Typenschild oder "
             "Unterlagen des Herstellers; bei Geräten mit Gebläse oft 0 Pa).\n"
@@ -182,15 +191,24 @@ ENG = {
             "condensate drained. Condensing appliances run wet, solid-fuel appliances dry. After a change, compute "
             "again (F8)."),
     4802: r("**Height above the ridge (h)**\n"
-            "Whether the outlet lies at least 40 cm above the ridge. On a flat roof the height above the roof "
-            "surface counts; the questions on roof pitch and ridge area then do not apply (pitch up to 25°). "
-            "The height of the outlet after the 1st BImSchV is proven on the page 'Outlet above the roof', where "
-            "you choose 'Flat roof' as the roof pitch.\n"
+            "Whether the outlet lies at least 40 cm above the ridge; on a flat roof the height above the roof "
+            "surface counts. With 'No' follow the distance from the roof surface (d) and the roof pitch: on a flat "
+            "roof answer 'above 40°' and 'above 25°' with 'No', the question on the ridge area then does not apply.\n"
+            "The building of an industrial installation has a flat roof: concept page, row 'Chimney', entry "
+            "'Industrial installation' (the graphics then show the roof flat). The page 'Outlet conditions (1st "
+            "BImSchV)' asks for the roof pitch with solid fuels; choose 'Flat roof' there.\n"
             "The answers decide whether wind presses on the outlet (wind pressure below)."),
     4388: r("**Outlet fitting**\n"
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
             "opens the choice. Below follow the questions on the position of the outlet to the roof and to "
-            "neighbouring buildings; on a flat roof answer the height above the roof surface."),
+            "neighbouring buildings; on a flat roof the height above the roof surface counts, and F1 on the row "
+            "'Height above the ridge' says how to answer it. The building of an industrial installation has a flat "
+            "roof: concept page, row 'Chimney', entry 'Industrial installation'."),
+    4045: r("**Chimney: domestic or industrial installation**\n"
+            "Domestic installation: a building with a pitched roof. Industrial installation: the building has a "
+            "flat roof (the graphics show it flat), and the results carry the addition 'industrial installations'. "
+            "The position of the outlet to the roof is answered on the page of the outlet fitting. After a change, "
+            "compute again (F8)."),
     6260: r("**Draught or positive pressure at the flue outlet**\n"
             "Draught: the draught the appliance needs at its flue outlet, in Pa (rating plate or the maker's "
             "documents; often 0 Pa for an appliance with a fan).\n"

@@ -15,7 +15,7 @@ T = {
 48: ("Abgasleitung", "Flue-gas pipe"),
 49: ("Abgasmassenstrom", "Flue-gas mass flow"),
 50: ("Abgasmassenstrom nach Gutachten", "Flue-gas mass flow per the expert opinion"),
-51: ("Abgasleitung (Industrie)", "Flue-gas pipe (industrial)"),
+51: ("Abgasleitung", "Flue-gas pipe"),
 54: ("Luft-Abgas-System", "Air-flue system"),
 55: ("Schalld\u00e4mpfer|Schalld\u00e4mpfer", "Silencer|Silencers"),
 56: ("SD", "SIL"),

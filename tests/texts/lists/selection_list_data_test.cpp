@@ -239,6 +239,23 @@ TEST_F(SelectionListData, CodesTheProgramReliesOn)
     EXPECT_EQ(text, "Erdgas LL"); // pellets filtered out: the nearest lower gas row
 }
 
+// A T-piece chosen at a junction brings the angle its name and picture say
+// into the angle row, as on the fitting rows of the pipes.
+TEST_F(SelectionListData, TPiecesAtJunctionsBringTheirAngle)
+{
+    load(1);
+    for (std::int32_t list : {8630, 8636, 38636})
+        for (int code = 45; code <= 49; ++code) {
+            const std::string line = f_CatalogueLineByNumber(code, list);
+            const std::size_t pic = line.find(";W_T");
+            ASSERT_NE(pic, std::string::npos) << list << ": " << line;
+            const std::string angle = line.substr(pic + 4, line.find(';', pic + 1) - pic - 4);
+            const std::string tail = ";" + angle + ";*";
+            EXPECT_TRUE(line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                << list << ": " << line;
+        }
+}
+
 // The supply-air and exhaust-air ways a room's list offers: the room pages
 // filter with "1" (supply) or "A" (exhaust) for the installation room and
 // with "123456789" for the other rooms; ducts and the supply-air fan belong to
