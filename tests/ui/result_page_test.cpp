@@ -26,6 +26,8 @@
 #include "core/records/working_records.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
+#include "pages/check_pages.h"
+#include "pages/pages_service.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/window/actions.h"
@@ -55,9 +57,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -977,6 +981,138 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     int said = 0;
     for (const std::string& l : AutomatCheckList) said += l.find(reason) != std::string::npos ? 1 : 0;
     EXPECT_EQ(said, 1) << reason;
+}
+
+} // namespace
+
+namespace {
+
+// The window system's answers to a page switch: each window shown anew gets
+// the keys as it appears (in the order the forms were shown), and each
+// activation the program asked for is answered once its window is on the
+// screen; a window manager may do either first. Forms visible before the
+// switch are in `before`.
+void answer_as_the_window_system(TRecordingBackend& backend, std::size_t logFrom, const std::vector<TForm*>& before,
+                                 bool shownFirst)
+{
+    std::vector<std::string> asked;
+    for (std::size_t i = logFrom; i < backend.Log.size(); ++i)
+        if (backend.Log[i].starts_with("activate ")) asked.push_back(backend.Log[i].substr(9));
+    std::vector<TForm*> shown;
+    for (TForm* f : vx::widgets::gApplication.Forms)
+        if (f->Visible() && std::find(before.begin(), before.end(), f) == before.end()) shown.push_back(f);
+    const auto give_keys = [&] {
+        for (TForm* f : shown) deliver_activate(*f);
+    };
+    if (shownFirst) give_keys();
+    for (const std::string& name : asked)
+        for (TForm* f : std::vector<TForm*>(vx::widgets::gApplication.Forms))
+            if (TRecordingBackend::name_of(*f) == name) deliver_activate(*f);
+    if (!shownFirst) give_keys();
+}
+
+// The page a check line leads to (its twelfth field).
+int check_line_page(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string field;
+    for (int i = 0; i <= 11 && std::getline(in, field, ';'); ++i)
+        if (i == 11) return std::atoi(field.c_str());
+    return 0;
+}
+
+std::vector<TForm*> visible_forms()
+{
+    std::vector<TForm*> out;
+    for (TForm* f : vx::widgets::gApplication.Forms)
+        if (f->Visible()) out.push_back(f);
+    return out;
+}
+
+// A reason's jump from the result page's button and from its line on the
+// check page lands on the field with the window system's answers in: the
+// product page stands over its overview, the field active. Asked to
+// activate the overview as well, the window system answered that request
+// after the product page had the keys, and the overview closed the page
+// stacked on it (the started program showed the overview); a window system
+// that gives the overview's window the keys late as it shows it did the
+// same.
+TEST_F(ResultPage, AReasonsJumpKeepsItsFieldThroughTheWindowSystemsAnswers)
+{
+    enum class Road { ResultButton, CheckLine };
+    struct Jump {
+        Road road;
+        bool shownFirst;
+    };
+    for (const auto [road, shownFirst] : {Jump{Road::ResultButton, true}, Jump{Road::ResultButton, false},
+                                          Jump{Road::CheckLine, true}, Jump{Road::CheckLine, false}}) {
+        SCOPED_TRACE(std::string(road == Road::ResultButton ? "the result page's button" : "the check page's line") +
+                     (shownFirst ? ", shown windows get the keys first" : ", answers first"));
+        computed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, false);
+        P_RegisterConnectorPages();
+        P_RegisterCheckPages();
+        P_FillPageTable(true);
+        const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
+        ASSERT_FALSE(reasons.empty());
+        ASSERT_EQ(reasons.front().Page, page_id::ConnectorProduct);
+        TvxForm& results = open();
+        std::size_t logFrom = 0;
+        std::vector<TForm*> before;
+        if (road == Road::ResultButton) {
+            TDatSB* go = nullptr;
+            for (int i = 1; i <= results.Buttons.Used && !go; ++i)
+                if (results.Buttons[i].Visible() && results.Buttons[i].GlyphName == "SB_GoTo" &&
+                    results.Buttons[i].Tag == 0)
+                    go = &results.Buttons[i];
+            ASSERT_NE(go, nullptr);
+            before = visible_forms();
+            logFrom = hostBackend->Log.size();
+            go->Click();
+        } else {
+            // The check's lines that lead to a connecting piece's product
+            // page, the reasons among them; the first is clicked.
+            f_CheckAfterCalculation(true);
+            std::erase_if(CheckList, [](const std::string& l) { return check_line_page(l) != page_id::ConnectorProduct; });
+            ASSERT_FALSE(CheckList.empty());
+            ErrorCount = static_cast<std::int32_t>(CheckList.size());
+            WarningCount = 0;
+            CheckShowErrors.Code = 2;
+            CheckShowWarnings.Code = 1;
+            P_GotoPage(page_id::Check);
+            process_messages();
+            TMV* list = row(*f_PageHostForm(page_id::Check), &CheckPageSelection);
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(list->ListBox(), nullptr);
+            TListBox& box = *list->ListBox();
+            const int y = box.ItemHeight(0) / 2;
+            before = visible_forms();
+            logFrom = hostBackend->Log.size();
+            deliver_mouse_down(box, TMouseButton::Left, 0, 40, y);
+            deliver_mouse_up(box, TMouseButton::Left, 0, 40, y);
+        }
+        process_messages();
+        answer_as_the_window_system(*hostBackend, logFrom, before, shownFirst);
+        process_messages();
+        TvxForm* page = f_PageHostForm(page_id::ConnectorProduct);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->Visible());
+        EXPECT_EQ(page->PageNo, page_id::ConnectorProduct);
+        EXPECT_EQ(vx::widgets::gApplication.ActiveForm, page);
+        ASSERT_NE(CurrentForm, nullptr);
+        EXPECT_EQ(CurrentForm->PageNo, page_id::ConnectorProduct);
+        ASSERT_NE(f_ActiveElement(), nullptr);
+        if (road == Road::ResultButton) {
+            EXPECT_EQ(f_ActiveElement()->ValueRec.address(), reasons.front().Record);
+        } else {
+            EXPECT_EQ(f_CheckRecordIdentity(f_ActiveElement()->ValueRec.address()), vx::gCheck.GotoRecord);
+        }
+        // The overview beneath it is shown, not asked for the keys.
+        TvxForm* overview = f_PageHostForm(page_id::ConnectorProductAssignment);
+        ASSERT_NE(overview, nullptr);
+        EXPECT_TRUE(overview->Visible());
+        for (std::size_t i = logFrom; i < hostBackend->Log.size(); ++i)
+            EXPECT_NE(hostBackend->Log[i], "activate " + TRecordingBackend::name_of(*overview));
+    }
 }
 
 } // namespace
