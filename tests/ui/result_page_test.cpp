@@ -35,6 +35,7 @@
 #include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
+#include "support/registered_pages.h"
 #include "texts/lists/element_lists.h"
 #include "texts/lists/selection_lists.h"
 #include "core/environment/environment_state.h"
@@ -1029,36 +1030,43 @@ std::vector<TForm*> visible_forms()
     return out;
 }
 
-// A reason's jump from the result page's button and from its line on the
-// check page lands on the field with the window system's answers in: the
-// product page stands over its overview, the field active. Asked to
-// activate the overview as well, the window system answered that request
-// after the product page had the keys, and the overview closed the page
-// stacked on it (the started program showed the overview); a window system
-// that gives the overview's window the keys late as it shows it did the
-// same.
-TEST_F(ResultPage, AReasonsJumpKeepsItsFieldThroughTheWindowSystemsAnswers)
+// A jump from a reason's button on the result page, from a reason's line
+// on the check page and from the line of a heat generator's value lands on
+// the field with the window system's answers in: the page stands over the
+// pages beneath it (the product page over its overview, the heater data
+// over the heater and its overview), the field active. Asked to activate
+// the overview as well, the window system answered that request after the
+// page had the keys, and the overview closed the page stacked on it (the
+// started program showed the overview); a window system that gives a
+// window shown beneath the keys late, as it shows it, did the same.
+TEST_F(ResultPage, AJumpToAFieldKeepsItThroughTheWindowSystemsAnswers)
 {
-    enum class Road { ResultButton, CheckLine };
+    enum class Road { ReasonButton, ReasonLine, HeaterLine };
     struct Jump {
         Road road;
         bool shownFirst;
     };
-    for (const auto [road, shownFirst] : {Jump{Road::ResultButton, true}, Jump{Road::ResultButton, false},
-                                          Jump{Road::CheckLine, true}, Jump{Road::CheckLine, false}}) {
-        SCOPED_TRACE(std::string(road == Road::ResultButton ? "the result page's button" : "the check page's line") +
+    for (const auto [road, shownFirst] :
+         {Jump{Road::ReasonButton, true}, Jump{Road::ReasonButton, false}, Jump{Road::ReasonLine, true},
+          Jump{Road::ReasonLine, false}, Jump{Road::HeaterLine, true}, Jump{Road::HeaterLine, false}}) {
+        SCOPED_TRACE(std::string(road == Road::ReasonButton ? "a reason's button"
+                                 : road == Road::ReasonLine ? "a reason's check line"
+                                                            : "a heat generator's check line") +
                      (shownFirst ? ", shown windows get the keys first" : ", answers first"));
         computed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, false);
-        P_RegisterConnectorPages();
-        P_RegisterCheckPages();
+        vx::test::register_program_pages();
         P_FillPageTable(true);
         const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
         ASSERT_FALSE(reasons.empty());
         ASSERT_EQ(reasons.front().Page, page_id::ConnectorProduct);
+        const int target = road == Road::HeaterLine ? page_id::HeaterData : page_id::ConnectorProduct;
+        const std::vector<int> beneath = road == Road::HeaterLine
+                                             ? std::vector<int>{page_id::Heater, page_id::HeaterAssignment}
+                                             : std::vector<int>{page_id::ConnectorProductAssignment};
         TvxForm& results = open();
         std::size_t logFrom = 0;
         std::vector<TForm*> before;
-        if (road == Road::ResultButton) {
+        if (road == Road::ReasonButton) {
             TDatSB* go = nullptr;
             for (int i = 1; i <= results.Buttons.Used && !go; ++i)
                 if (results.Buttons[i].Visible() && results.Buttons[i].GlyphName == "SB_GoTo" &&
@@ -1069,10 +1077,15 @@ TEST_F(ResultPage, AReasonsJumpKeepsItsFieldThroughTheWindowSystemsAnswers)
             logFrom = hostBackend->Log.size();
             go->Click();
         } else {
-            // The check's lines that lead to a connecting piece's product
-            // page, the reasons among them; the first is clicked.
-            f_CheckAfterCalculation(true);
-            std::erase_if(CheckList, [](const std::string& l) { return check_line_page(l) != page_id::ConnectorProduct; });
+            // The check's lines that lead to the page, the first clicked: the
+            // reasons of the run, or heat generator 1's nominal heat output.
+            if (road == Road::ReasonLine) {
+                f_CheckAfterCalculation(true);
+            } else {
+                CheckList = {"300980;;00;Aw_Fehler;;;W1:;QN;;;;" + std::to_string(page_id::HeaterData) + ";1;-1;-1;" +
+                             f_CheckRecordIdentity(&EDaten.WerzE[1].QN[2]) + ";;3;30008;T;"};
+            }
+            std::erase_if(CheckList, [target](const std::string& l) { return check_line_page(l) != target; });
             ASSERT_FALSE(CheckList.empty());
             ErrorCount = static_cast<std::int32_t>(CheckList.size());
             WarningCount = 0;
@@ -1093,25 +1106,28 @@ TEST_F(ResultPage, AReasonsJumpKeepsItsFieldThroughTheWindowSystemsAnswers)
         process_messages();
         answer_as_the_window_system(*hostBackend, logFrom, before, shownFirst);
         process_messages();
-        TvxForm* page = f_PageHostForm(page_id::ConnectorProduct);
+        TvxForm* page = f_PageHostForm(target);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->Visible());
-        EXPECT_EQ(page->PageNo, page_id::ConnectorProduct);
+        EXPECT_EQ(page->PageNo, target);
         EXPECT_EQ(vx::widgets::gApplication.ActiveForm, page);
         ASSERT_NE(CurrentForm, nullptr);
-        EXPECT_EQ(CurrentForm->PageNo, page_id::ConnectorProduct);
+        EXPECT_EQ(CurrentForm->PageNo, target);
         ASSERT_NE(f_ActiveElement(), nullptr);
-        if (road == Road::ResultButton) {
+        if (road == Road::ReasonButton) {
             EXPECT_EQ(f_ActiveElement()->ValueRec.address(), reasons.front().Record);
         } else {
             EXPECT_EQ(f_CheckRecordIdentity(f_ActiveElement()->ValueRec.address()), vx::gCheck.GotoRecord);
         }
-        // The overview beneath it is shown, not asked for the keys.
-        TvxForm* overview = f_PageHostForm(page_id::ConnectorProductAssignment);
-        ASSERT_NE(overview, nullptr);
-        EXPECT_TRUE(overview->Visible());
-        for (std::size_t i = logFrom; i < hostBackend->Log.size(); ++i)
-            EXPECT_NE(hostBackend->Log[i], "activate " + TRecordingBackend::name_of(*overview));
+        // The pages beneath it are shown, not asked for the keys.
+        for (const int p : beneath) {
+            TvxForm* under = f_PageHostForm(p);
+            ASSERT_NE(under, nullptr) << p;
+            EXPECT_TRUE(under->Visible()) << p;
+            EXPECT_EQ(under->PageNo, p);
+            for (std::size_t i = logFrom; i < hostBackend->Log.size(); ++i)
+                EXPECT_NE(hostBackend->Log[i], "activate " + TRecordingBackend::name_of(*under));
+        }
     }
 }
 
