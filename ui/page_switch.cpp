@@ -408,7 +408,10 @@ bool f_KeysBackToShownPage(TvxForm& form)
         s.ShownBeneath.clear();
         return false;
     }
-    TvxForm* page = s.ShownOver;
+    // The page's form, while it is still one of the host forms.
+    TvxForm* page = nullptr;
+    for (int k = FormTable.lo; k <= FormTable.hi && !page; ++k)
+        if (FormTable[k] == s.ShownOver) page = s.ShownOver;
     if (!page || page == &form || !page->Visible()) return false;
     vx::widgets::activate_form(*page);
     return true;
