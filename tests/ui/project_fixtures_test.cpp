@@ -11,6 +11,7 @@
 
 #include "support/computed_fixtures.h"
 #include "support/env_testing.h"
+#include "support/fixture_root_test.h"
 #include "support/fixtures_x99a.h"
 #include "support/golden_file.h"
 
@@ -23,16 +24,7 @@ namespace {
 
 const std::string kProjectFixturesDir = std::string(VX_FIXTURES_DIR) + "/projects";
 
-class ProjectFixtures : public vx::testing::ProgramRootTest {
-protected:
-    void SetUp() override
-    {
-        ProgramRootTest::SetUp();
-        ProgramVersion = vx::test::kFixtureVersion;
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-    }
-};
+using ProjectFixtures = vx::test::FixtureRootTest;
 
 TEST_F(ProjectFixtures, CommittedFilesAreWhatTheGeneratorWrites)
 {

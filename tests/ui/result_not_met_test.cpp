@@ -18,6 +18,7 @@
 
 #include "support/boiler_families.h"
 #include "support/env_testing.h"
+#include "support/fixture_root_test.h"
 #include "support/fixtures_x99a.h"
 #include "support/room_sealed_boilers.h"
 
@@ -172,16 +173,7 @@ std::vector<Project> projects()
     return p;
 }
 
-class NotMet : public vx::testing::ProgramRootTest {
-protected:
-    void SetUp() override
-    {
-        ProgramRootTest::SetUp();
-        ProgramVersion = vx::test::kFixtureVersion;
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-    }
-};
+using NotMet = vx::test::FixtureRootTest;
 
 // Faults this holds against: a multi-inlet overview explained by the
 // pressure condition, which no multi-inlet table grades (the thirty
