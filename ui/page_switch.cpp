@@ -268,35 +268,6 @@ int band_width(const TvxForm& form, int bandLeft)
     return width;
 }
 
-// A form shown anew. The form of a parent page, shown beneath the page's own
-// form, is activated by the program (its layout, the forms stacked on it
-// close) without asking the window system for the keys: the page's own form
-// asks for them right after. Asked for both, a window manager answered the
-// parent's request once its window was on the screen, after the page's form
-// had the keys, and that late activation closed the page's form stacked on
-// it (a reason's or a finding's jump to a product page landed on its
-// overview). A window system that gives a window the keys as it shows it
-// may still do so late: f_KeysBackToShownPage.
-constexpr std::int64_t kShownBeneathMs = 1000;
-
-std::int64_t clock_ms()
-{
-    return vx::widgets::gApplication.Backend ? vx::widgets::gApplication.Backend->now_ms() : 0;
-}
-
-void show_host_form(TvxForm& form, bool parent)
-{
-    std::erase(gPageSwitch.ShownBeneath, &form);
-    if (!parent) {
-        form.ShowForm();
-        return;
-    }
-    form.SetVisible(true);
-    form.Activate();
-    gPageSwitch.ShownBeneath.push_back(&form);
-    gPageSwitch.ShownBeneathUntil = clock_ms() + kShownBeneathMs;
-}
-
 } // namespace
 
 void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth)
@@ -374,7 +345,7 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
     }
     if (form->PageChanged) form->LayoutDone = false;
     if (!form->Visible()) {
-        if (!LoginDialogUp) show_host_form(*form, gPageSwitch.ShowingParent);
+        if (!LoginDialogUp) form->ShowForm();
     } else if (closeE2B) {
         form->Ausrichten();
     }
@@ -396,25 +367,7 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
     } else if (activate == 2) {
         element = a.LastElement;
     }
-    if (depth == 1) gPageSwitch.ShownOver = form;
     P_ActivateElement(form, element);
-}
-
-bool f_KeysBackToShownPage(TvxForm& form)
-{
-    vx::TPageSwitchState& s = gPageSwitch;
-    if (std::erase(s.ShownBeneath, &form) == 0) return false;
-    if (clock_ms() > s.ShownBeneathUntil) {
-        s.ShownBeneath.clear();
-        return false;
-    }
-    // The page's form, while it is still one of the host forms.
-    TvxForm* page = nullptr;
-    for (int k = FormTable.lo; k <= FormTable.hi && !page; ++k)
-        if (FormTable[k] == s.ShownOver) page = s.ShownOver;
-    if (!page || page == &form || !page->Visible()) return false;
-    vx::widgets::activate_form(*page);
-    return true;
 }
 
 void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec, int activate, int element,
@@ -512,9 +465,6 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     }
     std::uint8_t shown = page;
     gPageSwitch.SubRecordCount = nullptr;
-    // The forms an earlier switch showed beneath its page take activations
-    // as any form does again.
-    gPageSwitch.ShownBeneath.clear();
     const std::uint32_t switchNo = ++gPageSwitch.Switches;
     P_BuildWorkflow(page);
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class TvxForm;
 class TMV;
@@ -52,13 +51,6 @@ struct TPageSwitchState {
     // given; the result page shows its info button from them.
     std::uint8_t NoticePending = 0;
     std::uint8_t NoticePending2 = 0;
-    // The forms of parent pages a switch showed anew beneath its page's form
-    // (ShownOver) without asking the window system for the keys, and until
-    // when (the backend's clock, ms) an activation of one of them is taken
-    // for the window system's own as it shows the window.
-    std::vector<TvxForm*> ShownBeneath;
-    TvxForm* ShownOver = nullptr;
-    std::int64_t ShownBeneathUntil = 0;
 };
 inline TPageSwitchState gPageSwitch;
 inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
@@ -79,10 +71,6 @@ bool P_HistoryGo(bool back);
 void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec, int activate, int element,
                 int opening, int room);
 void P_BuildPage(std::uint8_t page, int depth);
-// True when the activation of the form is the window system's as it shows
-// the form of a parent page beneath the page just opened, not the user's:
-// the keys go back to the page's form, which stays open over it.
-bool f_KeysBackToShownPage(TvxForm& form);
 void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth);
 void P_MarkPageChain(std::uint8_t page);
 void P_ActivateElement(TvxForm* form, TMV* element);

@@ -5,12 +5,6 @@
 // house and two oil boilers) and 126 are saved under build/screens/.
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
-#include "calc/run/run_reasons.h"
-#include "core/notices/notices.h"
-#include "heaters/pages/connector_pages.h"
-#include "support/boiler_families.h"
-#include "support/project_builder.h"
-#include "ui/progress.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
@@ -35,7 +29,6 @@
 #include "qt/qt_exposed.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -151,76 +144,6 @@ TEST_F(QtResultPage, AnotherTypeAndAnotherRegimeChosenByKeys)
 // label beside it: a label that wraps onto a second line must not push the
 // labels below it off their values. Every result type of both projects, in
 // German and in English (whose labels are longer and wrap more often).
-// The reason's button on the result page of a run without valid results,
-// clicked with the mouse: the connecting piece's product page opens over its
-// overview, its cross-section row active and its field holding the keys,
-// also where the window system gives the overview's window the keys after
-// the page's own, as a window manager may as it shows the window (the
-// overview then closed the page, and the started program showed it alone).
-TEST_F(QtResultPage, AReasonsButtonClickedLandsOnItsFieldWithTheKeys)
-{
-    vx::test::reset_engine_project();
-    vx::reset_progress();
-    vx::reset_run_state();
-    vx::reset_notices_state();
-    vx::test::boilers_with_a_fan_that_cuts_out(250);
-    f_ComputeAll(false, "");
-    ASSERT_FALSE(ResultsValid);
-    const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
-    ASSERT_FALSE(reasons.empty());
-    ASSERT_EQ(reasons.front().Page, page_id::ConnectorProduct);
-    for (const bool overviewLate : {false, true}) {
-        SCOPED_TRACE(overviewLate ? "the overview's window activated after the page's" : "as the switch shows them");
-        vx::test::make_host_forms_on(backend);
-        P_RegisterResultPages();
-        P_RegisterConnectorPages();
-        P_FillPageTable(true);
-        UiVisible = true;
-        P_GotoPage(page_id::Results, false, true);
-        process_messages();
-        TvxForm& results = *FormTable[fkErg0];
-        TDatSB* go = nullptr;
-        for (int i = 1; i <= results.Buttons.Used && !go; ++i)
-            if (results.Buttons[i].Visible() && results.Buttons[i].GlyphName == "SB_GoTo" && results.Buttons[i].Tag == 0)
-                go = &results.Buttons[i];
-        ASSERT_NE(go, nullptr);
-        ASSERT_TRUE(vx::test::left_click(*go));
-        process_messages();
-        TvxForm* overview = f_PageHostForm(page_id::ConnectorProductAssignment);
-        TvxForm* page = f_PageHostForm(page_id::ConnectorProduct);
-        ASSERT_NE(overview, nullptr);
-        ASSERT_NE(page, nullptr);
-        if (overviewLate) {
-            QWidget* w = TQtBackend::view_of(*overview);
-            ASSERT_NE(w, nullptr);
-            w->activateWindow();
-        }
-        QWidget* pageWindow = TQtBackend::view_of(*page);
-        ASSERT_NE(pageWindow, nullptr);
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 500 && QApplication::activeWindow() != pageWindow) process_messages();
-        process_messages();
-        EXPECT_TRUE(overview->Visible());
-        ASSERT_TRUE(page->Visible());
-        EXPECT_EQ(page->PageNo, page_id::ConnectorProduct);
-        EXPECT_EQ(CurrentForm, page);
-        EXPECT_EQ(QApplication::activeWindow(), pageWindow);
-        TMV* row = f_ActiveElement();
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->ValueRec.address(), reasons.front().Record);
-        // The keys go to the active window and there to its active control:
-        // the row's field.
-        ASSERT_NE(row->EditPart(), nullptr);
-        EXPECT_EQ(page->ActiveControl, row->EditPart());
-        EXPECT_TRUE(row->EditPart()->Focused());
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_result_page();
-        QCoreApplication::processEvents();
-    }
-}
-
 TEST_F(QtResultPage, EveryLabelStandsBesideItsValues)
 {
     const auto check_page = [](const std::string& what) {

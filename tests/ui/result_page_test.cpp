@@ -29,8 +29,6 @@
 #include "core/records/working_records.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
-#include "pages/check_pages.h"
-#include "pages/pages_service.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/window/actions.h"
@@ -38,7 +36,6 @@
 #include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
-#include "support/registered_pages.h"
 #include "texts/lists/element_lists.h"
 #include "texts/lists/selection_lists.h"
 #include "core/environment/environment_state.h"
@@ -61,11 +58,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1078,153 +1073,6 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     int said = 0;
     for (const std::string& l : AutomatCheckList) said += l.find(reason) != std::string::npos ? 1 : 0;
     EXPECT_EQ(said, 1) << reason;
-}
-
-} // namespace
-
-namespace {
-
-// The window system's answers to a page switch: each window shown anew gets
-// the keys as it appears (in the order the forms were shown), and each
-// activation the program asked for is answered once its window is on the
-// screen; a window manager may do either first. Forms visible before the
-// switch are in `before`.
-void answer_as_the_window_system(TRecordingBackend& backend, std::size_t logFrom, const std::vector<TForm*>& before,
-                                 bool shownFirst)
-{
-    std::vector<std::string> asked;
-    for (std::size_t i = logFrom; i < backend.Log.size(); ++i)
-        if (backend.Log[i].starts_with("activate ")) asked.push_back(backend.Log[i].substr(9));
-    std::vector<TForm*> shown;
-    for (TForm* f : vx::widgets::gApplication.Forms)
-        if (f->Visible() && std::find(before.begin(), before.end(), f) == before.end()) shown.push_back(f);
-    const auto give_keys = [&] {
-        for (TForm* f : shown) deliver_activate(*f);
-    };
-    if (shownFirst) give_keys();
-    for (const std::string& name : asked)
-        for (TForm* f : std::vector<TForm*>(vx::widgets::gApplication.Forms))
-            if (TRecordingBackend::name_of(*f) == name) deliver_activate(*f);
-    if (!shownFirst) give_keys();
-}
-
-// The page a check line leads to (its twelfth field).
-int check_line_page(const std::string& line)
-{
-    std::istringstream in(line);
-    std::string field;
-    for (int i = 0; i <= 11 && std::getline(in, field, ';'); ++i)
-        if (i == 11) return std::atoi(field.c_str());
-    return 0;
-}
-
-std::vector<TForm*> visible_forms()
-{
-    std::vector<TForm*> out;
-    for (TForm* f : vx::widgets::gApplication.Forms)
-        if (f->Visible()) out.push_back(f);
-    return out;
-}
-
-// A jump from a reason's button on the result page, from a reason's line
-// on the check page and from the line of a heat generator's value lands on
-// the field with the window system's answers in: the page stands over the
-// pages beneath it (the product page over its overview, the heater data
-// over the heater and its overview), the field active. Asked to activate
-// the overview as well, the window system answered that request after the
-// page had the keys, and the overview closed the page stacked on it (the
-// started program showed the overview); a window system that gives a
-// window shown beneath the keys late, as it shows it, did the same.
-TEST_F(ResultPage, AJumpToAFieldKeepsItThroughTheWindowSystemsAnswers)
-{
-    enum class Road { ReasonButton, ReasonLine, HeaterLine };
-    struct Jump {
-        Road road;
-        bool shownFirst;
-    };
-    for (const auto [road, shownFirst] :
-         {Jump{Road::ReasonButton, true}, Jump{Road::ReasonButton, false}, Jump{Road::ReasonLine, true},
-          Jump{Road::ReasonLine, false}, Jump{Road::HeaterLine, true}, Jump{Road::HeaterLine, false}}) {
-        SCOPED_TRACE(std::string(road == Road::ReasonButton ? "a reason's button"
-                                 : road == Road::ReasonLine ? "a reason's check line"
-                                                            : "a heat generator's check line") +
-                     (shownFirst ? ", shown windows get the keys first" : ", answers first"));
-        computed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, false);
-        vx::test::register_program_pages();
-        P_FillPageTable(true);
-        const std::vector<vx::TRunReason> reasons = vx::invalid_run_reasons();
-        ASSERT_FALSE(reasons.empty());
-        ASSERT_EQ(reasons.front().Page, page_id::ConnectorProduct);
-        const int target = road == Road::HeaterLine ? page_id::HeaterData : page_id::ConnectorProduct;
-        const std::vector<int> beneath = road == Road::HeaterLine
-                                             ? std::vector<int>{page_id::Heater, page_id::HeaterAssignment}
-                                             : std::vector<int>{page_id::ConnectorProductAssignment};
-        TvxForm& results = open();
-        std::size_t logFrom = 0;
-        std::vector<TForm*> before;
-        if (road == Road::ReasonButton) {
-            TDatSB* go = nullptr;
-            for (int i = 1; i <= results.Buttons.Used && !go; ++i)
-                if (results.Buttons[i].Visible() && results.Buttons[i].GlyphName == "SB_GoTo" &&
-                    results.Buttons[i].Tag == 0)
-                    go = &results.Buttons[i];
-            ASSERT_NE(go, nullptr);
-            before = visible_forms();
-            logFrom = hostBackend->Log.size();
-            go->Click();
-        } else {
-            // The check's lines that lead to the page, the first clicked: the
-            // reasons of the run, or heat generator 1's nominal heat output.
-            if (road == Road::ReasonLine) {
-                f_CheckAfterCalculation(true);
-            } else {
-                CheckList = {"300980;;00;Aw_Fehler;;;W1:;QN;;;;" + std::to_string(page_id::HeaterData) + ";1;-1;-1;" +
-                             f_CheckRecordIdentity(&EDaten.WerzE[1].QN[2]) + ";;3;30008;T;"};
-            }
-            std::erase_if(CheckList, [target](const std::string& l) { return check_line_page(l) != target; });
-            ASSERT_FALSE(CheckList.empty());
-            ErrorCount = static_cast<std::int32_t>(CheckList.size());
-            WarningCount = 0;
-            CheckShowErrors.Code = 2;
-            CheckShowWarnings.Code = 1;
-            P_GotoPage(page_id::Check);
-            process_messages();
-            TMV* list = row(*f_PageHostForm(page_id::Check), &CheckPageSelection);
-            ASSERT_NE(list, nullptr);
-            ASSERT_NE(list->ListBox(), nullptr);
-            TListBox& box = *list->ListBox();
-            const int y = box.ItemHeight(0) / 2;
-            before = visible_forms();
-            logFrom = hostBackend->Log.size();
-            deliver_mouse_down(box, TMouseButton::Left, 0, 40, y);
-            deliver_mouse_up(box, TMouseButton::Left, 0, 40, y);
-        }
-        process_messages();
-        answer_as_the_window_system(*hostBackend, logFrom, before, shownFirst);
-        process_messages();
-        TvxForm* page = f_PageHostForm(target);
-        ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->Visible());
-        EXPECT_EQ(page->PageNo, target);
-        EXPECT_EQ(vx::widgets::gApplication.ActiveForm, page);
-        ASSERT_NE(CurrentForm, nullptr);
-        EXPECT_EQ(CurrentForm->PageNo, target);
-        ASSERT_NE(f_ActiveElement(), nullptr);
-        if (road == Road::ReasonButton) {
-            EXPECT_EQ(f_ActiveElement()->ValueRec.address(), reasons.front().Record);
-        } else {
-            EXPECT_EQ(f_CheckRecordIdentity(f_ActiveElement()->ValueRec.address()), vx::gCheck.GotoRecord);
-        }
-        // The pages beneath it are shown, not asked for the keys.
-        for (const int p : beneath) {
-            TvxForm* under = f_PageHostForm(p);
-            ASSERT_NE(under, nullptr) << p;
-            EXPECT_TRUE(under->Visible()) << p;
-            EXPECT_EQ(under->PageNo, p);
-            for (std::size_t i = logFrom; i < hostBackend->Log.size(); ++i)
-                EXPECT_NE(hostBackend->Log[i], "activate " + TRecordingBackend::name_of(*under));
-        }
-    }
 }
 
 } // namespace

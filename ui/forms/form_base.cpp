@@ -585,7 +585,6 @@ void TvxForm::Scrolled(TScrollKind kind)
 
 void TvxForm::Activate()
 {
-    if (f_KeysBackToShownPage(*this)) return;
     TFont font = Font();
     P_SetFont(font, -1);
     SetFont(font);
