@@ -12,6 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/values/magnitude_and_sign.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "texts/captions/product_texts.h"
@@ -34,13 +35,13 @@
 
 #include <algorithm>
 
-namespace {
+using vx::room_info_button;
 
-constexpr std::uint8_t kQuantityArea = 2;
+namespace {
 
 std::string area_text(double a)
 {
-    return f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
+    return f_FmtValueUnit(vx::qArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
 }
 
 // "<text 767>" with the area in place of its placeholder, first letter small;
@@ -53,12 +54,6 @@ std::string area_sentence(std::int32_t text, double a)
     const std::size_t at = s.find("%%");
     if (at != std::string::npos) s.replace(at, 2, none ? f_TextNotStated() : area_text(a));
     return s;
-}
-
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
 }
 
 bool german_info() { return f_InfoTextsAvailable() && UserCfg.Sprache.Code == 1; }
@@ -120,14 +115,14 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         const double e = f_EffFromGrossArea(o.QS.Gitter.Code == 2, o.QS.GitterAnteil.Value, o.QS.QA.Value);
         const std::int32_t ly = y;
         P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, e));
-        if (a == 1 && german_info()) info_button(form, ly, 11801, f_Text1(st[1253]));
+        if (a == 1 && german_info()) room_info_button(form, ly, 11801, f_Text1(st[1253]));
     }
     TMV* grid = P_RowCheck(&form, y, column,
                            {.Layout = "N.C", .Caption = st[2519], .Value = &o.QS.Gitter, .InfoIds = {8250},
                             .OnCommit = P_LvbInputChanged});
     if (grid) grid->Editable = tilted ? 0 : 1;
     P_SeparatorRow(&form, y, 1);
-    if (f_InfoTextsAvailable()) info_button(form, y, 11701, st[1253]);
+    if (f_InfoTextsAvailable()) room_info_button(form, y, 11701, st[1253]);
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[1847], .Value = &b.OeffBerAuswahl, .InfoIds = {11702},
                  .OnCommit = P_LvbInputChanged},
@@ -161,7 +156,7 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         const std::int32_t ly = y;
         if (a == 1) {
             P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, f_LKanEffEquivArea(view, 2, dp)));
-            if (german_info()) info_button(form, ly, 11802, st[1253]);
+            if (german_info()) room_info_button(form, ly, 11802, st[1253]);
         } else if (f_RealEQ(d.H.Value, 0.0)) {
             P_LabelLeftRight(&form, y, column, f_Text1(st[766]), area_sentence(767, f_LKanEffEquivArea(view, 1, dp)));
         } else {

@@ -9,6 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
@@ -31,11 +32,10 @@
 
 #include <algorithm>
 
+using vx::kRoomRowColumn;
+
 namespace {
 
-constexpr std::int32_t kColumn = 16;
-constexpr std::uint8_t kQuantityArea = 2;
-constexpr std::uint8_t kQuantityVolumeFlow = 6;
 // Maker codes of the inlet catalogue.
 constexpr std::int32_t kHighestMaker = 99999;
 
@@ -49,17 +49,17 @@ template <typename F> void for_each_inlet(F f)
 
 void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
 {
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {11440},
                  .OnCommit = P_ALDHerstellerChanged},
                 {.LowestCode = -1, .HighestCode = kHighestMaker, .ListIds = {100000}, .ListFilter = "H"});
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {11450},
                  .OnCommit = P_ALDTypChanged},
                 {.LowestCode = -1, .HighestCode = 9999, .ListIds = {1000000 + std::max(0, d.Hersteller.Code)},
                  .ListFilter = "H", .FillRecs = {&d.ALDVol}});
     const std::int32_t volY = y;
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kRoomRowColumn,
               {.Layout = "N.R.E", .Caption = st[1537], .Value = &d.ALDVol, .InfoIds = {11219},
                .OnCommit = P_ALDVolChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
@@ -67,9 +67,9 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
     // Beside the unit of the flow, on one line that ends inside the page.
     const char* atFourPascal =
         vx::text_language() == 1 ? "bei einer Druckdifferenz von 4 Pa" : "at a pressure difference of 4 Pa";
-    P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
+    P_LabelRight(&form, ly, kRoomRowColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
                  form.TargetInnerWidth);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .InfoIds = {1631},
                  .OnCommit = P_ALDAnzahlChanged},
                 {.LowestCode = -1, .HighestCode = 10, .ListIds = {1631}});
@@ -80,22 +80,22 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
 {
     TKippFenE& w = EDaten.LvbE[n].RaumE[r].RKippFenE[1];
     const std::int32_t firstY = y;
-    P_AddKippFenSizeRows(form, y, kColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt, {11464, 11465, 11466});
+    P_AddKippFenSizeRows(form, y, kRoomRowColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt, {11464, 11465, 11466});
     // The area stands on the gap's line.
     std::string s = f_Text1(st[1356]);
     const std::size_t at = s.find("%%");
     const double a = f_RaumKippFenArea(n, r);
     if (at != std::string::npos)
-        s.replace(at, 2, f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
+        s.replace(at, 2, f_FmtValueUnit(vx::qArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
     std::int32_t ly = y - f_LineHeight() + 4;
-    P_LabelRight(&form, ly, kColumn + 10 + 14, s);
+    P_LabelRight(&form, ly, kRoomRowColumn + 10 + 14, s);
     std::int32_t px = -(form.TargetInnerWidth - 85);
     P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[1357]), true, vx::gForms.Colours.Page);
     P_HalfRow(y);
     // The flow always shows what width, height and gap give.
     w.KippFenVolstrom.Value = f_RaumKippFenAirFlow(n, r);
     w.KippFenVolstrom.State = 129;
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kRoomRowColumn,
               {.Layout = "N.R.E", .Caption = st[2751] + "-" + st[2551], .Value = &w.KippFenVolstrom, .InfoIds = {11468},
                .OnCommit = P_LvbInputChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000});
@@ -121,7 +121,7 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
 {
     const int r = std::clamp(f_CurrentRaum(), 1, 9);
     TLvbE& l = EDaten.LvbE[n];
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, mode == 1 || mode == 3 ? 50 : -1, mode == 1 || mode == 3 ? 16 : 8, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -131,11 +131,11 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     const bool inlets = f_LvbRALDVorh(n);
     if (inlets) {
         // Before the text of the inlets' row, never on it.
-        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), st[166], 48, 12);
+        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kRoomRowColumn), st[166], 48, 12);
         P_AddPicture(&form, x, y, 48, 36, "ALD", f_Text1(st[168]), true, vx::gForms.Colours.Page);
     }
     l.RALDVorhE.State = mode == 3 ? -1 : 0;
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "N.X2", .Caption = st[166], .Value = &l.RALDVorhE, .InfoIds = {11439},
                 .OnCommit = P_LvbInputChangedCb},
                {.Text = st[2565]});
@@ -143,8 +143,8 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     if (!((mode == 1 || mode == 3) && inlets)) return;
     for (int j = 1; j <= 2; ++j) inlet_rows(form, y, l.RaumE[r].RALD[j]);
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, kColumn, f_Text1(st[992]),
-                     f_FmtValueUnit(kQuantityVolumeFlow, 1, f_RaumALDTotal(n, r)));
+    P_LabelLeftRight(&form, y, kRoomRowColumn, f_Text1(st[992]),
+                     f_FmtValueUnit(vx::qVolumeFlow, 1, f_RaumALDTotal(n, r)));
 }
 
 void P_ALDHerstellerChanged()
@@ -221,7 +221,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
     TRaumE& room = l.RaumE[r];
     std::int32_t rows = 10;
     for (int i = 1; i <= 2; ++i) rows += room.RZusAblE[i].Kategorie.Code < 0 ? 2 : 4;
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, -1, rows, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -234,7 +234,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         if (z.Kategorie.Code == 0) z.HerstellerTyp.Code = 0;
         const std::int32_t catY = y;
         // The two kinds are told apart by their number.
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.X2", .Caption = f_Text1(st[1300]) + " " + std::to_string(i), .Value = &z.Kategorie,
                      .InfoIds = {11410}, .OnCommit = P_LvbInputChanged},
                     {.LowestCode = -1, .HighestCode = 99, .ListIds = {11410}, .ListFilter = "R"});
@@ -243,13 +243,13 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         std::int32_t px = -(form.TargetInnerWidth - 90);
         P_AddPicture(&form, px, catY, 25, 25, f_AKatPicName(z.Kategorie.Code), z.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.X1", .Caption = st[985], .Value = &z.HerstellerTyp, .InfoIds = {11420},
                      .OnCommit = P_ZusAblTypChanged},
                     {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11420},
                      .ListFilter = f_ZusAblKategorieLetter(z.Kategorie.Code), .FillRecs = {&z.Volstrom}});
         z.Volstrom.State = 0;
-        P_RowReal(&form, y, kColumn,
+        P_RowReal(&form, y, kRoomRowColumn,
                   {.Layout = "N.R.E", .Caption = st[1537], .Value = &z.Volstrom, .InfoIds = {11430},
                    .OnCommit = P_LvbInputChanged},
                   {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11430}});
@@ -259,7 +259,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
     if (f_InfoTextsAvailable())
         P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = P_ShowRoomInfo,
                               .Tag = 11460});
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "N.6", .Caption = st[1357], .Value = &room.RKippFenVorhE, .InfoIds = {11462},
                 .OnCommit = P_LvbInputChanged},
                {.Text = st[2565]});
