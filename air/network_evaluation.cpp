@@ -28,7 +28,6 @@ namespace {
 constexpr double kLoadThreshold = 50.0; // kW
 constexpr double kPassTolerance = -0.05; // kW a group may fall short
 
-bool valid_network(int a) { return a >= 1 && a <= 30; }
 bool on(const TAuswahlCode& option) { return option.Code == 2; }
 double defined_or_zero(double x) { return f_IsUndefined(x) ? 0.0 : x; }
 

@@ -22,6 +22,12 @@
 #include <string>
 #include <vector>
 
+// ---- network and room numbers --------------------------------------------------
+
+// Networks 1..30 (one per installation room); rooms 1..9 of a network.
+inline bool valid_network(int a) { return a >= 1 && a <= 30; }
+inline bool valid_room(int r) { return r >= 1 && r <= 9; }
+
 // ---- categories and switches --------------------------------------------------
 
 // 9 for category 3, else 1: every loop over the rooms of a network.

@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::size_t kChainMax = 9;
 
-bool valid_network(int a) { return a >= 1 && a <= 30; }
-bool valid_room(int r) { return r >= 1 && r <= 9; }
-
 std::string sorted(std::string s)
 {
     std::sort(s.begin(), s.end());

@@ -18,7 +18,7 @@ constexpr double kOutsideAirTemp = 273; // K
 // The base flow of an area: 4 Pa across the bare area.
 constexpr double kBasePressure = 4.0; // Pa
 
-bool positive(double x) { return !f_IsUndefined(x) && f_RealGT(x, 0.0); }
+bool given_positive(double x) { return !f_IsUndefined(x) && f_RealGT(x, 0.0); }
 
 double base_area(int category) { return category == 2 ? 0.03 : 0.015; }
 
@@ -242,12 +242,12 @@ void P_LKanPrepareSections(const vx::TLKanView& d)
     }
     store_geometry(*d.inletResult, d.inlet->QS, d.inlet->IWRauh.Value);
     store_geometry(*d.outletResult, d.outlet->QS, d.outlet->IWRauh.Value);
-    if (positive(d.inletResult->A) && f_RealEQ(d.outletResult->A, 0.0)) d.outletResult->A = 1e-5;
+    if (given_positive(d.inletResult->A) && f_RealEQ(d.outletResult->A, 0.0)) d.outletResult->A = 1e-5;
 }
 
 double f_AreaFlowAtBase(double A)
 {
-    if (!positive(A)) return Undefiniert;
+    if (!given_positive(A)) return Undefiniert;
     return std::sqrt(kBasePressure / (0.5 * f_DuctAirDensity() / (A * A))) * 3600.0;
 }
 
@@ -258,7 +258,7 @@ double f_LKanFlow(const vx::TLKanView& d, int direction, double dp)
     const double Ain = result_area(d.inletResult), Aout = result_area(d.outletResult);
     // The air enters and leaves through the end openings: without their
     // areas the duct has no defined flow.
-    if (!positive(Ain) || !positive(Aout)) {
+    if (!given_positive(Ain) || !given_positive(Aout)) {
         store_last_pressures(d, Undefiniert, Undefiniert);
         return Undefiniert;
     }
@@ -289,14 +289,14 @@ double f_LKanFlow(const vx::TLKanView& d, int direction, double dp)
         const double lambda = res.Abschnitt.psi;
 
         double r = Undefiniert;
-        if (positive(Ai) && positive(res.Dh)) {
+        if (given_positive(Ai) && given_positive(res.Dh)) {
             double bracket = (lambda * sec.L.Value / res.Dh + zeta) / (Ai * Ai);
             if (first) bracket += (f_ZetaFitting(0, 50, 1, 90, Ain, Ai) + 1.0) / (Ain * Ain);
             if (last) bracket += f_ZetaFitting(0, 50, 2, 90, Ai, Aout) / (Aout * Aout);
             r = rho / 2.0 * bracket;
         }
         double c = Undefiniert;
-        if (positive(Ai) && positive(An)) {
+        if (given_positive(Ai) && given_positive(An)) {
             double bracket = 10.0 * std::fabs(1.0 / (Ai * Ai) - 1.0 / (An * An));
             if (first) bracket += 10.0 / (Ai * Ai) - 10.0 / (Ain * Ain);
             if (last) bracket += 10.0 / (Aout * Aout) - 10.0 / (Ai * Ai);
@@ -340,7 +340,7 @@ double f_LKanEquivArea(const vx::TLKanView& d, int direction, double dp)
             Vbest = Vi;
         }
     }
-    if (!positive(Vbest)) return Undefiniert;
+    if (!given_positive(Vbest)) return Undefiniert;
     // The duct passes V where its widest section alone would pass Vbest at
     // 4 Pa; the equivalent opening is rated at 3 Pa, hence sqrt(4/3).
     double A = d.sectionResults[best]->A * V / Vbest * std::sqrt(4.0 / 3.0);
@@ -368,11 +368,11 @@ void P_LKanSize(int a, int k, int direction, double A)
             P_QUpdateSides(q);
         }
         dd = f_LKanEffEquivArea(d, direction, f_LvbDPLBasis(a));
-        if (!positive(dd) || std::fabs(dd - A) < 1e-6) break;
+        if (!given_positive(dd) || std::fabs(dd - A) < 1e-6) break;
     }
     for (int i = 1; i <= d.count; ++i) {
         TQuerschnittE& q = d.sections[i]->QS;
-        q.QA.Value = positive(dd) ? f_RoundDecimals(5, q.QA.Value) : 0.0;
+        q.QA.Value = given_positive(dd) ? f_RoundDecimals(5, q.QA.Value) : 0.0;
         P_QUpdateSides(q);
     }
 }

@@ -18,9 +18,6 @@ constexpr double kPathB[4] = {0, 39.153, 867.003, 2620.32};
 
 TLvbB& result(int a) { return BDaten.LvbB[a]; }
 
-bool valid_network(int a) { return a >= 1 && a <= 30; }
-bool valid_room(int r) { return r >= 1 && r <= 9; }
-
 std::string digit(int r) { return std::string(1, f_DigitChar(r)); }
 
 bool heads_group(int a, int r) { return valid_room(r) && !result(a).RaumB[r].GroupRooms.empty(); }

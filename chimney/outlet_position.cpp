@@ -16,13 +16,13 @@ double arccos_deg(double a, double b)
 {
     return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : f_ArcCosDeg(a, b);
 }
-double sum(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a + b; }
+double defined_sum(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a + b; }
 // Angle of the neighbouring building's top above the outlet.
 double beta_of(const TMuendung& m) { return arccos_deg(m.mueL.Value, m.mueS0.Value); }
 // Angle under which the neighbouring building is seen in plan.
 double alfa_of(const TMuendung& m)
 {
-    return sum(arccos_deg(m.mueL.Value, m.mueS1.Value), arccos_deg(m.mueL.Value, m.mueS2.Value));
+    return defined_sum(arccos_deg(m.mueL.Value, m.mueS1.Value), arccos_deg(m.mueL.Value, m.mueS2.Value));
 }
 // The distances to the neighbouring building are at least its distance L.
 bool raise_to_l(TZahl& s, double L)

@@ -12,10 +12,10 @@
 
 namespace {
 
-TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
-double qf() { return rec().QFGesamt.Value; }
-std::int32_t fuel_group() { return rec().Brennstoffgruppe.Code; }
-std::int32_t pitch() { return rec().Dachneigung.Code % 1000; }
+TBImschV& rules_rec() { return EDaten.KonzepE.BImSchVE; }
+double qf() { return rules_rec().QFGesamt.Value; }
+std::int32_t fuel_group() { return rules_rec().Brennstoffgruppe.Code; }
+std::int32_t pitch() { return rules_rec().Dachneigung.Code % 1000; }
 bool confirmed(const TAuswahlCode& c) { return c.Code == 2; }
 
 // Applies f to the singular and the plural part of a text separately.
@@ -64,7 +64,7 @@ std::string outlet_height_value_text(double h)
 
 } // namespace vx
 
-bool f_BImSchVProofActive() { return f_RealGT(rec().QNGesamt.Value, 0); }
+bool f_BImSchVProofActive() { return f_RealGT(rules_rec().QNGesamt.Value, 0); }
 
 std::int32_t f_RoofClass()
 {
@@ -81,8 +81,8 @@ bool f_HeatInputFrom10MW() { return f_RealGE(qf(), 10000); }
 
 bool f_OutletCaseA() { return (fuel_group() == 1 && f_RealLT(qf(), 1000)) || f_RealGE(qf(), 1000); }
 bool f_OutletCaseB() { return fuel_group() == 1 && f_RealLT(qf(), 1000); }
-bool f_OutletCaseC() { return fuel_group() == 1 && rec().Dachneigung.Code == 1000; }
-bool f_OutletCaseG() { return fuel_group() == 1 && (rec().Dachneigung.Code != 1000 || f_RealLE(qf(), 200)); }
+bool f_OutletCaseC() { return fuel_group() == 1 && rules_rec().Dachneigung.Code == 1000; }
+bool f_OutletCaseG() { return fuel_group() == 1 && (rules_rec().Dachneigung.Code != 1000 || f_RealLE(qf(), 200)); }
 bool f_OutletCaseD() { return pitch() > 0 && fuel_group() == 1 && f_RealLT(qf(), 1000); }
 bool f_OutletCaseE() { return f_RoofClass() <= 2 && f_RealGE(qf(), 1000); }
 bool f_IsFuelGroup1() { return fuel_group() == 1; }
@@ -99,7 +99,7 @@ bool f_AnyOldOutletCase()
 
 double f_RidgeRise(double x)
 {
-    const double g = rec().Giebelbreite.Value;
+    const double g = rules_rec().Giebelbreite.Value;
     if (!f_OutletCaseE() || !f_RealGT(g, 0)) return 0;
     return f_RoundDecimals(2, f_TanDeg(x) * g / 2);
 }
@@ -131,7 +131,7 @@ double f_OldRuleRadius()
 
 bool f_BImSchV2021InputsComplete()
 {
-    const TBImschV& b = rec();
+    const TBImschV& b = rules_rec();
     const bool at = !f_IsUndefined(b.At_Abstand.Value), af = !f_IsUndefined(b.Af_Abstand.Value),
                a = !f_IsUndefined(b.A_Abstand.Value), h1 = !f_IsUndefined(b.h1_Abstand.Value);
     if (b.BauseitigeWerte.Code == 2) return at && af && a && h1;
@@ -143,11 +143,11 @@ bool f_BImSchV2021InputsComplete()
     }
 }
 
-void P_MarkOutletDetailStale() { rec().DeteilUber.Code = 1; }
+void P_MarkOutletDetailStale() { rules_rec().DeteilUber.Code = 1; }
 
 void P_ResetBImSchV2021Checks()
 {
-    TBImschV& b = rec();
+    TBImschV& b = rules_rec();
     b.DeteilUber.Code = 1;
     b.DachneigungKalk.Code = b.Dachneigung.Code;
     b.At_Abstand.Value = Undefiniert;
@@ -159,7 +159,7 @@ void P_ResetBImSchV2021Checks()
         c->Code = 1;
 }
 
-void P_ResetWindowCheck() { rec().H_UeFensterOk.Code = 1; }
+void P_ResetWindowCheck() { rules_rec().H_UeFensterOk.Code = 1; }
 
 // ---- requirement sentences and verdicts --------------------------------------
 
@@ -236,7 +236,7 @@ std::string P_RadiusRule2021()
 
 bool f_OldOutletRulesMet()
 {
-    const TBImschV& b = rec();
+    const TBImschV& b = rules_rec();
     bool r = false;
     if (f_OutletCaseA()) {
         r = confirmed(b.H_UeFirstOK);
@@ -251,7 +251,7 @@ bool f_OldOutletRulesMet()
 
 bool f_OutletRules2021Met()
 {
-    const TBImschV& b = rec();
+    const TBImschV& b = rules_rec();
     bool r = f_OutletCaseB() && confirmed(b.AF_FirstnahOK) && confirmed(b.H_UeFirstOK) &&
              confirmed(b.H_UeFensterOk);
     if (f_OutletCaseC()) r = r && confirmed(b.a_DachKleiner20);
@@ -284,5 +284,5 @@ std::string P_FormatHeight(double QF)
 }
 
 std::string f_FuelListFilter() { return "N"; }
-std::string f_RuleVersionFilter() { return rec().BImSchV_2010.Code == 2 ? "A" : "N"; }
+std::string f_RuleVersionFilter() { return rules_rec().BImSchV_2010.Code == 2 ? "A" : "N"; }
 std::string f_RuleVersionFilter2() { return f_RuleVersionFilter(); }

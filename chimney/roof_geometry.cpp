@@ -9,9 +9,9 @@
 
 namespace {
 
-TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
+TBImschV& roof_rec() { return EDaten.KonzepE.BImSchVE; }
 bool undef(double x) { return f_IsUndefined(x); }
-double round2(double x) { return undef(x) ? Undefiniert : f_RoundDecimals(2, x); }
+double round2_kept_undefined(double x) { return undef(x) ? Undefiniert : f_RoundDecimals(2, x); }
 
 double whole_degrees(double a)
 {
@@ -24,20 +24,20 @@ double whole_degrees(double a)
 double over_sin(double x, double a)
 {
     if (undef(x) || undef(a) || !f_RealNE(f_SinDeg(a), 0)) return Undefiniert;
-    return round2(x / f_SinDeg(a));
+    return round2_kept_undefined(x / f_SinDeg(a));
 }
 
 double over_tan(double x, double a)
 {
     if (undef(x) || undef(a) || !f_RealNE(f_SinDeg(a), 0)) return Undefiniert;
     const double t = f_TanDeg(a);
-    return undef(t) ? Undefiniert : round2(x / t);
+    return undef(t) ? Undefiniert : round2_kept_undefined(x / t);
 }
 
 double times_cos(double x, double a)
 {
     if (undef(x) || undef(a)) return Undefiniert;
-    return round2(f_CosDeg(a) * x);
+    return round2_kept_undefined(f_CosDeg(a) * x);
 }
 
 // The two given quantities, order-independent: 12, 13, 24 or 14.
@@ -70,7 +70,7 @@ void P_SolveRoofGeometry(std::int32_t order, TZahl& hs, TZahl& S, TZahl& d, TZah
         break;
     case 24: {
         const double c = undef(a.Value) ? Undefiniert : f_CosDeg(a.Value);
-        hs.Value = undef(c) || undef(S.Value) || !f_RealNE(c, 0) ? Undefiniert : round2(S.Value / c);
+        hs.Value = undef(c) || undef(S.Value) || !f_RealNE(c, 0) ? Undefiniert : round2_kept_undefined(S.Value / c);
         d.Value = over_sin(S.Value, a.Value);
         break;
     }
@@ -84,14 +84,14 @@ void P_SolveRoofGeometry(std::int32_t order, TZahl& hs, TZahl& S, TZahl& d, TZah
 
 void P_HsChanged()
 {
-    TBImschV& b = rec();
+    TBImschV& b = roof_rec();
     // S is a leg of the right-angled triangle whose hypotenuse is hs.
     if (f_RealLT(b.calHoehe.Value, b.calSenk.Value)) b.calSenk.Value = b.calHoehe.Value;
 }
 
 void P_SChanged()
 {
-    TBImschV& b = rec();
+    TBImschV& b = roof_rec();
     if (f_RealLT(b.calHoehe.Value, b.calSenk.Value)) b.calHoehe.Value = b.calSenk.Value;
 }
 
@@ -101,7 +101,7 @@ std::int32_t roof_pitch_code(double a) { return static_cast<std::int32_t>(std::n
 
 void P_PitchChanged()
 {
-    TBImschV& b = rec();
+    TBImschV& b = roof_rec();
     if (!undef(b.calNeig.Value)) b.Dachneigung.Code = vx::roof_pitch_code(b.calNeig.Value);
 }
 
@@ -111,7 +111,7 @@ void P_FillGableList() { P_FillNumberSelection(1, "m", "", 2, 100, 1, 1); }
 
 void P_TakeOverRoofGeometry()
 {
-    TBImschV& b = rec();
+    TBImschV& b = roof_rec();
     const double hs = b.calHoehe.Value, S = b.calSenk.Value, d = b.calWaag.Value, a = b.calNeig.Value;
     if (undef(hs) || undef(S) || undef(d) || undef(a)) return;
     if (!f_RealGT(hs, 0) || !f_RealGT(S, 0) || !f_RealGT(d, 0)) return;

@@ -33,13 +33,12 @@
 
 using vx::printout::report_line;
 using vx::printout::row;
+using vx::printout::value;
 
 namespace {
 
 // "Operating point: %%, %%" below a fan's diagram.
 constexpr std::int64_t kOperatingPointCaption = 96805;
-
-std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
 // The calculation case whose results the accessory sections show.
 const TBer& result_case()

@@ -21,6 +21,7 @@
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
+#include "printout/section_rows.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -32,13 +33,11 @@
 #include <utility>
 #include <vector>
 
+using vx::printout::row;
+
 namespace {
 
 constexpr const char* kFlowUnit = "m\xB3/h";
-
-bool valid(std::int32_t a) { return a >= 1 && a <= 30; }
-
-void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
 
 using vx::print_text1;
 
@@ -363,7 +362,7 @@ void P_PrintAirPartTitle(int& y, bool blankLinesFirst)
 
 void P_PrintNetworkTitle(int& y, std::int32_t a, bool blankLinesFirst)
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a)) return;
     const TLvbE& n = EDaten.LvbE[a];
     std::string title = st[2498];
     vx::replace_all(title, "%%", f_AuswahlText(CommonData2.NormVbrLvb, {1330}));
@@ -398,7 +397,7 @@ namespace {
 // prints the room table in the form of the output.
 void network_section(int& y, std::int32_t a, bool withTitle, void (*room_table)(int&, std::int32_t, bool, int))
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a)) return;
     if (!f_IsLvbKategorie3(a)) {
         one_room_section(y, a, withTitle);
         return;
@@ -420,7 +419,7 @@ void P_PrintNetworkSectionReport(int& y, std::int32_t a, bool withTitle)
 
 void P_PrintNetworkHeaters(int& y, std::int32_t a, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a)) return;
     const TRaumE& room = EDaten.LvbE[a].RaumE[1];
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -439,7 +438,7 @@ void P_PrintNetworkHeaters(int& y, std::int32_t a, bool withTitle)
 
 void P_PrintNetworkHeatersCat3(int& y, std::int32_t a, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a)) return;
     const TLvbE& n = EDaten.LvbE[a];
     const bool report = f_IsReportOutput(0);
     for (int pass = 1; pass <= 2; ++pass) {

@@ -12,6 +12,7 @@
 #include "print/engine/printer_selection.h"
 #include "print/engine/titles.h"
 #include "printout/flue_sections.h"
+#include "printout/section_rows.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
@@ -22,11 +23,9 @@
 #include <algorithm>
 #include <string>
 
+using vx::printout::row;
+
 namespace {
-
-bool valid(std::int32_t a) { return a >= 1 && a <= 30; }
-
-void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
 
 using vx::text1;
 
@@ -56,7 +55,7 @@ std::string maker_type(const TZusAblE& appliance)
 
 void P_PrintNetworkOpenings(int& y, std::int32_t a)
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a)) return;
     const TRaumE& room = EDaten.LvbE[a].RaumE[1];
     const std::int32_t s = room.RZulArtE.Code, e = room.RAblArtE.Code;
     if (s % 10 == 3) P_PrintAirDuctPath(y, a, 1, st[2762], 0);
@@ -75,7 +74,7 @@ void P_PrintNetworkOpenings(int& y, std::int32_t a)
 
 void P_PrintAirDuctPath(int& y, std::int32_t a, std::int32_t path, const std::string& title, std::int32_t c)
 {
-    if (f_OutputKind() == 0 || !valid(a) || path < 1 || path > 3) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || path < 1 || path > 3) return;
     const TLvbE& n = EDaten.LvbE[a];
     const int sections = std::min(n.LKSubAbs[path].Code, 3);
     for (int i = 1; i <= sections; ++i) {
@@ -107,7 +106,7 @@ void P_PrintAirDuctPath(int& y, std::int32_t a, std::int32_t path, const std::st
 
 void P_PrintPathFan(int& y, std::int32_t a, std::int32_t path, const std::string&)
 {
-    if (f_OutputKind() == 0 || !valid(a) || path < 1 || path > 2) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || path < 1 || path > 2) return;
     const TLvbE& n = EDaten.LvbE[a];
     const TGeblE& fan = n.LGeblE[path];
     for (int pass = 1; pass <= 2; ++pass) {
@@ -122,7 +121,7 @@ void P_PrintPathFan(int& y, std::int32_t a, std::int32_t path, const std::string
 
 void P_PrintTiltWindows(int& y, std::int32_t mode, std::int32_t a, bool compact, std::int32_t r)
 {
-    if (!valid(a) || r < 1 || r > 9) return;
+    if (!valid_network(a) || r < 1 || r > 9) return;
     const TRaumE& room = EDaten.LvbE[a].RaumE[r];
     std::string heading, closing;
     const TZahl *width = nullptr, *height = nullptr, *gap = nullptr;
@@ -164,7 +163,7 @@ void P_PrintTiltWindows(int& y, std::int32_t mode, std::int32_t a, bool compact,
 
 void P_PrintAirOpenings(int& y, std::int32_t a)
 {
-    if (f_OutputKind() == 0 || !valid(a) || !f_LvbHasZulAbl2(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || !f_LvbHasZulAbl2(a)) return;
     const TRaumE& room = EDaten.LvbE[a].RaumE[1];
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -181,7 +180,7 @@ void P_PrintAirOpenings(int& y, std::int32_t a)
 
 void P_PrintAirOpeningsCat3(int& y, std::int32_t a)
 {
-    if (f_OutputKind() == 0 || !valid(a) || !f_LvbHasZulAbl2(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || !f_LvbHasZulAbl2(a)) return;
     const TLvbE& n = EDaten.LvbE[a];
     const bool report = f_IsReportOutput(0);
     for (int pass = 1; pass <= 2; ++pass) {
@@ -216,7 +215,7 @@ void P_PrintAirOpeningsCat3(int& y, std::int32_t a)
 
 void P_PrintExhaustAppliances(int& y, std::int32_t a)
 {
-    if (f_OutputKind() == 0 || !valid(a) || !f_LvbHasZusAbl(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || !f_LvbHasZusAbl(a)) return;
     const TRaumE& room = EDaten.LvbE[a].RaumE[1];
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -236,7 +235,7 @@ void P_PrintExhaustAppliances(int& y, std::int32_t a)
 
 void P_PrintExhaustAppliancesCat3(int& y, std::int32_t a)
 {
-    if (f_OutputKind() == 0 || !valid(a) || !f_LvbHasZusAbl(a)) return;
+    if (f_OutputKind() == 0 || !valid_network(a) || !f_LvbHasZusAbl(a)) return;
     const TLvbE& n = EDaten.LvbE[a];
     const bool report = f_IsReportOutput(0);
     for (int pass = 1; pass <= 2; ++pass) {

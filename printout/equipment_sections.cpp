@@ -30,10 +30,9 @@
 
 using vx::printout::report_line;
 using vx::printout::row;
+using vx::printout::value;
 
 namespace {
-
-std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
 // A row of the masonry-heater sections: report output marks every label.
 void go_row(int& y, const std::string& label, const std::string& text)
@@ -49,7 +48,6 @@ void go_break(int& y)
     else
         P_PrintQuarterLines(y, 1);
 }
-
 
 } // namespace
 

@@ -36,10 +36,10 @@
 
 using vx::printout::report_line;
 using vx::printout::row;
+using vx::printout::value;
 
 namespace {
 
-std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 bool valid_item(std::int32_t a) { return vx::flue_items::flue(a); }
 bool is_connector(std::int32_t a) { return f_AKItemKind2(a) == 1; }
 

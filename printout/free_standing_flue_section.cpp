@@ -11,6 +11,7 @@
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
+#include "printout/section_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -19,16 +20,11 @@
 
 #include <string>
 
+using vx::printout::report_line;
+using vx::printout::row;
+using vx::printout::value;
+
 namespace {
-
-void report_line(int& y, const char* line)
-{
-    if (f_IsReportOutput(0)) P_PrintLine(y, line);
-}
-
-void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
-
-std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
 std::string result_text(std::int32_t kind)
 {
@@ -38,7 +34,7 @@ std::string result_text(std::int32_t kind)
 }
 
 // The verdict of the calculation: its sign.
-std::int32_t verdict() { return IvsState[1]; }
+std::int32_t calc_verdict() { return IvsState[1]; }
 
 } // namespace
 
@@ -87,7 +83,7 @@ void P_PrintIvsWallLayers(int& y)
             P_PrintLine(y, "<<<1>>>");
             std::string text = result_text(1);
             if (f_PrintLayout().PictoInTitel.Code == 2)
-                text += std::string(";<<<BildK>>>;") + (verdict() > 0 ? "ErgOK" : "ErgNOK");
+                text += std::string(";<<<BildK>>>;") + (calc_verdict() > 0 ? "ErgOK" : "ErgNOK");
             row(y, "<<<Bold>>>" + st[787], text);
             P_PrintLine(y, "<<<0>>>");
             continue;
@@ -108,9 +104,9 @@ void P_PrintIvsWallLayers(int& y)
         P_PrintLine(y, f_BoldText(st[787]));
         y = y0;
         P_PrintParagraph(y, result_text(1), pass, tab1);
-        if (verdict() != 0) {
+        if (calc_verdict() != 0) {
             double x = tab1 - 2;
-            f_PrintPicto(y0 + f_MmToPixY(2, 1), x, verdict() < 0 ? "ErgNOK" : "ErgOK", 7, true, true, 2);
+            f_PrintPicto(y0 + f_MmToPixY(2, 1), x, calc_verdict() < 0 ? "ErgNOK" : "ErgOK", 7, true, true, 2);
         }
     }
     P_PrintBlankLines(y, 1);

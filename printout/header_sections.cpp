@@ -39,7 +39,7 @@
 
 namespace {
 
-bool on(std::int32_t code) { return code == 2; }
+bool code_on(std::int32_t code) { return code == 2; }
 
 // Runs the content in every pass of a keep-together block that the engine
 // admits.
@@ -169,12 +169,12 @@ void P_PrintLetterhead(int& y)
         const double x = p.LogoLiReRand.Code == 1 ? mm(p.LogoX)
                                                   : f_DevToMmX(DruCtrl.PhysWidthPx, 2) - mm(p.LogoX) - mm(p.LogoB);
         const auto letterhead = [&] {
-            if (on(p.DruFirKo.Code)) P_PrintRtfFile(y, p.FirKoPfad.Text, pass, 0);
+            if (code_on(p.DruFirKo.Code)) P_PrintRtfFile(y, p.FirKoPfad.Text, pass, 0);
         };
         const auto logo = [&] {
-            if (on(p.DruLogo.Code)) P_PrintBitmapFile(p.LogoPfad.Text, false, mm(p.LogoY), x, mm(p.LogoH));
+            if (code_on(p.DruLogo.Code)) P_PrintBitmapFile(p.LogoPfad.Text, false, mm(p.LogoY), x, mm(p.LogoH));
         };
-        if (on(p.LogoImVordergrund.Code)) {
+        if (code_on(p.LogoImVordergrund.Code)) {
             letterhead();
             logo();
         } else {
@@ -189,9 +189,9 @@ void P_PrintLetterhead(int& y)
         const auto present = [](const std::string& path) {
             return !vx::trim_blanks(path).empty() && f_FileExists(path);
         };
-        const bool letterheadPrinted = on(p.DruFirKo.Code) && present(p.FirKoPfad.Text);
-        const bool logoPrinted = on(p.DruLogo.Code) && present(p.LogoPfad.Text);
-        if (letterheadPrinted || logoPrinted || on(p.DruSpaceFirKo.Code)) y = DruCtrl.AddressTopY;
+        const bool letterheadPrinted = code_on(p.DruFirKo.Code) && present(p.FirKoPfad.Text);
+        const bool logoPrinted = code_on(p.DruLogo.Code) && present(p.LogoPfad.Text);
+        if (letterheadPrinted || logoPrinted || code_on(p.DruSpaceFirKo.Code)) y = DruCtrl.AddressTopY;
     });
 }
 
@@ -207,7 +207,7 @@ void P_PrintRecipientAddress(int& y, std::int32_t address)
             if (!line.empty()) P_PrintLine(y, "\t" + f_PrintSafeText(item_of(address, j)), true);
         }
         const int y1 = y;
-        if (on(p.AdrTelDrucken.Code)) {
+        if (code_on(p.AdrTelDrucken.Code)) {
             y = y0;
             print_contact_rows(y, address);
         }
@@ -239,9 +239,9 @@ bool f_HeaderBlockSelected(std::int32_t kind)
     bool selected = false;
     switch (kind) {
     case 1: selected = true; break;
-    case 2: selected = on(UserCfg.DruBV.Code) || f_EditionWosk(); break;
-    case 3: selected = on(UserCfg.DruBSM.Code); break;
-    case 4: selected = on(UserCfg.DruFirma.Code); break;
+    case 2: selected = code_on(UserCfg.DruBV.Code) || f_EditionWosk(); break;
+    case 3: selected = code_on(UserCfg.DruBSM.Code); break;
+    case 4: selected = code_on(UserCfg.DruFirma.Code); break;
     default: return false;
     }
     return selected && f_AddressHasLines(kind);
@@ -318,14 +318,14 @@ void P_PrintHeaderBlock(int& y, std::int32_t kind)
 
 bool f_RemarksPrintable()
 {
-    if (!f_IsCanvasOutput(0) || !on(UserCfg.DruBem.Code)) return false;
+    if (!f_IsCanvasOutput(0) || !code_on(UserCfg.DruBem.Code)) return false;
     f_LoadRtf(EDaten.AdrE.Bemerkung.Text, *PrintBuffer, 0);
     return f_EditorHasText(*PrintBuffer);
 }
 
-bool f_RemarksOnFirstPage() { return on(UserCfg.DruBemSeite1.Code) && f_RemarksPrintable(); }
-bool f_RemarksAtEnd() { return !on(UserCfg.DruBemSeite1.Code) && f_RemarksPrintable(); }
-bool f_RemarksReferenceWanted() { return f_RemarksAtEnd() && on(UserCfg.DruBemVerweisSeite1.Code); }
+bool f_RemarksOnFirstPage() { return code_on(UserCfg.DruBemSeite1.Code) && f_RemarksPrintable(); }
+bool f_RemarksAtEnd() { return !code_on(UserCfg.DruBemSeite1.Code) && f_RemarksPrintable(); }
+bool f_RemarksReferenceWanted() { return f_RemarksAtEnd() && code_on(UserCfg.DruBemVerweisSeite1.Code); }
 
 void P_PrintRemarksBlock(int& y)
 {
@@ -404,14 +404,14 @@ void P_PrintNoteTexts(int& y)
 
 void P_PrintFirstAttachment(int& y)
 {
-    if (f_OutputKind() == 0 || !on(UserCfg.DruAnhang[0].Code)) return;
+    if (f_OutputKind() == 0 || !code_on(UserCfg.DruAnhang[0].Code)) return;
     print_attachment_file(y, UserCfg.AnhangPfad[0].Text);
     P_NewPage(y);
 }
 
 void P_PrintAttachment(int& y, std::int32_t slot)
 {
-    if (f_OutputKind() == 0 || slot < 1 || slot > 9 || !on(UserCfg.DruAnhang[slot].Code)) return;
+    if (f_OutputKind() == 0 || slot < 1 || slot > 9 || !code_on(UserCfg.DruAnhang[slot].Code)) return;
     print_attachment_file(y, UserCfg.AnhangPfad[slot].Text);
 }
 

@@ -31,9 +31,9 @@
 #include <cmath>
 #include <string>
 
-namespace {
+using vx::printout::value;
 
-std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
+namespace {
 
 // The flue-gas volume flow at standard conditions of load k: VW x TW / 273,
 // one decimal.

@@ -13,6 +13,7 @@
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
+#include "printout/section_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -20,6 +21,8 @@
 #include "texts/texts_state.h"
 
 #include <string>
+
+using vx::printout::report_line;
 
 namespace {
 
@@ -31,11 +34,6 @@ std::string cell(const std::string& text, bool ref) { return reference(ref) ? f_
 
 std::string row_label(const std::string& label, bool ref) { return reference(ref) ? "<<<Ref2>>>" + label : label; }
 
-void report_line(int& y, const char* line)
-{
-    if (f_IsReportOutput(0)) P_PrintLine(y, line);
-}
-
 // A value in the display unit of another value.
 std::string in_unit_of(const TZahl& value, double x)
 {
@@ -45,7 +43,6 @@ std::string in_unit_of(const TZahl& value, double x)
 }
 
 using vx::print_text1;
-
 
 } // namespace
 

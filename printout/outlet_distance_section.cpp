@@ -16,6 +16,7 @@
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
 #include "printout/masonry_heater_section.h"
+#include "printout/section_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -25,16 +26,14 @@
 #include <algorithm>
 #include <string>
 
+using vx::printout::report_line;
+using vx::printout::row;
+
 namespace {
 
 TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
 
 using vx::print_text1;
-
-void report_line(int& y, const char* line)
-{
-    if (f_IsReportOutput(0)) P_PrintLine(y, line);
-}
 
 // "text ? yes" / "text ? no".
 // The check as a question and its answer: "at least 40 cm? No".
@@ -54,8 +53,6 @@ TAuswahl pitch_2021(const TAuswahl& pitch)
 }
 
 std::string distance_value(const TZahl& d) { return f_RealToStr(d.Value) + " m"; }
-
-void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
 
 // The row's paragraph: report output a row with an empty label, canvas
 // output a paragraph at the given indent.

@@ -68,7 +68,7 @@
 
 namespace {
 
-bool on(const TAuswahlCode& option) { return option.Code == 2; }
+bool option_on(const TAuswahlCode& option) { return option.Code == 2; }
 void step() { P_ProgressStep(); }
 void steps(int n)
 {
@@ -126,12 +126,12 @@ int requested_networks()
 int progress_steps(int kind)
 {
     int n = f_IsCanvasOutput(kind) ? 3 : 0;
-    if (on(UserCfg.DruDIN)) n += 28;
-    if (on(UserCfg.DruVBR)) n += 7 * requested_networks();
-    if (on(UserCfg.DruTROL)) n += 7 * std::clamp(EDaten.E2B.WerzEN, 0, 30);
-    if (on(UserCfg.DruBImSchV)) n += 3;
-    if (on(UserCfg.DruRUB)) n += 3;
-    if (on(UserCfg.DruObT)) n += 3;
+    if (option_on(UserCfg.DruDIN)) n += 28;
+    if (option_on(UserCfg.DruVBR)) n += 7 * requested_networks();
+    if (option_on(UserCfg.DruTROL)) n += 7 * std::clamp(EDaten.E2B.WerzEN, 0, 30);
+    if (option_on(UserCfg.DruBImSchV)) n += 3;
+    if (option_on(UserCfg.DruRUB)) n += 3;
+    if (option_on(UserCfg.DruObT)) n += 3;
     return n + 10;
 }
 
@@ -151,7 +151,7 @@ public:
     void parts()
     {
         if (P.AttachmentsOnly) return;
-        if (on(UserCfg.DruDIN)) calculation_part();
+        if (option_on(UserCfg.DruDIN)) calculation_part();
         if (!automation_printer_mode() || kind_ == 5) {
             air_part();
             free_standing_part();
@@ -186,7 +186,7 @@ private:
         if (!P.AttachmentsOnly) vx::printout::print_fax_commands(y_);
         steps(2);
         if ((f_AnyPrintPartSelected() || f_PrintRemarksSelected()) && !P.AttachmentsOnly) {
-            if (on(UserCfg.DruAnhang[0])) P_PrintFirstAttachment(y_);
+            if (option_on(UserCfg.DruAnhang[0])) P_PrintFirstAttachment(y_);
             P_PrintLetterhead(y_);
             // The address stands at the envelope window's place; the first
             // section follows two lines below it rather than at the first
@@ -194,11 +194,11 @@ private:
             // between them. The first page's top margin keeps the window
             // free when the user wants the space left and prints no address;
             // a recipient without an address leaves no empty window.
-            const bool address = on(layout.DruAdr) && f_AddressHasLines(UserCfg.AusdruckEmpfaenger.Code);
+            const bool address = option_on(layout.DruAdr) && f_AddressHasLines(UserCfg.AusdruckEmpfaenger.Code);
             if (address) {
                 P_PrintRecipientAddress(y_, UserCfg.AusdruckEmpfaenger.Code);
                 P_PrintBlankLines(y_, 2);
-            } else if (on(layout.DruSpaceAdr)) {
+            } else if (option_on(layout.DruSpaceAdr)) {
                 y_ = std::max(y_, DruCtrl.Page1TopY);
             }
         }
@@ -255,7 +255,7 @@ private:
         P_PrintRemarksReference(y_);
         P_PrintPartTitle(y_, false, false);
         header_blocks();
-        if (kind_ == 5 && on(UserCfg.DruBemSeite1) && !vx::trim_blanks(E.AdrE.Bemerkung.Text).empty())
+        if (kind_ == 5 && option_on(UserCfg.DruBemSeite1) && !vx::trim_blanks(E.AdrE.Bemerkung.Text).empty())
             P_PrintPartTitle(y_, false, true);
         else
             remarks_first_page([&] { P_PrintPartTitle(y_, false, false); });
@@ -331,7 +331,7 @@ private:
             regular_form();
         }
         P_PrintBlankLines(y_, 1);
-        if (P.Full && on(UserCfg.DruBImSchV)) {
+        if (P.Full && option_on(UserCfg.DruBImSchV)) {
             P_PrintBImSchVSection(y_, true);
             outletDistancesPrinted_ = true;
         }
@@ -368,7 +368,7 @@ private:
             P_PrintSkvCurve(y_);
         }
         step();
-        if (!automation_printer_mode() && on(UserCfg.DruGrafik) && f_StrandCount() <= 10) P_PrintSchema(y_, 0);
+        if (!automation_printer_mode() && option_on(UserCfg.DruGrafik) && f_StrandCount() <= 10) P_PrintSchema(y_, 0);
         step();
         if (P.Full || P.Extended) {
             if (f_ShowFlowNoise()) P_PrintFlowNoiseResults(y_, true);
@@ -381,7 +381,7 @@ private:
             P_PrintPressureProfile(y_, false, true);
         }
         step();
-        if (P.Full && on(f_PrintLayout().DruMFZnachZIV) && f_HasBreechingSplit()) P_PrintBreechingResults(y_);
+        if (P.Full && option_on(f_PrintLayout().DruMFZnachZIV) && f_HasBreechingSplit()) P_PrintBreechingResults(y_);
         step();
         result_types();
         closing_notices();
@@ -392,8 +392,8 @@ private:
         std::string types;
         P_ActiveResultTypes(types);
         const bool single = f_IsEFBCalc();
-        const bool withoutStabiliser = on(UserCfg.DruErgAuchOhneNL);
-        const bool existingChimney = on(UserCfg.DruErgAuchVorhS);
+        const bool withoutStabiliser = option_on(UserCfg.DruErgAuchOhneNL);
+        const bool existingChimney = option_on(UserCfg.DruErgAuchVorhS);
         for (const char digit : types) {
             // The types past 9 (backflow, operating pressure, condition (e))
             // come as the letters of the digit alphabet.
@@ -421,7 +421,7 @@ private:
         bool anyResult = false;
         for (int a = 1; a <= std::min(networks, 30); ++a)
             if (WerzResultFlags[a] != 0) anyResult = true;
-        if (!on(UserCfg.DruVBR) || !anyResult) {
+        if (!option_on(UserCfg.DruVBR) || !anyResult) {
             steps(12);
             return;
         }
@@ -490,7 +490,7 @@ private:
 
     void free_standing_part()
     {
-        if (!on(UserCfg.DruRUB) || IvsState[1] == 0) {
+        if (!option_on(UserCfg.DruRUB) || IvsState[1] == 0) {
             steps(3);
             return;
         }
@@ -511,7 +511,7 @@ private:
         // run on complete inputs: only a computed one is printed, the one
         // its inputs give now.
         const double surface = f_ObTInputsComplete() ? f_ObTSurfaceTemperature() : Undefiniert;
-        if (!on(UserCfg.DruObT) || f_IsUndefined(surface) || !f_RealGT(surface, 0)) {
+        if (!option_on(UserCfg.DruObT) || f_IsUndefined(surface) || !f_RealGT(surface, 0)) {
             steps(3);
             return;
         }
@@ -530,7 +530,7 @@ private:
 
     void outlet_distance_part()
     {
-        if (!on(UserCfg.DruBImSchV) || !f_BImSchVProofActive() || outletDistancesPrinted_) return;
+        if (!option_on(UserCfg.DruBImSchV) || !f_BImSchVProofActive() || outletDistancesPrinted_) return;
         part_break();
         P_PrintRemarksReference(y_);
         if (P.RemarksPrinted || !f_RemarksOnFirstPage()) P_PrintBImSchVPartTitle(y_, false);
@@ -544,7 +544,7 @@ private:
 
     void masonry_heater_part()
     {
-        if (!on(UserCfg.DruTROL) || !f_TrolGOAOffered()) {
+        if (!option_on(UserCfg.DruTROL) || !f_TrolGOAOffered()) {
             steps(3);
             return;
         }
@@ -626,8 +626,8 @@ bool f_PrintProject(int kind, const std::string& title, bool& aborted)
     }
 
     aborted = false;
-    if (kind == 1 && on(UserCfg.DruDIN) && !ResultsValid) aborted = !f_CheckBeforeCalculation(1);
-    if (!aborted && on(UserCfg.DruVBR)) {
+    if (kind == 1 && option_on(UserCfg.DruDIN) && !ResultsValid) aborted = !f_CheckBeforeCalculation(1);
+    if (!aborted && option_on(UserCfg.DruVBR)) {
         aborted = !f_LvbCalcAll();
         if (aborted) P_GotoPage(page_id::NetworkResults);
     }

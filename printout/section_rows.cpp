@@ -7,6 +7,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/rich_pages.h"
 #include "printout/header_sections.h"
+#include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
@@ -20,6 +21,8 @@ TZahl magnitude(const TZahl& z)
 }
 
 void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
+
+std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
 void report_line(int& y, const std::string& line)
 {

@@ -11,6 +11,8 @@ struct TZahl;
 namespace vx::printout {
 // P_PrintRow1 with column flags 1, left out when the value is empty.
 void row(int& y, const std::string& label, const std::string& value);
+// The value with its unit, as the value rows print it.
+std::string value(const TZahl& z);
 // A line of the report only (tags such as "<<<0>>>"); nothing elsewhere.
 void report_line(int& y, const std::string& line);
 // The row "maker, type" with the maker's text, a blank and the type's

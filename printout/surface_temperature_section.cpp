@@ -11,6 +11,7 @@
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
 #include "printout/notice_entries.h"
+#include "printout/section_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
@@ -18,14 +19,10 @@
 
 #include <string>
 
+using vx::printout::report_line;
+using vx::printout::row;
+
 namespace {
-
-void report_line(int& y, const char* line)
-{
-    if (f_IsReportOutput(0)) P_PrintLine(y, line);
-}
-
-void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
 
 // The build-up table of one part: its layers or its jacket.
 void build_up(int& y, std::int32_t kind, const TMantelE& jacket, const Arr<TSchichtE, 1, 6>& layers, bool flueItem)

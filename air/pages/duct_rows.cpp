@@ -12,6 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/values/magnitude_and_sign.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "texts/captions/product_texts.h"
@@ -34,9 +35,9 @@
 
 #include <algorithm>
 
-namespace {
+using vx::room_info_button;
 
-constexpr std::uint8_t kQuantityArea = 2;
+namespace {
 
 // The texts of the air-duct rows, by their number in the text table.
 namespace duct_text {
@@ -103,7 +104,7 @@ constexpr std::int64_t FanNotInterlocked = 42072;  // "The exhaust fan is not in
 } // namespace duct_message
 std::string area_text(double a)
 {
-    return f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
+    return f_FmtValueUnit(vx::qArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
 }
 
 // The text ("Is %%" and its kin) with the area in place of its placeholder, first letter small;
@@ -116,12 +117,6 @@ std::string area_sentence(std::int32_t text, double a)
     const std::size_t at = s.find("%%");
     if (at != std::string::npos) s.replace(at, 2, none ? f_TextNotStated() : area_text(a));
     return s;
-}
-
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
 }
 
 bool german_info() { return f_InfoTextsAvailable() && UserCfg.Sprache.Code == 1; }
@@ -184,7 +179,7 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         const std::int32_t ly = y;
         P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]), area_sentence(duct_text::IsArea, e));
         if (a == 1 && german_info())
-            info_button(form, ly, duct_help::EffectiveAreaInfo, f_Text1(st[duct_text::Information]));
+            room_info_button(form, ly, duct_help::EffectiveAreaInfo, f_Text1(st[duct_text::Information]));
     }
     TMV* grid = P_RowCheck(&form, y, column,
                            {.Layout = "N.C", .Caption = st[duct_text::Grille], .Value = &o.QS.Gitter,
@@ -192,7 +187,7 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
                             .OnCommit = P_LvbInputChanged});
     if (grid) grid->Editable = tilted ? 0 : 1;
     P_SeparatorRow(&form, y, 1);
-    if (f_InfoTextsAvailable()) info_button(form, y, duct_help::OpeningCalculationInfo, st[duct_text::Information]);
+    if (f_InfoTextsAvailable()) room_info_button(form, y, duct_help::OpeningCalculationInfo, st[duct_text::Information]);
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[duct_text::OpeningCalculation], .Value = &b.OeffBerAuswahl,
                  .InfoIds = {duct_help::OpeningCalculation},
@@ -230,7 +225,7 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         if (a == 1) {
             P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
                              area_sentence(duct_text::IsArea, f_LKanEffEquivArea(view, 2, dp)));
-            if (german_info()) info_button(form, ly, duct_help::OpeningAreaInfo, st[duct_text::Information]);
+            if (german_info()) room_info_button(form, ly, duct_help::OpeningAreaInfo, st[duct_text::Information]);
         } else if (f_RealEQ(d.H.Value, 0.0)) {
             P_LabelLeftRight(&form, y, column, f_Text1(st[duct_text::EffectiveArea]),
                              area_sentence(duct_text::IsArea, f_LKanEffEquivArea(view, 1, dp)));

@@ -14,6 +14,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
 #include "modules/modules_service.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/composite_texts.h"
@@ -31,11 +32,9 @@
 #include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_switch.h"
 
-namespace {
+using vx::room_info_button;
 
-constexpr std::uint8_t kQuantityArea = 2;
-constexpr std::uint8_t kQuantityVolumeFlow = 6;
-constexpr std::uint8_t kQuantityPower = 11;
+namespace {
 
 // The texts of the fireplace rows, by their number in the text table.
 namespace fireplace_text {
@@ -107,19 +106,13 @@ TZusFeuE* active_fireplace(const char* letter)
     return fireplace(n, r, f_ActiveZusFeuIndex(n, r, letter));
 }
 
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
-}
-
 void load_label(TvxForm& form, std::int32_t& y, std::int32_t column, const TZusFeuE& z, bool withInfo)
 {
     const std::int32_t top = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[fireplace_text::LoadOrAirDemand]),
-                     f_FmtValueUnit(kQuantityPower, 1, f_ZusFeuRounded(2, z.FQN.Value)));
+                     f_FmtValueUnit(vx::qPower, 1, f_ZusFeuRounded(2, z.FQN.Value)));
     if (withInfo)
-        info_button(form, top, fireplace_help::LoadInfo, f_InfoHintText(f_Text2(st[fireplace_text::LoadOrAirDemand])));
+        room_info_button(form, top, fireplace_help::LoadInfo, f_InfoHintText(f_Text2(st[fireplace_text::LoadOrAirDemand])));
 }
 
 void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, TZusFeuE& z)
@@ -172,13 +165,13 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
               {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
                .ListIds = {fireplace_list::OpeningDimensions}});
     std::string area = st[fireplace_text::OpeningCrossSection];
-    vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
+    vx::replace_all(area, "%%", f_FmtValueUnit(vx::qArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
     P_LabelLeft(&form, y, column, f_Text1(area));
     const std::int32_t flowY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[fireplace_text::CombustionAirVolumeFlow]),
-                     f_FmtValueUnit(kQuantityVolumeFlow, 1,
+                     f_FmtValueUnit(vx::qVolumeFlow, 1,
                                     f_IsUndefined(z.FQN.Value) ? Undefiniert : z.FQN.Value * 1.6));
-    info_button(form, flowY, fireplace_help::OpenFireplaceAirInfo,
+    room_info_button(form, flowY, fireplace_help::OpenFireplaceAirInfo,
                 f_InfoHintText(f_Text2(st[fireplace_text::CombustionAirVolumeFlow])));
     load_label(form, y, column, z, false);
 }
@@ -225,7 +218,7 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
     std::int32_t besideY = surfaceY;
     P_LabelRight(&form, besideY, f_SubRowColumn(column) + 12,
                  f_Text1(st[fireplace_text::AtLeast]) + " " +
-                     f_FmtValueUnit(kQuantityArea, z.AktiveOberflaeche.Unit, a0));
+                     f_FmtValueUnit(vx::qArea, z.AktiveOberflaeche.Unit, a0));
     const double t = f.BurnDuration;
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[fireplace_text::BurningTime], .Value = &z.Abbranddauer,
@@ -266,7 +259,7 @@ void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZus
                           .Hint = st[fireplace_text::SwitchDesignation],
                           .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),
                           .ValueRec = &z.QNBez});
-    info_button(form, rowY, fireplace_help::SolidFuelAirInfo,
+    room_info_button(form, rowY, fireplace_help::SolidFuelAirInfo,
                 f_InfoHintText(f_JoinTexts({f_Text2(st[fireplace_text::CombustionAirVolumeFlow]), "-",
                                             f_Text2(st[fireplace_text::SolidFuelAppliance])})));
     load_label(form, y, column, z, true);

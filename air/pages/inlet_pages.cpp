@@ -9,6 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
@@ -31,11 +32,10 @@
 
 #include <algorithm>
 
+using vx::kRoomRowColumn;
+
 namespace {
 
-constexpr std::int32_t kColumn = 16;
-constexpr std::uint8_t kQuantityArea = 2;
-constexpr std::uint8_t kQuantityVolumeFlow = 6;
 // Maker codes of the inlet catalogue.
 constexpr std::int32_t kHighestMaker = 99999;
 
@@ -101,19 +101,19 @@ template <typename F> void for_each_inlet(F f)
 
 void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
 {
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = st[inlet_text::Manufacturer], .Value = &d.Hersteller,
                  .InfoIds = {inlet_help::InletMaker},
                  .OnCommit = P_ALDHerstellerChanged},
                 {.LowestCode = -1, .HighestCode = kHighestMaker, .ListIds = {inlet_list::Makers}, .ListFilter = "H"});
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = st[inlet_text::Type], .Value = &d.Typ, .InfoIds = {inlet_help::InletType},
                  .OnCommit = P_ALDTypChanged},
                 {.LowestCode = -1, .HighestCode = 9999,
                  .ListIds = {inlet_list::TypesOfMakerBase + std::max(0, d.Hersteller.Code)},
                  .ListFilter = "H", .FillRecs = {&d.ALDVol}});
     const std::int32_t volY = y;
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kRoomRowColumn,
               {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &d.ALDVol,
                .InfoIds = {inlet_help::InletVolumeFlow},
                .OnCommit = P_ALDVolChanged},
@@ -123,9 +123,9 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
     // Beside the unit of the flow, on one line that ends inside the page.
     const char* atFourPascal =
         vx::text_language() == 1 ? "bei einer Druckdifferenz von 4 Pa" : "at a pressure difference of 4 Pa";
-    P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
+    P_LabelRight(&form, ly, kRoomRowColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
                  form.TargetInnerWidth);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.R.E", .Caption = st[inlet_text::Number], .Value = &d.Anzahl,
                  .InfoIds = {inlet_help::InletCount},
                  .OnCommit = P_ALDAnzahlChanged},
@@ -137,16 +137,16 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
 {
     TKippFenE& w = EDaten.LvbE[n].RaumE[r].RKippFenE[1];
     const std::int32_t firstY = y;
-    P_AddKippFenSizeRows(form, y, kColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt,
+    P_AddKippFenSizeRows(form, y, kRoomRowColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt,
                          {inlet_help::TiltedWindowWidth, inlet_help::TiltedWindowHeight, inlet_help::TiltedWindowGap});
     // The area stands on the gap's line.
     std::string s = f_Text1(st[inlet_text::TiltedWindowArea]);
     const std::size_t at = s.find("%%");
     const double a = f_RaumKippFenArea(n, r);
     if (at != std::string::npos)
-        s.replace(at, 2, f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
+        s.replace(at, 2, f_FmtValueUnit(vx::qArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
     std::int32_t ly = y - f_LineHeight() + 4;
-    P_LabelRight(&form, ly, kColumn + 10 + 14, s);
+    P_LabelRight(&form, ly, kRoomRowColumn + 10 + 14, s);
     std::int32_t px = -(form.TargetInnerWidth - 85);
     P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[inlet_text::TiltedWindows]), true,
                  vx::gForms.Colours.Page);
@@ -154,7 +154,7 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
     // The flow always shows what width, height and gap give.
     w.KippFenVolstrom.Value = f_RaumKippFenAirFlow(n, r);
     w.KippFenVolstrom.State = 129;
-    P_RowReal(&form, y, kColumn,
+    P_RowReal(&form, y, kRoomRowColumn,
               {.Layout = "N.R.E", .Caption = st[inlet_text::SupplyAir] + "-" + st[inlet_text::VolumeFlowLower],
                .Value = &w.KippFenVolstrom, .InfoIds = {inlet_help::TiltedWindowFlow},
                .OnCommit = P_LvbInputChanged},
@@ -181,7 +181,7 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
 {
     const int r = std::clamp(f_CurrentRaum(), 1, 9);
     TLvbE& l = EDaten.LvbE[n];
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, mode == 1 || mode == 3 ? 50 : -1, mode == 1 || mode == 3 ? 16 : 8, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -193,12 +193,12 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     const bool inlets = f_LvbRALDVorh(n);
     if (inlets) {
         // Before the text of the inlets' row, never on it.
-        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), st[inlet_text::OutsideAirInlet], 48, 12);
+        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kRoomRowColumn), st[inlet_text::OutsideAirInlet], 48, 12);
         P_AddPicture(&form, x, y, 48, 36, "ALD", f_Text1(st[inlet_text::AirConnections]), true,
                      vx::gForms.Colours.Page);
     }
     l.RALDVorhE.State = mode == 3 ? -1 : 0;
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "N.X2", .Caption = st[inlet_text::OutsideAirInlet], .Value = &l.RALDVorhE,
                 .InfoIds = {inlet_help::OutsideAirInlets},
                 .OnCommit = P_LvbInputChangedCb},
@@ -207,8 +207,8 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     if (!((mode == 1 || mode == 3) && inlets)) return;
     for (int j = 1; j <= 2; ++j) inlet_rows(form, y, l.RaumE[r].RALD[j]);
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, kColumn, f_Text1(st[inlet_text::OutsideAirInlets]),
-                     f_FmtValueUnit(kQuantityVolumeFlow, 1, f_RaumALDTotal(n, r)));
+    P_LabelLeftRight(&form, y, kRoomRowColumn, f_Text1(st[inlet_text::OutsideAirInlets]),
+                     f_FmtValueUnit(vx::qVolumeFlow, 1, f_RaumALDTotal(n, r)));
 }
 
 void P_ALDHerstellerChanged()
@@ -285,7 +285,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
     TRaumE& room = l.RaumE[r];
     std::int32_t rows = 10;
     for (int i = 1; i <= 2; ++i) rows += room.RZusAblE[i].Kategorie.Code < 0 ? 2 : 4;
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, -1, rows, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -298,7 +298,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         if (z.Kategorie.Code == 0) z.HerstellerTyp.Code = 0;
         const std::int32_t catY = y;
         // The two kinds are told apart by their number.
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.X2", .Caption = f_Text1(st[inlet_text::Category]) + " " + std::to_string(i),
                      .Value = &z.Kategorie,
                      .InfoIds = {inlet_help::ExhaustApplianceCategory}, .OnCommit = P_LvbInputChanged},
@@ -309,14 +309,14 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         std::int32_t px = -(form.TargetInnerWidth - 90);
         P_AddPicture(&form, px, catY, 25, 25, f_AKatPicName(z.Kategorie.Code), z.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.X1", .Caption = st[inlet_text::MakerAndType], .Value = &z.HerstellerTyp,
                      .InfoIds = {inlet_help::ExhaustMakerAndType},
                      .OnCommit = P_ZusAblTypChanged},
                     {.LowestCode = -1, .HighestCode = 9999, .ListIds = {inlet_list::ExhaustMakersAndTypes},
                      .ListFilter = f_ZusAblKategorieLetter(z.Kategorie.Code), .FillRecs = {&z.Volstrom}});
         z.Volstrom.State = 0;
-        P_RowReal(&form, y, kColumn,
+        P_RowReal(&form, y, kRoomRowColumn,
                   {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &z.Volstrom,
                    .InfoIds = {inlet_help::ExhaustVolumeFlow},
                    .OnCommit = P_LvbInputChanged},
@@ -329,7 +329,7 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         P_SpeedButton(&form,
                       {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[inlet_text::Information], .OnClick = P_ShowRoomInfo,
                               .Tag = inlet_help::RoomInfo});
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "N.6", .Caption = st[inlet_text::TiltedWindows], .Value = &room.RKippFenVorhE,
                 .InfoIds = {inlet_help::TiltedWindows},
                 .OnCommit = P_LvbInputChanged},

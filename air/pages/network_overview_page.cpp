@@ -10,6 +10,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -31,21 +32,16 @@
 #include <algorithm>
 #include <array>
 
+using vx::kRoomRowColumn;
+using vx::room_info_button;
+
 namespace {
 
-constexpr std::int32_t kColumn = 16;
-constexpr std::uint8_t kQuantityPower = 11;
 constexpr std::int32_t kRoomPicture = 432; // px: the link picture of a room line
 
 TLvbE& lvb(int n) { return EDaten.LvbE[n]; }
 
-std::string power(double kw) { return f_FmtValueUnit(kQuantityPower, 1, kw); }
-
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
-}
+std::string power(double kw) { return f_FmtValueUnit(vx::qPower, 1, kw); }
 
 void picture_left(TvxForm& form, std::int32_t y, const std::string& name, const std::string& hint)
 {
@@ -83,27 +79,27 @@ void view_button(TvxForm& form, int n, std::int32_t y)
 void overview_rows(TvxForm& form, int n, std::int32_t& y)
 {
     TLvbE& l = lvb(n);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.12", .Caption = st[2497], .Value = &EDaten.LvbAuswahl, .InfoIds = {11000},
                  .OnList = P_FillLvbList},
                 {.LowestCode = 1, .HighestCode = 30, .ListIds = {1}});
     P_HalfRow(y);
     std::int32_t rowY = y;
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.12", .Caption = st[1300], .Value = &l.LvbKategorie, .InfoIds = {11010},
                  .OnCommit = P_LvbKategorieChanged},
                 {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
-    info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[1300])));
+    room_info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[1300])));
     if (l.LvbKategorie.Code == 2) return;
 
     P_QuarterRow(y);
     rowY = y;
     picture_left(form, rowY, l.LvbVLNutz.Code == 100 ? "NutzungE" : "NutzungM", f_Text2(st[1828]));
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X2", .Caption = st[1828], .Value = &l.LvbVLNutz, .InfoIds = {11080},
                  .OnCommit = P_LvbNutzChanged},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {11080}});
-    info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[1828])));
+    room_info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[1828])));
 
     P_QuarterRow(y);
     if (l.LvbVLHaustyp.Code == 71 || l.LvbVLHaustyp.Code == 72) l.LvbVLHaustyp.Code = 7;
@@ -114,7 +110,7 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
     }
     rowY = y;
     picture_left(form, rowY + 40, house_picture(l), f_Text2(st[1157]));
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 // The house types are long: the field reaches to the info
                 // button unless the air change rate stands beside it.
                 {.Layout = l.LvbVLHaustyp.Code == 8 ? "N.12" : "N.X2", .Caption = st[1157], .Value = &l.LvbVLHaustyp,
@@ -122,10 +118,10 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
                  .OnCommit = P_LvbInputChanged},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {11090},
                  .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});
-    info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[1157])));
+    room_info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[1157])));
     if (l.LvbVLHaustyp.Code == 8) {
         std::int32_t sameLine = rowY;
-        P_RowReal(&form, sameLine, kColumn + 18,
+        P_RowReal(&form, sameLine, kRoomRowColumn + 18,
                   {.Layout = "N.R.E", .Caption = st[1668], .Value = &l.LvbN50, .InfoIds = {11095},
                    .OnCommit = P_LvbInputChanged},
                   {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100, .ListIds = {11095}});
@@ -135,7 +131,7 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
 void footer(TvxForm& form, int n, std::int32_t& y)
 {
     P_SeparatorRow(&form, y, 1);
-    P_RowCheck(&form, y, kColumn,
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "N.C", .Caption = st[663], .Value = &lvb(n).Vbrluftnachweis, .InfoIds = {11002}});
     P_HalfRow(y);
     std::string label, note;
@@ -156,7 +152,7 @@ void footer(TvxForm& form, int n, std::int32_t& y)
         break;
     }
     // The note takes the rest of the line and wraps at the page's edge.
-    const std::int32_t noteX = kColumn * 12;
+    const std::int32_t noteX = kRoomRowColumn * 12;
     std::int32_t ly = y;
     P_Label(&form, ly, 12, "[@F+]" + f_Text1(st[1185]) + ": " + f_Text1(label), 0, vx::gForms.Colours.LabelText, 1,
             'R', true, 0);
@@ -196,7 +192,7 @@ void PA_LvbOverview(TvxForm& form)
     if (n < 1 || n > rooms || n > 30) n = 1;
     P_LvbSetBezugsWerz(n);
     const std::int32_t lh = f_LineHeight();
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     // The room table reaches to column 45 and its last field.
     P_PageGeometry(form, -1, -1, lvb(n).LvbKategorie.Code == 3 ? 56 : -1, -1, band, true);
     std::int32_t y = 12;
@@ -217,9 +213,9 @@ void PA_LvbOverview(TvxForm& form)
     overview_rows(form, n, y);
     y = std::max(y, blockY);
     if (lvb(n).LvbKategorie.Code == 3)
-        P_AddLvbRoomTable(form, n, y, kColumn);
+        P_AddLvbRoomTable(form, n, y, kRoomRowColumn);
     else
-        P_AddLvbSingleRoomBlock(form, n, y, kColumn);
+        P_AddLvbSingleRoomBlock(form, n, y, kRoomRowColumn);
     y = std::max(y, footerY);
     footer(form, n, y);
 }

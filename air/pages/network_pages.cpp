@@ -35,9 +35,9 @@
 
 #include <algorithm>
 
-namespace {
+using vx::kRoomRowColumn;
 
-constexpr std::int32_t kColumn = 16;
+namespace {
 
 void basics_ways(TvxForm& form, int a, std::int32_t& y)
 {
@@ -50,29 +50,29 @@ void basics_ways(TvxForm& form, int a, std::int32_t& y)
         }
         if (r1.RAblArtE.Code == -1) r1.RAblArtE.Code = 2;
     } else {
-        P_RowCheck(&form, y, kColumn,
+        P_RowCheck(&form, y, kRoomRowColumn,
                    {.Layout = "N.X1", .Caption = f_Text(st[833]), .Value = &r1.xRFenVorhE, .InfoIds = {11100},
                     .OnCommit = P_LvbInputChangedAll});
         P_QuarterRow(y);
         if (f_LvbRALDVorh(a)) {
             // Before the text of the inlets' row, never on it.
-            std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), f_Text(st[166]), 48, 10);
+            std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kRoomRowColumn), f_Text(st[166]), 48, 10);
             P_AddPicture(&form, x, y - 2, 48, 36, "ALD", f_Text(st[168]), true, vx::gForms.Colours.Page);
         }
         P_SpeedButton(&form, {.Top = y - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = f_InfoHintText(f_Text2(st[166])), .OnClick = P_ShowRoomInfo, .Tag = 11219});
-        P_RowCheck(&form, y, kColumn,
+        P_RowCheck(&form, y, kRoomRowColumn,
                    {.Layout = "N.X2", .Caption = f_Text(st[166]), .Value = &l.RALDVorhE, .InfoIds = {11439},
                     .OnCommit = P_LvbInputChangedCb},
                    {.Text = f_Text(st[2565])});
         P_HalfRow(y);
     }
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[2751]), .Value = &r1.RZulArtE, .InfoIds = {11110},
                  .OnCommit = P_LvbInputChangedCb},
                 {.LowestCode = -1, .HighestCode = 99, .ListIds = {11110}, .ListFilter = "1"});
     P_QuarterRow(y);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[72]), .Value = &r1.RAblArtE, .InfoIds = {11140},
                  .OnCommit = P_LvbResultsChanged},
                 {.LowestCode = -1, .HighestCode = 99, .ListIds = {11140}, .ListFilter = "A"});
@@ -87,23 +87,23 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
         const std::string text =
             f_WARaumWerzCount(a) < 2 ? f_MeldText(40310) : f_MeldText(40312) + " " + f_MeldText(40314);
         // A sentence: it reads from the value column on, not as a caption.
-        P_LabelRight(&form, y, kColumn, text);
+        P_LabelRight(&form, y, kRoomRowColumn, text);
     }
     if (f_IsAirViaLvbDucts())
-        P_RowWindow(&form, y, kColumn,
+        P_RowWindow(&form, y, kRoomRowColumn,
                     {.Layout = "N.X1", .Caption = f_Text(st[613]), .InfoIds = {11146}},
                     {.LinkedPage = page_id::VentilationOpenings, .WindowText = f_OpeningText(3, a, 1, true, 1)});
     if (f_LvbRoom1HasAirWay(a)) {
         (void)f_LvbDPLBasis(a);
-        P_RowCheck(&form, y, kColumn,
+        P_RowCheck(&form, y, kRoomRowColumn,
                    {.Layout = "N.C", .Caption = f_Text(f_DataModeCaption()), .Value = &l.MitPLBer,
                     .InfoIds = {11120}, .OnCommit = P_LvbResultsChanged});
         P_HalfRow(y);
         if (f_LvbPLBerActive(a)) {
             l.dPLBasis.State = 3;
             (void)f_LvbDPLBasis(a);
-            P_LabelLeft(&form, y, kColumn, st[595]);
-            TMV* way = P_RowWindow(&form, y, kColumn,
+            P_LabelLeft(&form, y, kRoomRowColumn, st[595]);
+            TMV* way = P_RowWindow(&form, y, kRoomRowColumn,
                                    {.Layout = "N.X", .Caption = f_OpeningKindText(1, a, 1), .InfoIds = {11122}},
                                    {.LinkedPage = page_id::SupplyAir, .WindowText = f_OpeningText(1, a, 1, true, 1)});
             if (way) way->Editable = l.RaumE[1].RZulArtE.Code > -1 ? 1 : 0;
@@ -111,7 +111,7 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
     }
     if (f_LvbUsesDPLBasis(a)) {
         (void)f_LvbDPLBasis(a);
-        P_RowReal(&form, y, kColumn,
+        P_RowReal(&form, y, kRoomRowColumn,
                   {.Layout = "N.R.E", .Caption = f_Text(st[2470]), .Value = &l.dPLBasis, .InfoIds = {11180},
                    .OnCommit = P_LvbResultsChanged},
                   {.RangeLow = 0, .RangeHigh = 4, .MinValue = 0, .MaxValue = 100, .ListIds = {11180}});
@@ -127,22 +127,22 @@ void basics_use(TvxForm& form, int a, std::int32_t& y)
     TLvbE& l = EDaten.LvbE[a];
     P_SeparatorRow(&form, y, 1);
     std::int32_t ly = y;
-    P_HeadingLeft(&form, ly, kColumn, f_Text(st[1827]));
-    P_RowCheck(&form, y, kColumn,
+    P_HeadingLeft(&form, ly, kRoomRowColumn, f_Text(st[1827]));
+    P_RowCheck(&form, y, kRoomRowColumn,
                {.Layout = "0.X1", .Caption = f_Text(st[1827]) + " - " + f_Text(st[595]), .Value = &l.NutzEinhAngegeben,
                 .InfoIds = {11022}, .OnCommit = P_LvbResultsChanged},
                {.Text = f_Text(st[595])});
     if (l.NutzEinhAngegeben.Code != 2) return;
     P_HalfRow(y);
-    P_LabelLeft(&form, y, kColumn, f_MeldText(40320));
+    P_LabelLeft(&form, y, kRoomRowColumn, f_MeldText(40320));
     P_HalfRow(y);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[1827]), .Value = &l.Nutzungseinheit, .InfoIds = {11020}},
                 {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11020}});
-    P_RowString(&form, y, kColumn,
+    P_RowString(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[1826]), .Value = &l.Nutzer, .InfoIds = {11030}});
     const std::int32_t alter = CommonData0.AlterRaumBez.Code;
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[2036]), .Value = &l.RaumE[1].RBezE, .InfoIds = {11041},
                  .OnCommit = P_LvbRoomNameChanged},
                 {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11040 + alter}, .OnExtra = P_ToggleAlterRaumBez,
@@ -188,7 +188,7 @@ void PA_LvbNetwork(TvxForm& form)
     vx::gNetworkPages.BasicsLvb = a;
     TLvbE& l = EDaten.LvbE[a];
     TRaumE& r1 = l.RaumE[1];
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -200,7 +200,7 @@ void PA_LvbNetwork(TvxForm& form)
         P_SetMeldById(1, f_Text(st[72]), 22060);
     }
     P_SetMuendungFirstVbr(1);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = f_DefaultLayoutCode(), .Caption = f_Text(st[1300]), .Value = &l.LvbKategorie,
                  .InfoIds = {11010}, .OnCommit = P_LvbResultsChanged},
                 {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
@@ -217,7 +217,7 @@ void PA_LvbNetwork(TvxForm& form)
 void PA_LKanSectionCount(TvxForm& form)
 {
     const int n = f_CurrentLvb();
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, -1, 10, band, true);
     std::int32_t y = 12;
     const std::int32_t top = y;
@@ -233,7 +233,7 @@ void PA_LKanSectionCount(TvxForm& form)
         const TMode& m = kModes[k - 1];
         PageCaptionOverride = k == 1 ? f_Text2(st[2762]) + " " + f_Text2(st[93])
                                      : f_Text(st[m.Caption]) + " " + f_Text(st[93]);
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.X1", .Caption = st[m.Caption], .Value = &EDaten.LvbE[n].LKSubAbs[k],
                      .InfoIds = {m.Info}, .OnCommit = P_LvbInputChanged},
                     {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
@@ -241,7 +241,7 @@ void PA_LKanSectionCount(TvxForm& form)
     }
     y = std::max(y, top + 3 * f_LineHeight());
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, kColumn, "[@F+]" + f_Text1(st[1185]), note);
+    P_LabelLeftRight(&form, y, kRoomRowColumn, "[@F+]" + f_Text1(st[1185]), note);
 }
 
 void PA_LvbPage142(TvxForm& form) { PA_LKanSectionCount(form); }

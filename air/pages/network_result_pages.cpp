@@ -49,9 +49,10 @@
 #include <algorithm>
 #include <sstream>
 
+using vx::kRoomRowColumn;
+
 namespace {
 
-constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kButtonStep = 27;
 constexpr std::int32_t kProposal = 100000;
 
@@ -135,7 +136,7 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
     P_MarkViewChoice(&LvbResultSelector);
     P_MarkViewChoice(&LvbOptiChoice);
     const bool notice = withNotices && notices_used(a, row_of(LvbResultSelector.Code));
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kRoomRowColumn,
                 {.Layout = "N.X4", .Caption = st[778], .Value = &LvbResultSelector, .InfoIds = {12000},
                  .OnCommit = P_LvbResultSelectorChanged, .OnList = P_FillLvbResultChoices},
                 {.LowestCode = 99, .HighestCode = 299, .ListIds = {1}, .OnExtra = notice ? notices_of_row : NoCallback,
@@ -151,7 +152,7 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
 void set_grid_columns()
 {
     ResultTabs.fill(0);
-    ResultTabs[0] = ResultTabs[1] = kColumn;
+    ResultTabs[0] = ResultTabs[1] = kRoomRowColumn;
     const double ends[] = {16, 29, 35, 41, 45};
     for (int k = 0; k < 5; ++k) ResultTabs[2 + k] = ends[k];
 }
@@ -219,7 +220,7 @@ void header_block(TvxForm& form, std::int32_t y, int a, int i)
     }
 }
 
-void room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
+void result_room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
 {
     const TLvbE& l = EDaten.LvbE[a];
     const TRaumE& room = l.RaumE[r];
@@ -425,7 +426,7 @@ void P_LvbResultSelectorChanged()
 
 void PA_LvbResults(TvxForm& form)
 {
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, 48, -1, band, true);
     const int a = network();
     if (a == 0) return;
@@ -454,7 +455,7 @@ void PA_LvbResults(TvxForm& form)
         if (form.Grids.Used < 1) form.Grids.Used = 1;
         TDGrid& grid = form.Grids[1];
         grid.P_Clear();
-        grid.SetLeft(kColumn * 12);
+        grid.SetLeft(kRoomRowColumn * 12);
         P_ShowResultLines(&form, table, y, 1);
         grid.SetVisible(true);
     }
@@ -465,7 +466,7 @@ void PA_LvbResults(TvxForm& form)
         LvbOptiChoice.Text = f_Text1(st[1462]) + " ...";
         std::vector<TValueRec> deps;
         for (int k = 1; k <= 6; ++k) deps.emplace_back(&GotoFields[k]);
-        P_RowSelect(&form, y, kColumn,
+        P_RowSelect(&form, y, kRoomRowColumn,
                     {.Layout = "N.20", .Caption = st[2607], .Value = &LvbOptiChoice, .InfoIds = {9270},
                      .OnCommit = P_RunGotoChoice, .OnList = i == 1 ? P_FillLvbOptiChoices1 : P_FillLvbOptiChoices2},
                     {.LowestCode = 1, .HighestCode = kProposal, .ListIds = {1},
@@ -492,7 +493,7 @@ void PA_LvbResults(TvxForm& form)
 
 void PA_LvbResultDetails(TvxForm& form)
 {
-    std::int32_t band = kColumn;
+    std::int32_t band = kRoomRowColumn;
     P_PageGeometry(form, -1, -1, 56, -1, band, true);
     const int a = network();
     if (a == 0) return;
@@ -512,7 +513,7 @@ void PA_LvbResultDetails(TvxForm& form)
     y = std::max(y, top + 2 * f_LineHeight());
     if (i == 0) {
         P_SeparatorRow(&form, y, 1);
-        P_LabelLeft(&form, y, kColumn, f_MeldText(90010));
+        P_LabelLeft(&form, y, kRoomRowColumn, f_MeldText(90010));
         return;
     }
     P_SeparatorRow(&form, y, 1);
@@ -523,7 +524,7 @@ void PA_LvbResultDetails(TvxForm& form)
     P_RowBand(&form, headerTop, roomsTop - 1, vx::gForms.Colours.TableBand, false);
     const int rooms = f_LvbRoomCount(a);
     for (int r = 1; r <= rooms; ++r) {
-        room_line(form, y, a, i, j, r);
+        result_room_line(form, y, a, i, j, r);
         P_NextRow(y);
     }
     P_RowBand(&form, roomsTop, y - 1, vx::gForms.Colours.Band, false);

@@ -9,6 +9,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -31,20 +32,15 @@
 #include <array>
 #include <vector>
 
+using vx::room_info_button;
+
 namespace {
 
-constexpr std::uint8_t kQuantityPower = 11;
 constexpr std::int32_t kLinkPictureX = 432; // px
 constexpr std::int32_t kHeadingSpace = 58;  // px kept free above the room lines
 
-TLvbE& lvb(int n) { return EDaten.LvbE[n]; }
+TLvbE& table_lvb(int n) { return EDaten.LvbE[n]; }
 TRaumE& room(int n, int i) { return EDaten.LvbE[n].RaumE[i]; }
-
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
-}
 
 void inlet_picture(TvxForm& form, int n, std::int32_t y)
 {
@@ -221,7 +217,7 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     y -= 8;
     P_SeparatorRow(&form, y, 1);
     P_SetMuendungFirstVbr(1);
-    TLvbE& l = lvb(n);
+    TLvbE& l = table_lvb(n);
     TRaumE& r1 = l.RaumE[1];
     if (r1.RZulArtE.Code == -1 && r1.RAblArtE.Code != -1) {
         r1.RAblArtE.Code = -1;
@@ -239,8 +235,8 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
              1);
     const std::int32_t loadY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[860]),
-                     f_FmtValueUnit(kQuantityPower, 1, f_LvbVbrLoad(n, "123456789")));
-    info_button(form, loadY, 11250, f_InfoHintText(f_Text2(st[860])));
+                     f_FmtValueUnit(vx::qPower, 1, f_LvbVbrLoad(n, "123456789")));
+    room_info_button(form, loadY, 11250, f_InfoHintText(f_Text2(st[860])));
     P_SeparatorRow(&form, y, 1);
     if (l.LvbKategorie.Code == 2) {
         if (r1.RZulArtE.Code == -1) {
@@ -260,7 +256,7 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
                          {.Layout = "N.X1", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
                          {.LinkedPage = page_id::NetworkAirConnection, .WindowText = f_LvbOpeningList(n, 1)}),
              1);
-    info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
+    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_HalfRow(y);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[2751], .InfoIds = {11110}},
@@ -288,7 +284,7 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
     P_RowWindow(&form, y, column,
                 {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
                 {.LinkedPage = page_id::NetworkAirConnectionEntry, .WindowText = f_LvbOpeningCaption(n)});
-    info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
+    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_QuarterRow(y);
     const std::int32_t headingTop = y;
     y += kHeadingSpace;

@@ -33,7 +33,6 @@ constexpr int kNetworkPage = page_id::CombustionAirOverview;
 constexpr int kCheckPage = page_id::NetworkCheck;
 constexpr int kProgressKind = 7;
 
-bool valid_network(int a) { return a >= 1 && a <= 30; }
 using vx::text;
 std::string category_text(int n, int a) { return f_Text(f_LvbReplaceText(st[n], a)); }
 
@@ -42,7 +41,7 @@ int verdict_category(int c) { return c >= 1 && c <= 3 ? c : 1; }
 
 double round2(double x) { return f_RoundDecimals(2, x); }
 // A stored kW value as row i shows it.
-double shown(int i, double kW) { return i == 2 ? round2(round2(kW) * 1.6) : round2(kW); }
+double shown_rounded(int i, double kW) { return i == 2 ? round2(round2(kW) * 1.6) : round2(kW); }
 
 void replace_first(std::string& s, const std::string& what, const std::string& by)
 {
@@ -148,7 +147,7 @@ void P_LvbGroupTable(int a, int i, int j)
 
     const std::string unit = f_EncloseText(i == 1 ? "kW" : "m\xB3/h", "(", ")");
     std::string section;
-    auto value = [&](double kW) { return f_FmtFloat(shown(i, kW)); };
+    auto value = [&](double kW) { return f_FmtFloat(shown_rounded(i, kW)); };
     auto supply_row = [&](const std::string& label, double kW) {
         list.push_back("G;" + section + ";;" + label + ";" + value(kW));
         section.clear();
@@ -186,8 +185,8 @@ void P_LvbGroupTable(int a, int i, int j)
             if (DC[kItems[n]] > 0) demand_row(text(kLabels[n]), B.DemandW(i, j)[kItems[n]]);
     }
 
-    const double Sv = shown(i, B.Supply(i, j)[0]);
-    const double Dv = shown(i, B.DemandW(i, j)[0]);
+    const double Sv = shown_rounded(i, B.Supply(i, j)[0]);
+    const double Dv = shown_rounded(i, B.DemandW(i, j)[0]);
     list.push_back("N;;;" + text(988) + ";[@F+]" + f_FmtFloat(Sv) + ";[@F+]" + f_FmtFloat(Dv) + ";#" +
                    std::to_string(grade));
 

@@ -82,6 +82,12 @@ void goto_duct(std::int32_t mode)
 
 } // namespace
 
+void vx::room_info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
+{
+    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
+                          .Tag = infoId});
+}
+
 void P_LvbInputChanged()
 {
     const int n = f_CurrentLvb();

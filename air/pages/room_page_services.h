@@ -12,6 +12,7 @@
 #include <string>
 
 class TDatSB;
+class TvxForm;
 
 namespace vx {
 struct TRoomPagesState {
@@ -28,6 +29,11 @@ struct TRoomPagesState {
 };
 inline TRoomPagesState gRoomPages;
 inline void reset_room_pages() { gRoomPages = TRoomPagesState{}; }
+
+// The column (in characters) where the value fields of the rows begin.
+inline constexpr std::int32_t kRoomRowColumn = 16;
+// The info button of the row at rowY: hint on hover, info infoId on click.
+void room_info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint);
 } // namespace vx
 
 inline std::int32_t& LKanEditMode = vx::gRoomPages.LKanEditMode;

@@ -17,6 +17,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "heaters/category_filter.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "modules/modules_service.h"
@@ -41,10 +42,9 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+using vx::room_info_button;
 
-constexpr std::uint8_t kQuantityVolumeFlow = 6;
-constexpr std::uint8_t kQuantityPower = 11;
+namespace {
 
 TRaumE& current_room()
 {
@@ -55,12 +55,6 @@ double product(double a, double b)
 {
     if (f_IsUndefined(a) || f_IsUndefined(b)) return Undefiniert;
     return f_RoundDecimals(2, a * b);
-}
-
-void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
-{
-    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
-                          .Tag = infoId});
 }
 
 void category_picture(TvxForm& form, std::int32_t y, std::int32_t category, const std::string& text, int n)
@@ -88,7 +82,7 @@ int werz_of_letter(char ch)
 
 bool load_shown(std::int32_t c) { return (c >= 50 && c <= 54) || c == 80 || c == 91; }
 
-std::string load_text(double kw) { return f_FmtValueUnit(kQuantityPower, 1, f_IsUndefined(kw) ? kw : f_RoundDecimals(2, kw)); }
+std::string load_text(double kw) { return f_FmtValueUnit(vx::qPower, 1, f_IsUndefined(kw) ? kw : f_RoundDecimals(2, kw)); }
 
 void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, int w)
 {
@@ -113,7 +107,7 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
         P_RowWindowValue(&form, y, column,
                          {.Layout = "N.X2", .Caption = st[1515]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.VbrLuft[2],
-                          .DisplayText = f_FmtValueUnit(kQuantityVolumeFlow, 1,
+                          .DisplayText = f_FmtValueUnit(vx::qVolumeFlow, 1,
                                                         f_IsUndefined(load) ? load : load * 1.6)});
     } else {
         TValueRec size = f_WerzSizedByQN(w) ? TValueRec(&we.QN[2])
@@ -127,7 +121,7 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     if (load_shown(c)) {
         const std::int32_t ly = y;
         P_LabelLeftRight(&form, y, column, f_Text1(st[859]), load_text(load));
-        info_button(form, ly, c / 10 == 8 ? 11245 : 11240, f_InfoHintText(f_Text2(st[859])));
+        room_info_button(form, ly, c / 10 == 8 ? 11245 : 11240, f_InfoHintText(f_Text2(st[859])));
     }
 }
 
@@ -153,7 +147,7 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
                          {.Layout = "0.10", .Caption = st[455]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
                           .DisplayText = we.Kategorie.Text});
-        if (c == 50) info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[2632])));
+        if (c == 50) room_info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[2632])));
         std::int32_t ly = lineY;
         P_LabelRight(&form, ly, column + 12,
                      f_WerzSizedByQN(w) ? f_FmtValueRecUnit(we.QN[2]) : f_Text1(st[1327]));
@@ -260,7 +254,7 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     P_RowBlank(&form, y, column, true);
 }
 
-TZusFeuE* active_fireplace(const char* letter)
+TZusFeuE* edited_fireplace(const char* letter)
 {
     const int n = f_CurrentLvb(), r = f_CurrentRaum();
     const int i = f_ActiveZusFeuIndex(n, r, letter);
@@ -410,7 +404,7 @@ void P_LvbMitBezugsWerzChanged()
 
 void P_ZusFeuKategorieChanged()
 {
-    if (TZusFeuE* z = active_fireplace("K")) {
+    if (TZusFeuE* z = edited_fireplace("K")) {
         z->QNBez.Code = 0;
         clear_quantity_states(*z, 0);
         z->QN.State = 3;
@@ -431,7 +425,7 @@ void P_ZusFeuKategorieChanged()
 
 void P_ZusFeuHerstellerChanged()
 {
-    if (TZusFeuE* z = active_fireplace("H"); z && z->Hersteller.Code != -1 && z->Hersteller.Code != 0) {
+    if (TZusFeuE* z = edited_fireplace("H"); z && z->Hersteller.Code != -1 && z->Hersteller.Code != 0) {
         z->Typ.Code = 0;
         z->Typ.Text.clear();
     }
@@ -440,7 +434,7 @@ void P_ZusFeuHerstellerChanged()
 
 void P_ZusFeuTypChanged()
 {
-    if (TZusFeuE* z = active_fireplace("T")) {
+    if (TZusFeuE* z = edited_fireplace("T")) {
         z->Kategorie.State = 0;
         if (z->Typ.Code != -1 && z->Typ.Code != 0) {
             z->OQN.Value = z->QN.Value;

@@ -31,7 +31,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-void click(TControl& c) { ASSERT_TRUE(vx::test::left_click(c)); }
+void login_click(TControl& c) { ASSERT_TRUE(vx::test::left_click(c)); }
 
 // Types the text into the window as the keyboard would.
 void type(QWidget* window, const QString& text)
@@ -96,7 +96,7 @@ TEST_F(QtLogin, NameAndPasswordAreTypedIntoTheDialog)
             EXPECT_EQ(form.CbUser.Text(), "Anna");
             type(w, "Sonne42");
             sawStars = form.EdPW.Text() == "Sonne42";
-            click(form.BtOk);
+            login_click(form.BtOk);
             break;
         default: break;
         }
@@ -122,10 +122,10 @@ TEST_F(QtLogin, AWrongPasswordKeepsTheDialogOpen)
         if (round == 1) {
             type(w, "ANNA");
             type(w, "Mond");
-            click(form.BtOk);
+            login_click(form.BtOk);
         } else if (round == 2) {
             status = form.StStatus.Caption();
-            click(form.BtCancel);
+            login_click(form.BtCancel);
         }
     });
     EXPECT_FALSE(f_ShowLoginDialog());
@@ -151,11 +151,11 @@ TEST_F(XvfbLogin, LoginDialogOnTheScreenIsSavedAsPng)
         if (rounds == 2) {
             type(w, "ANNA");
             type(w, "Mond");
-            click(form.BtOk); // refused: the status line shows why
+            login_click(form.BtOk); // refused: the status line shows why
         }
         if (rounds == 8 && screen.isNull()) {
             screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            click(form.BtCancel);
+            login_click(form.BtCancel);
         }
     });
     f_ShowLoginDialog();

@@ -37,7 +37,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-TZahl gHeight, gWidth, gDepth;
+TZahl gSwitchHeight, gWidth, gDepth;
 TString gStreet;
 
 // A label of the row at its place, shown or hidden, as the row factory sets
@@ -69,7 +69,7 @@ void numbers_page(TvxForm& form)
     form.TargetWidth = 480;
     form.TargetHeight = 200;
     const char* captions[] = {"H\xF6he", "Breite", "Tiefe"};
-    TZahl* recs[] = {&gHeight, &gWidth, &gDepth};
+    TZahl* recs[] = {&gSwitchHeight, &gWidth, &gDepth};
     for (int i = 0; i < 3; ++i) {
         TMV& row = *form.Rows.take();
         row.P_SetKind('R');
@@ -110,7 +110,7 @@ protected:
         P_RegisterPageBuilder(page_id::Concept, text_page);
         P_FillPageTable(true);
         UiVisible = true;
-        gHeight = TZahl{'R', 0, 12.5, 3, 1};
+        gSwitchHeight = TZahl{'R', 0, 12.5, 3, 1};
         gWidth = TZahl{'R', 0, 0.4, 1, 2};
         gDepth = TZahl{'R', 0, 0.3, 1, 2};
         gStreet = TString{'S', 0, "Lindenweg"};
@@ -160,11 +160,11 @@ TEST_F(QtPageSwitch, ATypedValueIsCommittedByTheSwitchAndShownOnTheWayBack)
 
     type(height, "17");
     EXPECT_EQ(height.Text, "17");
-    EXPECT_DOUBLE_EQ(gHeight.Value, 12.5); // typed text stays in the row until it is left
+    EXPECT_DOUBLE_EQ(gSwitchHeight.Value, 12.5); // typed text stays in the row until it is left
 
     P_GotoPage(page_id::Concept, true);
     process_messages();
-    EXPECT_DOUBLE_EQ(gHeight.Value, 17);
+    EXPECT_DOUBLE_EQ(gSwitchHeight.Value, 17);
     EXPECT_TRUE(ProjectModified);
     EXPECT_EQ(f.PageNo, 35);
     EXPECT_EQ(f.Rows[1].Text, "Lindenweg");

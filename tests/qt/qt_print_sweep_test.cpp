@@ -90,7 +90,7 @@ namespace fs = std::filesystem;
 using vx::test::num;
 using vx::test::sel;
 
-std::string run(const std::string& command) { return vx::test::command_output(command); }
+using vx::test::command_output;
 
 // One gas boiler on a chimney of two sections of a pipe in a shaft.
 void pipe_in_shaft()
@@ -273,7 +273,7 @@ struct TWord {
 // The words of the PDF with their boxes (pt), and the page width.
 std::vector<TWord> words_of(const std::string& pdf, double& pageWidth)
 {
-    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    const std::string html = command_output("pdftotext -bbox '" + pdf + "' -");
     std::vector<TWord> out;
     int page = 0;
     static const std::regex pageRe("<page width=\"([0-9.]+)\"");
@@ -362,7 +362,7 @@ TDrawnDiagrams diagrams_of(const std::string& pdf)
 {
     // The page as vector paths: each path with its style, its points and
     // the matrix from the printer's pixels to points.
-    const std::string svg = run("pdftocairo -svg '" + pdf + "' -");
+    const std::string svg = command_output("pdftocairo -svg '" + pdf + "' -");
     // An attribute's value in one element.
     const auto attribute = [](const std::string& element, const std::string& name) {
         const std::size_t at = element.find(" " + name + "=\"");
@@ -733,7 +733,7 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
     ASSERT_TRUE(print_to_pdf(pdf));
 
     tally.gradedRows += expect_words_agree_with_marks();
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = command_output("pdftotext -layout '" + pdf + "' -");
     const std::string flat = squeezed(text);
     ASSERT_FALSE(text.empty());
     // A value or a text the print could not fill.
@@ -827,7 +827,7 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
     }
     // The schematic is a picture, not only its captions.
     if (f_WerzCount() > 1) {
-        EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+        EXPECT_NE(command_output("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
     }
     double pageWidth = 0;
     const std::vector<TWord> words = words_of(pdf, pageWidth);
@@ -927,7 +927,7 @@ TEST_F(PrintSweep, FlowValuesTickedAfterARunArePrintedAfterTheRecompute)
     EXPECT_TRUE(ResultsValid) << "the printout computed again";
     const double velocity = BDaten.Ber[main].OutletVelocity;
     EXPECT_GT(velocity, 0.0);
-    const std::string flat = squeezed(run("pdftotext -layout '" + pdf + "' -"));
+    const std::string flat = squeezed(command_output("pdftotext -layout '" + pdf + "' -"));
     EXPECT_NE(flat.find(utf8(f_Text1(st[2783]))), std::string::npos) << flat;
     EXPECT_NE(flat.find(utf8(f_FmtValueUnit(38, 1, velocity))), std::string::npos) << flat;
     vx::reset_forms_state();
@@ -974,7 +974,7 @@ TEST_F(PrintSweep, AJobProjectPrintsWhatTheEnteredOnePrints)
         const std::string pdf = dir + "/" + std::string(entered ? "entered_" : "job_") + file + ".pdf";
         EXPECT_TRUE(print_to_pdf(pdf));
         // The day and time of printing aside.
-        return std::regex_replace(run("pdftotext -layout '" + pdf + "' -"),
+        return std::regex_replace(command_output("pdftotext -layout '" + pdf + "' -"),
                                   std::regex("[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{2,4}|[0-9]{1,2}:[0-9]{2}"), "#");
     };
     for (const char* file : {"example_house.vbq", "boiler_and_stove.vbq", "thirty_heaters.vbq"}) {
@@ -1022,7 +1022,7 @@ TEST_F(ProofOnPaper, AFailingProjectPrintsItsProofWithTheCasesNamedOnPageOne)
     const std::vector<std::string> lines = vx::printout::not_computed_case_lines();
     ASSERT_FALSE(lines.empty());
     const std::string page1 =
-        std::regex_replace(run("pdftotext -f 1 -l 1 '" + pdf + "' -"), std::regex("\\s+"), "");
+        std::regex_replace(command_output("pdftotext -f 1 -l 1 '" + pdf + "' -"), std::regex("\\s+"), "");
     EXPECT_NE(page1.find(std::regex_replace(utf8(f_MeldTextFilled(10200, {})), std::regex("\\s+"), "")),
               std::string::npos)
         << page1;
@@ -1098,7 +1098,7 @@ TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
         const int screenWidth = (v1 || !v2 ? vx::schematic::f_GrafLayout(1).DrawingWidth : 0) +
                                 (v2 ? vx::schematic::f_GrafLayout(2).DrawingWidth : 0);
         // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-        std::istringstream list(run("pdfimages -list '" + pdf + "'"));
+        std::istringstream list(command_output("pdfimages -list '" + pdf + "'"));
         std::string line;
         double printedWidthMm = 0, coarsestPpi = 1e9;
         int drawings = 0;
@@ -1166,7 +1166,7 @@ TEST_F(ProofOnPaper, BackflowTablesArePrintedBehindTheirOverviewRows)
         ASSERT_NE(types.find('A'), std::string::npos) << types;
         ASSERT_NE(types.find('B'), std::string::npos) << types;
         const std::string packed =
-            std::regex_replace(spelt_out(run("pdftotext '" + pdf + "' -")), std::regex("\\s+"), "");
+            std::regex_replace(spelt_out(command_output("pdftotext '" + pdf + "' -")), std::regex("\\s+"), "");
         for (const int t : {10, 11}) {
             ASSERT_FALSE(ResultLists[t][0].empty()) << t;
             const std::string title = f_JoinTexts({st[593], " - ", f_ResultKindText(t)});

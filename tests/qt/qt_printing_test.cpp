@@ -35,7 +35,7 @@
 
 namespace {
 
-std::string run(const std::string& command) { return vx::test::command_output(command); }
+using vx::test::command_output;
 
 class QtPrinting : public ::testing::Test {
 protected:
@@ -146,13 +146,13 @@ TEST_F(QtPrinting, APrintoutInAPdfHoldsItsLinesAndThePagesOfTheCountPass)
 {
     print();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = command_output("pdfinfo '" + pdf + "'");
     const std::size_t pages = info.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(pages + 6)), DruCtrl.PageCount) << info;
     EXPECT_EQ(DruCtrl.PageCount, 2);
     EXPECT_NE(info.find("Printout"), std::string::npos) << info; // the job title
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = command_output("pdftotext -layout '" + pdf + "' -");
     for (const char* expected : {"Flue gas temperature", "180 \xC2\xB0" "C", "Draught required", "12 Pa",
                                  "Second page line", "Page 1 of 2", "Page 2 of 2"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -305,11 +305,11 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
         P_PrintPageFooter();
     });
     EXPECT_EQ(DruCtrl.PageCount, 3);
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = command_output("pdfinfo '" + pdf + "'");
     const std::size_t pages = info.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(pages + 6)), 3) << info;
-    const std::string text = run("pdftotext '" + pdf + "' -");
+    const std::string text = command_output("pdftotext '" + pdf + "' -");
     for (const char* expected : {"Flue Works Ltd", "Dear Jane Doe,", "Date: 14.02.2025", "Attachment opening page for jane Doe",
                                  "T2470", "Attachment second page", "Page 1 of 3", "Page 2 of 3"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -345,7 +345,7 @@ TEST_F(QtPrinting, APictureDrawnAgainIsEmbeddedOnce)
     });
     // pdfimages lists each image where a page shows it, with its object.
     std::vector<std::string> objects;
-    std::istringstream list(run("pdfimages -list '" + pdf + "'"));
+    std::istringstream list(command_output("pdfimages -list '" + pdf + "'"));
     std::string line;
     while (std::getline(list, line)) {
         std::istringstream fields(line);
@@ -353,7 +353,7 @@ TEST_F(QtPrinting, APictureDrawnAgainIsEmbeddedOnce)
         for (std::string w; fields >> w;) f.push_back(w);
         if (f.size() > 10 && f[2] == "image") objects.push_back(f[0] + ":" + f[10]);
     }
-    ASSERT_EQ(objects.size(), 4u) << run("pdfimages -list '" + pdf + "'");
+    ASSERT_EQ(objects.size(), 4u) << command_output("pdfimages -list '" + pdf + "'");
     // Page 1: the blue and the green picture; page 2: blue twice, the
     // object of page 1's blue.
     const auto object = [&](std::size_t i) { return objects[i].substr(objects[i].find(':') + 1); };
@@ -384,7 +384,7 @@ TEST_F(QtPrinting, FramesBeforeAndAfterAWidePenPrintAlike)
     // The page at the device's resolution: a frame's ink is the darkness of
     // its rows.
     const std::string pgm = dir + "/frames";
-    run("pdftoppm -r 300 -gray -f 1 -l 1 '" + pdf + "' '" + pgm + "'");
+    command_output("pdftoppm -r 300 -gray -f 1 -l 1 '" + pdf + "' '" + pgm + "'");
     std::ifstream in(pgm + "-1.pgm", std::ios::binary);
     ASSERT_TRUE(in.good());
     std::string magic;

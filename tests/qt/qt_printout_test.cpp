@@ -33,7 +33,7 @@
 
 namespace {
 
-std::string run(const std::string& command) { return vx::test::command_output(command); }
+using vx::test::command_output;
 
 TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
 {
@@ -66,12 +66,12 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     EXPECT_EQ(UserCfg.DispPrintSeiten.Code, 2);
     EXPECT_EQ(UserCfg.Drucker[1].Typ.Text, "Office");
 
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = command_output("pdfinfo '" + pdf + "'");
     const std::size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     const int pages = std::stoi(info.substr(at + 6));
     EXPECT_EQ(pages, DruCtrl.PageCount);
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = command_output("pdftotext -layout '" + pdf + "' -");
     const std::string nominal = f_FmtValueRecUnit(EDaten.WerzE[1].QN[2]);
     for (const std::string& expected :
          {std::string("T850"), std::string("T1967"), std::string("Beispielprojekt"), std::string("T1748"), nominal,
@@ -92,7 +92,7 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
         if (at != std::string::npos) from = at + 1;
     }
     // The schematic views go to the PDF as pictures with their captions.
-    EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+    EXPECT_NE(command_output("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
     EXPECT_NE(text.find("T1802"), std::string::npos);
     // The output row holds its value on the same line.
     const std::size_t label = text.find("T1748");
@@ -131,7 +131,7 @@ TEST(QtPrintout, WithEveryPartSelectedEachPartStandsOnPagesOfItsOwn)
     vx::printing::set_printer(nullptr);
     ASSERT_TRUE(printed);
 
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = command_output("pdfinfo '" + pdf + "'");
     const std::size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     const int pages = std::stoi(info.substr(at + 6));
@@ -143,7 +143,7 @@ TEST(QtPrintout, WithEveryPartSelectedEachPartStandsOnPagesOfItsOwn)
     std::set<std::string> found;
     for (int page = 1; page <= pages; ++page) {
         const std::string text =
-            run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " -layout '" + pdf + "' -");
+            command_output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " -layout '" + pdf + "' -");
         for (const auto& [part, title] : titles)
             if (text.find(title + "\n") != std::string::npos || text.find(title + " ") != std::string::npos) {
                 partsOnPage[page].insert(part);

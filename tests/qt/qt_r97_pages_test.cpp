@@ -43,7 +43,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-std::string run(const std::string& command) { return vx::test::command_output(command); }
+using vx::test::command_output;
 
 class QtR97Pages : public ::testing::Test {
 protected:
@@ -149,7 +149,7 @@ TEST_F(QtR97Pages, TargetChosenByKeysMarginTypedAndPrintButtonPressed)
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "the print button printed";
 
     // Every word of the printout starts at 30 mm or further right.
-    const std::string boxes = run("pdftotext -bbox '" + pdf + "' -");
+    const std::string boxes = command_output("pdftotext -bbox '" + pdf + "' -");
     const std::regex word(R"re(<word xMin="([0-9.]+)")re");
     double leftmost = 1e9;
     int words = 0;

@@ -31,7 +31,7 @@ namespace {
 
 using vx::print::gReportJob;
 
-std::string run(const std::string& command) { return vx::test::command_output(command); }
+using vx::test::command_output;
 
 class QtReport : public vx::testing::ProgramRootTest {
 protected:
@@ -66,14 +66,14 @@ TEST_F(QtReport, AReportOfPrintedLinesAsPdfHoldsTitlesRowsAndPageNumbers)
     ASSERT_EQ(gReportJob.Document.Pages.size(), 2u);
     const std::string pdf = root + "/report.pdf";
     ASSERT_TRUE(vx::qt::write_report_pdf(gReportJob.Document, pdf));
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = command_output("pdftotext -layout '" + pdf + "' -");
     for (const char* expected : {"Abgasanlage Haus Linde", "Berechnung nach Norm", "Nennwärmeleistung", "24,0 kW",
                                  "Ergebnis", "Temperaturbedingung", "Hinweis zur Ausführung",
                                  "Letzte Zeile des Berichts", "Seite 1 von 2", "Seite 2 von 2"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("<<<"), std::string::npos) << text;
     EXPECT_EQ(text.find("[@"), std::string::npos) << text;
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = command_output("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_NE(info.find(" 2\n", info.find("Pages:")), std::string::npos) << info;
 }
@@ -99,7 +99,7 @@ TEST_F(QtReport, ThePreviewShowsEveryPageAndOffersPdf)
     EXPECT_NE(dialog->findChild<QAction*>("reportPdf"), nullptr);
     // Printing from the preview paints the same pages on the printer.
     widget->print();
-    const std::string text = run("pdftotext '" + root + "/printed.pdf' -");
+    const std::string text = command_output("pdftotext '" + root + "/printed.pdf' -");
     EXPECT_NE(text.find("Letzte Zeile des Berichts"), std::string::npos) << text;
     dialog->close();
 }

@@ -50,7 +50,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-QWidget *key_view(const vx::widgets::TControl *c) {
+QWidget *paint_key_view(const vx::widgets::TControl *c) {
   return c ? TQtBackend::view_of(*c) : nullptr;
 }
 
@@ -198,9 +198,9 @@ TEST_F(XvfbWindowPaint, EveryWindowACommandOpensIsOnTheScreenAsItPaintsItself) {
          // before F12 is pressed, so the guide is mapped over it, not under.
          if (f_GrafForm()) {
            f_GrafForm()->ShowForm();
-           settled(key_view(f_GrafForm()));
+           settled(paint_key_view(f_GrafForm()));
          }
-         press(key_view(HauptForm()), Qt::Key_F12);
+         press(paint_key_view(HauptForm()), Qt::Key_F12);
          return FormTable[fkGuide];
        }},
       {"result", [] { return page_form(page_id::Results); }},
@@ -209,7 +209,7 @@ TEST_F(XvfbWindowPaint, EveryWindowACommandOpensIsOnTheScreenAsItPaintsItself) {
       {"help",
        [] {
          page_form(page_id::AddressOverview);
-         press(key_view(HauptForm()), Qt::Key_F1);
+         press(paint_key_view(HauptForm()), Qt::Key_F1);
          return FormTable[fkHelp];
        }},
       {"language", [] { return page_form(page_id::LanguageSettings); }},
@@ -218,7 +218,7 @@ TEST_F(XvfbWindowPaint, EveryWindowACommandOpensIsOnTheScreenAsItPaintsItself) {
   for (const Kind &k : kinds) {
     TvxForm *f = k.open();
     ASSERT_NE(f, nullptr) << k.name;
-    QWidget *w = key_view(f);
+    QWidget *w = paint_key_view(f);
     ASSERT_NE(w, nullptr) << k.name;
     ASSERT_TRUE(settled(w)) << k.name << " is not shown";
     const ScreenMatch m = compare_with_screen(w);
@@ -244,12 +244,12 @@ TEST_F(XvfbWindowPaint,
     if (language->Rows[i].ValueRec == TValueRec(&UserCfg.Sprache))
       row = &language->Rows[i];
   ASSERT_NE(row, nullptr);
-  ASSERT_TRUE(settled(key_view(language)));
+  ASSERT_TRUE(settled(paint_key_view(language)));
   row->P_EnterRow();
   vx::widgets::process_messages();
   press(vx::test::row_key_widget(*row), Qt::Key_F2);
   ASSERT_TRUE(row->Dropped);
-  QWidget *drop = key_view(row->DropListBox());
+  QWidget *drop = paint_key_view(row->DropListBox());
   ASSERT_NE(drop, nullptr);
   ASSERT_TRUE(drop->isVisible() && settled(drop));
   const ScreenMatch list = compare_with_screen(drop);
@@ -325,13 +325,13 @@ TEST_F(XvfbWindowPaint,
   ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
   ASSERT_NE(f_GrafForm(), nullptr);
   f_GrafForm()->ShowForm();
-  ASSERT_TRUE(settled(key_view(f_GrafForm())));
-  press(key_view(HauptForm()), Qt::Key_F12);
+  ASSERT_TRUE(settled(paint_key_view(f_GrafForm())));
+  press(paint_key_view(HauptForm()), Qt::Key_F12);
   ASSERT_NE(FormTable[fkGuide], nullptr);
-  QWidget *guide = key_view(FormTable[fkGuide]);
+  QWidget *guide = paint_key_view(FormTable[fkGuide]);
   ASSERT_NE(guide, nullptr);
   ASSERT_TRUE(settled(guide));
-  ASSERT_EQ(guide->geometry(), key_view(f_GrafForm())->geometry())
+  ASSERT_EQ(guide->geometry(), paint_key_view(f_GrafForm())->geometry())
       << "the guide no longer lies over the graphics window";
   const std::string dir =
       std::string(VX_BUILD_DIR) + "/test-tmp/qt_window_paint";
