@@ -444,7 +444,14 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     TvxHintWindowClass& hint = P_InstallHintWindow();
-    ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
+    // The page opens and the main window is asked for at once, before the
+    // window system has answered the page's activation (as it answers late
+    // on a busy machine).
+    P_GotoPage(static_cast<std::uint8_t>(page_id::AddressOverview), false, true);
+    const TvxForm* pageForm = f_PageHostForm(page_id::AddressOverview);
+    ASSERT_TRUE(pageForm && pageForm->PageNo == page_id::AddressOverview);
+    QWidget* page = key_view(pageForm);
+    ASSERT_NE(page, nullptr);
     std::vector<THauptButton*> buttons;
     for (int i = 1; i <= 50 && buttons.size() < 8; ++i) {
         THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
@@ -455,17 +462,24 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
     PointerEvents events;
     bar->setObjectName("main window");
     bar->installEventFilter(&events);
+    page->setObjectName("page");
+    page->installEventFilter(&events);
     for (THauptButton* b : buttons) {
         key_view(b)->setObjectName(QString::fromStdString(vx::cp1252_to_utf8(b->Hint())));
         key_view(b)->installEventFilter(&events);
     }
-    bar->activateWindow();
+    // Asked through the program, as the program asks for its windows: the
+    // program takes an activation it did not ask for, coming while the
+    // page's answer is still due, for the window system's own and gives the
+    // keys back to the page.
+    vx::widgets::activate_form(*HauptForm());
     // The user's mouse comes to the buttons over windows that stand: on a
     // busy machine the window system answers the page's and the main
     // window's activation late, and a window the program places anew on
     // that answer moves its buttons away from under a pointer that rests.
     ASSERT_TRUE(vx::test::wait_until([bar] { return windows_stand_still() && bar->isActiveWindow(); }))
-        << events.Log;
+        << events.Log << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    vx::gTexts.MeldRec.pending = false;
     // A click on the bar beside the buttons, the pointer resting there: the
     // way onto the first button is a move the window system reports, as it
     // is onto every other one (a pointer already where the button appears
