@@ -3259,7 +3259,13 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         {"page_122",
          [&] { return on_page(122)() && QApplication::activeWindow() == view(f_PageHostForm(page_id::Check)); },
          [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
-        {"page_123", on_page(123),
+        // The optimisation page in its turn is given the keys by the window
+        // system once the check page has let them go.
+        {"page_123",
+         [&] {
+             return on_page(123)() &&
+                    QApplication::activeWindow() == view(f_PageHostForm(page_id::Optimisation));
+         },
          [&] {
              check_page(123);
              for (const std::string& f : faults) std::fprintf(stderr, "w84 pages: %s\n", f.c_str());
