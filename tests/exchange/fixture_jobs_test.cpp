@@ -72,6 +72,20 @@ TRunFacts facts_of_run()
     return f;
 }
 
+// How many values two runs of the same size give differently, bit for bit
+// (not a number on both sides is the same), and the first of them.
+std::size_t values_differing(const TRunFacts& a, const TRunFacts& b, std::string* first = nullptr)
+{
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.values.size() && i < b.values.size(); ++i) {
+        const double x = a.values[i], y = b.values[i];
+        if ((std::isnan(x) && std::isnan(y)) || x == y) continue;
+        if (differ++ == 0 && first)
+            *first = "value " + std::to_string(i) + ": " + std::to_string(x) + " against " + std::to_string(y);
+    }
+    return differ;
+}
+
 class FixtureJobs : public vx::testing::ProgramRootTest {
 protected:
     // The loop's folder, made by the first fresh engine.
@@ -115,11 +129,17 @@ protected:
     // (a job's own switch decides it, not the project's settings).
     std::string answer_to_read(const std::string& file, bool draft = false)
     {
+        return answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + file + "\n");
+    }
+
+    // The loop's answer to a job of the given text, run in the common folder.
+    std::string answer_to_job(const std::string& text)
+    {
         vx::gAutomation.CommonFolder = common();
         ParameterAutomat = 2;
         AutomatRunning = 1;
         const std::string job = common() + "/vbx_autoimp1.txt";
-        write_whole(job, std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + file + "\n");
+        write_whole(job, text);
         f_AnswerLoopJob(job);
         AutomatRunning = 0;
         const std::string a = slurp(common() + "/vbx_autoexp1.txt");
@@ -219,15 +239,7 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
         for (const char* edit : edits) {
             SCOPED_TRACE(edit);
             fresh_engine(fixture);
-            vx::gAutomation.CommonFolder = common();
-            ParameterAutomat = 2;
-            AutomatRunning = 1;
-            const std::string job = common() + "/vbx_autoimp1.txt";
-            write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n" + edit);
-            f_AnswerLoopJob(job);
-            AutomatRunning = 0;
-            const std::string a = slurp(common() + "/vbx_autoexp1.txt");
-            fs::remove(common() + "/vbx_autoexp1.txt");
+            const std::string a = answer_to_job("[Project]\nREAD=" + std::string(fixture.file) + "\n" + edit);
             EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
             EXPECT_NE(a.find(erg + "\r\n"), std::string::npos) << a;
         }
@@ -277,15 +289,7 @@ TEST_F(FixtureJobs, ABlockValueThatNamesNoElementIsRefusedWithWhatItWouldMean)
         fresh_engine(fixture);
         speak(1);
         fixture.settings();
-        vx::gAutomation.CommonFolder = common();
-        ParameterAutomat = 2;
-        AutomatRunning = 1;
-        const std::string job = common() + "/vbx_autoimp1.txt";
-        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + c.lines + "\n");
-        f_AnswerLoopJob(job);
-        AutomatRunning = 0;
-        const std::string a = vx::cp1252_to_utf8(slurp(common() + "/vbx_autoexp1.txt"));
-        fs::remove(common() + "/vbx_autoexp1.txt");
+        const std::string a = vx::cp1252_to_utf8(answer_to_job("[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + c.lines + "\n"));
         if (*c.error) {
             const std::size_t at = a.find("ERROR=Zeile 4: ");
             ASSERT_NE(at, std::string::npos) << a;
@@ -355,15 +359,7 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
     fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
     const auto run = [&](const std::string& chimney) {
         fresh_engine(fixture);
-        vx::gAutomation.CommonFolder = common();
-        ParameterAutomat = 2;
-        AutomatRunning = 1;
-        const std::string job = common() + "/vbx_autoimp1.txt";
-        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
-        f_AnswerLoopJob(job);
-        AutomatRunning = 0;
-        const std::string a = slurp(common() + "/vbx_autoexp1.txt");
-        fs::remove(common() + "/vbx_autoexp1.txt");
+        const std::string a = answer_to_job("[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
         return std::make_pair(a, facts_of_run());
     };
     const auto [plainAnswer, plain] = run("");
@@ -379,14 +375,8 @@ TEST_F(FixtureJobs, AJobThatRestatesTheElementSetsGivesTheProjectsOwnAnswer)
         EXPECT_EQ(job.valid, plain.valid);
         EXPECT_EQ(job.erg, plain.erg);
         ASSERT_EQ(job.values.size(), plain.values.size());
-        std::size_t differ = 0;
         std::string first;
-        for (std::size_t i = 0; i < job.values.size(); ++i) {
-            const double x = job.values[i], y = plain.values[i];
-            if ((std::isnan(x) && std::isnan(y)) || x == y) continue;
-            if (differ++ == 0) first = "value " + std::to_string(i) + ": " + std::to_string(x) + " against " + std::to_string(y);
-        }
-        EXPECT_EQ(differ, 0u) << first;
+        EXPECT_EQ(values_differing(job, plain, &first), 0u) << first;
     }
     // The project names heat generators, connecting pieces, chimney
     // sections and an installation room; its heat generators and chimney
@@ -410,15 +400,7 @@ TEST_F(FixtureJobs, TheOrderOfABlocksSetsDoesNotChangeTheAnswer)
                   fs::copy_options::overwrite_existing);
     const auto run = [&](const std::string& chimney) {
         fresh_engine(fixture);
-        vx::gAutomation.CommonFolder = common();
-        ParameterAutomat = 2;
-        AutomatRunning = 1;
-        const std::string job = common() + "/vbx_autoimp1.txt";
-        write_whole(job, "[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
-        f_AnswerLoopJob(job);
-        AutomatRunning = 0;
-        std::string a = slurp(common() + "/vbx_autoexp1.txt");
-        fs::remove(common() + "/vbx_autoexp1.txt");
+        std::string a = answer_to_job("[Project]\nREAD=" + std::string(fixture.file) + "\n[Chimney]\n" + chimney);
         // The grades, without the notes (their order follows the sets).
         a = a.substr(0, a.find("[Hinweise]"));
         return std::make_pair(a, facts_of_run());
@@ -439,12 +421,7 @@ TEST_F(FixtureJobs, TheOrderOfABlocksSetsDoesNotChangeTheAnswer)
             EXPECT_EQ(a, first);
             EXPECT_EQ(facts.erg, firstFacts.erg);
             ASSERT_EQ(facts.values.size(), firstFacts.values.size());
-            std::size_t differ = 0;
-            for (std::size_t v = 0; v < facts.values.size(); ++v) {
-                const double x = facts.values[v], y = firstFacts.values[v];
-                if (!((std::isnan(x) && std::isnan(y)) || x == y)) ++differ;
-            }
-            EXPECT_EQ(differ, 0u) << "values differing of " << facts.values.size();
+            EXPECT_EQ(values_differing(facts, firstFacts), 0u) << "values differing of " << facts.values.size();
         }
     }
 }

@@ -87,24 +87,6 @@ protected:
         P_ActivateElement(CurrentForm, r);
         P_AktiviereAktion(action, true);
     }
-    // The line of the row's list whose text holds `text` chosen, as a click
-    // on that line takes it.
-    bool pick_line(TMV* r, const std::string& text)
-    {
-        if (!r) return false;
-        P_ActivateElement(CurrentForm, r);
-        TListElement e = r->f_ListElement();
-        P_OpenOrShowSelection(e, true);
-        for (int i = 0; i < r->Items.Count(); ++i) {
-            const TvxMultiEditItem& item = r->Items.f_Item(i);
-            const std::string line = item.Column[0] + " " + item.Column[1] + " " + item.Column[2];
-            if (line.find(text) != std::string::npos && r->f_Choosable(item.Value)) {
-                r->P_Choose(r->Items.f_Item(i));
-                return true;
-            }
-        }
-        return false;
-    }
     void chimney(std::int32_t category, std::int32_t type, const std::string& diameter, const std::string& height)
     {
         PageJourney& j = *journey;
@@ -141,7 +123,7 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     // The 8 kW wood stove among the types "solid fuel" lists, clicked by
     // its line (the lines of several categories share their codes).
     const std::string name = GetParam() == 2 ? "Wood stove 8 kW" : "Kaminofen 8 kW";
-    const bool found = pick_line(j.row_by_id(page_id::Heater, 6030), name);
+    const bool found = vx::test::pick_line(j.row_by_id(page_id::Heater, 6030), name, 3);
     const double eightKW = found ? stove.Typ.Code : -1;
     ASSERT_TRUE(found) << "the type list of solid fuel offers no line " << name << "\n" << faults();
     ASSERT_EQ(stove.Kategorie.Code, 51);
@@ -225,7 +207,7 @@ TEST_P(NewcomerDesigns, ATypeKeptUnderItsGroupShowsItsOwnLine)
     j.pick(j.row_by_id(page_id::Heater, 6010), 50);
     j.pick(j.row_by_id(page_id::Heater, 6020), 5);
     const std::string name = GetParam() == 2 ? "Pellet stove 8 kW" : "Pelletofen 8 kW";
-    ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), name)) << faults();
+    ASSERT_TRUE(vx::test::pick_line(j.row_by_id(page_id::Heater, 6030), name, 3)) << faults();
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
     ASSERT_EQ(stove.Kategorie.Code, 57);
     ASSERT_EQ(stove.Typ.Code, 2);
@@ -456,7 +438,7 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
     j.open(page_id::Heater, 2);
     j.pick(j.row_by_id(page_id::Heater, 6010), 50);
     j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    ASSERT_TRUE(pick_line(j.row_by_id(page_id::Heater, 6030), GetParam() == 2 ? "Wood stove 8 kW" : "Kaminofen 8 kW"));
+    ASSERT_TRUE(vx::test::pick_line(j.row_by_id(page_id::Heater, 6030), GetParam() == 2 ? "Wood stove 8 kW" : "Kaminofen 8 kW", 3));
     const TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
     const TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
     EXPECT_EQ(boiler.Kategorie.Code, 40);

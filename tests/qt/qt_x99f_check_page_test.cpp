@@ -9,6 +9,7 @@
 #include "pages/check_pages.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
+#include "support/check_click_findings.h"
 #include "support/project_builder.h"
 #include "support/registered_pages.h"
 #include "texts/lists/selection_lists.h"
@@ -164,22 +165,15 @@ TEST_F(QtX99fCheckPage, ThePlaceOfEveryFindingReadsWhole)
 // starts with the finding's own words.
 TEST_F(QtX99fCheckPage, OneClickOnAnyFindingLeadsToItsPage)
 {
-    const std::vector<std::string> findings = {
-        "310001;;00;Aw_Fehler;;;Standort:;Der Ort fehlt.;;;;31;-1;-1;-1;0;;3;30008;T;",
-        "310002;;00;Aw_Fehler;;;Konzept:;Die Betriebsweise fehlt.;;;;35;-1;-1;-1;0;;3;30008;T;",
-    };
-    struct Click {
-        int line, listClickMode, page;
-        const char* words;
-    };
-    const Click clicks[] = {
+    const std::vector<std::string>& findings = vx::test::kClickFindings;
+    const vx::test::TFindingClick clicks[] = {
         {0, 1, page_id::Site, "Standort: Der Ort fehlt."},
         {1, 1, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
         {0, 2, page_id::Site, "Standort: Der Ort fehlt."},
         {1, 3, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
     };
     const std::int32_t keepMode = ListClickMode;
-    for (const Click& c : clicks) {
+    for (const vx::test::TFindingClick& c : clicks) {
         SCOPED_TRACE("line " + std::to_string(c.line) + ", list click mode " + std::to_string(c.listClickMode));
         ListClickMode = c.listClickMode;
         CheckList = findings;

@@ -267,4 +267,24 @@ inline std::string check_outcome()
     return s + "  " + vx::invalid_run_reason();
 }
 
+// The line of the row's list whose first `columns` columns hold `text`,
+// chosen as a click on that line takes it.
+inline bool pick_line(TMV* r, const std::string& text, int columns = 2)
+{
+    if (!r) return false;
+    P_ActivateElement(CurrentForm, r);
+    TListElement e = r->f_ListElement();
+    P_OpenOrShowSelection(e, true);
+    for (int i = 0; i < r->Items.Count(); ++i) {
+        const TvxMultiEditItem& item = r->Items.f_Item(i);
+        std::string line = item.Column[0];
+        for (int c = 1; c < columns; ++c) line += " " + item.Column[c];
+        if (line.find(text) != std::string::npos && r->f_Choosable(item.Value)) {
+            r->P_Choose(r->Items.f_Item(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace vx::test

@@ -141,23 +141,6 @@ private:
     PageJourney& j_;
 };
 
-// The line of the row's list that holds `text`, chosen as a click takes it.
-inline bool pick_line(TMV* r, const std::string& text)
-{
-    if (!r) return false;
-    P_ActivateElement(CurrentForm, r);
-    TListElement e = r->f_ListElement();
-    P_OpenOrShowSelection(e, true);
-    for (int i = 0; i < r->Items.Count(); ++i) {
-        const TvxMultiEditItem& item = r->Items.f_Item(i);
-        if ((item.Column[0] + " " + item.Column[1]).find(text) != std::string::npos && r->f_Choosable(item.Value)) {
-            r->P_Choose(r->Items.f_Item(i));
-            return true;
-        }
-    }
-    return false;
-}
-
 // The probe's wood stove as a newcomer designs it: 8 kW on 1.5 m of
 // connecting piece and 6 m of a double-wall chimney of 150 mm. False when
 // the catalogue offers no such stove.

@@ -21,6 +21,8 @@
 #include "ui/ui_service.h"
 #include "texts/texts_state.h"
 
+#include "support/check_click_findings.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -150,15 +152,8 @@ TEST_F(CheckWindowFindings, ALongFindingGoesOnInLinesInsideTheWindow)
 // comes with the jump begins with the finding's place and words.
 TEST_F(CheckWindowFindings, OneClickOnAnyFindingLeadsToItsPage)
 {
-    const std::vector<std::string> findings = {
-        "310001;;00;Aw_Fehler;;;Standort:;Der Ort fehlt.;;;;31;-1;-1;-1;0;;3;30008;T;",
-        "310002;;00;Aw_Fehler;;;Konzept:;Die Betriebsweise fehlt.;;;;35;-1;-1;-1;0;;3;30008;T;",
-    };
-    struct Click {
-        int line, listClickMode, page;
-        const char* words;
-    };
-    const Click clicks[] = {
+    const std::vector<std::string>& findings = vx::test::kClickFindings;
+    const vx::test::TFindingClick clicks[] = {
         {0, 1, page_id::Site, "Standort: Der Ort fehlt."}, // the line chosen when the page opened
         {1, 1, page_id::Concept, "Konzept: Die Betriebsweise fehlt."},
         {0, 2, page_id::Site, "Standort: Der Ort fehlt."},
@@ -166,7 +161,7 @@ TEST_F(CheckWindowFindings, OneClickOnAnyFindingLeadsToItsPage)
         {0, 3, page_id::Site, "Standort: Der Ort fehlt."},
     };
     const std::int32_t keepMode = ListClickMode;
-    for (const Click& c : clicks) {
+    for (const vx::test::TFindingClick& c : clicks) {
         SCOPED_TRACE("line " + std::to_string(c.line) + ", list click mode " + std::to_string(c.listClickMode));
         ListClickMode = c.listClickMode;
         TMV* list = open_with(findings);
