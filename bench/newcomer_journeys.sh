@@ -129,6 +129,18 @@ num() { if [ "$language" = en ]; then echo "${1/,/.}"; else echo "$1"; fi; }
 # The text typed into an opened list to find an entry: German, English.
 say() { if [ "$language" = en ]; then echo "$2"; else echo "$1"; fi; }
 next_step() { bar_at 158 72; } # the workflow's "next" arrow
+# The concept page's combustion air from outside (room-sealed), then the
+# site page with the place typed: city.
+outside_air_at() {
+    next_step
+    at 371 423 # "Verbrennungsluft": from outside
+    keys F2 Down Return
+    shot concept_room_sealed
+    next_step
+    at 356 198
+    typed "$1"
+    keys Return
+}
 # The row's list opened by F2 and the entry whose text begins so chosen.
 choose() { # x y text
     at "$1" "$2"
@@ -243,14 +255,7 @@ journey_wood() {
 
 journey_condensing() {
     journey_begin condensing
-    next_step
-    at 371 423 # "Verbrennungsluft": from outside
-    keys F2 Down Return
-    shot concept_room_sealed
-    next_step
-    at 356 198
-    typed Stuttgart
-    keys Return
+    outside_air_at Stuttgart
     shot site_stuttgart
     next_step
     choose 376 187 "$(say Allg Gener)"
@@ -439,14 +444,7 @@ journey_two_own() {
 # around the flue outlet, 200 mm.
 journey_pellet() {
     journey_begin pellet
-    next_step
-    at 371 423 # "Verbrennungsluft": from outside
-    keys F2 Down Return
-    shot concept_room_sealed
-    next_step
-    at 356 198
-    typed Rosenheim
-    keys Return
+    outside_air_at Rosenheim
     shot site_rosenheim
     next_step
     choose 376 169 "$(say Pelletk "Pellet boiler")"
