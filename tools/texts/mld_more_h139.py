@@ -118,7 +118,7 @@ M = {
 97320: ("T", "Druckbedingung nicht erf\u00fcllt: Der F\u00f6rderdruck reicht um %% nicht aus (%%, %%). "
              "Die Verbrennungsluft str\u00f6mt im Ringspalt \u00fcber dieselbe H\u00f6he herab: Eine gr\u00f6\u00dfere wirksame H\u00f6he "
              "verl\u00e4ngert auch ihren Weg und kann die Bedingung verschlechtern. "
-             "Abhilfe: weniger Umlenkungen, ein k\u00fcrzeres Verbindungsst\u00fcck oder ein weiterer Ringspalt (ein gr\u00f6\u00dferer Schacht). "
+             "Abhilfe: weniger Umlenkungen, ein k\u00fcrzeres Verbindungsst\u00fcck oder ein breiterer Ringspalt (ein gr\u00f6\u00dferer Schacht). "
              "Ein Ger\u00e4t mit Gebl\u00e4se kann im \u00dcberdruck betrieben werden: Zeile \u201eBetriebsweise\u201c oben, dann neu berechnen.",
         "Pressure condition not met: the draught falls short by %% (%%, %%). "
         "The combustion air flows down the annular gap over the same height: a greater effective height lengthens its way "
@@ -128,7 +128,7 @@ M = {
 97321: ("T", "Unterdruck an der Einm\u00fcndung nicht erf\u00fcllt: Es fehlen %% (%%, %%). "
              "Die Verbrennungsluft str\u00f6mt im Ringspalt \u00fcber dieselbe H\u00f6he herab: Eine gr\u00f6\u00dfere wirksame H\u00f6he "
              "verl\u00e4ngert auch ihren Weg und kann die Bedingung verschlechtern. "
-             "Abhilfe: weniger Umlenkungen oder ein weiterer Ringspalt (ein gr\u00f6\u00dferer Schacht).",
+             "Abhilfe: weniger Umlenkungen oder ein breiterer Ringspalt (ein gr\u00f6\u00dferer Schacht).",
         "Negative pressure at the inlet not met: %% are missing (%%, %%). "
         "The combustion air flows down the annular gap over the same height: a greater effective height lengthens its way "
         "as well and can make the condition worse. "
