@@ -235,6 +235,24 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
     auto is_break_char = [&](int u) {
         return u < 0x100 && breakChars.find(static_cast<char>(u)) != std::string_view::npos;
     };
+    auto is_digit_at = [&](long k) {
+        return k >= 0 && k < static_cast<long>(s.size()) && s[static_cast<std::size_t>(k)] >= '0' &&
+               s[static_cast<std::size_t>(k)] <= '9';
+    };
+    auto is_blank_at = [&](long k) {
+        return k < 0 || k >= static_cast<long>(s.size()) || s[static_cast<std::size_t>(k)] == ' ' ||
+               s[static_cast<std::size_t>(k)] == '\t';
+    };
+    // A number is one word with its sign, its decimals and what follows it
+    // after a blank (its unit: "0.3 Pa", "-6,3 Pa", "24 kW"): a reader
+    // takes "0." at the end of a line for a whole value.
+    auto inside_number = [&](long k) {
+        const int c = s[static_cast<std::size_t>(k)];
+        if ((c == '.' || c == ',') && is_digit_at(k - 1) && is_digit_at(k + 1)) return true;
+        if (c == '-' && is_digit_at(k + 1) && (is_blank_at(k - 1) || s[static_cast<std::size_t>(k - 1)] == '('))
+            return true;
+        return c == ' ' && is_digit_at(k - 1) && !is_blank_at(k + 1) && !is_digit_at(k + 1);
+    };
     auto same_text_at = [&](std::size_t p, std::string_view what) {
         if (p + what.size() > s.size()) return false;
         for (std::size_t k = 0; k < what.size(); ++k) {
@@ -257,7 +275,7 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
                 p += blen - 1;
                 breakPos = p;
             }
-        } else if (is_break_char(c)) {
+        } else if (is_break_char(c) && !inside_number(p)) {
             breakPos = p;
         }
         ++p;

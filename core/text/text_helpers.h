@@ -53,7 +53,9 @@ void P_RemoveBlanks(std::string& text);
 
 // Breaks after blanks, tabs, "-" and "." so that lines stay within max
 // columns where possible; words longer than a line stay whole; line breaks
-// already in the text are kept. Lines are separated by CRLF.
+// already in the text are kept. Lines are separated by CRLF. A number is
+// never cut: not after its sign, not between its digits and decimals, and
+// not between it and the word after it (its unit).
 std::string f_WrapText(std::string_view text, int maxLen);
 std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr, std::string_view breakChars,
                                 int maxLen);

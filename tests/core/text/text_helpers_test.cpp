@@ -112,6 +112,27 @@ TEST(TextWrap, BreaksAfterBreakCharactersOnly)
     for (const Row& r : rows) EXPECT_EQ(f_WrapText(r.text, r.max), r.want) << r.why;
 }
 
+// The result page and the message window wrap sentences that carry
+// formatted values; a line that ends in "0." reads as a whole value.
+TEST(TextWrap, ANumberStaysWholeWithItsSignDecimalsAndUnit)
+{
+    struct Row { std::string text; int max; std::string want; const char* why; };
+    const Row rows[] = {
+        {"(a difference of 0.3 Pa remains)", 19, "(a difference of \r\n0.3 Pa remains)",
+         "English decimals and unit"},
+        {"(eine Differenz von 0,3 Pa bleibt)", 24, "(eine Differenz von \r\n0,3 Pa bleibt)",
+         "German decimals and unit"},
+        {"P_Ze = -338.271,0 Pa", 12, "P_Ze = \r\n-338.271,0 Pa", "German thousands and the sign"},
+        {"P_Ze = -338,271.0 Pa", 12, "P_Ze = \r\n-338,271.0 Pa", "English thousands and the sign"},
+        {"heat output 24 kW and more", 13, "heat output \r\n24 kW and \r\nmore", "a unit after a whole number"},
+        {"bei 20 \xB0" "C Au\xDF" "enluft", 8, "bei \r\n20 \xB0" "C \r\nAu\xDF" "enluft", "a unit of a sign"},
+        {"Kessel-Anschluss 0.3 Pa.", 12, "Kessel-\r\nAnschluss \r\n0.3 Pa.",
+         "a hyphen between words and the stop after a value still break"},
+        {"cases 0, 1, 8 and 9", 9, "cases 0, \r\n1, 8 and \r\n9", "a list of numbers breaks after its commas"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(f_WrapText(r.text, r.max), r.want) << r.why;
+}
+
 TEST(TextCodePages, OemAnsiPairsAndUmlauts)
 {
     EXPECT_EQ(f_ConvertOemAnsi("\x81\x94\xE1", 1), u8"\u00FC\u00F6\u00DF"_cp);
