@@ -53,6 +53,20 @@ constexpr std::int64_t kMeldTypeReplacedValues = 96300;
 
 void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
 
+// While the heat input is what the user gives beside the output (the
+// efficiency follows), the combustion-air network of each room the heat
+// generator stands in refers to its heat generators as long as it has a
+// nominal output, and stops referring to them without one.
+void room_networks_follow_output(int set)
+{
+    if (CommonData1.AlterQFEta.Code != 1) return;
+    const std::int32_t refers = EDaten.WerzE[set].QN[2].Value > 0.0 ? 2 : 1;
+    for (char letter : EDaten.E2B.WerzES[set].Text) {
+        const std::int32_t room = f_WARaumOfLetter(f_DigitValue(letter));
+        if (room >= 1) EDaten.LvbE[room].MitBezugsWerz.Code = refers; // 0: in no room
+    }
+}
+
 void toggle_setting(TAuswahl& a)
 {
     a.Code = 3 - a.Code;
@@ -281,6 +295,7 @@ void P_WerzTypeChosen()
     P_AdaptVerbToWLA(n, false);
     P_ConnectorsFollowAirInlet(n);
     P_DeriveAKRequirements();
+    room_networks_follow_output(n);
     w.BIVFeuKat.Code = -1;
     vx::follow_installation_defaults();
     P_WerzResultsInvalid();
@@ -336,11 +351,13 @@ void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
 // catalogue appliance its flue-gas values scaled to the new output) are
 // completed at once, as leaving the page completes them: the page rebuilt
 // around the row shows the mass flow that the calculation and the proof use.
+// The room's combustion-air network follows the output too.
 void P_WerzQNChanged()
 {
     const int w = f_CurrentWerzNo();
     P_SyncWerzData(w, true);
     P_CompleteHeaterData(w);
+    room_networks_follow_output(w);
     P_WerzResultsInvalid();
 }
 

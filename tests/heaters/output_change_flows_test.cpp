@@ -4,7 +4,9 @@
 // take (they complete the heat generator's data before they read it). The
 // same for an appliance of one's own whose CO2 content or efficiency the
 // user types: the values that follow from it show at once.
+#include "calc/calc_service.h"
 #include "calc/heaters/heater_completion.h"
+#include "calc/topology/installation_topology.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
@@ -176,6 +178,81 @@ TEST_F(OutputChange, AValueTypedShowsWhatFollowsFromItAtOnce)
         vx::reset_forms_state();
         vx::widgets::reset_application_state();
     }
+}
+
+// The output typed on the data page reaches the combustion-air network of
+// the heat generator's room: while the heat input is typed beside the
+// output, the network refers to its heat generators as long as this one has
+// an output. The network of the other heat generator's room is left alone.
+TEST_F(OutputChange, TheOutputTypedReachesTheAirNetworkOfItsRoom)
+{
+    struct Case {
+        const char* name;
+        std::int32_t inputBy; // 1 heat input typed, 2 efficiency typed
+        const char* typed;    // the nominal output
+        std::int32_t before, after;
+    };
+    const Case cases[] = {
+        {"an output typed", 1, "18", 1, 2},
+        {"the output cleared", 1, "0", 2, 1},
+        {"efficiency typed beside the output", 2, "18", 1, 1},
+    };
+    // Network n's heat generators, as the air network itself finds them.
+    const auto network_of = [](char letter) {
+        for (std::int32_t n = 1; n <= f_WARaumCount(); ++n) {
+            std::string letters;
+            P_WARaumWerzLetters(n, letters);
+            if (letters.find(letter) != std::string::npos) return n;
+        }
+        return 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vx::test::ProjectBuilder b;
+        b.strand(2);
+        b.sets(page_id::HeaterAssignment, {"1", "2"});
+        b.sets(page_id::InstallationRoomAssignment, {"1", "2"});
+        for (std::int32_t set : {1, 2})
+            b.werz(set, [](TWerzE& w) {
+                w.KategorieVorwahl = w.Kategorie = sel(30);
+                w.Brennstoff = sel(30);
+                w.QN[2] = num(20.0, 11);
+                w.Eta[2] = num(0.9);
+                w.QF[2] = num(20.0 / 0.9, 11);
+            });
+        b.finish();
+        // The page shows data set 1; the other heat generator stands in the
+        // other room.
+        const std::int32_t own = network_of(EDaten.E2B.WerzES[1].Text.front()),
+                           other = network_of(EDaten.E2B.WerzES[2].Text.front());
+        ASSERT_GE(own, 1);
+        ASSERT_GE(other, 1);
+        ASSERT_NE(own, other);
+        EDaten.LvbE[own].MitBezugsWerz.Code = c.before;
+        EDaten.LvbE[other].MitBezugsWerz.Code = 1;
+        CommonData1.AlterQFEta.Code = c.inputBy;
+        vx::test::recording_host_forms(backend);
+        vx::test::heater_page_table(1);
+        vx::test::open_page(page_id::HeaterData);
+        TMV* row = vx::test::page_row(*f_PageHostForm(page_id::HeaterData), &W().QN[2]);
+        ASSERT_NE(row, nullptr);
+        P_ActivateElement(f_PageHostForm(page_id::HeaterData), row);
+        row->P_SetText(c.typed);
+        P_CommitActiveElement(true);
+        EXPECT_EQ(EDaten.LvbE[own].MitBezugsWerz.Code, c.after);
+        EXPECT_EQ(EDaten.LvbE[other].MitBezugsWerz.Code, 1);
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+    }
+    // A catalogue type chosen on the heat-generator page does the same.
+    choose_oil_boiler(1);
+    ASSERT_GT(W().QN[2].Value, 0.0);
+    const std::int32_t own = network_of(EDaten.E2B.WerzES[1].Text.front());
+    ASSERT_GE(own, 1);
+    CommonData1.AlterQFEta.Code = 1;
+    EDaten.LvbE[own].MitBezugsWerz.Code = 1;
+    P_WerzTypeChosen();
+    EXPECT_EQ(EDaten.LvbE[own].MitBezugsWerz.Code, 2);
 }
 
 // A heat generator of one's own designed on the pages: a choice on the
