@@ -10,7 +10,8 @@
 // them with the pages (a difference is a value that does not add up).
 // VX_SWEEP_KEEP=folder saves every installation that has no valid result
 // and is not refused by the check as folder/everyday_<n>.vbq, to be opened
-// in the program.
+// in the program; with VX_SWEEP_ONLY the one installation whatever its
+// outcome.
 //   build/bench/bench_everyday_sweep
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
@@ -79,8 +80,8 @@ void BM_EverydaySweep(benchmark::State& state)
             if (o.Class == vx::test::TSweepClass::Refused) ++refusals[o.What];
             if (o.Class == vx::test::TSweepClass::InvalidWithReason)
                 for (const vx::TRunReason& r : vx::invalid_run_reasons()) ++invalid[r.Message];
-            if (keep && *keep && o.Class != vx::test::TSweepClass::Refused &&
-                o.Class != vx::test::TSweepClass::Computed &&
+            if (keep && *keep && (only >= 0 || (o.Class != vx::test::TSweepClass::Refused &&
+                                                o.Class != vx::test::TSweepClass::Computed)) &&
                 !f_SaveFile(std::string(keep) + "/everyday_" + std::to_string(i) + ".vbq", '.', false))
                 std::fprintf(stderr, "%ld could not be saved in %s\n", i, keep);
             if (only >= 0)
