@@ -14,6 +14,26 @@
 
 #include <initializer_list>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace room_service_text {
+constexpr int OutsideAirInlet = 166;           // Outside-air inlet|Outside-air inlets
+constexpr int SolidFuelAppliance = 838;        // Solid-fuel appliance|Solid-fuel appliances
+constexpr int Load = 859;                      // Load|Combustion-air demand of the appliance
+constexpr int CombustionAirLoadAllRooms = 860; // Combustion-air load of all rooms
+constexpr int HouseType = 1157;                // House type|House type of the air network
+constexpr int Information = 1253;              // Information
+constexpr int AirDuct = 1298;                  // Air duct
+constexpr int CategoryWithPlural = 1300;       // Category|Category
+constexpr int CombustionAirVolumeFlow = 1515;  // Combustion-air volume flow
+constexpr int Use = 1828;                      // Use|Use of the building
+constexpr int OpeningCalculation = 1847;       // Opening calculation
+constexpr int AirInletOpening = 1851;          // Air inlet opening
+constexpr int FreeCategory = 2632;             // Category|Free category
+constexpr int TiltedWindowsRoom = 2768;        // Tilted windows in the room
+} // namespace room_service_text
+} // namespace
+
 std::int32_t& LvbViewMode = vx::gRoomPages.LvbViewMode;
 std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
 
@@ -120,7 +140,7 @@ void P_InheritRVerbZu(int n, int r, TAuswahl& out) { inherit(n, r, out, &TRaumE:
 std::string f_InfoHintText(const std::string& topic)
 {
     std::string expanded;
-    f_ExpandTextRefs(f_JoinTexts({f_Text(st[1253]), ": ", topic}), true, expanded);
+    f_ExpandTextRefs(f_JoinTexts({f_Text(st[room_service_text::Information]), ": ", topic}), true, expanded);
     std::string out;
     for (std::size_t i = 0; i < expanded.size(); ++i) {
         if (expanded.compare(i, 2, "//") == 0) {
@@ -136,19 +156,21 @@ std::string f_InfoHintText(const std::string& topic)
 std::string f_RoomInfoTitle(std::int32_t infoId)
 {
     switch (infoId) {
-    case 11460: return f_Text(st[2768]);
-    case 11701: return f_Text(st[1847]);
-    case 11801: return f_Text(st[1851]);
-    case 11802: return f_Text(st[1298]);
-    case 11219: return f_Text2(st[166]);
+    case 11460: return f_Text(st[room_service_text::TiltedWindowsRoom]);
+    case 11701: return f_Text(st[room_service_text::OpeningCalculation]);
+    case 11801: return f_Text(st[room_service_text::AirInletOpening]);
+    case 11802: return f_Text(st[room_service_text::AirDuct]);
+    case 11219: return f_Text2(st[room_service_text::OutsideAirInlet]);
     case 11240:
-    case 11245: return f_Text2(st[859]);
-    case 11252: return f_Text2(st[1515]) + "-" + f_Text2(st[838]);
-    case 11250: return f_Text2(st[860]);
-    case 11260: return f_Text2(st[2632]) + " - " + st[838];
-    case 11010: return f_Text2(st[1300]);
-    case 11080: return f_Text2(st[1828]);
-    case 11090: return f_Text2(st[1157]);
+    case 11245: return f_Text2(st[room_service_text::Load]);
+    case 11252:
+        return f_Text2(st[room_service_text::CombustionAirVolumeFlow]) + "-" +
+               f_Text2(st[room_service_text::SolidFuelAppliance]);
+    case 11250: return f_Text2(st[room_service_text::CombustionAirLoadAllRooms]);
+    case 11260: return f_Text2(st[room_service_text::FreeCategory]) + " - " + st[room_service_text::SolidFuelAppliance];
+    case 11010: return f_Text2(st[room_service_text::CategoryWithPlural]);
+    case 11080: return f_Text2(st[room_service_text::Use]);
+    case 11090: return f_Text2(st[room_service_text::HouseType]);
     default: return {};
     }
 }
