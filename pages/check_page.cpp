@@ -24,6 +24,14 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace check_page_text {
+constexpr int NoErrors = 825;       // No errors
+constexpr int NoErrorsFound = 1329; // No errors found
+constexpr int NoWarnings = 1333;    // No warnings
+constexpr int Warnings = 2603;      // Warnings
+} // namespace check_page_text
+
 std::vector<std::string> split_fields(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -116,14 +124,15 @@ void P_FillCheckPageList()
     vx::gCheck.CheckPageChosen = -1;
     if (CheckShowErrors.Code == 2) {
         if (ErrorCount == 0 && TessmarErrorCount == 0)
-            P_AddCheckPageLine(986, "Aw_OK", st[1329], "", 30008, st[825]);
+            P_AddCheckPageLine(986, "Aw_OK", st[check_page_text::NoErrorsFound], "", 30008,
+                               st[check_page_text::NoErrors]);
         else
             fill_pass(3);
         select_first();
     }
     if (CheckShowWarnings.Code == 2) {
         if (WarningCount == 0)
-            P_AddCheckPageLine(987, "Aw_OK", st[1333], "", 30010, st[2603]);
+            P_AddCheckPageLine(987, "Aw_OK", st[check_page_text::NoWarnings], "", 30010, st[check_page_text::Warnings]);
         else
             fill_pass(2);
         select_first();
