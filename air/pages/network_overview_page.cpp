@@ -137,7 +137,8 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
                  .InfoIds = {network_overview_help::Category},
                  .OnCommit = P_LvbKategorieChanged},
                 {.LowestCode = 1, .HighestCode = 3, .ListIds = {network_overview_list::Category}});
-    room_info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[network_overview_text::Category])));
+    room_info_button(form, rowY, network_overview_help::Category,
+                     f_InfoHintText(f_Text1(st[network_overview_text::Category])));
     if (l.LvbKategorie.Code == 2) return;
 
     P_QuarterRow(y);
@@ -148,7 +149,7 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
                  .InfoIds = {network_overview_help::Use},
                  .OnCommit = P_LvbNutzChanged},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {network_overview_list::Use}});
-    room_info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[network_overview_text::Use])));
+    room_info_button(form, rowY, network_overview_help::Use, f_InfoHintText(f_Text1(st[network_overview_text::Use])));
 
     P_QuarterRow(y);
     if (l.LvbVLHaustyp.Code == 71 || l.LvbVLHaustyp.Code == 72) l.LvbVLHaustyp.Code = 7;
@@ -168,7 +169,8 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
                  .OnCommit = P_LvbInputChanged},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {network_overview_list::HouseType},
                  .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});
-    room_info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[network_overview_text::HouseType])));
+    room_info_button(form, rowY, network_overview_help::HouseType,
+                     f_InfoHintText(f_Text1(st[network_overview_text::HouseType])));
     if (l.LvbVLHaustyp.Code == 8) {
         std::int32_t sameLine = rowY;
         P_RowReal(&form, sameLine, kRoomRowColumn + 18,

@@ -75,6 +75,7 @@ constexpr std::int32_t ExhaustAir = 11140;
 constexpr std::int32_t VentilationOpenings = 11146;
 constexpr std::int32_t NegativePressure = 11180;
 constexpr std::int32_t OutsideAirInlet = 11439;
+constexpr std::int32_t OutsideAirInletInfo = 11219;
 } // namespace network_help
 
 // The selection lists of the rows.
@@ -128,7 +129,7 @@ void basics_ways(TvxForm& form, int a, std::int32_t& y)
         }
         P_SpeedButton(&form, {.Top = y - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = f_InfoHintText(f_Text2(st[network_text::OutsideAirInlet])),
-                              .OnClick = P_ShowRoomInfo, .Tag = 11219});
+                              .OnClick = P_ShowRoomInfo, .Tag = network_help::OutsideAirInletInfo});
         P_RowCheck(&form, y, kRoomRowColumn,
                    {.Layout = "N.X2", .Caption = f_Text(st[network_text::OutsideAirInlet]), .Value = &l.RALDVorhE,
                     .InfoIds = {network_help::OutsideAirInlet},

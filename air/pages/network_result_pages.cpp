@@ -81,6 +81,10 @@ constexpr int ShowOutsideAirInlets = 2752;     // Show the outside-air inlets
 constexpr int ShowAirDucts = 2754;             // Show the air ducts
 constexpr int SupplyAir = 2767;                // Supply air
 constexpr int ExhaustAirFlow = 2776;           // Exhaust-air flow
+constexpr int AirSufficient = 2205;            // Combustion air sufficient
+constexpr int AirNotSufficient = 2207;         // Combustion air not sufficient
+constexpr int SupplyEnsured = 2211;            // Supply ensured
+constexpr int SupplyNotEnsured = 2213;         // Supply not ensured
 } // namespace network_result_text
 
 // The help topics (F1) of the rows.
@@ -93,11 +97,26 @@ constexpr std::int32_t Display = 12000;
 // The selection lists of the rows.
 namespace network_result_list {
 constexpr std::int32_t LoadedLines = 1;
+constexpr std::int32_t RoomDesignations = 11040;
+constexpr std::int32_t ConnectingPieces = 11220;
 } // namespace network_result_list
 
 // The messages of the page.
 namespace network_result_message {
 constexpr std::int64_t ChooseNetworkForProposals = 90010; // Choose a room network to see its proposals.
+constexpr std::int64_t EnterRoomVolume = 80010;           // Enter the volume of the installation room.
+constexpr std::int64_t LinkRoom = 80020;                  // Link the room to the previous room.
+constexpr std::int64_t ChooseSupplyKind = 80030;          // Choose the kind of supply air of the installation room.
+constexpr std::int64_t EnterSupplyOpening = 80040;        // Enter the cross-section of the supply opening.
+constexpr std::int64_t EnterSupplyDuct = 80050;           // Enter the cross-section of the supply duct.
+constexpr std::int64_t EnterSupplyDuctLength = 80052;     // Enter the length of the supply duct.
+constexpr std::int64_t OutletResistanceMissing = 30000;   // The resistance coefficient of the outlet is missing.
+constexpr std::int64_t ChooseExhaustKind = 80060;         // Choose the kind of exhaust air of the installation room.
+constexpr std::int64_t EnterExhaustOpening = 80070;       // Enter the cross-section of the exhaust opening.
+constexpr std::int64_t EnterExhaustDuct = 80080;          // Enter the cross-section of the exhaust duct.
+constexpr std::int64_t EnterExhaustDuctLength = 80082;    // Enter the length of the exhaust duct.
+constexpr std::int64_t CheckExhaustKind = 80090;          // Check the kind of exhaust air of the installation room.
+constexpr std::int64_t LetProgramSize = 80100;            // Let the program size the combustion-air supply.
 } // namespace network_result_message
 } // namespace
 
@@ -298,13 +317,13 @@ void result_room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
         label_at(form, y, column, text, bold, span_to(columns, column));
     };
     cell(1, f_RoomNumberText(r), member);
-    cell(3, f_AuswahlText(room.RBezE, {11040 + CommonData0.AlterRaumBez.Code}), member);
+    cell(3, f_AuswahlText(room.RBezE, {network_result_list::RoomDesignations + CommonData0.AlterRaumBez.Code}), member);
     if (!room_in_use(a, r)) return;
     cell(14, f_FmtFloat(room.RVolE.Value));
     if (f_RaumHasFenster(a, r)) cell(11, "X");
     cell(18, f_OpeningValueText(a, r, 0));
     if (LvbViewMode == 1 && r > 1) {
-        cell(26, f_AuswahlText(room.RVerbArtE, {11220}));
+        cell(26, f_AuswahlText(room.RVerbArtE, {network_result_list::ConnectingPieces}));
         // The link target is a room of the network: its name, else its number.
         const int t = room.RVerbZuE.Code;
         if (t >= 1 && t <= 9) {
@@ -410,33 +429,37 @@ void P_FillLvbOptiChoices()
     auto add = [a](std::int32_t page, TLvbField f, int room, int index, std::int64_t msg, std::int32_t roomIndex) {
         P_AddGotoChoice(0, page, f_LvbFieldHandle(f, a, room, index), msg, roomIndex, -1, a);
     };
-    add(128, TLvbField::RoomVolume, 1, 0, 80010, 1);
+    add(128, TLvbField::RoomVolume, 1, 0, network_result_message::EnterRoomVolume, 1);
     if (f_IsLvbKategorie3(a)) {
         int free = 0;
         for (int i = 1; i <= 9 && free == 0; ++i)
             if (l.RaumE[i].RBezE.Code == -1) free = i;
-        if (free > 1) add(128, TLvbField::RoomName, free, 0, 80020, free);
+        if (free > 1) add(128, TLvbField::RoomName, free, 0, network_result_message::LinkRoom, free);
     }
     const std::int32_t z = r1.RZulArtE.Code, e = r1.RAblArtE.Code;
     auto side_or_area = [](const TQuerschnittE& q) { return q.AlterXY.Code == 1; };
-    if (z == -1) add(50, TLvbField::SupplyKind, 1, 0, 80030, 1);
+    if (z == -1) add(50, TLvbField::SupplyKind, 1, 0, network_result_message::ChooseSupplyKind, 1);
     if (z >= 0 && z % 10 == 2)
-        add(51, side_or_area(r1.RLOeffE[1].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 1, 80040, 1);
+        add(51, side_or_area(r1.RLOeffE[1].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 1,
+            network_result_message::EnterSupplyOpening, 1);
     if (z >= 0 && z % 10 == 3) {
-        add(51, side_or_area(l.LKanE(1, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 11, 80050, -1);
-        add(51, TLvbField::DuctLength, 0, 11, 80052, -1);
+        add(51, side_or_area(l.LKanE(1, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 11,
+            network_result_message::EnterSupplyDuct, -1);
+        add(51, TLvbField::DuctLength, 0, 11, network_result_message::EnterSupplyDuctLength, -1);
     }
-    if (z >= 0 && z % 10 == 4) add(50, TLvbField::SupplyKind, 1, 0, 30000, 1);
-    if (e == -1) add(50, TLvbField::ExhaustKind, 1, 0, 80060, 1);
+    if (z >= 0 && z % 10 == 4) add(50, TLvbField::SupplyKind, 1, 0, network_result_message::OutletResistanceMissing, 1);
+    if (e == -1) add(50, TLvbField::ExhaustKind, 1, 0, network_result_message::ChooseExhaustKind, 1);
     if (e >= 0 && e % 10 == 2)
-        add(54, side_or_area(r1.RLOeffE[2].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 2, 80070, 1);
+        add(54, side_or_area(r1.RLOeffE[2].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 2,
+            network_result_message::EnterExhaustOpening, 1);
     if (e >= 0 && e % 10 == 3) {
-        add(54, side_or_area(l.LKanE(2, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 21, 80080, -1);
-        add(54, TLvbField::DuctLength, 0, 21, 80082, -1);
+        add(54, side_or_area(l.LKanE(2, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 21,
+            network_result_message::EnterExhaustDuct, -1);
+        add(54, TLvbField::DuctLength, 0, 21, network_result_message::EnterExhaustDuctLength, -1);
     }
-    if (e >= 0 && e % 10 == 4) add(50, TLvbField::ExhaustKind, 1, 0, 80090, 1);
+    if (e >= 0 && e % 10 == 4) add(50, TLvbField::ExhaustKind, 1, 0, network_result_message::CheckExhaustKind, 1);
     AwWorkList.push_back("-2;;00;;;;");
-    P_AddGotoChoice(38, 0, 0, 80100, -1, -1, a);
+    P_AddGotoChoice(38, 0, 0, network_result_message::LetProgramSize, -1, -1, a);
 }
 
 void P_FillLvbOptiChoices1() { P_FillLvbOptiChoices(); }
@@ -606,7 +629,9 @@ void PA_LvbResultDetails(TvxForm& form)
     const std::int32_t g = B.GroupResult(i, j);
     if (g != 0) {
         std::int32_t px = i == 2 ? 132 : 324;
-        const std::int32_t text = g < 0 ? (i == 1 ? 2207 : 2213) : (i == 1 ? 2205 : 2211);
+        namespace t = network_result_text;
+        const std::int32_t text = g < 0 ? (i == 1 ? t::AirNotSufficient : t::SupplyNotEnsured)
+                                        : (i == 1 ? t::AirSufficient : t::SupplyEnsured);
         P_AddPicture(&form, px, y, 19, 19, g < 0 ? "ErgNOK" : "ErgOK", f_Text(f_LvbReplaceText(st[text], a)), true,
                      vx::gForms.Colours.Page);
     }

@@ -40,6 +40,7 @@ constexpr int OutsideAirInlet = 166;           // Outside-air inlet|Outside-air 
 constexpr int AirConnections = 168;            // Air connections
 constexpr int CalculateRoomVolume = 398;       // Calculate the room volume
 constexpr int Windows = 833;                   // Windows
+constexpr int WindowsColumn = 836;             // Windows
 constexpr int CombustionAirLoadAllRooms = 860; // Combustion-air load of all rooms
 constexpr int SwitchRoomDesignation = 2037;    // Switch the room designation
 constexpr int RoomVolume = 2078;               // Room volume
@@ -52,6 +53,15 @@ constexpr int HeatGenerators = 2641;           // Heat generators
 constexpr int SupplyAir = 2751;                // Supply air
 constexpr int AirDemand = 2775;                // Air demand
 constexpr int Openings = 2781;                 // Openings
+constexpr int Room = 2077;                     // Room
+constexpr int Volume = 2552;                   // Volume
+constexpr int Output = 1753;                   // Output
+constexpr int Link = 2491;                     // Link
+constexpr int OutsideAirInletColumn = 167;     // Outside-air inlet|Outside-air inlets
+constexpr int SupplyAirColumn = 2767;          // Supply air
+constexpr int ExhaustAirColumn = 81;           // Exhaust air
+constexpr int ExhaustAirFlow = 2776;           // Exhaust-air flow
+constexpr int CombustionAirLoad = 861;         // Combustion-air load
 } // namespace room_table_text
 
 // The help topics (F1) of the rows.
@@ -66,6 +76,8 @@ constexpr std::int32_t ConnectingPiece = 11220;
 constexpr std::int32_t Linked = 11222;
 constexpr std::int32_t AirDemand = 11430;
 constexpr std::int32_t OutsideAirInlet = 11439;
+constexpr std::int32_t AllRoomsLoadInfo = 11250;
+constexpr std::int32_t OutsideAirInletInfo = 11219;
 } // namespace room_table_help
 
 // The selection lists of the rows.
@@ -75,6 +87,7 @@ constexpr std::int32_t RoomDesignations = 11040;
 constexpr std::int32_t LoadedLinks = 1;
 constexpr std::int32_t RoomVolume = 11218;
 constexpr std::int32_t ConnectingPiece = 11220;
+constexpr std::int32_t SupplyAirKinds = 11110;
 } // namespace room_table_list
 
 // The messages of the page.
@@ -189,7 +202,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         if (target) target->Editable = editable && r.RVerbArtE.Code >= 0 ? 1 : 0;
         return;
     }
-    r.RZulArtE.Text = f_AuswahlText(r.RZulArtE, {11110});
+    r.RZulArtE.Text = f_AuswahlText(r.RZulArtE, {room_table_list::SupplyAirKinds});
     if (f_LvbHasALD(n)) {
         x = y;
         for_room(P_RowWindow(&form, x, 30,
@@ -197,15 +210,15 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
                              {.LinkedPage = page_id::NetworkAirConnectionDetail, .WindowText = f_LvbSumText(n, i)}),
                  i);
     }
-    const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{{{35, 131}, {40, 138}, {45, 141}}};
+    const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{
+        {{35, page_id::NetworkSupplyAir}, {40, page_id::NetworkExhaustAir}, {45, page_id::NetworkAirDemand}}};
     const std::array<std::string, 3> captions{st[room_table_text::SupplyAir], st[room_table_text::ExhaustAir],
                                               st[room_table_text::AirDemand]};
     const std::array<std::string, 3> texts{f_RoomOpeningsText(1, n, i), f_RoomOpeningsText(2, n, i),
                                            f_RoomFlowText(n, i, false)};
     for (std::size_t k = 0; k < ways.size(); ++k) {
         x = y;
-        for_room(P_RowWindow(&form, x, ways[k].first,
-                             {.Layout = "0.P44", .Caption = captions[k]},
+        for_room(P_RowWindow(&form, x, ways[k].first, {.Layout = "0.P44", .Caption = captions[k]},
                              {.LinkedPage = ways[k].second, .WindowText = texts[k]}),
                  i);
     }
@@ -216,7 +229,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
 struct THeading {
     std::int32_t Column;
     std::int32_t Text;
-    const char* Unit;
+    std::string Unit; // the unit name of the column's values; empty for none
 };
 
 void headings(TvxForm& form, int n, std::int32_t top)
@@ -226,18 +239,20 @@ void headings(TvxForm& form, int n, std::int32_t top)
     // column, whose lines name their rooms themselves, goes without one.
     const bool inletColumn = LvbViewMode != 1 && f_LvbHasALD(n);
     std::vector<THeading> h;
-    if (!inletColumn) h.push_back({3, 2077, ""});
-    for (const THeading& x : {THeading{12, 836, ""}, THeading{15, 2552, "m\xB3"}, THeading{20, 1753, "kW"}})
+    if (!inletColumn) h.push_back({3, room_table_text::Room, ""});
+    for (const THeading& x : {THeading{12, room_table_text::WindowsColumn, ""},
+                              THeading{15, room_table_text::Volume, f_UnitName(vx::qVolume, 1)},
+                              THeading{20, room_table_text::Output, f_UnitName(vx::qPower, 1)}})
         h.push_back(x);
     if (LvbViewMode == 1) {
-        h.push_back({30, 2491, ""});
+        h.push_back({30, room_table_text::Link, ""});
     } else {
-        if (f_LvbHasALD(n)) h.push_back({30, 167, "m\xB3/h"});
-        h.push_back({35, 2767, ""});
-        h.push_back({40, 81, ""});
-        h.push_back({45, 2776, ""});
+        if (f_LvbHasALD(n)) h.push_back({30, room_table_text::OutsideAirInletColumn, f_UnitName(vx::qVolumeFlow, 1)});
+        h.push_back({35, room_table_text::SupplyAirColumn, ""});
+        h.push_back({40, room_table_text::ExhaustAirColumn, ""});
+        h.push_back({45, room_table_text::ExhaustAirFlow, ""});
     }
-    h.push_back({25, 861, "kW"});
+    h.push_back({25, room_table_text::CombustionAirLoad, f_UnitName(vx::qPower, 1)});
     std::sort(h.begin(), h.end(), [](const THeading& a, const THeading& b) { return a.Column < b.Column; });
     // A heading ends at the right edge of its column's field. The headings
     // take two lines of two-line labels: each goes on the line where it
@@ -296,7 +311,8 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     const std::int32_t loadY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[room_table_text::CombustionAirLoadAllRooms]),
                      f_FmtValueUnit(vx::qPower, 1, f_LvbVbrLoad(n, "123456789")));
-    room_info_button(form, loadY, 11250, f_InfoHintText(f_Text2(st[room_table_text::CombustionAirLoadAllRooms])));
+    room_info_button(form, loadY, room_table_help::AllRoomsLoadInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::CombustionAirLoadAllRooms])));
     P_SeparatorRow(&form, y, 1);
     if (l.LvbKategorie.Code == 2) {
         if (r1.RZulArtE.Code == -1) {
@@ -317,7 +333,8 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
                           .InfoIds = {room_table_help::OutsideAirInlet}},
                          {.LinkedPage = page_id::NetworkAirConnection, .WindowText = f_LvbOpeningList(n, 1)}),
              1);
-    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
+    room_info_button(form, inletY, room_table_help::OutsideAirInletInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
     P_HalfRow(y);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[room_table_text::SupplyAir],
@@ -349,7 +366,8 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
                 {.Layout = "N.12", .Caption = f_Text2(st[room_table_text::OutsideAirInlet]),
                  .InfoIds = {room_table_help::OutsideAirInlet}},
                 {.LinkedPage = page_id::NetworkAirConnectionEntry, .WindowText = f_LvbOpeningCaption(n)});
-    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
+    room_info_button(form, inletY, room_table_help::OutsideAirInletInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
     P_QuarterRow(y);
     const std::int32_t headingTop = y;
     y += kHeadingSpace;

@@ -62,19 +62,44 @@ constexpr int Type = 2420;                       // Type
 constexpr int FreeCategory = 2632;               // Category|Free category
 constexpr int HeatGenerators = 2641;             // Heat generators
 constexpr int Openings = 2781;                   // Openings
+constexpr int Length = 2063;                     // Length
+constexpr int Width = 2038;                      // Width
+constexpr int FloorArea = 2044;                  // Floor area
+constexpr int Height = 2056;                     // Height
+constexpr int RoomVolume = 2078;                 // Room volume
 } // namespace room_text
 
 // The help topics (F1) of the rows.
 namespace room_help {
+constexpr std::int32_t Length = 11210;
+constexpr std::int32_t Width = 11212;
+constexpr std::int32_t Height = 11214;
+constexpr std::int32_t FloorArea = 11216;
+constexpr std::int32_t RoomVolume = 11218;
 constexpr std::int32_t Category = 11510;
 constexpr std::int32_t Manufacturer = 11520;
 constexpr std::int32_t Type = 11530;
+constexpr std::int32_t OpenFireplaceLoad = 11245;
+constexpr std::int32_t ApplianceLoad = 11240;
+constexpr std::int32_t FreeCategory = 11260;
 } // namespace room_help
+
+// The selection lists of the rows.
+namespace room_list {
+constexpr std::int32_t LengthsAndWidths = 11210;
+constexpr std::int32_t Heights = 11214;
+constexpr std::int32_t FloorAreas = 11216;
+constexpr std::int32_t RoomVolumes = 11218;
+constexpr std::int32_t Categories = 6010;
+constexpr std::int32_t Fuels = 6050;
+} // namespace room_list
 
 // The messages of the page.
 namespace room_message {
 constexpr std::int64_t AssignHeatersToRoom = 40300; // Assign to the installation room the heat generators whose comb...
 constexpr std::int64_t AirLoadOfRoom = 42051;       // Combustion-air load of the appliances of the room.
+constexpr std::int64_t AirNowForHeater = 20300;     // The combustion-air supply now refers to the heat generator of this...
+constexpr std::int64_t AirNowForHeaters = 20302;    // The combustion-air supply now refers to the heat generators of th...
 } // namespace room_message
 } // namespace
 
@@ -126,7 +151,7 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     TWerzE& we = EDaten.WerzE[w];
     const std::int32_t c = we.Kategorie.Code;
     const std::int32_t catY = y;
-    we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
+    we.Kategorie.Text = f_AuswahlText(we.Kategorie, {room_list::Categories});
     P_RowWindowValue(&form, y, column,
                      {.Layout = "N.X2", .Caption = st[room_text::CategoryWithPlural]},
                      {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
@@ -158,7 +183,8 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     if (load_shown(c)) {
         const std::int32_t ly = y;
         P_LabelLeftRight(&form, y, column, f_Text1(st[room_text::Load]), load_text(load));
-        room_info_button(form, ly, c / 10 == 8 ? 11245 : 11240, f_InfoHintText(f_Text2(st[room_text::Load])));
+        room_info_button(form, ly, c / 10 == 8 ? room_help::OpenFireplaceLoad : room_help::ApplianceLoad,
+                         f_InfoHintText(f_Text2(st[room_text::Load])));
     }
 }
 
@@ -176,7 +202,7 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
         TWerzE& we = EDaten.WerzE[w];
         const std::int32_t c = we.Kategorie.Code;
         const std::int32_t lineY = y;
-        we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
+        we.Kategorie.Text = f_AuswahlText(we.Kategorie, {room_list::Categories});
         std::int32_t x = -12;
         P_AddPicture(&form, x, lineY, 25, 25, f_WKatTextKey(c, false), we.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
@@ -185,7 +211,8 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
                          {.Layout = "0.10", .Caption = st[room_text::Category]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
                           .DisplayText = we.Kategorie.Text});
-        if (c == 50) room_info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[room_text::FreeCategory])));
+        if (c == 50)
+            room_info_button(form, lineY, room_help::FreeCategory, f_InfoHintText(f_Text2(st[room_text::FreeCategory])));
         std::int32_t ly = lineY;
         P_LabelRight(&form, ly, column + 12,
                      f_WerzSizedByQN(w) ? f_FmtValueRecUnit(we.QN[2]) : f_Text1(st[room_text::NotGiven]));
@@ -267,7 +294,7 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
                  .InfoIds = {room_help::Manufacturer},
                  .OnCommit = P_ZusFeuHerstellerChanged, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
                 f_WerzMakerList(letters, &z.UeNaHerstellerS));
-    z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {6050});
+    z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {room_list::Fuels});
     // The places of a catalogue line the type row fills, by column.
     std::vector<TValueRec> fill(81);
     fill[0] = &z.Kategorie;
@@ -331,11 +358,13 @@ void PA_LvbRoom(TvxForm& form)
         TRowProc Commit;
     };
     const TSizeRow rows[] = {
-        {&x.RXE, 2063, 11210, 11210, 200, 1000, P_RaumLengthWidthChanged},
-        {&x.RYE, 2038, 11210, 11212, 200, 1000, P_RaumLengthWidthChanged},
-        {&x.RAE, 2044, 11216, 11216, 40000, 1000000, P_RaumAreaChanged},
-        {&x.RZE, 2056, 11214, 11214, 10, 100, P_RaumHeightChanged},
-        {&x.RVolE, 2078, 11218, 11218, 400000, 10000000, P_RaumVolumeChanged},
+        {&x.RXE, room_text::Length, room_list::LengthsAndWidths, room_help::Length, 200, 1000,
+         P_RaumLengthWidthChanged},
+        {&x.RYE, room_text::Width, room_list::LengthsAndWidths, room_help::Width, 200, 1000, P_RaumLengthWidthChanged},
+        {&x.RAE, room_text::FloorArea, room_list::FloorAreas, room_help::FloorArea, 40000, 1000000, P_RaumAreaChanged},
+        {&x.RZE, room_text::Height, room_list::Heights, room_help::Height, 10, 100, P_RaumHeightChanged},
+        {&x.RVolE, room_text::RoomVolume, room_list::RoomVolumes, room_help::RoomVolume, 400000, 10000000,
+         P_RaumVolumeChanged},
     };
     const std::int32_t column = 16;
     for (const TSizeRow& row : rows) {
@@ -441,7 +470,8 @@ void P_LvbMitBezugsWerzChanged()
 {
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
         const int n = f_CurrentLvb();
-        P_SetMeldById(2, st[room_text::Category], room_letters(n).size() == 1 ? 20300 : 20302);
+        P_SetMeldById(2, st[room_text::Category],
+                      room_letters(n).size() == 1 ? room_message::AirNowForHeater : room_message::AirNowForHeaters);
     }
     P_LvbInputChanged();
 }

@@ -42,6 +42,11 @@ constexpr int BendsFittings = 2455;      // Bends and fittings
 constexpr int ConnectingDuct = 2502;     // Connecting duct
 constexpr int Grille = 2519;             // Grille
 constexpr int Resistances = 2650;        // Resistances
+constexpr int SupplyAir = 2751;          // Supply air
+constexpr int OpeningAtEnd = 1510;       // Opening at the end
+constexpr int OpeningToOutside = 1512;   // Opening to the outside
+constexpr int OpeningAtStart = 1516;     // Opening at the start
+constexpr int OpeningOutdoors = 1518;    // Opening outdoors
 } // namespace way_text
 
 // The help topics (F1) of the rows.
@@ -49,12 +54,17 @@ namespace way_help {
 constexpr std::int32_t Grille = 8250;
 constexpr std::int32_t ConnectingDuct = 11144;
 constexpr std::int32_t SameAsFirstOpening = 11660;
+constexpr std::int32_t SupplySections = 11150;
+constexpr std::int32_t ExhaustSections = 11152;
+constexpr std::int32_t ConnectionSections = 11156;
 } // namespace way_help
 
 // The selection lists of the rows.
 namespace way_list {
 constexpr std::int32_t Section = 112;
 constexpr std::int32_t ConnectingDuct = 11144;
+constexpr std::int32_t SupplyAirKinds = 11110;
+constexpr std::int32_t ExhaustAirKinds = 11140;
 } // namespace way_list
 
 // The messages of the page.
@@ -147,8 +157,8 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
     }
 }
 
-const TWay kSupply{1, 2751, 11110, 11150, P_GotoLKanSections1};
-const TWay kExhaust{2, 72, 11140, 11152, P_GotoLKanSections2};
+const TWay kSupply{1, way_text::SupplyAir, way_list::SupplyAirKinds, way_help::SupplySections, P_GotoLKanSections1};
+const TWay kExhaust{2, way_text::ExhaustAir, way_list::ExhaustAirKinds, way_help::ExhaustSections, P_GotoLKanSections2};
 
 // The cross-section shape and size of the duct section, taken over by an
 // end opening that has the duct's cross-section.
@@ -251,7 +261,7 @@ void PA_LKanConnection(TvxForm& form)
                  .OnExtra = P_GotoLKanSections3,
                  .ExtraHint = st[way_text::Sections], .ExtraGlyph = "SB_AbsWaag"});
     P_SeparatorRow(&form, y, 1);
-    section_choice(form, n, y, 3, 11156, NoCallback);
+    section_choice(form, n, y, 3, way_help::ConnectionSections, NoCallback);
     P_AddLKanRows(form, n, y, 3, kWayColumn);
 }
 
@@ -286,7 +296,8 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     for (int i = 1; i <= 2; ++i) {
-        std::int32_t caption = i == 1 ? (k == 1 ? 1518 : 1516) : (k == 2 ? 1512 : 1510);
+        std::int32_t caption = i == 1 ? (k == 1 ? way_text::OpeningOutdoors : way_text::OpeningAtStart)
+                                      : (k == 2 ? way_text::OpeningToOutside : way_text::OpeningAtEnd);
         if (i == 2) {
             y = std::max(y, top + 7 * f_LineHeight());
             P_SeparatorRow(&form, y, 1);
