@@ -61,6 +61,8 @@ constexpr std::int32_t SearchTerm = 9220;
 namespace project_search_message {
 constexpr std::int64_t ProjectNotOpened = 20087;  // The project %% was not opened: its name in the project index is...
 constexpr std::int64_t DoubleClickToOpen = 42300; // Double-click a project found to open it.
+constexpr std::int64_t OpenFoundProject = 10022;  // Open the project found, %%? The current project will be closed.
+constexpr std::int64_t SaveFirst = 10020;         // The project has been changed. Save it first?
 } // namespace project_search_message
 } // namespace
 
@@ -203,9 +205,12 @@ void P_CbOpenFoundProject()
                       project_search_message::ProjectNotOpened, {name});
         return;
     }
-    if (!f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::OpenFoundProject]), 10022, {name})) return;
+    if (!f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::OpenFoundProject]),
+                        project_search_message::OpenFoundProject, {name}))
+        return;
     const std::string path = f_JoinPath(UserCfg.ProjektSuchOrdner.Text, name);
-    if (ProjectModified && f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::SaveProject]), 10020)) {
+    if (ProjectModified &&
+        f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::SaveProject]), project_search_message::SaveFirst)) {
         P_AktiviereAktion(action_code::SaveProject);
         // The project the user wanted to keep is not replaced when it could
         // not be written.

@@ -64,6 +64,7 @@ constexpr std::int32_t Manufacturers = 100000;
 // The messages used here.
 namespace approval_message {
 constexpr std::int64_t EnterMakerOrNumber = 42314; // Enter a manufacturer or an approval number above and click the...
+constexpr std::int64_t DocumentNotOpened = 30100;  // The file %% could not be opened. Please check that it...
 } // namespace approval_message
 
 constexpr std::size_t kParsedFields = 17;
@@ -278,7 +279,7 @@ void P_OpenApprovalDocument()
                         name.find('\\') == std::string::npos && name != "." && name != "..";
     const bool pdf = vx::cp1252_upper(f_FileExt(name)) == "PDF";
     if (inside && pdf && vx::sys::is_file(path) && !vx::sys::is_folder(path) && vx::sys::open_document(path)) return;
-    f_MeldOK(1, f_Text(st[approval_text::Document]) + " " + shown, 30100, {path});
+    f_MeldOK(1, f_Text(st[approval_text::Document]) + " " + shown, approval_message::DocumentNotOpened, {path});
 }
 
 namespace {
