@@ -68,6 +68,15 @@ constexpr std::int32_t LoadedSwapChoices = 1;
 
 // The messages of the page.
 namespace assignment_message {
+// The hints of the assignment pages, each followed by its variants + 1 and + 2.
+constexpr std::int64_t SharedRooms = 40710;
+constexpr std::int64_t SharedHeaters = 40720;
+constexpr std::int64_t SharedConnections = 40730;
+constexpr std::int64_t SharedConnectorProducts = 40740;
+constexpr std::int64_t SharedConnectorGeometries = 40750;
+constexpr std::int64_t SharedJunctions = 40760;
+constexpr std::int64_t SharedChimneyProducts = 40770;
+constexpr std::int64_t SharedChimneyGeometries = 40780;
 constexpr std::int64_t ChooseTwoToSwap = 40302; // Choose the two elements whose data are to be exchanged.
 } // namespace assignment_message
 
@@ -180,14 +189,14 @@ std::string P_E2BHintMessage(std::int32_t pageCode, std::int32_t n)
 {
     std::int64_t base = 0;
     switch (pageCode) {
-    case 49: base = 40710; break;
-    case 60: base = 40720; break;
-    case 84: base = 40730; break;
-    case 86: base = 40740; break;
-    case 94: base = 40750; break;
-    case 100: base = 40760; break;
-    case 102: base = 40770; break;
-    case 112: base = 40780; break;
+    case page_id::InstallationRoomAssignment: base = assignment_message::SharedRooms; break;
+    case page_id::HeaterAssignment: base = assignment_message::SharedHeaters; break;
+    case page_id::DamperAssignment: base = assignment_message::SharedConnections; break;
+    case page_id::ConnectorProductAssignment: base = assignment_message::SharedConnectorProducts; break;
+    case page_id::ConnectorGeometryAssignment: base = assignment_message::SharedConnectorGeometries; break;
+    case page_id::JunctionAssignment: base = assignment_message::SharedJunctions; break;
+    case page_id::ChimneyProductAssignment: base = assignment_message::SharedChimneyProducts; break;
+    case page_id::ChimneyGeometryAssignment: base = assignment_message::SharedChimneyGeometries; break;
     default: return {};
     }
     return f_MeldText(base + n);
@@ -197,13 +206,13 @@ std::string P_E2BSetInfoText(std::int32_t pageCode, std::int32_t set)
 {
     std::string text;
     switch (pageCode) {
-    case 49: P_LvbSummary(set, text); break;
-    case 60: P_WerzInfoText(set, text); break;
-    case 86: text = P_AKManInfoText(set + 33); break;
-    case 94: text = P_AKGeoInfoText(set + 33); break;
-    case 100: text = P_KnoSetDescription(set); break;
-    case 102: P_ChimneyProductInfoText(set, text); break;
-    case 112: P_ChimneyGeoInfoText(set, text); break;
+    case page_id::InstallationRoomAssignment: P_LvbSummary(set, text); break;
+    case page_id::HeaterAssignment: P_WerzInfoText(set, text); break;
+    case page_id::ConnectorProductAssignment: text = P_AKManInfoText(set + 33); break;
+    case page_id::ConnectorGeometryAssignment: text = P_AKGeoInfoText(set + 33); break;
+    case page_id::JunctionAssignment: text = P_KnoSetDescription(set); break;
+    case page_id::ChimneyProductAssignment: P_ChimneyProductInfoText(set, text); break;
+    case page_id::ChimneyGeometryAssignment: P_ChimneyGeoInfoText(set, text); break;
     default: break;
     }
     return text;
