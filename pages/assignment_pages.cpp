@@ -35,6 +35,51 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace assignment_text {
+constexpr int ThereNothingAssign = 153; // There is nothing to assign.
+constexpr int AllButLast = 170;         // All but the last
+constexpr int All = 173;                // All
+constexpr int Product = 355;            // Product|Products
+constexpr int Geometry = 983;           // Geometry|Geometries
+constexpr int Height = 1191;            // Height
+constexpr int Information = 1253;       // Information
+constexpr int Length = 1418;            // Length
+constexpr int FlueOutlet = 2017;        // Flue outlet
+constexpr int AlsoSwap = 2356;          // Also swap
+constexpr int SwapButton = 2357;        // Swap
+constexpr int Swap = 2358;              // Swap
+constexpr int Assign = 2771;            // Assign|Assign
+} // namespace assignment_text
+
+// The help topics (F1) of the rows.
+namespace assignment_help {
+constexpr std::int32_t Assign = 860;
+constexpr std::int32_t LetterChecks = 862;
+constexpr std::int32_t Swap = 870;
+constexpr std::int32_t AlsoSwap = 872;
+constexpr std::int32_t SwapButton = 879;
+} // namespace assignment_help
+
+// The selection lists of the rows.
+namespace assignment_list {
+constexpr std::int32_t LoadedSwapChoices = 1;
+} // namespace assignment_list
+
+// The messages of the page.
+namespace assignment_message {
+// The hints of the assignment pages, each followed by its variants + 1 and + 2.
+constexpr std::int64_t SharedRooms = 40710;
+constexpr std::int64_t SharedHeaters = 40720;
+constexpr std::int64_t SharedConnections = 40730;
+constexpr std::int64_t SharedConnectorProducts = 40740;
+constexpr std::int64_t SharedConnectorGeometries = 40750;
+constexpr std::int64_t SharedJunctions = 40760;
+constexpr std::int64_t SharedChimneyProducts = 40770;
+constexpr std::int64_t SharedChimneyGeometries = 40780;
+constexpr std::int64_t ChooseTwoToSwap = 40302; // Choose the two elements whose data are to be exchanged.
+} // namespace assignment_message
+
 constexpr std::int32_t kE2BPage = page_id::AssignmentButtons;
 constexpr std::int32_t kSwapPage = page_id::AssignmentSwap;
 
@@ -144,14 +189,14 @@ std::string P_E2BHintMessage(std::int32_t pageCode, std::int32_t n)
 {
     std::int64_t base = 0;
     switch (pageCode) {
-    case 49: base = 40710; break;
-    case 60: base = 40720; break;
-    case 84: base = 40730; break;
-    case 86: base = 40740; break;
-    case 94: base = 40750; break;
-    case 100: base = 40760; break;
-    case 102: base = 40770; break;
-    case 112: base = 40780; break;
+    case page_id::InstallationRoomAssignment: base = assignment_message::SharedRooms; break;
+    case page_id::HeaterAssignment: base = assignment_message::SharedHeaters; break;
+    case page_id::DamperAssignment: base = assignment_message::SharedConnections; break;
+    case page_id::ConnectorProductAssignment: base = assignment_message::SharedConnectorProducts; break;
+    case page_id::ConnectorGeometryAssignment: base = assignment_message::SharedConnectorGeometries; break;
+    case page_id::JunctionAssignment: base = assignment_message::SharedJunctions; break;
+    case page_id::ChimneyProductAssignment: base = assignment_message::SharedChimneyProducts; break;
+    case page_id::ChimneyGeometryAssignment: base = assignment_message::SharedChimneyGeometries; break;
     default: return {};
     }
     return f_MeldText(base + n);
@@ -161,13 +206,13 @@ std::string P_E2BSetInfoText(std::int32_t pageCode, std::int32_t set)
 {
     std::string text;
     switch (pageCode) {
-    case 49: P_LvbSummary(set, text); break;
-    case 60: P_WerzInfoText(set, text); break;
-    case 86: text = P_AKManInfoText(set + 33); break;
-    case 94: text = P_AKGeoInfoText(set + 33); break;
-    case 100: text = P_KnoSetDescription(set); break;
-    case 102: P_ChimneyProductInfoText(set, text); break;
-    case 112: P_ChimneyGeoInfoText(set, text); break;
+    case page_id::InstallationRoomAssignment: P_LvbSummary(set, text); break;
+    case page_id::HeaterAssignment: P_WerzInfoText(set, text); break;
+    case page_id::ConnectorProductAssignment: text = P_AKManInfoText(set + 33); break;
+    case page_id::ConnectorGeometryAssignment: text = P_AKGeoInfoText(set + 33); break;
+    case page_id::JunctionAssignment: text = P_KnoSetDescription(set); break;
+    case page_id::ChimneyProductAssignment: P_ChimneyProductInfoText(set, text); break;
+    case page_id::ChimneyGeometryAssignment: P_ChimneyGeoInfoText(set, text); break;
     default: break;
     }
     return text;
@@ -199,7 +244,7 @@ void P_CbE2BAssignAllButLast()
     P_RefreshPage(false, nullptr);
 }
 
-void P_CbE2BInfo() { P_ShowInfoText(860, f_Text1(st[2771])); }
+void P_CbE2BInfo() { P_ShowInfoText(assignment_help::Assign, f_Text1(st[assignment_text::Assign])); }
 
 void PA_E2BAssignButtons(TvxForm& form)
 {
@@ -209,7 +254,7 @@ void PA_E2BAssignButtons(TvxForm& form)
     const std::int32_t code = f_E2BFormPage();
     std::int32_t band = 0;
     P_PageGeometry(form, 13, -1, 42, (std::max(n, 1) - 1) / 10 * 2 + 10, band, true);
-    PageCaptionOverride = f_Text2(st[2771]);
+    PageCaptionOverride = f_Text2(st[assignment_text::Assign]);
     if (E2BApplyPending) apply_pending(all.substr(0, static_cast<std::size_t>(n)));
     const std::string edited = edited_letters();
     for (std::int32_t i = 1; i <= n; ++i)
@@ -217,11 +262,12 @@ void PA_E2BAssignButtons(TvxForm& form)
     if (code > 0 && code <= 179) Abla[kE2BPage].FlagLetters = Abla[code].FlagLetters;
 
     std::int32_t y = 12;
-    P_SpeedButton(&form, {.Top = y, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info", .Hint = st[1253],
+    P_SpeedButton(&form, {.Top = y, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
+                          .Hint = st[assignment_text::Information],
                           .OnClick = e2b_info});
     constexpr std::int32_t column = 2;
     if (f_E2BCurrentRowSet() < f_E2BCurrentSet() || n < 2) {
-        P_LabelLeft(&form, y, column, f_Text1(st[153]));
+        P_LabelLeft(&form, y, column, f_Text1(st[assignment_text::ThereNothingAssign]));
         return;
     }
     const std::int32_t line = f_RowHeight();
@@ -236,7 +282,7 @@ void PA_E2BAssignButtons(TvxForm& form)
         P_Label(&form, labelY, x + 5, std::string(1, f_DigitChar(i)), -1, vx::gForms.Colours.LabelText, 0, 'R',
                 true, 0);
         P_RowCheck(&form, rowY, vx::kPixelColumn + x,
-                   {.Layout = "0.0", .Value = &E2BLetterChecks[i], .InfoIds = {862},
+                   {.Layout = "0.0", .Value = &E2BLetterChecks[i], .InfoIds = {assignment_help::LetterChecks},
                     .OnCommit = P_CbE2BLetterCheck, .LinkId = i});
     }
     y = top + ((n - 1) / 16 + 1) * 2 * line;
@@ -247,10 +293,11 @@ void PA_E2BAssignButtons(TvxForm& form)
     if (n > 2 && (edited != all || code == 112)) {
         P_SeparatorRow(&form, y, column);
         const bool geometry = code == 112;
-        P_SpeedButton(&form, {.Top = y, .Left = 24, .Glyph = "SB_E2BZuord", .Hint = st[2771],
+        P_SpeedButton(&form, {.Top = y, .Left = 24, .Glyph = "SB_E2BZuord", .Hint = st[assignment_text::Assign],
                               .OnClick = geometry ? assign_all_but_last : assign_all});
         const std::string label =
-            f_Text1(st[geometry ? 170 : 173]) + ": " + P_E2BHintMessage(code, 2);
+            f_Text1(st[geometry ? assignment_text::AllButLast : assignment_text::All]) + ": " +
+            P_E2BHintMessage(code, 2);
         // The label reads on from the button's right edge.
         std::int32_t labelY = y + 4;
         P_Label(&form, labelY, 24 + 25 + 6, label, -1, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
@@ -303,14 +350,15 @@ void PA_E2BSwap(TvxForm& form)
     constexpr std::int32_t column = 16;
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, 20, band, true);
-    PageCaptionOverride = f_Text1(st[2358]);
+    PageCaptionOverride = f_Text1(st[assignment_text::Swap]);
     std::int32_t y = 12;
-    P_LabelRight(&form, y, column, f_MeldText(40302));
+    P_LabelRight(&form, y, column, f_MeldText(assignment_message::ChooseTwoToSwap));
     P_SeparatorRow(&form, y, column);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2358], .Value = &SwapChoice, .InfoIds = {870},
+                {.Layout = "N.X1", .Caption = st[assignment_text::Swap], .Value = &SwapChoice,
+                 .InfoIds = {assignment_help::Swap},
                  .OnList = P_FillSwapList},
-                {.LowestCode = -1, .HighestCode = 3030, .ListIds = {1},
+                {.LowestCode = -1, .HighestCode = 3030, .ListIds = {assignment_list::LoadedSwapChoices},
                  .ListFilter = std::string(1, f_DigitChar(std::clamp(f_WerzCount(), 1, 30)))});
     const std::int32_t key = SwapChoice.Code;
     if (key <= 0) return;
@@ -326,19 +374,24 @@ void PA_E2BSwap(TvxForm& form)
         SwapVerbKey = -1;
     }
     P_NextRow(y);
-    P_LabelLeft(&form, y, 2, f_Text1(st[2356]) + ": ");
+    P_LabelLeft(&form, y, 2, f_Text1(st[assignment_text::AlsoSwap]) + ": ");
     // The caption stands beside the box, the same whether ticked or not.
     const auto both_parts = [](const std::string& t) { return t + "|" + t; };
-    const std::string products = f_Text1(st[355]) + " (" + f_Text1(st[2017]) + ")";
+    const std::string products =
+        f_Text1(st[assignment_text::Product]) + " (" + f_Text1(st[assignment_text::FlueOutlet]) + ")";
     const std::string geometries =
-        f_Text1(st[983]) + " (" + f_Text1(st[1418]) + ", " + f_Text1(st[1191]) + ")";
+        f_Text1(st[assignment_text::Geometry]) + " (" + f_Text1(st[assignment_text::Length]) + ", " +
+        f_Text1(st[assignment_text::Height]) + ")";
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1", .Value = &SwapVManToo, .InfoIds = {872}}, {.Text = both_parts(products)});
+               {.Layout = "0.X1", .Value = &SwapVManToo, .InfoIds = {assignment_help::AlsoSwap}},
+                {.Text = both_parts(products)});
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1", .Value = &SwapVGeoToo, .InfoIds = {872}}, {.Text = both_parts(geometries)});
+               {.Layout = "0.X1", .Value = &SwapVGeoToo, .InfoIds = {assignment_help::AlsoSwap}},
+                {.Text = both_parts(geometries)});
     P_NextRow(y);
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[2357], .InfoIds = {879}},
+                {.Layout = "N.P26", .Caption = st[assignment_text::SwapButton],
+                 .InfoIds = {assignment_help::SwapButton}},
                 {.OnExecute = P_CbSwapElements, .Glyph = "Tausch"});
 }
 

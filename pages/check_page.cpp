@@ -24,6 +24,21 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace check_page_text {
+constexpr int NoErrors = 825;       // No errors
+constexpr int NoErrorsFound = 1329; // No errors found
+constexpr int NoWarnings = 1333;    // No warnings
+constexpr int Warnings = 2603;      // Warnings
+} // namespace check_page_text
+
+// The messages used here.
+namespace check_page_message {
+constexpr std::int64_t NoErrorsFound = 30008;        // The check found no errors.
+constexpr std::int64_t NoWarningsFound = 30010;      // The check found no warnings.
+constexpr std::int64_t OutsideExpertOpinion = 60360; // The input lies outside the expert opinion. Calculate without...
+} // namespace check_page_message
+
 std::vector<std::string> split_fields(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -116,14 +131,16 @@ void P_FillCheckPageList()
     vx::gCheck.CheckPageChosen = -1;
     if (CheckShowErrors.Code == 2) {
         if (ErrorCount == 0 && TessmarErrorCount == 0)
-            P_AddCheckPageLine(986, "Aw_OK", st[1329], "", 30008, st[825]);
+            P_AddCheckPageLine(986, "Aw_OK", st[check_page_text::NoErrorsFound], "", check_page_message::NoErrorsFound,
+                               st[check_page_text::NoErrors]);
         else
             fill_pass(3);
         select_first();
     }
     if (CheckShowWarnings.Code == 2) {
         if (WarningCount == 0)
-            P_AddCheckPageLine(987, "Aw_OK", st[1333], "", 30010, st[2603]);
+            P_AddCheckPageLine(987, "Aw_OK", st[check_page_text::NoWarnings], "", check_page_message::NoWarningsFound,
+                               st[check_page_text::Warnings]);
         else
             fill_pass(2);
         select_first();
@@ -209,7 +226,8 @@ bool f_CheckBeforeCalculation(std::int32_t mode)
         TessmarState = 2;
     }
     if (f_TessmarSelected() && TessmarState < 2 && TessmarErrorCount > 0) {
-        if (f_MeldOKCancel(mkAttention, "Tessmar-Gutachten", 60360)) TessmarState = 2;
+        if (f_MeldOKCancel(mkAttention, "Tessmar-Gutachten", check_page_message::OutsideExpertOpinion))
+            TessmarState = 2;
     }
     // The module never runs on input with errors: the check page stays in
     // front.

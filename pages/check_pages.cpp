@@ -27,6 +27,35 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace check_pages_text {
+constexpr int Chimney = 33;               // Chimney|Chimneys
+constexpr int Check = 542;                // Check|Input check
+constexpr int ShowInputCheck = 824;       // Show the input check
+constexpr int Help = 1385;                // Help|Help
+constexpr int Optimisation = 1896;        // Optimisation
+constexpr int CombustionAirSupply = 2492; // Combustion-air supply
+constexpr int ShowWarnings = 2602;        // Show warnings
+} // namespace check_pages_text
+
+// The help topics (F1) of the rows.
+namespace check_pages_help {
+constexpr std::int32_t LinesOfTheList = 9270;
+constexpr std::int32_t ShowInputCheck = 9272;
+constexpr std::int32_t ShowWarnings = 9274;
+} // namespace check_pages_help
+
+// The selection lists of the rows.
+namespace check_pages_list {
+constexpr std::int32_t LoadedLines = 1;
+} // namespace check_pages_list
+
+// The messages of the page.
+namespace check_pages_message {
+constexpr std::int64_t ChooseFindingToGo = 40150; // Choose a finding to go to the page where its value is entered.
+constexpr std::int64_t DoubleClickToTake = 40220; // Double-click a line to take its cross-section into the project.
+} // namespace check_pages_message
+
 std::string field_of(const std::string& line, int n)
 {
     std::size_t at = 0;
@@ -126,14 +155,16 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t y = 12;
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = st[824], .Value = &CheckShowErrors, .InfoIds = {9272},
+               {.Layout = "N.C", .Caption = st[check_pages_text::ShowInputCheck], .Value = &CheckShowErrors,
+                .InfoIds = {check_pages_help::ShowInputCheck},
                 .OnCommit = errors_toggled});
     const std::int32_t helpTop = y;
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = st[2602], .Value = &CheckShowWarnings, .InfoIds = {9274},
+               {.Layout = "N.C", .Caption = st[check_pages_text::ShowWarnings], .Value = &CheckShowWarnings,
+                .InfoIds = {check_pages_help::ShowWarnings},
                 .OnCommit = warnings_toggled});
     P_SpeedButton(&form, {.Top = helpTop, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_F1Hilfe",
-                          .Hint = f_Text1(st[1385]) + " (F1)", .OnClick = check_page_help});
+                          .Hint = f_Text1(st[check_pages_text::Help]) + " (F1)", .OnClick = check_page_help});
     P_HalfRow(y);
     std::vector<TValueRec> targets;
     for (int f = 10; f <= 19; ++f) targets.emplace_back(&vx::gCheckPages.CheckTarget[f]);
@@ -141,14 +172,16 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     ListRefillRequest = true;
     // The list takes what the note below it (of one line or more) and the
     // row the scroll range keeps below the content leave of the page.
-    const std::string note = f_MeldText(40150);
+    const std::string note = f_MeldText(check_pages_message::ChooseFindingToGo);
     const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y -
                                                                   f_LabelRightAdvance(form, column, note) -
                                                                   3 * f_LineHeight() / 2);
     TMV* findings = P_RowList(&form, y, 0,
-                              {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
+                              {.Layout = "0.X", .Value = &CheckPageSelection,
+                               .InfoIds = {check_pages_help::LinesOfTheList},
                                .OnCommit = check_entry_chosen, .OnList = fill_check_list},
-                              {.Height = height, .ListIds = {1}, .FillRecs = targets, .WrapLastColumn = true});
+                              {.Height = height, .ListIds = {check_pages_list::LoadedLines}, .FillRecs = targets,
+                               .WrapLastColumn = true});
     // Every finding leads to its field by one click, the one chosen when
     // the page opened as well; of the findings of one check (one code) the
     // list marks the first, the line the fill chose, and Return takes it.
@@ -158,13 +191,15 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
 
 void PA_CheckPage(TvxForm& form)
 {
-    PageCaptionOverride = f_JoinTexts({f_Text2(st[33]), " - ", f_Text2(st[542])});
+    PageCaptionOverride = f_JoinTexts({f_Text2(st[check_pages_text::Chimney]), " - ",
+                                      f_Text2(st[check_pages_text::Check])});
     PA_CheckPageForm(form, 1, 0);
 }
 
 void PA_CheckPage2(TvxForm& form)
 {
-    PageCaptionOverride = f_JoinTexts({f_Text2(st[2492]), " - ", f_Text2(st[542])});
+    PageCaptionOverride = f_JoinTexts({f_Text2(st[check_pages_text::CombustionAirSupply]), " - ",
+                                      f_Text2(st[check_pages_text::Check])});
     PA_CheckPageForm(form, 2, 0);
 }
 
@@ -177,20 +212,22 @@ void PA_Simultan(TvxForm& form)
 {
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, 16, band, true);
-    PageCaptionOverride = f_JoinTexts({f_Text1(st[33]), " - ", f_Text1(st[1896])});
+    PageCaptionOverride = f_JoinTexts({f_Text1(st[check_pages_text::Chimney]), " - ",
+                                      f_Text1(st[check_pages_text::Optimisation])});
     std::int32_t y = 12;
     P_HalfRow(y);
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 3 * f_LineHeight());
     P_RowList(&form, y, 0,
-              {.Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .OnCommit = P_SimultanTakeOver,
+              {.Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {check_pages_help::LinesOfTheList},
+               .OnCommit = P_SimultanTakeOver,
                .OnList = P_SimultanFillList},
-              {.Height = height, .ListIds = {1}});
+              {.Height = height, .ListIds = {check_pages_list::LoadedLines}});
     // A series that found no variant, or none with valid results, says why.
     if (vx::gVariants.NothingFound != 0) P_LabelRight(&form, y, 2, f_MeldText(vx::gVariants.NothingFound));
     if (!vx::gVariants.WidestWhy.empty()) P_LabelRight(&form, y, 2, vx::gVariants.WidestWhy);
-    P_LabelRight(&form, y, 2, f_MeldText(40220));
+    P_LabelRight(&form, y, 2, f_MeldText(check_pages_message::DoubleClickToTake));
 }
 
 void P_RegisterCheckPages()

@@ -29,6 +29,13 @@
 
 namespace {
 
+// The messages of the page.
+namespace height_search_message {
+constexpr std::int64_t ResultsNotValid = 10200; // The results are not valid. Please check the inputs and calculate t...
+constexpr std::int64_t HeightTooLarge = 60326;  // The effective height is too large.
+constexpr std::int64_t HeightTooSmall = 60324;  // The effective height is too small.
+} // namespace height_search_message
+
 constexpr int kChimneyGeometryPage = page_id::ChimneyGeometry;
 constexpr int kTopCm = 20000; // 200 m, the upper end of the search
 constexpr int kMaxTrials = 30;
@@ -143,9 +150,10 @@ bool f_SearchEffectiveHeight()
     // which way the chimney misses it.
     if (found.Refused) {
         P_Log("Height search: a trial run was refused");
-        P_SetMeldById(mkError, "", 10200);
+        P_SetMeldById(mkError, "", height_search_message::ResultsNotValid);
     } else if (found.NoHeightFound && !found.Cancelled) {
-        P_SetMeldById(mkError, "", maxMode ? 60326 : 60324);
+        P_SetMeldById(mkError, "",
+                      maxMode ? height_search_message::HeightTooLarge : height_search_message::HeightTooSmall);
     }
     P_GotoPage(kChimneyGeometryPage);
     SeriesRunning = 0;

@@ -20,6 +20,13 @@
 #include <random>
 #include <set>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace product_search_text {
+constexpr int NothingFound = 1770; // (nothing found)
+} // namespace product_search_text
+} // namespace
+
 namespace vx {
 TProductSearchState gProductSearch;
 void reset_product_search_state() { gProductSearch = TProductSearchState{}; }
@@ -91,7 +98,7 @@ template <class F> bool for_each_line(const std::string& path, F&& each)
     return true;
 }
 
-std::string empty_result_line() { return "-1;;00;Aw_Loe;;;" + f_Text1(st[1770]) + ";;;"; }
+std::string empty_result_line() { return "-1;;00;Aw_Loe;;;" + f_Text1(st[product_search_text::NothingFound]) + ";;;"; }
 
 std::string first_chars(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
 

@@ -40,6 +40,51 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace search_text {
+constexpr int FlueGasTemperature = 63;   // Flue-gas temperature
+constexpr int NominalHeatOutput = 182;   // Nominal heat output
+constexpr int Manufacturer = 237;        // Manufacturer
+constexpr int Fuel = 353;                // Fuel
+constexpr int Category = 455;            // Category
+constexpr int PressureClass = 681;       // Pressure class
+constexpr int Diameter = 697;            // Diameter
+constexpr int Search = 701;              // Search
+constexpr int To = 734;                  // to
+constexpr int Condensate = 822;          // Condensate
+constexpr int Requirements = 915;        // Requirements
+constexpr int Approval = 951;            // Approval
+constexpr int Type = 1084;               // Type
+constexpr int CategoryWithPlural = 1300; // Category|Category
+constexpr int Delete = 1507;             // Delete|Delete
+constexpr int Draught = 1796;            // Draught
+constexpr int SootFireResistance = 2133; // Soot-fire resistance
+constexpr int SearchResults = 2185;      // Search results
+constexpr int TemperatureClass = 2370;   // Temperature class
+constexpr int ReverseSign = 2461;        // Reverse the sign
+constexpr int Year = 2789;               // Year from
+constexpr int Feature = 2790;            // Feature
+} // namespace search_text
+
+// The messages of the page.
+namespace search_message {
+constexpr std::int64_t EnterMakerOrNumber = 42314; // Enter a manufacturer or an approval number above and click the...
+} // namespace search_message
+
+// The selection lists of the rows.
+namespace search_list {
+constexpr std::int32_t HeaterMakers = 200000;
+constexpr std::int32_t Fuels = 6050;
+constexpr std::int32_t Years = 8731;
+constexpr std::int32_t HeaterFeatures = 8732;
+constexpr std::int32_t FlueCategories = 8014;
+constexpr std::int32_t FlueMakers = 100000;
+constexpr std::int32_t FlueFeatures = 8733;
+constexpr std::int32_t PressureClasses = 8734;
+constexpr std::int32_t CondensateResistance = 8152;
+constexpr std::int32_t SootFireResistance = 8174;
+} // namespace search_list
+
 constexpr std::int32_t kColumn = 17;
 // The "to" row of a range stands on the row of its "from" row.
 constexpr std::int32_t kToColumn = 25;
@@ -124,7 +169,8 @@ void clear_maker(int i)
 // The clear button beside the row placed at rowY.
 void clear_button(TvxForm& form, std::int32_t rowY, std::int32_t setting)
 {
-    TDatSB* b = P_SpeedButton(&form, {.Top = rowY - 1, .Left = kClearLeft, .Glyph = "Aw_Loe", .Hint = st[1507],
+    TDatSB* b = P_SpeedButton(&form, {.Top = rowY - 1, .Left = kClearLeft, .Glyph = "Aw_Loe",
+                                      .Hint = st[search_text::Delete],
                                       .OnClick = P_CbClearSearchSetting, .Tag = setting, .Width = 19, .Height = 19});
     if (b) b->SetEnabled(f_SearchSettingSet(setting));
 }
@@ -147,7 +193,7 @@ void range_row(TvxForm& form, std::int32_t& y, const TRangeRow& r)
               {.Layout = "N.R.0", .Caption = r.Caption, .Value = r.From, .OnCommit = r.OnFrom},
               {.RangeLow = low, .RangeHigh = r.High, .MinValue = low, .MaxValue = r.High});
     P_RowReal(&form, y2, kToColumn,
-              {.Layout = "6.R.E", .Caption = st[734], .Value = r.To, .OnCommit = r.OnTo},
+              {.Layout = "6.R.E", .Caption = st[search_text::To], .Value = r.To, .OnCommit = r.OnTo},
               {.RangeLow = low, .RangeHigh = r.High, .MinValue = low, .MaxValue = r.High});
     clear_button(form, top, r.Setting);
     y = std::max(y1, y2);
@@ -196,7 +242,7 @@ void search_button(TvxForm& form, std::int32_t& y)
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     P_RowButton(&form, y, kColumn,
-                {.Layout = "N.P26", .Caption = st[701]},
+                {.Layout = "N.P26", .Caption = st[search_text::Search]},
                 {.Height = 25, .OnExecute = P_CbStartProductSearch, .Glyph = "SB_Search"});
     P_HalfRow(y);
 }
@@ -205,51 +251,62 @@ void heater_settings(TvxForm& form, std::int32_t& y)
 {
     TUserCfg& u = U();
     if (u.WerzSuchKategorie.Code == -1) u.WerzSuchKategorie.Text.clear();
-    select_row(form, y, st[1300], u.WerzSuchKategorie, {f_AwlIdWerzCategory()}, ssWerzCategory,
+    select_row(form, y, st[search_text::CategoryWithPlural], u.WerzSuchKategorie, {f_AwlIdWerzCategory()},
+               ssWerzCategory,
                P_CbWerzSearchCategory, {}, -1, 100);
     for (int i = 1; i <= 3; ++i) {
-        const std::string caption = i == 1 ? st[237] : f_Text1(st[237]) + " " + std::to_string(i);
-        select_row(form, y, caption, u.WerzSuchHer[i], {200000}, ssWerzMaker1 + i - 1);
+        const std::string caption = i == 1 ? st[search_text::Manufacturer]
+                                           : f_Text1(st[search_text::Manufacturer]) + " " + std::to_string(i);
+        select_row(form, y, caption, u.WerzSuchHer[i], {search_list::HeaterMakers}, ssWerzMaker1 + i - 1);
     }
-    text_row(form, y, st[1084], u.WerzSuchFabrikat, ssWerzType);
+    text_row(form, y, st[search_text::Type], u.WerzSuchFabrikat, ssWerzType);
     std::string fuels;
     if (u.WerzSuchKategorie.Code > 0) P_KategorieFuelLetters(u.WerzSuchKategorie.Code, fuels);
-    select_row(form, y, st[353], u.WerzSuchBrennstoff, {6050}, ssWerzFuel, P_CbSearchSettingChanged, fuels);
-    select_row(form, y, st[2789], u.WerzSuchJahr, {8731}, ssWerzYear);
-    select_row(form, y, st[2790], u.WerzSuchMerkmal, {8732}, ssWerzFeature);
+    select_row(form, y, st[search_text::Fuel], u.WerzSuchBrennstoff, {search_list::Fuels}, ssWerzFuel,
+               P_CbSearchSettingChanged, fuels);
+    select_row(form, y, st[search_text::Year], u.WerzSuchJahr, {search_list::Years}, ssWerzYear);
+    select_row(form, y, st[search_text::Feature], u.WerzSuchMerkmal, {search_list::HeaterFeatures}, ssWerzFeature);
 
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
-    range_row(form, y, {st[182], &u.WerzSuchQNUG, &u.WerzSuchQNOG, 1000, P_CbOutputFrom, P_CbOutputTo, ssWerzOutput});
+    range_row(form, y, {st[search_text::NominalHeatOutput], &u.WerzSuchQNUG, &u.WerzSuchQNOG, 1000,
+               P_CbOutputFrom, P_CbOutputTo, ssWerzOutput});
     range_row(form, y,
-              {st[63], &u.WerzSuchTWUG, &u.WerzSuchTWOG, 1273, P_CbTemperatureFrom, P_CbTemperatureTo,
+              {st[search_text::FlueGasTemperature], &u.WerzSuchTWUG, &u.WerzSuchTWOG, 1273,
+               P_CbTemperatureFrom, P_CbTemperatureTo,
                ssWerzTemperature});
     range_row(form, y,
-              {st[1796], &u.WerzSuchPWUG, &u.WerzSuchPWOG, 1000, P_CbDraughtFrom, P_CbDraughtTo, ssWerzDraught});
+              {st[search_text::Draught], &u.WerzSuchPWUG, &u.WerzSuchPWOG, 1000, P_CbDraughtFrom,
+               P_CbDraughtTo, ssWerzDraught});
     if (u.WerzSuchPWVZ.Code != -1) u.WerzSuchPWVZ.Code = 1;
     P_RowAlternative(&form, y, kColumn,
-                     {.Caption = st[2461], .Value = &u.WerzSuchPWVZ, .OnCommit = P_CbSearchSettingChanged,
+                     {.Caption = st[search_text::ReverseSign], .Value = &u.WerzSuchPWVZ,
+                      .OnCommit = P_CbSearchSettingChanged,
                       .Visible = f_SearchSettingSet(ssWerzDraught)},
                      {.Alternative1 = 1, .Alternative2 = -1, .Text = "+~-|+~-"});
     range_row(form, y,
-              {st[697], &u.WerzSuchDUG, &u.WerzSuchDOG, 10, P_CbDiameterFrom, P_CbDiameterTo, ssWerzDiameter});
+              {st[search_text::Diameter], &u.WerzSuchDUG, &u.WerzSuchDOG, 10, P_CbDiameterFrom,
+               P_CbDiameterTo, ssWerzDiameter});
 }
 
 void flue_settings(TvxForm& form, std::int32_t& y)
 {
     TUserCfg& u = U();
-    select_row(form, y, st[455], u.SchoSuchKategorie, {8014}, ssSchoCategory);
-    select_row(form, y, st[237], u.SchoSuchHersteller, {100000}, ssSchoMaker);
-    text_row(form, y, st[1084], u.SchoSuchFabrikat, ssSchoType);
-    select_row(form, y, st[2790], u.SchoSuchMerkmal, {8733}, ssSchoFeature);
+    select_row(form, y, st[search_text::Category], u.SchoSuchKategorie, {search_list::FlueCategories}, ssSchoCategory);
+    select_row(form, y, st[search_text::Manufacturer], u.SchoSuchHersteller, {search_list::FlueMakers}, ssSchoMaker);
+    text_row(form, y, st[search_text::Type], u.SchoSuchFabrikat, ssSchoType);
+    select_row(form, y, st[search_text::Feature], u.SchoSuchMerkmal, {search_list::FlueFeatures}, ssSchoFeature);
     const std::int32_t top = y;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[2370], .Value = &u.SchoSuchT, .OnCommit = P_CbFlueTemperatureClass},
+              {.Layout = "N.R.E", .Caption = st[search_text::TemperatureClass], .Value = &u.SchoSuchT,
+               .OnCommit = P_CbFlueTemperatureClass},
               {.RangeLow = kNotSetK, .RangeHigh = 1273, .MinValue = kNotSetK, .MaxValue = 1273});
     clear_button(form, top, ssSchoTemperature);
-    select_row(form, y, st[681], u.SchoSuchNPH, {8734}, ssSchoPressure);
-    select_row(form, y, st[822], u.SchoSuchDW, {8152}, ssSchoCondensate);
-    select_row(form, y, st[2133], u.SchoSuchSO, {8174}, ssSchoSootFire);
+    select_row(form, y, st[search_text::PressureClass], u.SchoSuchNPH, {search_list::PressureClasses}, ssSchoPressure);
+    select_row(form, y, st[search_text::Condensate], u.SchoSuchDW, {search_list::CondensateResistance},
+               ssSchoCondensate);
+    select_row(form, y, st[search_text::SootFireResistance], u.SchoSuchSO, {search_list::SootFireResistance},
+               ssSchoSootFire);
 }
 
 } // namespace
@@ -285,7 +342,7 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     search_button(form, y);
     if (kind != 1) {
         P_RowButton(&form, y, kColumn,
-                    {.Layout = "N.P26", .Caption = st[915]},
+                    {.Layout = "N.P26", .Caption = st[search_text::Requirements]},
                     {.Height = 25, .OnExecute = P_CbSchoRequirementsFromHeaters, .Glyph = "SB_Ab_Wer"});
         P_HalfRow(y);
     }
@@ -297,13 +354,15 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     TMV* list = nullptr;
     if (kind == 1) {
         list = P_RowList(&form, y, kColumn,
-                  {.Layout = "N.X", .Caption = st[2185], .Value = &s.WerzChosenTyp, .OnCommit = P_WerzSearchTakeOver,
+                  {.Layout = "N.X", .Caption = st[search_text::SearchResults], .Value = &s.WerzChosenTyp,
+                   .OnCommit = P_WerzSearchTakeOver,
                    .OnList = P_SearchHeaters},
                          {.Height = height, .OnExecute = P_ShowWerzInfo,
                           .FillRecs = {&s.WerzChosenKategorie, &s.WerzChosenHersteller, &s.WerzChosenTyp}});
     } else {
         list = P_RowList(&form, y, kColumn,
-                  {.Layout = "N.X", .Caption = st[2185], .Value = &s.SchoChosenTyp, .OnCommit = P_SchoSearchTakeOver,
+                  {.Layout = "N.X", .Caption = st[search_text::SearchResults], .Value = &s.SchoChosenTyp,
+                   .OnCommit = P_SchoSearchTakeOver,
                    .OnList = P_SearchFlueProducts},
                          {.Height = height, .OnExecute = P_ShowSchoInfo,
                           .FillRecs = {&s.SchoChosenKategorie, &s.SchoChosenHersteller, &s.SchoChosenTyp}});
@@ -336,7 +395,7 @@ void PA_ProductSearchResults(TvxForm& form)
         std::int32_t band = 0;
         P_PageGeometry(form, -1, -1, 64, -1, band, false);
         std::int32_t y = 12;
-        P_LabelRight(&form, y, 3, f_MeldText(42314));
+        P_LabelRight(&form, y, 3, f_MeldText(search_message::EnterMakerOrNumber));
         return;
     }
     PA_ProductSearchForm(form, 2);
@@ -565,9 +624,9 @@ void P_ShowSchoInfo()
     info.Memo.AddLine(ChosenRowColumns[0]);
     info.Memo.AddLine(ChosenRowColumns[1]);
     for (auto& l : info.Labels) l->SetCaption("");
-    info.Labels[0]->SetCaption(f_Text1(st[2370]));
+    info.Labels[0]->SetCaption(f_Text1(st[search_text::TemperatureClass]));
     info.Labels[4]->SetCaption(f[7]);
-    info.Labels[1]->SetCaption(f_Text1(st[951]));
+    info.Labels[1]->SetCaption(f_Text1(st[search_text::Approval]));
     info.Labels[5]->SetCaption(f[3] + (f[6].size() >= 3 ? ", " + f[6] : ""));
     place_beside_list(info, 388, 6 * f_LineHeight() + 4);
     info.Show();

@@ -29,6 +29,43 @@
 #include "ui/popups/popups.h"
 #include "pages/product_search_pages.h"
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace project_search_text {
+constexpr int Search = 701;                            // Search
+constexpr int Help = 1385;                             // Help|Help
+constexpr int NothingFound = 1770;                     // (nothing found)
+constexpr int OpenFoundProject = 1975;                 // Open the found project
+constexpr int ProjectsFound = 1976;                    // Projects found
+constexpr int SearchFolder = 1977;                     // Search folder
+constexpr int ChooseSearchFolder = 1978;               // Choose the search folder
+constexpr int PleaseChooseFolderSearchProjects = 1979; // Please choose the folder to search for projects.
+constexpr int SaveProject = 1983;                      // Save project
+constexpr int SearchTerm = 2333;                       // Search term
+} // namespace project_search_text
+
+// The help topics (F1) of the rows.
+namespace project_search_help {
+constexpr std::int32_t SearchFolder = 9200;
+constexpr std::int32_t SearchTerm = 9220;
+constexpr std::int32_t ProjectsFound = 9240;
+} // namespace project_search_help
+
+// The selection lists of the rows.
+namespace project_search_list {
+constexpr std::int32_t ProjectsFound = 1;
+constexpr std::int32_t SearchTerm = 9220;
+} // namespace project_search_list
+
+// The messages of the page.
+namespace project_search_message {
+constexpr std::int64_t ProjectNotOpened = 20087;  // The project %% was not opened: its name in the project index is...
+constexpr std::int64_t DoubleClickToOpen = 42300; // Double-click a project found to open it.
+constexpr std::int64_t OpenFoundProject = 10022;  // Open the project found, %%? The current project will be closed.
+constexpr std::int64_t SaveFirst = 10020;         // The project has been changed. Save it first?
+} // namespace project_search_message
+} // namespace
+
 namespace vx {
 TProjectSearchState gProjectSearch;
 void reset_project_search_state() { gProjectSearch = TProjectSearchState{}; }
@@ -88,7 +125,8 @@ void P_CbProjectTermsChanged() { ListCommitOnLeave = true; }
 void P_CbChooseProjectFolder()
 {
     std::string folder = UserCfg.ProjektSuchOrdner.Text;
-    if (f_BrowseForFolder(f_Text1(st[1978]), f_Text1(st[1979]), "", folder, vx::place_below_main_window))
+    if (f_BrowseForFolder(f_Text1(st[project_search_text::ChooseSearchFolder]),
+        f_Text1(st[project_search_text::PleaseChooseFolderSearchProjects]), "", folder, vx::place_below_main_window))
         UserCfg.ProjektSuchOrdner.Text = folder;
     P_RefreshPage(false, {});
 }
@@ -103,30 +141,33 @@ void PA_ProjectSearch(TvxForm& form)
     TAuswahl& folder = UserCfg.ProjektSuchOrdner;
     folder.Text = without_trailing_separators(folder.Text);
     P_RowSelectDialog(&form, y, kColumn,
-                      {.Layout = "N.X", .Caption = st[1977], .Value = &folder, .InfoIds = {9200},
+                      {.Layout = "N.X", .Caption = st[project_search_text::SearchFolder], .Value = &folder,
+                       .InfoIds = {project_search_help::SearchFolder},
                        .OnList = P_CbChooseProjectFolder},
                       {.DialogFlag = 1});
     P_NextRow(y);
-    P_LabelRight(&form, y, kColumn, f_MeldText(42300));
+    P_LabelRight(&form, y, kColumn, f_MeldText(project_search_message::DoubleClickToOpen));
 
     UserCfg.ProjektSuchBegriff.Code = 0;
     const std::int32_t termsY = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.22", .Caption = st[2333], .Value = &UserCfg.ProjektSuchBegriff, .InfoIds = {9220},
+                {.Layout = "N.22", .Caption = st[project_search_text::SearchTerm],
+                 .Value = &UserCfg.ProjektSuchBegriff, .InfoIds = {project_search_help::SearchTerm},
                  .OnCommit = P_CbProjectTermsChanged},
-                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {9220}});
+                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {project_search_list::SearchTerm}});
     P_SpeedButton(&form, {.Top = termsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_F1Hilfe",
-                          .Hint = f_Text1(st[1385]) + " (F1)", .OnClick = search_help});
+                          .Hint = f_Text1(st[project_search_text::Help]) + " (F1)", .OnClick = search_help});
     P_SpeedButton(&form, {.Top = termsY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_Search",
-                          .Hint = st[701], .OnClick = start_search});
+                          .Hint = st[project_search_text::Search], .OnClick = start_search});
 
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     ListRefillRequest = true;
     TMV* list = P_RowList(&form, y, kColumn,
-              {.Layout = "N.X", .Caption = st[1976], .Value = &ProjectSearchList, .InfoIds = {9240},
+              {.Layout = "N.X", .Caption = st[project_search_text::ProjectsFound], .Value = &ProjectSearchList,
+               .InfoIds = {project_search_help::ProjectsFound},
                .OnCommit = P_CbOpenFoundProject, .OnList = P_FillProjectSearchList},
-                          {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}});
+                          {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {project_search_list::ProjectsFound}});
     // The file name, its second text and the file date.
     vx::search_list_columns(list, 300, 420);
 }
@@ -151,7 +192,7 @@ void P_FillProjectSearchList()
         rows.push_back(f[1] + ";;00;Aw_Logo;;;" + f[7] + ";" + f[8] + ";" + index_date(stamp) + ";;" + f[11] + ";" +
                        f[12] + ";" + rest);
     }
-    if (rows.empty()) rows.push_back("-1;;00;Aw_Loe;;;" + f_Text1(st[1770]) + ";;;");
+    if (rows.empty()) rows.push_back("-1;;00;Aw_Loe;;;" + f_Text1(st[project_search_text::NothingFound]) + ";;;");
     AwWorkList = std::move(rows);
 }
 
@@ -160,12 +201,16 @@ void P_CbOpenFoundProject()
     if (ProjectSearchList.Code == -1) return;
     const std::string name = ChosenRowColumns[0].empty() ? ProjectSearchList.Text : ChosenRowColumns[0];
     if (!plain_file_name(name)) {
-        P_SetMeldById(mkError, f_Text1(st[1975]), 20087, {name});
+        P_SetMeldById(mkError, f_Text1(st[project_search_text::OpenFoundProject]),
+                      project_search_message::ProjectNotOpened, {name});
         return;
     }
-    if (!f_MeldOKCancel(mkAttention, f_Text1(st[1975]), 10022, {name})) return;
+    if (!f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::OpenFoundProject]),
+                        project_search_message::OpenFoundProject, {name}))
+        return;
     const std::string path = f_JoinPath(UserCfg.ProjektSuchOrdner.Text, name);
-    if (ProjectModified && f_MeldOKCancel(mkAttention, f_Text1(st[1983]), 10020)) {
+    if (ProjectModified &&
+        f_MeldOKCancel(mkAttention, f_Text1(st[project_search_text::SaveProject]), project_search_message::SaveFirst)) {
         P_AktiviereAktion(action_code::SaveProject);
         // The project the user wanted to keep is not replaced when it could
         // not be written.

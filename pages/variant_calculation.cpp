@@ -37,6 +37,17 @@
 
 #include <utility>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace variant_text {
+constexpr int Chimney = 33;           // Chimney|Chimneys
+constexpr int Section = 94;           // Section
+constexpr int Error = 827;            // Error
+constexpr int ConnectingPiece = 2488; // Connecting piece
+constexpr int ExtensionPiece = 2525;  // Extension piece|Extension pieces
+} // namespace variant_text
+} // namespace
+
 
 namespace vx {
 TQuerschnittE& TSimultanVariants::operator()(int variant, int set, int section)
@@ -147,11 +158,11 @@ TTightest tightest_inlet_pressure()
         if (!shown_condition(i, result_index::DraughtOverRoomPressure, 1, m)) continue;
         std::string label;
         if (everyFlueItem && i > 33)
-            label = f_CaptionSection(vx::text(2488), letter(i - 33));
+            label = f_CaptionSection(vx::text(variant_text::ConnectingPiece), letter(i - 33));
         else if (everyFlueItem)
-            label = f_CaptionSection(vx::text(33), letter(i));
+            label = f_CaptionSection(vx::text(variant_text::Chimney), letter(i));
         else
-            label = f_JoinTexts({vx::text(94), " ", letter(i)});
+            label = f_JoinTexts({vx::text(variant_text::Section), " ", letter(i)});
         t.take(m, label);
     }
     return t;
@@ -173,7 +184,8 @@ TTightest tightest_wall_temperature()
         double m = 0;
         if (!shown_condition(i, result_index::TemperatureCondition, 0, m)) continue;
         // Item 33 is the extension piece above the chimney.
-        t.take(m, i == 33 ? vx::text(2525) : f_JoinTexts({vx::text(94), " ", letter(i)}));
+        t.take(m, i == 33 ? vx::text(variant_text::ExtensionPiece)
+                          : f_JoinTexts({vx::text(variant_text::Section), " ", letter(i)}));
     }
     return t;
 }
@@ -306,7 +318,7 @@ bool f_SimultanCalculate()
                 }
             } else if (!ok && i == 1) {
                 icon = "Aw_Fehler";
-                pressure = "   " + f_Text1(st[827]);
+                pressure = "   " + f_Text1(st[variant_text::Error]);
                 temperature = "   ";
             }
             if (!icon.empty()) SimultanLines.push_back(variant_line(i, icon, warning, section, pressure, temperature));

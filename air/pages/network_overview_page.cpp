@@ -32,6 +32,52 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace network_overview_text {
+constexpr int InstallationRoom = 283;          // Installation room
+constexpr int Print = 663;                     // Print|Creating the printout
+constexpr int HouseType = 1157;                // House type|House type of the air network
+constexpr int CombustionAirNetwork = 1164;     // Combustion-air network
+constexpr int Note = 1185;                     // Note|Notes
+constexpr int Category = 1300;                 // Category|Category
+constexpr int RoomSequence = 1531;             // Room sequence
+constexpr int AirTightnessBuildingN50 = 1668;  // Air tightness of the building n50
+constexpr int Use = 1828;                      // Use|Use of the building
+constexpr int View = 2486;                     // View|Show the rooms
+constexpr int RoomView = 2487;                 // Room view
+constexpr int CombustionAirSupplyProof = 2497; // Combustion-air supply proof
+constexpr int ShowOutsideAirInlets = 2752;     // Show the outside-air inlets
+constexpr int ShowAirDucts = 2754;             // Show the air ducts
+} // namespace network_overview_text
+
+// The help topics (F1) of the rows.
+namespace network_overview_help {
+constexpr std::int32_t CombustionAirSupplyProof = 11000;
+constexpr std::int32_t Print = 11002;
+constexpr std::int32_t Category = 11010;
+constexpr std::int32_t Use = 11080;
+constexpr std::int32_t HouseType = 11090;
+constexpr std::int32_t AirTightnessBuildingN50 = 11095;
+} // namespace network_overview_help
+
+// The selection lists of the rows.
+namespace network_overview_list {
+constexpr std::int32_t LoadedNetworks = 1;
+constexpr std::int32_t Category = 11010;
+constexpr std::int32_t Use = 11080;
+constexpr std::int32_t HouseType = 11090;
+constexpr std::int32_t AirTightnessBuildingN50 = 11095;
+} // namespace network_overview_list
+
+// The messages of the page.
+namespace network_overview_message {
+constexpr std::int64_t RoomAirUpTo50kW = 42050;       // Up to 50 kW total nominal output the room-air network is usu...
+constexpr std::int64_t OpeningUpToOutput = 42052;     // For a total nominal output up to %% the installation room ne...
+constexpr std::int64_t OwnOpeningAboveOutput = 42054; // For a total nominal output above %% the installation room ne...
+} // namespace network_overview_message
+} // namespace
+
 using vx::kRoomRowColumn;
 using vx::room_info_button;
 
@@ -62,11 +108,11 @@ void view_button(TvxForm& form, int n, std::int32_t y)
     std::string glyph, hint, label;
     if (LvbViewMode == 2) {
         glyph = "SB_F6LvbDisp1";
-        hint = st[2486];
-        label = st[2487];
+        hint = st[network_overview_text::View];
+        label = st[network_overview_text::RoomView];
     } else {
         glyph = "SB_F6LvbDisp2";
-        hint = label = st[f_LvbHasALD(n) ? 2752 : 2754];
+        hint = label = st[f_LvbHasALD(n) ? network_overview_text::ShowOutsideAirInlets : network_overview_text::ShowAirDucts];
     }
     // Beside the step buttons, which take the last 54 pixels of the row.
     const std::int32_t left = form.TargetInnerWidth - 54 - 25;
@@ -80,26 +126,30 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
 {
     TLvbE& l = lvb(n);
     P_RowSelect(&form, y, kRoomRowColumn,
-                {.Layout = "N.12", .Caption = st[2497], .Value = &EDaten.LvbAuswahl, .InfoIds = {11000},
+                {.Layout = "N.12", .Caption = st[network_overview_text::CombustionAirSupplyProof],
+                 .Value = &EDaten.LvbAuswahl, .InfoIds = {network_overview_help::CombustionAirSupplyProof},
                  .OnList = P_FillLvbList},
-                {.LowestCode = 1, .HighestCode = 30, .ListIds = {1}});
+                {.LowestCode = 1, .HighestCode = 30, .ListIds = {network_overview_list::LoadedNetworks}});
     P_HalfRow(y);
     std::int32_t rowY = y;
     P_RowSelect(&form, y, kRoomRowColumn,
-                {.Layout = "N.12", .Caption = st[1300], .Value = &l.LvbKategorie, .InfoIds = {11010},
+                {.Layout = "N.12", .Caption = st[network_overview_text::Category], .Value = &l.LvbKategorie,
+                 .InfoIds = {network_overview_help::Category},
                  .OnCommit = P_LvbKategorieChanged},
-                {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
-    room_info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[1300])));
+                {.LowestCode = 1, .HighestCode = 3, .ListIds = {network_overview_list::Category}});
+    room_info_button(form, rowY, network_overview_help::Category,
+                     f_InfoHintText(f_Text1(st[network_overview_text::Category])));
     if (l.LvbKategorie.Code == 2) return;
 
     P_QuarterRow(y);
     rowY = y;
-    picture_left(form, rowY, l.LvbVLNutz.Code == 100 ? "NutzungE" : "NutzungM", f_Text2(st[1828]));
+    picture_left(form, rowY, l.LvbVLNutz.Code == 100 ? "NutzungE" : "NutzungM", f_Text2(st[network_overview_text::Use]));
     P_RowSelect(&form, y, kRoomRowColumn,
-                {.Layout = "N.X2", .Caption = st[1828], .Value = &l.LvbVLNutz, .InfoIds = {11080},
+                {.Layout = "N.X2", .Caption = st[network_overview_text::Use], .Value = &l.LvbVLNutz,
+                 .InfoIds = {network_overview_help::Use},
                  .OnCommit = P_LvbNutzChanged},
-                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11080}});
-    room_info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[1828])));
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {network_overview_list::Use}});
+    room_info_button(form, rowY, network_overview_help::Use, f_InfoHintText(f_Text1(st[network_overview_text::Use])));
 
     P_QuarterRow(y);
     if (l.LvbVLHaustyp.Code == 71 || l.LvbVLHaustyp.Code == 72) l.LvbVLHaustyp.Code = 7;
@@ -109,22 +159,26 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
         l.LvbN50.Unit = 1;
     }
     rowY = y;
-    picture_left(form, rowY + 40, house_picture(l), f_Text2(st[1157]));
+    picture_left(form, rowY + 40, house_picture(l), f_Text2(st[network_overview_text::HouseType]));
     P_RowSelect(&form, y, kRoomRowColumn,
                 // The house types are long: the field reaches to the info
                 // button unless the air change rate stands beside it.
-                {.Layout = l.LvbVLHaustyp.Code == 8 ? "N.12" : "N.X2", .Caption = st[1157], .Value = &l.LvbVLHaustyp,
-                 .InfoIds = {11090},
+                {.Layout = l.LvbVLHaustyp.Code == 8 ? "N.12" : "N.X2", .Caption = st[network_overview_text::HouseType],
+                 .Value = &l.LvbVLHaustyp,
+                 .InfoIds = {network_overview_help::HouseType},
                  .OnCommit = P_LvbInputChanged},
-                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11090},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {network_overview_list::HouseType},
                  .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});
-    room_info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[1157])));
+    room_info_button(form, rowY, network_overview_help::HouseType,
+                     f_InfoHintText(f_Text1(st[network_overview_text::HouseType])));
     if (l.LvbVLHaustyp.Code == 8) {
         std::int32_t sameLine = rowY;
         P_RowReal(&form, sameLine, kRoomRowColumn + 18,
-                  {.Layout = "N.R.E", .Caption = st[1668], .Value = &l.LvbN50, .InfoIds = {11095},
+                  {.Layout = "N.R.E", .Caption = st[network_overview_text::AirTightnessBuildingN50], .Value = &l.LvbN50,
+                   .InfoIds = {network_overview_help::AirTightnessBuildingN50},
                    .OnCommit = P_LvbInputChanged},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100, .ListIds = {11095}});
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100,
+                   .ListIds = {network_overview_list::AirTightnessBuildingN50}});
     }
 }
 
@@ -132,29 +186,31 @@ void footer(TvxForm& form, int n, std::int32_t& y)
 {
     P_SeparatorRow(&form, y, 1);
     P_RowCheck(&form, y, kRoomRowColumn,
-               {.Layout = "N.C", .Caption = st[663], .Value = &lvb(n).Vbrluftnachweis, .InfoIds = {11002}});
+               {.Layout = "N.C", .Caption = st[network_overview_text::Print], .Value = &lvb(n).Vbrluftnachweis,
+                .InfoIds = {network_overview_help::Print}});
     P_HalfRow(y);
     std::string label, note;
     switch (lvb(n).LvbKategorie.Code) {
     case 2:
-        label = st[1164];
-        note = f_MeldText(42052);
+        label = st[network_overview_text::CombustionAirNetwork];
+        note = f_MeldText(network_overview_message::OpeningUpToOutput);
         vx::replace_first(note, "%%", power(50));
         break;
     case 3:
-        label = st[1531];
-        note = f_MeldText(42054);
+        label = st[network_overview_text::RoomSequence];
+        note = f_MeldText(network_overview_message::OwnOpeningAboveOutput);
         vx::replace_first(note, "%%", power(100));
         break;
     default:
-        label = st[283];
-        note = f_MeldText(42050);
+        label = st[network_overview_text::InstallationRoom];
+        note = f_MeldText(network_overview_message::RoomAirUpTo50kW);
         break;
     }
     // The note takes the rest of the line and wraps at the page's edge.
     const std::int32_t noteX = kRoomRowColumn * 12;
     std::int32_t ly = y;
-    P_Label(&form, ly, 12, "[@F+]" + f_Text1(st[1185]) + ": " + f_Text1(label), 0, vx::gForms.Colours.LabelText, 1,
+    P_Label(&form, ly, 12, "[@F+]" + f_Text1(st[network_overview_text::Note]) + ": " + f_Text1(label), 0,
+            vx::gForms.Colours.LabelText, 1,
             'R', true, 0);
     P_Label(&form, y, noteX, note, 0, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
 }

@@ -49,6 +49,77 @@
 #include <algorithm>
 #include <sstream>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace network_result_text {
+constexpr int ExhaustAir = 81;                 // Exhaust air
+constexpr int OutsideAirInlet = 167;           // Outside-air inlet|Outside-air inlets
+constexpr int Results = 593;                   // Results
+constexpr int Dimensions = 595;                // Dimensions
+constexpr int Print = 663;                     // Print|Creating the printout
+constexpr int Support = 753;                   // Support
+constexpr int Display = 778;                   // Display
+constexpr int Optimisation = 785;              // Optimisation
+constexpr int ResultsWithPlural = 787;         // Results|Results
+constexpr int Windows = 836;                   // Windows
+constexpr int CombustionAirLoad = 861;         // Combustion-air load
+constexpr int Whole = 988;                     // whole
+constexpr int Information = 1253;              // Information
+constexpr int NotesAirBalance = 1254;          // Notes on the air balance
+constexpr int NotesCombustionAirSupply = 1255; // Notes on the combustion-air supply
+constexpr int List = 1462;                     // List
+constexpr int Output = 1753;                   // Output
+constexpr int Room = 2077;                     // Room
+constexpr int CombustionAir = 2203;            // Combustion air
+constexpr int CombustionAirDuct = 2209;        // Combustion-air duct
+constexpr int Overview = 2439;                 // Overview|Overview
+constexpr int View = 2486;                     // View|Show the rooms
+constexpr int Link = 2491;                     // Link
+constexpr int Volume = 2552;                   // Volume
+constexpr int CombustionAirChoice = 2607;      // Combustion air
+constexpr int ShowOutsideAirInlets = 2752;     // Show the outside-air inlets
+constexpr int ShowAirDucts = 2754;             // Show the air ducts
+constexpr int SupplyAir = 2767;                // Supply air
+constexpr int ExhaustAirFlow = 2776;           // Exhaust-air flow
+constexpr int AirSufficient = 2205;            // Combustion air sufficient
+constexpr int AirNotSufficient = 2207;         // Combustion air not sufficient
+constexpr int SupplyEnsured = 2211;            // Supply ensured
+constexpr int SupplyNotEnsured = 2213;         // Supply not ensured
+} // namespace network_result_text
+
+// The help topics (F1) of the rows.
+namespace network_result_help {
+constexpr std::int32_t Notices = 850;
+constexpr std::int32_t OptimisationChoice = 9270;
+constexpr std::int32_t Display = 12000;
+} // namespace network_result_help
+
+// The selection lists of the rows.
+namespace network_result_list {
+constexpr std::int32_t LoadedLines = 1;
+constexpr std::int32_t RoomDesignations = 11040;
+constexpr std::int32_t ConnectingPieces = 11220;
+} // namespace network_result_list
+
+// The messages of the page.
+namespace network_result_message {
+constexpr std::int64_t ChooseNetworkForProposals = 90010; // Choose a room network to see its proposals.
+constexpr std::int64_t EnterRoomVolume = 80010;           // Enter the volume of the installation room.
+constexpr std::int64_t LinkRoom = 80020;                  // Link the room to the previous room.
+constexpr std::int64_t ChooseSupplyKind = 80030;          // Choose the kind of supply air of the installation room.
+constexpr std::int64_t EnterSupplyOpening = 80040;        // Enter the cross-section of the supply opening.
+constexpr std::int64_t EnterSupplyDuct = 80050;           // Enter the cross-section of the supply duct.
+constexpr std::int64_t EnterSupplyDuctLength = 80052;     // Enter the length of the supply duct.
+constexpr std::int64_t OutletResistanceMissing = 30000;   // The resistance coefficient of the outlet is missing.
+constexpr std::int64_t ChooseExhaustKind = 80060;         // Choose the kind of exhaust air of the installation room.
+constexpr std::int64_t EnterExhaustOpening = 80070;       // Enter the cross-section of the exhaust opening.
+constexpr std::int64_t EnterExhaustDuct = 80080;          // Enter the cross-section of the exhaust duct.
+constexpr std::int64_t EnterExhaustDuctLength = 80082;    // Enter the length of the exhaust duct.
+constexpr std::int64_t CheckExhaustKind = 80090;          // Check the kind of exhaust air of the installation room.
+constexpr std::int64_t LetProgramSize = 80100;            // Let the program size the combustion-air supply.
+} // namespace network_result_message
+} // namespace
+
 using vx::kRoomRowColumn;
 
 namespace {
@@ -71,7 +142,10 @@ void show_notices(int i)
 {
     const int a = network();
     if (a == 0 || i < 1 || i > 2) return;
-    P_ShowInfoText(850, f_Text(st[i == 1 ? 1254 : 1255]), f_LvbHinweisText(a, i, true));
+    P_ShowInfoText(network_result_help::Notices,
+                   f_Text(st[i == 1 ? network_result_text::NotesAirBalance
+                                    : network_result_text::NotesCombustionAirSupply]),
+                   f_LvbHinweisText(a, i, true));
 }
 void notices_of_row() { show_notices(row_of(LvbResultSelector.Code)); }
 
@@ -82,7 +156,8 @@ std::string group_line(int a, int i, int j)
     const TLvbB& B = BDaten.LvbB[a];
     const std::int32_t code = 100 * i + j;
     const std::string icon = B.GroupResult(i, j) < 0 ? "Aw_ErgNOK1" : "Aw_ErgOK1";
-    const std::string rowTitle = f_Text1(f_LvbReplaceText(st[i == 1 ? 2203 : 2209], a));
+    const std::string rowTitle = f_Text1(f_LvbReplaceText(
+        st[i == 1 ? network_result_text::CombustionAir : network_result_text::CombustionAirDuct], a));
     const std::string title = f_LvbRoomGroupTitle(a, i, j);
     const std::string groupTitle = title.empty() ? std::string() : f_TextFixed929() + " " + title;
     return std::to_string(code) + ";;00;" + icon + ";;;" + rowTitle + ";" + groupTitle + ";;;";
@@ -128,7 +203,8 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
     if ((text.empty() || text == "?") && code != 99) {
         const int i = row_of(code), j = group_of(code);
         const std::string title = f_LvbRoomGroupTitle(a, i, j);
-        text = f_Text1(f_LvbReplaceText(st[i == 1 ? 2203 : 2209], a)) +
+        text = f_Text1(f_LvbReplaceText(
+                   st[i == 1 ? network_result_text::CombustionAir : network_result_text::CombustionAirDuct], a)) +
                (title.empty() ? std::string() : " " + f_TextFixed929() + " " + title);
     }
     LvbResultSelector.Text = text;
@@ -137,10 +213,13 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
     P_MarkViewChoice(&LvbOptiChoice);
     const bool notice = withNotices && notices_used(a, row_of(LvbResultSelector.Code));
     P_RowSelect(&form, y, kRoomRowColumn,
-                {.Layout = "N.X4", .Caption = st[778], .Value = &LvbResultSelector, .InfoIds = {12000},
+                {.Layout = "N.X4", .Caption = st[network_result_text::Display], .Value = &LvbResultSelector,
+                 .InfoIds = {network_result_help::Display},
                  .OnCommit = P_LvbResultSelectorChanged, .OnList = P_FillLvbResultChoices},
-                {.LowestCode = 99, .HighestCode = 299, .ListIds = {1}, .OnExtra = notice ? notices_of_row : NoCallback,
-                 .ExtraHint = notice ? f_Text(st[1253]) : std::string(), .ExtraGlyph = notice ? "SB_Info" : ""});
+                {.LowestCode = 99, .HighestCode = 299, .ListIds = {network_result_list::LoadedLines},
+                 .OnExtra = notice ? notices_of_row : NoCallback,
+                 .ExtraHint = notice ? f_Text(st[network_result_text::Information]) : std::string(),
+                 .ExtraGlyph = notice ? "SB_Info" : ""});
     // The step buttons walk the listed choices.
     vx::gNavigation.PageListValue = &LvbResultSelector;
     vx::gNavigation.PageListValues.clear();
@@ -198,16 +277,18 @@ void header_block(TvxForm& form, std::int32_t y, int a, int i)
         std::int32_t Column;
         std::string Caption, Unit;
     };
-    std::vector<TCol> cols{{3, f_Text(st[2077]), ""}, {11, f_Text(st[836]), ""}, {14, f_Text(st[2552]), "m\xB3"},
-                           {18, f_Text(st[1753]), "kW"}};
-    if (i == 2) cols.push_back({22, f_Text(st[861]), "kW"});
+    std::vector<TCol> cols{{3, f_Text(st[network_result_text::Room]), ""}, {11,
+                                      f_Text(st[network_result_text::Windows]), ""}, {14,
+                                      f_Text(st[network_result_text::Volume]), "m\xB3"},
+                           {18, f_Text(st[network_result_text::Output]), "kW"}};
+    if (i == 2) cols.push_back({22, f_Text(st[network_result_text::CombustionAirLoad]), "kW"});
     if (!view2) {
-        cols.push_back({26, f_Text(st[2491]), ""});
+        cols.push_back({26, f_Text(st[network_result_text::Link]), ""});
     } else {
-        if (inlets) cols.push_back({26, f_Text(st[167]), "m\xB3/h"});
-        cols.push_back({30, f_Text(st[2767]), ""});
-        cols.push_back({34, f_Text(st[81]), ""});
-        cols.push_back({38, f_Text(st[2776]), "m\xB3/h"});
+        if (inlets) cols.push_back({26, f_Text(st[network_result_text::OutsideAirInlet]), "m\xB3/h"});
+        cols.push_back({30, f_Text(st[network_result_text::SupplyAir]), ""});
+        cols.push_back({34, f_Text(st[network_result_text::ExhaustAir]), ""});
+        cols.push_back({38, f_Text(st[network_result_text::ExhaustAirFlow]), "m\xB3/h"});
     }
     const std::string unit = i == 2 ? "m\xB3/h" : "kW";
     cols.push_back({44, symbol(i == 2 ? 17025 : 17020), unit});
@@ -236,13 +317,13 @@ void result_room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
         label_at(form, y, column, text, bold, span_to(columns, column));
     };
     cell(1, f_RoomNumberText(r), member);
-    cell(3, f_AuswahlText(room.RBezE, {11040 + CommonData0.AlterRaumBez.Code}), member);
+    cell(3, f_AuswahlText(room.RBezE, {network_result_list::RoomDesignations + CommonData0.AlterRaumBez.Code}), member);
     if (!room_in_use(a, r)) return;
     cell(14, f_FmtFloat(room.RVolE.Value));
     if (f_RaumHasFenster(a, r)) cell(11, "X");
     cell(18, f_OpeningValueText(a, r, 0));
     if (LvbViewMode == 1 && r > 1) {
-        cell(26, f_AuswahlText(room.RVerbArtE, {11220}));
+        cell(26, f_AuswahlText(room.RVerbArtE, {network_result_list::ConnectingPieces}));
         // The link target is a room of the network: its name, else its number.
         const int t = room.RVerbZuE.Code;
         if (t >= 1 && t <= 9) {
@@ -267,7 +348,7 @@ void result_room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
 void top_info_button(TvxForm& form, std::int32_t y, std::int32_t& x, int a, int i)
 {
     if (!f_InfoTextsAvailable()) return;
-    P_SpeedButton(&form, {.Top = y, .Left = x, .Glyph = "SB_Info", .Hint = f_Text(st[1253]),
+    P_SpeedButton(&form, {.Top = y, .Left = x, .Glyph = "SB_Info", .Hint = f_Text(st[network_result_text::Information]),
                           .OnClick = i == 2 ? P_ShowLvbNotices2 : P_ShowLvbNotices1, .Visible = notices_used(a, i)});
     x -= kButtonStep;
 }
@@ -313,7 +394,7 @@ void P_FillLvbResultChoices()
 {
     AwWorkList.clear();
     LvbResultSelectorCodes.fill(0);
-    AwWorkList.push_back("99;;00;;;;" + f_Text1(st[2439]) + ";;;;;");
+    AwWorkList.push_back("99;;00;;;;" + f_Text1(st[network_result_text::Overview]) + ";;;;;");
     LvbResultSelectorCodes[0] = 99;
     const int a = network();
     if (a == 0) return;
@@ -348,33 +429,37 @@ void P_FillLvbOptiChoices()
     auto add = [a](std::int32_t page, TLvbField f, int room, int index, std::int64_t msg, std::int32_t roomIndex) {
         P_AddGotoChoice(0, page, f_LvbFieldHandle(f, a, room, index), msg, roomIndex, -1, a);
     };
-    add(128, TLvbField::RoomVolume, 1, 0, 80010, 1);
+    add(128, TLvbField::RoomVolume, 1, 0, network_result_message::EnterRoomVolume, 1);
     if (f_IsLvbKategorie3(a)) {
         int free = 0;
         for (int i = 1; i <= 9 && free == 0; ++i)
             if (l.RaumE[i].RBezE.Code == -1) free = i;
-        if (free > 1) add(128, TLvbField::RoomName, free, 0, 80020, free);
+        if (free > 1) add(128, TLvbField::RoomName, free, 0, network_result_message::LinkRoom, free);
     }
     const std::int32_t z = r1.RZulArtE.Code, e = r1.RAblArtE.Code;
     auto side_or_area = [](const TQuerschnittE& q) { return q.AlterXY.Code == 1; };
-    if (z == -1) add(50, TLvbField::SupplyKind, 1, 0, 80030, 1);
+    if (z == -1) add(50, TLvbField::SupplyKind, 1, 0, network_result_message::ChooseSupplyKind, 1);
     if (z >= 0 && z % 10 == 2)
-        add(51, side_or_area(r1.RLOeffE[1].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 1, 80040, 1);
+        add(51, side_or_area(r1.RLOeffE[1].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 1,
+            network_result_message::EnterSupplyOpening, 1);
     if (z >= 0 && z % 10 == 3) {
-        add(51, side_or_area(l.LKanE(1, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 11, 80050, -1);
-        add(51, TLvbField::DuctLength, 0, 11, 80052, -1);
+        add(51, side_or_area(l.LKanE(1, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 11,
+            network_result_message::EnterSupplyDuct, -1);
+        add(51, TLvbField::DuctLength, 0, 11, network_result_message::EnterSupplyDuctLength, -1);
     }
-    if (z >= 0 && z % 10 == 4) add(50, TLvbField::SupplyKind, 1, 0, 30000, 1);
-    if (e == -1) add(50, TLvbField::ExhaustKind, 1, 0, 80060, 1);
+    if (z >= 0 && z % 10 == 4) add(50, TLvbField::SupplyKind, 1, 0, network_result_message::OutletResistanceMissing, 1);
+    if (e == -1) add(50, TLvbField::ExhaustKind, 1, 0, network_result_message::ChooseExhaustKind, 1);
     if (e >= 0 && e % 10 == 2)
-        add(54, side_or_area(r1.RLOeffE[2].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 2, 80070, 1);
+        add(54, side_or_area(r1.RLOeffE[2].QS) ? TLvbField::OpeningSide : TLvbField::OpeningArea, 1, 2,
+            network_result_message::EnterExhaustOpening, 1);
     if (e >= 0 && e % 10 == 3) {
-        add(54, side_or_area(l.LKanE(2, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 21, 80080, -1);
-        add(54, TLvbField::DuctLength, 0, 21, 80082, -1);
+        add(54, side_or_area(l.LKanE(2, 1).QS) ? TLvbField::DuctSide : TLvbField::DuctArea, 0, 21,
+            network_result_message::EnterExhaustDuct, -1);
+        add(54, TLvbField::DuctLength, 0, 21, network_result_message::EnterExhaustDuctLength, -1);
     }
-    if (e >= 0 && e % 10 == 4) add(50, TLvbField::ExhaustKind, 1, 0, 80090, 1);
+    if (e >= 0 && e % 10 == 4) add(50, TLvbField::ExhaustKind, 1, 0, network_result_message::CheckExhaustKind, 1);
     AwWorkList.push_back("-2;;00;;;;");
-    P_AddGotoChoice(38, 0, 0, 80100, -1, -1, a);
+    P_AddGotoChoice(38, 0, 0, network_result_message::LetProgramSize, -1, -1, a);
 }
 
 void P_FillLvbOptiChoices1() { P_FillLvbOptiChoices(); }
@@ -436,13 +521,13 @@ void PA_LvbResults(TvxForm& form)
     const bool notice = notices_used(a, i0);
     selector_row(form, y, a, true, true);
     const int i = row_of(LvbResultSelector.Code), j = group_of(LvbResultSelector.Code);
-    PageCaptionOverride = f_LvbItemTitle(st[787], a, i, j);
+    PageCaptionOverride = f_LvbItemTitle(st[network_result_text::ResultsWithPlural], a, i, j);
     std::int32_t x = 0;
     P_NavButtonsAt2(&form, top, x, true);
     P_SpeedButton(&form, {.Top = top,
                           .Left = x,
                           .Glyph = "SB_Details",
-                          .Hint = f_Text(st[595]),
+                          .Hint = f_Text(st[network_result_text::Dimensions]),
                           .Page = page_id::NetworkResultDetails,
                           .Visible = f_IsLvbKategorie3(a) && i > 0});
     x -= kButtonStep;
@@ -463,29 +548,34 @@ void PA_LvbResults(TvxForm& form)
     P_SeparatorRow(&form, y, 1);
     if (i > 0 && BDaten.LvbB[a].GroupResult(i, j) != 0) {
         LvbOptiChoice.Code = 1;
-        LvbOptiChoice.Text = f_Text1(st[1462]) + " ...";
+        LvbOptiChoice.Text = f_Text1(st[network_result_text::List]) + " ...";
         std::vector<TValueRec> deps;
         for (int k = 1; k <= 6; ++k) deps.emplace_back(&GotoFields[k]);
         P_RowSelect(&form, y, kRoomRowColumn,
-                    {.Layout = "N.20", .Caption = st[2607], .Value = &LvbOptiChoice, .InfoIds = {9270},
+                    {.Layout = "N.20", .Caption = st[network_result_text::CombustionAirChoice], .Value = &LvbOptiChoice,
+                     .InfoIds = {network_result_help::OptimisationChoice},
                      .OnCommit = P_RunGotoChoice, .OnList = i == 1 ? P_FillLvbOptiChoices1 : P_FillLvbOptiChoices2},
-                    {.LowestCode = 1, .HighestCode = kProposal, .ListIds = {1},
+                    {.LowestCode = 1, .HighestCode = kProposal, .ListIds = {network_result_list::LoadedLines},
                      .OnExtra = notice ? notices_of_row : NoCallback,
-                     .ExtraHint = notice ? f_Text(st[1253]) : std::string(), .ExtraGlyph = notice ? "SB_Info" : "",
+                     .ExtraHint = notice ? f_Text(st[network_result_text::Information]) : std::string(),
+                     .ExtraGlyph = notice ? "SB_Info" : "",
                      .FillRecs = deps});
     }
     const std::int32_t bottom = y - 4;
     x = form.TargetInnerWidth - 27;
     P_SpeedButton(&form,
-                  {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[663]), .Page = page_id::Print});
+                  {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[network_result_text::Print]),
+                   .Page = page_id::Print});
     x -= kButtonStep;
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text)) {
-        P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Mail", .Hint = f_Text(st[753]),
+        P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Mail",
+                              .Hint = f_Text(st[network_result_text::Support]),
                               .OnClick = mail_project});
         x -= kButtonStep;
     }
     if (!f_IsLvbKategorie3(a))
-        P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Opti", .Hint = f_Text(st[785]) + " (F7)",
+        P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Opti",
+                              .Hint = f_Text(st[network_result_text::Optimisation]) + " (F7)",
                               .OnClick = P_LvbOptiButton});
 }
 
@@ -501,11 +591,13 @@ void PA_LvbResultDetails(TvxForm& form)
     const std::int32_t top = y;
     selector_row(form, y, a, false, false);
     const int i = row_of(LvbResultSelector.Code), j = group_of(LvbResultSelector.Code);
-    PageCaptionOverride = f_LvbItemTitle(st[593], a, i, j);
+    PageCaptionOverride = f_LvbItemTitle(st[network_result_text::Results], a, i, j);
     std::int32_t x = 0;
     P_NavButtonsAt2(&form, top, x, true);
     const bool view1 = LvbViewMode != 2;
-    const std::string hint = view1 ? f_Text(st[f_LvbHasALD(a) ? 2752 : 2754]) : f_Text(st[2486]);
+    const std::string hint =
+        view1 ? f_Text(st[f_LvbHasALD(a) ? network_result_text::ShowOutsideAirInlets : network_result_text::ShowAirDucts])
+              : f_Text(st[network_result_text::View]);
     P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = view1 ? "SB_F6LvbDisp2" : "SB_F6LvbDisp1",
                           .Hint = hint + " (F6)", .Action = action_code::NetworkViewMode});
     x -= kButtonStep;
@@ -513,7 +605,7 @@ void PA_LvbResultDetails(TvxForm& form)
     y = std::max(y, top + 2 * f_LineHeight());
     if (i == 0) {
         P_SeparatorRow(&form, y, 1);
-        P_LabelLeft(&form, y, kRoomRowColumn, f_MeldText(90010));
+        P_LabelLeft(&form, y, kRoomRowColumn, f_MeldText(network_result_message::ChooseNetworkForProposals));
         return;
     }
     P_SeparatorRow(&form, y, 1);
@@ -530,14 +622,16 @@ void PA_LvbResultDetails(TvxForm& form)
     P_RowBand(&form, roomsTop, y - 1, vx::gForms.Colours.Band, false);
     P_SeparatorRow(&form, y, 1);
     const TLvbB& B = BDaten.LvbB[a];
-    label_at(form, y, i == 2 ? 14 : 32, f_Text(st[988]), true);
+    label_at(form, y, i == 2 ? 14 : 32, f_Text(st[network_result_text::Whole]), true);
     if (i == 2) label_at(form, y, 22, value_text(B.Need(2, j)));
     label_at(form, y, 44, value_text(shown(i, B.Supply(i, j)[0])));
     label_at(form, y, 50, value_text(shown(i, B.DemandW(i, j)[0])));
     const std::int32_t g = B.GroupResult(i, j);
     if (g != 0) {
         std::int32_t px = i == 2 ? 132 : 324;
-        const std::int32_t text = g < 0 ? (i == 1 ? 2207 : 2213) : (i == 1 ? 2205 : 2211);
+        namespace t = network_result_text;
+        const std::int32_t text = g < 0 ? (i == 1 ? t::AirNotSufficient : t::SupplyNotEnsured)
+                                        : (i == 1 ? t::AirSufficient : t::SupplyEnsured);
         P_AddPicture(&form, px, y, 19, 19, g < 0 ? "ErgNOK" : "ErgOK", f_Text(f_LvbReplaceText(st[text], a)), true,
                      vx::gForms.Colours.Page);
     }

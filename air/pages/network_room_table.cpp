@@ -32,6 +32,70 @@
 #include <array>
 #include <vector>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace room_table_text {
+constexpr int ExhaustAir = 72;                 // Exhaust air
+constexpr int OutsideAirInlet = 166;           // Outside-air inlet|Outside-air inlets
+constexpr int AirConnections = 168;            // Air connections
+constexpr int CalculateRoomVolume = 398;       // Calculate the room volume
+constexpr int Windows = 833;                   // Windows
+constexpr int WindowsColumn = 836;             // Windows
+constexpr int CombustionAirLoadAllRooms = 860; // Combustion-air load of all rooms
+constexpr int SwitchRoomDesignation = 2037;    // Switch the room designation
+constexpr int RoomVolume = 2078;               // Room volume
+constexpr int CopyDoorKindAllRooms = 2415;     // Copy the door kind to all rooms
+constexpr int WithVentilationGrille = 2416;    // with ventilation grille
+constexpr int ConnectingPiece = 2488;          // Connecting piece
+constexpr int Linked = 2490;                   // Linked to
+constexpr int Warning = 2604;                  // Warning
+constexpr int HeatGenerators = 2641;           // Heat generators
+constexpr int SupplyAir = 2751;                // Supply air
+constexpr int AirDemand = 2775;                // Air demand
+constexpr int Openings = 2781;                 // Openings
+constexpr int Room = 2077;                     // Room
+constexpr int Volume = 2552;                   // Volume
+constexpr int Output = 1753;                   // Output
+constexpr int Link = 2491;                     // Link
+constexpr int OutsideAirInletColumn = 167;     // Outside-air inlet|Outside-air inlets
+constexpr int SupplyAirColumn = 2767;          // Supply air
+constexpr int ExhaustAirColumn = 81;           // Exhaust air
+constexpr int ExhaustAirFlow = 2776;           // Exhaust-air flow
+constexpr int CombustionAirLoad = 861;         // Combustion-air load
+} // namespace room_table_text
+
+// The help topics (F1) of the rows.
+namespace room_table_help {
+constexpr std::int32_t SwitchRoomDesignation = 11040;
+constexpr std::int32_t Windows = 11100;
+constexpr std::int32_t SupplyAir = 11110;
+constexpr std::int32_t ExhaustAir = 11140;
+constexpr std::int32_t HeatGenerators = 11142;
+constexpr std::int32_t RoomVolume = 11218;
+constexpr std::int32_t ConnectingPiece = 11220;
+constexpr std::int32_t Linked = 11222;
+constexpr std::int32_t AirDemand = 11430;
+constexpr std::int32_t OutsideAirInlet = 11439;
+constexpr std::int32_t AllRoomsLoadInfo = 11250;
+constexpr std::int32_t OutsideAirInletInfo = 11219;
+} // namespace room_table_help
+
+// The selection lists of the rows.
+namespace room_table_list {
+// list 11040 for the designation given, 11041 for the alternative one
+constexpr std::int32_t RoomDesignations = 11040;
+constexpr std::int32_t LoadedLinks = 1;
+constexpr std::int32_t RoomVolume = 11218;
+constexpr std::int32_t ConnectingPiece = 11220;
+constexpr std::int32_t SupplyAirKinds = 11110;
+} // namespace room_table_list
+
+// The messages of the page.
+namespace room_table_message {
+constexpr std::int64_t NoExhaustWithoutSupply = 22060; // Without supply air there can be no exhaust air either. The...
+} // namespace room_table_message
+} // namespace
+
 using vx::room_info_button;
 
 namespace {
@@ -46,7 +110,8 @@ void inlet_picture(TvxForm& form, int n, std::int32_t y)
 {
     if (!f_LvbRALDVorh(n)) return;
     std::int32_t x = -12;
-    P_AddPicture(&form, x, y, 25, 25, "ALD", f_Text2(st[168]), true, vx::gForms.Colours.Page);
+    P_AddPicture(&form, x, y, 25, 25, "ALD", f_Text2(st[room_table_text::AirConnections]), true,
+                 vx::gForms.Colours.Page);
 }
 
 // Every row of a room line carries the room it belongs to, so that the
@@ -64,28 +129,31 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     std::int32_t x = y;
     for_room(P_RowSelect(&form, x, 3,
                          {.Layout = "N.P92", .Caption = "[@F+]" + f_RoomLabel(n, i), .Value = &r.RBezE,
-                          .InfoIds = {11040}, .OnCommit = P_LvbInputChanged},
-                         {.LowestCode = -1, .HighestCode = 999, .ListIds = {11040 + CommonData0.AlterRaumBez.Code},
-                          .OnExtra = P_ToggleAlterRaumBez, .ExtraHint = st[2037],
+                          .InfoIds = {room_table_help::SwitchRoomDesignation}, .OnCommit = P_LvbInputChanged},
+                         {.LowestCode = -1, .HighestCode = 999,
+                          .ListIds = {room_table_list::RoomDesignations + CommonData0.AlterRaumBez.Code},
+                          .OnExtra = P_ToggleAlterRaumBez, .ExtraHint = st[room_table_text::SwitchRoomDesignation],
                           .ExtraGlyph = f_AlterPicName(CommonData0.AlterRaumBez.Code, 0, 1),
                           .ListFilter = i == 1 ? std::string("A") : std::to_string(i - 1)}),
              i);
     if (!exists) return;
     x = y;
     for_room(P_RowReal(&form, x, 15,
-                       {.Layout = "0.P44.0", .Caption = st[2078], .Value = &r.RVolE, .InfoIds = {11218},
-                        .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
-                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
+                       {.Layout = "0.P44.0", .Caption = st[room_table_text::RoomVolume], .Value = &r.RVolE,
+                        .InfoIds = {room_table_help::RoomVolume}, .OnCommit = P_LvbInputChanged},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                        .ListIds = {room_table_list::RoomVolume},
+                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[room_table_text::CalculateRoomVolume],
+                        .ExtraGlyph = "SB_F6Calc"}),
              i);
     x = y;
     for_room(P_RowCheck(&form, x, 12,
-                        {.Layout = "0.0", .Caption = st[833], .Value = &r.xRFenVorhE, .InfoIds = {11100},
-                         .OnCommit = P_LvbInputChangedAll}),
+                        {.Layout = "0.0", .Caption = st[room_table_text::Windows], .Value = &r.xRFenVorhE,
+                         .InfoIds = {room_table_help::Windows}, .OnCommit = P_LvbInputChangedAll}),
              i);
     x = y;
     for_room(P_RowWindow(&form, x, 20,
-                         {.Layout = "0.P44", .Caption = st[2781]},
+                         {.Layout = "0.P44", .Caption = st[room_table_text::Openings]},
                          {.LinkedPage = page_id::NetworkHeaters, .WindowText = f_OpeningValueText(n, i, 0)}),
              i);
     x = y;
@@ -99,11 +167,11 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         x = y;
         TMV* kind = for_room(
             P_RowSelect(&form, x, 30,
-                        {.Layout = "0.P64", .Caption = st[2488], .Value = &r.RVerbArtE, .InfoIds = {11220},
-                         .OnCommit = P_LvbInputChangedCb},
-                        {.LowestCode = -1, .HighestCode = 999, .ListIds = {11220},
+                        {.Layout = "0.P64", .Caption = st[room_table_text::ConnectingPiece], .Value = &r.RVerbArtE,
+                         .InfoIds = {room_table_help::ConnectingPiece}, .OnCommit = P_LvbInputChangedCb},
+                        {.LowestCode = -1, .HighestCode = 999, .ListIds = {room_table_list::ConnectingPiece},
                          .OnExtra = door && linkGroupsDiffer ? P_CopyDoorKindToRooms : NoCallback,
-                         .ExtraHint = door && linkGroupsDiffer ? st[2415] : std::string(),
+                         .ExtraHint = door && linkGroupsDiffer ? st[room_table_text::CopyDoorKindAllRooms] : std::string(),
                          .ExtraGlyph = door && linkGroupsDiffer ? "SB_F5CopyTuerD" : "",
                          .ListFilter = f_RVerbCodeHighDigit(r.RVerbArtE.Code) ? "O" : "G"}),
             i);
@@ -113,7 +181,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
             P_RVerbIconKey(r.RVerbArtE.Code, key);
             P_RVerbText(r.RVerbArtE.Code, text);
             if (f_IsRVerbDoorCode(r.RVerbArtE.Code) && f_RVerbCodeHighDigit(r.RVerbArtE.Code))
-                text += "\n" + f_Text1(st[2416]);
+                text += "\n" + f_Text1(st[room_table_text::WithVentilationGrille]);
             std::int32_t px = -kLinkPictureX;
             P_AddPicture(&form, px, y + 1, 15, 15, key, text, true, vx::gForms.Colours.Page);
         }
@@ -125,30 +193,32 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         if (r.RVerbZuE.Code < 1 || r.RVerbZuE.Code > 9) r.RVerbZuE.Text.clear();
         x = y;
         TMV* target = for_room(P_RowSelect(&form, x, 39,
-                                           {.Layout = "0.X", .Caption = st[2490], .Value = &r.RVerbZuE,
-                                            .InfoIds = {11222}, .OnCommit = P_LvbInputChangedCb,
+                                           {.Layout = "0.X", .Caption = st[room_table_text::Linked],
+                                            .Value = &r.RVerbZuE,
+                                            .InfoIds = {room_table_help::Linked}, .OnCommit = P_LvbInputChangedCb,
                                             .OnList = P_FillRVerbZuList},
-                                           {.LowestCode = -2, .HighestCode = 9, .ListIds = {1}}),
+                                           {.LowestCode = -2, .HighestCode = 9, .ListIds = {room_table_list::LoadedLinks}}),
                                i);
         if (target) target->Editable = editable && r.RVerbArtE.Code >= 0 ? 1 : 0;
         return;
     }
-    r.RZulArtE.Text = f_AuswahlText(r.RZulArtE, {11110});
+    r.RZulArtE.Text = f_AuswahlText(r.RZulArtE, {room_table_list::SupplyAirKinds});
     if (f_LvbHasALD(n)) {
         x = y;
         for_room(P_RowWindow(&form, x, 30,
-                             {.Layout = "0.P44", .Caption = f_Text1(st[166])},
+                             {.Layout = "0.P44", .Caption = f_Text1(st[room_table_text::OutsideAirInlet])},
                              {.LinkedPage = page_id::NetworkAirConnectionDetail, .WindowText = f_LvbSumText(n, i)}),
                  i);
     }
-    const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{{{35, 131}, {40, 138}, {45, 141}}};
-    const std::array<std::string, 3> captions{st[2751], st[72], st[2775]};
+    const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{
+        {{35, page_id::NetworkSupplyAir}, {40, page_id::NetworkExhaustAir}, {45, page_id::NetworkAirDemand}}};
+    const std::array<std::string, 3> captions{st[room_table_text::SupplyAir], st[room_table_text::ExhaustAir],
+                                              st[room_table_text::AirDemand]};
     const std::array<std::string, 3> texts{f_RoomOpeningsText(1, n, i), f_RoomOpeningsText(2, n, i),
                                            f_RoomFlowText(n, i, false)};
     for (std::size_t k = 0; k < ways.size(); ++k) {
         x = y;
-        for_room(P_RowWindow(&form, x, ways[k].first,
-                             {.Layout = "0.P44", .Caption = captions[k]},
+        for_room(P_RowWindow(&form, x, ways[k].first, {.Layout = "0.P44", .Caption = captions[k]},
                              {.LinkedPage = ways[k].second, .WindowText = texts[k]}),
                  i);
     }
@@ -159,7 +229,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
 struct THeading {
     std::int32_t Column;
     std::int32_t Text;
-    const char* Unit;
+    std::string Unit; // the unit name of the column's values; empty for none
 };
 
 void headings(TvxForm& form, int n, std::int32_t top)
@@ -169,18 +239,20 @@ void headings(TvxForm& form, int n, std::int32_t top)
     // column, whose lines name their rooms themselves, goes without one.
     const bool inletColumn = LvbViewMode != 1 && f_LvbHasALD(n);
     std::vector<THeading> h;
-    if (!inletColumn) h.push_back({3, 2077, ""});
-    for (const THeading& x : {THeading{12, 836, ""}, THeading{15, 2552, "m\xB3"}, THeading{20, 1753, "kW"}})
+    if (!inletColumn) h.push_back({3, room_table_text::Room, ""});
+    for (const THeading& x : {THeading{12, room_table_text::WindowsColumn, ""},
+                              THeading{15, room_table_text::Volume, f_UnitName(vx::qVolume, 1)},
+                              THeading{20, room_table_text::Output, f_UnitName(vx::qPower, 1)}})
         h.push_back(x);
     if (LvbViewMode == 1) {
-        h.push_back({30, 2491, ""});
+        h.push_back({30, room_table_text::Link, ""});
     } else {
-        if (f_LvbHasALD(n)) h.push_back({30, 167, "m\xB3/h"});
-        h.push_back({35, 2767, ""});
-        h.push_back({40, 81, ""});
-        h.push_back({45, 2776, ""});
+        if (f_LvbHasALD(n)) h.push_back({30, room_table_text::OutsideAirInletColumn, f_UnitName(vx::qVolumeFlow, 1)});
+        h.push_back({35, room_table_text::SupplyAirColumn, ""});
+        h.push_back({40, room_table_text::ExhaustAirColumn, ""});
+        h.push_back({45, room_table_text::ExhaustAirFlow, ""});
     }
-    h.push_back({25, 861, "kW"});
+    h.push_back({25, room_table_text::CombustionAirLoad, f_UnitName(vx::qPower, 1)});
     std::sort(h.begin(), h.end(), [](const THeading& a, const THeading& b) { return a.Column < b.Column; });
     // A heading ends at the right edge of its column's field. The headings
     // take two lines of two-line labels: each goes on the line where it
@@ -205,7 +277,7 @@ void headings(TvxForm& form, int n, std::int32_t top)
     }
     if (LvbViewMode == 1 && f_LvbOldOpenDoorCount(n) > 0)
         P_SpeedButton(&form, {.Top = top, .Left = form.TargetInnerWidth - 27, .Glyph = "Warnung",
-                              .Hint = f_Text1(st[2604]), .Action = action_code::OpenDoorsNotice});
+                              .Hint = f_Text1(st[room_table_text::Warning]), .Action = action_code::OpenDoorsNotice});
 }
 
 } // namespace
@@ -221,22 +293,26 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     TRaumE& r1 = l.RaumE[1];
     if (r1.RZulArtE.Code == -1 && r1.RAblArtE.Code != -1) {
         r1.RAblArtE.Code = -1;
-        P_SetMeldById(1, st[72], 22060);
+        P_SetMeldById(1, st[room_table_text::ExhaustAir], room_table_message::NoExhaustWithoutSupply);
     }
     for_room(P_RowReal(&form, y, column,
-                       {.Layout = "N.R.E", .Caption = st[2078], .Value = &r1.RVolE, .InfoIds = {11218},
-                        .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
-                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
+                       {.Layout = "N.R.E", .Caption = st[room_table_text::RoomVolume], .Value = &r1.RVolE,
+                        .InfoIds = {room_table_help::RoomVolume}, .OnCommit = P_LvbInputChanged},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                        .ListIds = {room_table_list::RoomVolume},
+                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[room_table_text::CalculateRoomVolume],
+                        .ExtraGlyph = "SB_F6Calc"}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2641], .InfoIds = {11142}},
+                         {.Layout = "N.X1", .Caption = st[room_table_text::HeatGenerators],
+                          .InfoIds = {room_table_help::HeatGenerators}},
                          {.LinkedPage = page_id::NetworkHeaters, .WindowText = f_OpeningValueText(n, 1, 1)}),
              1);
     const std::int32_t loadY = y;
-    P_LabelLeftRight(&form, y, column, f_Text1(st[860]),
+    P_LabelLeftRight(&form, y, column, f_Text1(st[room_table_text::CombustionAirLoadAllRooms]),
                      f_FmtValueUnit(vx::qPower, 1, f_LvbVbrLoad(n, "123456789")));
-    room_info_button(form, loadY, 11250, f_InfoHintText(f_Text2(st[860])));
+    room_info_button(form, loadY, room_table_help::AllRoomsLoadInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::CombustionAirLoadAllRooms])));
     P_SeparatorRow(&form, y, 1);
     if (l.LvbKategorie.Code == 2) {
         if (r1.RZulArtE.Code == -1) {
@@ -247,27 +323,32 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
         return;
     }
     for_room(P_RowCheck(&form, y, column,
-                        {.Layout = "N.C", .Caption = st[833], .Value = &r1.xRFenVorhE, .InfoIds = {11100},
-                         .OnCommit = P_LvbInputChangedAll}),
+                        {.Layout = "N.C", .Caption = st[room_table_text::Windows], .Value = &r1.xRFenVorhE,
+                         .InfoIds = {room_table_help::Windows}, .OnCommit = P_LvbInputChangedAll}),
              1);
     inlet_picture(form, n, y);
     const std::int32_t inletY = y;
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
+                         {.Layout = "N.X1", .Caption = f_Text2(st[room_table_text::OutsideAirInlet]),
+                          .InfoIds = {room_table_help::OutsideAirInlet}},
                          {.LinkedPage = page_id::NetworkAirConnection, .WindowText = f_LvbOpeningList(n, 1)}),
              1);
-    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
+    room_info_button(form, inletY, room_table_help::OutsideAirInletInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
     P_HalfRow(y);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2751], .InfoIds = {11110}},
+                         {.Layout = "N.X1", .Caption = st[room_table_text::SupplyAir],
+                          .InfoIds = {room_table_help::SupplyAir}},
                          {.LinkedPage = page_id::NetworkSupplyAir, .WindowText = f_OpeningLine(1, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[72], .InfoIds = {11140}},
+                         {.Layout = "N.X1", .Caption = st[room_table_text::ExhaustAir],
+                          .InfoIds = {room_table_help::ExhaustAir}},
                          {.LinkedPage = page_id::NetworkExhaustAir, .WindowText = f_OpeningLine(2, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2775], .InfoIds = {11430}},
+                         {.Layout = "N.X1", .Caption = st[room_table_text::AirDemand],
+                          .InfoIds = {room_table_help::AirDemand}},
                          {.LinkedPage = page_id::NetworkAirDemand, .WindowText = f_RoomFlowText(n, 1, true)}),
              1);
 }
@@ -282,9 +363,11 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
     if (LvbViewMode != 1) inlet_picture(form, n, y);
     const std::int32_t inletY = y;
     P_RowWindow(&form, y, column,
-                {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
+                {.Layout = "N.12", .Caption = f_Text2(st[room_table_text::OutsideAirInlet]),
+                 .InfoIds = {room_table_help::OutsideAirInlet}},
                 {.LinkedPage = page_id::NetworkAirConnectionEntry, .WindowText = f_LvbOpeningCaption(n)});
-    room_info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
+    room_info_button(form, inletY, room_table_help::OutsideAirInletInfo,
+                     f_InfoHintText(f_Text2(st[room_table_text::OutsideAirInlet])));
     P_QuarterRow(y);
     const std::int32_t headingTop = y;
     y += kHeadingSpace;

@@ -29,6 +29,50 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace network_table_text {
+constexpr int AirBalance = 156;                // Air balance
+constexpr int OutsideAirInlet = 166;           // Outside-air inlet|Outside-air inlets
+constexpr int Demand = 361;                    // Demand
+constexpr int AnnularGap = 377;                // Annular gap
+constexpr int AirSupply = 829;                 // Air supply
+constexpr int Whole = 988;                     // whole
+constexpr int CombustionAirDuct = 2209;        // Combustion-air duct
+constexpr int CombustionAirSupply = 2492;      // Combustion-air supply
+constexpr int CombustionAirSupplyProof = 2497; // Combustion-air supply proof
+constexpr int FromRooms = 2514;                // From rooms
+constexpr int Supply = 2516;                   // Supply
+constexpr int HeatGenerators = 2641;           // Heat generators
+constexpr int AirSufficientForAll = 2204;      // Combustion air sufficient for all appliances
+constexpr int AirSufficient = 2205;            // Combustion air sufficient
+constexpr int AirNotSufficientForAll = 2206;   // Combustion air not sufficient for all appliances
+constexpr int AirNotSufficient = 2207;         // Combustion air not sufficient
+constexpr int SupplyEnsuredForAll = 2210;      // Supply of all rooms ensured
+constexpr int SupplyEnsured = 2211;            // Supply ensured
+constexpr int SupplyNotEnsuredForAll = 2212;   // Supply not ensured for all rooms
+constexpr int SupplyNotEnsured = 2213;         // Supply not ensured
+constexpr int CombustionAir = 2203;            // Combustion air
+constexpr int Appliance = 971;                 // Appliance
+constexpr int AnnularGapDemand = 2115;         // Annular gap
+constexpr int AirDemand = 2775;                // Air demand
+} // namespace network_table_text
+
+// The messages of the page.
+namespace network_table_message {
+constexpr std::int64_t NoAirThroughOpenings = 90001; // No fireplace needs combustion air through minimum openings.
+constexpr std::int64_t NoAirNeeded = 90002;          // No fireplace needs combustion air.
+constexpr std::int64_t SupplyShort = 90511;          // The supply of %%1 does not cover the need of %%2.
+constexpr std::int64_t SupplyCovers = 90513;         // The supply of %%1 covers the need of %%2.
+constexpr std::int64_t CheckListQuestion = 10100;    // The input of the installation room is incomplete or faulty. Show...
+// The first of the verdicts: + 30 per network category, + 10 per kind, + 1 short, + 3 covered.
+constexpr std::int64_t SupplyVerdicts = 90300;
+constexpr std::int64_t ApplianceVerdicts = 90400; // as above, per count of appliances
+constexpr std::int64_t SupplyAgainstNeed = 90507;    // Supply %%1 against need %%2.
+constexpr std::int64_t SupplyCoversNeed = 90508;     // Supply %%1 covers the need %%2.
+constexpr std::int64_t SupplyShortOf = 90509;        // The supply of %%1 does not cover the need of %%2.
+constexpr std::int64_t SupplyCoversNeedOf = 90510;   // The supply of %%1 covers the need of %%2.
+} // namespace network_table_message
+
 constexpr int kNetworkPage = page_id::CombustionAirOverview;
 constexpr int kCheckPage = page_id::NetworkCheck;
 constexpr int kProgressKind = 7;
@@ -69,7 +113,8 @@ void set_result_flag(int a)
 // and its warnings hidden.
 void show_check_errors()
 {
-    if (!f_MeldOKCancel(3, text(2497), 10100)) return;
+    if (!f_MeldOKCancel(3, text(network_table_text::CombustionAirSupplyProof), network_table_message::CheckListQuestion))
+        return;
     CheckShowErrors.Code = 2;
     CheckShowWarnings.Code = 1;
     P_GotoPage(kCheckPage, false, false, nullptr, 1);
@@ -81,7 +126,7 @@ void P_LvbSupplyVerdictText(int category, int kind, int grade, std::string& out)
 {
     out.clear();
     if (grade == 0) return;
-    int m = 90300 + 30 * (verdict_category(category) - 1);
+    int m = network_table_message::SupplyVerdicts + 30 * (verdict_category(category) - 1);
     if (kind >= 1 && kind <= 3) m += 10 * kind;
     m += grade < 0 ? 1 : 3;
     out = f_MeldText(m);
@@ -91,7 +136,7 @@ void P_LvbApplianceVerdictText(int category, int count, int grade, std::string& 
 {
     out.clear();
     if (grade == 0) return;
-    int m = 90400 + 30 * (verdict_category(category) - 1);
+    int m = network_table_message::ApplianceVerdicts + 30 * (verdict_category(category) - 1);
     m += count == 1 ? 10 : 20;
     m += grade < 0 ? 1 : 3;
     out = f_MeldText(m);
@@ -110,17 +155,22 @@ void P_LvbSummaryTable(int a)
     P_LvbApplianceVerdictText(c, f_LvbApplianceCount(a, ""), B.RowResult[2], T2);
 
     for (int i = 1; i <= 2; ++i) {
-        list.push_back("N;;;[@F+]" + (i == 1 ? category_text(2203, a) : text(2209)));
+        list.push_back("N;;;[@F+]" + (i == 1 ? category_text(network_table_text::CombustionAir, a)
+                                             : text(network_table_text::CombustionAirDuct)));
         const bool single = f_LvbRowGroupsEvaluated(a, i) == 1;
         const int r = B.RowResult[i];
         std::string grade, verdict;
         if (r != 0) {
             grade = r > 0 ? "+1" : "-1";
-            const int lead = i == 1 ? (r > 0 ? (single ? 2205 : 2204) : (single ? 2207 : 2206))
-                                    : (r > 0 ? (single ? 2211 : 2210) : (single ? 2213 : 2212));
+            namespace t = network_table_text;
+            const int lead = i == 1 ? (r > 0 ? (single ? t::AirSufficient : t::AirSufficientForAll)
+                                             : (single ? t::AirNotSufficient : t::AirNotSufficientForAll))
+                                    : (r > 0 ? (single ? t::SupplyEnsured : t::SupplyEnsuredForAll)
+                                             : (single ? t::SupplyNotEnsured : t::SupplyNotEnsuredForAll));
             verdict = f_JoinTexts({i == 1 ? category_text(lead, a) : text(lead), " ", i == 1 ? T1 : T2});
         } else {
-            verdict = i == 1 ? f_LvbReplaceText(f_MeldText(90001), a) : f_MeldText(90002);
+            verdict = i == 1 ? f_LvbReplaceText(f_MeldText(network_table_message::NoAirThroughOpenings), a)
+                             : f_MeldText(network_table_message::NoAirNeeded);
         }
         list.push_back("T;;" + grade + ";" + verdict);
         if (i == 1) list.push_back("Y;" + std::to_string(f_LineHeight()));
@@ -135,14 +185,17 @@ void P_LvbGroupTable(int a, int i, int j)
     const TLvbB& B = BDaten.LvbB[a];
     const int grade = B.GroupResult(i, j);
     if (grade == 0) {
-        list.push_back("T;;;" + (i == 1 ? f_LvbReplaceText(f_MeldText(90001), a) : f_MeldText(90002)));
+        list.push_back("T;;;" + (i == 1 ? f_LvbReplaceText(f_MeldText(network_table_message::NoAirThroughOpenings), a)
+                                        : f_MeldText(network_table_message::NoAirNeeded)));
         return;
     }
 
     std::string symSupply, symDemand;
     P_FormulaSymbol(i == 1 ? 17020 : 17025, 0, symSupply);
     P_FormulaSymbol(i == 1 ? 17010 : 17015, 0, symDemand);
-    list.push_back("KL0;" + f_BoldStartText(text(i == 1 ? 156 : 2492)) + ";;;" + f_BoldStartText(symSupply) + ";" +
+    list.push_back("KL0;" +
+                   f_BoldStartText(text(i == 1 ? network_table_text::AirBalance : network_table_text::CombustionAirSupply)) +
+                   ";;;" + f_BoldStartText(symSupply) + ";" +
                    f_BoldStartText(symDemand));
 
     const std::string unit = f_EncloseText(i == 1 ? "kW" : "m\xB3/h", "(", ")");
@@ -157,16 +210,18 @@ void P_LvbGroupTable(int a, int i, int j)
         section.clear();
     };
 
-    section = text(2516) + " " + unit;
+    section = text(network_table_text::Supply) + " " + unit;
     const auto& S = B.Supply(i, j);
     const auto& SC = B.SupplyCount(i, j);
     const auto& DC = B.DemandCount(i, j);
     if (!f_IsLvbKategorie2(a)) {
-        if (i == 1 || SC[1] > 0) supply_row(text(i == 1 ? 2514 : 829), S[1]);
-        if (f_LvbRALDVorh(a) && (i == 1 || SC[5] > 0)) supply_row(f_Text1(st[166]), S[5]);
+        if (i == 1 || SC[1] > 0)
+            supply_row(text(i == 1 ? network_table_text::FromRooms : network_table_text::AirSupply), S[1]);
+        if (f_LvbRALDVorh(a) && (i == 1 || SC[5] > 0)) supply_row(f_Text1(st[network_table_text::OutsideAirInlet]),
+            S[5]);
     }
     if (i == 1) {
-        if (SC[2] + SC[3] + SC[4] > 0) supply_row(text(377), round2(S[2] + S[3] + S[4]));
+        if (SC[2] + SC[3] + SC[4] > 0) supply_row(text(network_table_text::AnnularGap), round2(S[2] + S[3] + S[4]));
     } else {
         static constexpr int kSingle[] = {0, 0, 1851, 1298, 971};
         static constexpr int kPlural[] = {0, 0, 1850, 1297, 970};
@@ -176,28 +231,31 @@ void P_LvbGroupTable(int a, int i, int j)
         }
     }
 
-    section = text(361) + " " + unit;
-    demand_row(text(2641), B.Need(i, j));
+    section = text(network_table_text::Demand) + " " + unit;
+    demand_row(text(network_table_text::HeatGenerators), B.Need(i, j));
     if (i == 2) {
         static constexpr int kItems[] = {4, 6, 7};
-        static constexpr int kLabels[] = {971, 2115, 2775};
+        static constexpr int kLabels[] = {network_table_text::Appliance, network_table_text::AnnularGapDemand,
+                                          network_table_text::AirDemand};
         for (int n = 0; n < 3; ++n)
             if (DC[kItems[n]] > 0) demand_row(text(kLabels[n]), B.DemandW(i, j)[kItems[n]]);
     }
 
     const double Sv = shown_rounded(i, B.Supply(i, j)[0]);
     const double Dv = shown_rounded(i, B.DemandW(i, j)[0]);
-    list.push_back("N;;;" + text(988) + ";[@F+]" + f_FmtFloat(Sv) + ";[@F+]" + f_FmtFloat(Dv) + ";#" +
+    list.push_back("N;;;" + text(network_table_text::Whole) + ";[@F+]" + f_FmtFloat(Sv) + ";[@F+]" + f_FmtFloat(Dv) + ";#" +
                    std::to_string(grade));
 
     std::string M;
     if (i == 2) {
-        M = f_MeldText(grade < 0 ? 90511 : 90513);
+        M = f_MeldText(grade < 0 ? network_table_message::SupplyShort : network_table_message::SupplyCovers);
         replace_first(M, "%%1", f_FmtValueUnit(6, 1, Sv));
         replace_first(M, "%%2", f_FmtValueUnit(6, 1, Dv));
     } else {
         const double x = round2(B.DemandW(1, j)[1] + B.DemandW(1, j)[5]);
-        M = f_MeldText(f_RealGT(x, 0.0) ? (grade < 0 ? 90507 : 90508) : (grade < 0 ? 90509 : 90510));
+        namespace m = network_table_message;
+        M = f_MeldText(f_RealGT(x, 0.0) ? (grade < 0 ? m::SupplyAgainstNeed : m::SupplyCoversNeed)
+                                        : (grade < 0 ? m::SupplyShortOf : m::SupplyCoversNeedOf));
         replace_first(M, "%%3", f_FmtValueUnit(42, 1, Sv));
         replace_first(M, "%%4", f_FmtValueUnit(11, 1, Dv));
         replace_first(M, "%%1", f_FmtValueUnit(11, 1, Sv));
@@ -207,10 +265,12 @@ void P_LvbGroupTable(int a, int i, int j)
     std::string G = f_LvbRoomGroupTitle(a, i, j);
     const std::string s = i == 1 ? " " : "\r\n";
     if (!G.empty()) {
-        G = i == 1 ? f_JoinTexts({category_text(2203, a), s, f_TextFixed929(), " ", G, ": "})
-                   : f_JoinTexts({text(2209), " ", f_TextFixed929(), s, G, ": "});
+        G = i == 1 ? f_JoinTexts({category_text(network_table_text::CombustionAir, a), s, f_TextFixed929(), " ", G, ": "})
+                   : f_JoinTexts({text(network_table_text::CombustionAirDuct), " ", f_TextFixed929(), s, G, ": "});
     }
-    const int lead = grade > 0 ? (i == 1 ? 2205 : 2211) : (i == 1 ? 2207 : 2213);
+    namespace t = network_table_text;
+    const int lead = grade > 0 ? (i == 1 ? t::AirSufficient : t::SupplyEnsured)
+                               : (i == 1 ? t::AirNotSufficient : t::SupplyNotEnsured);
     const std::string V = f_JoinTexts({i == 1 ? category_text(lead, a) : text(lead), s, M});
 
     list.push_back("L1");
@@ -246,7 +306,7 @@ bool f_LvbCalcAll()
         if (WerzResultFlags[a] == 0 && f_LvbNachweisRequested(a, false)) due.push_back(a);
     for (int a : due) {
         if (f_CheckLvb(a) <= 0) continue;
-        if (f_MeldOKCancel(3, text(2497), 10100)) {
+        if (f_MeldOKCancel(3, text(network_table_text::CombustionAirSupplyProof), network_table_message::CheckListQuestion)) {
             CheckShowErrors.Code = 2;
             CheckShowWarnings.Code = 1;
             EDaten.LvbAuswahl.Code = a;

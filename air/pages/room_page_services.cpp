@@ -14,6 +14,43 @@
 
 #include <initializer_list>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace room_service_text {
+constexpr int OutsideAirInlet = 166;           // Outside-air inlet|Outside-air inlets
+constexpr int SolidFuelAppliance = 838;        // Solid-fuel appliance|Solid-fuel appliances
+constexpr int Load = 859;                      // Load|Combustion-air demand of the appliance
+constexpr int CombustionAirLoadAllRooms = 860; // Combustion-air load of all rooms
+constexpr int HouseType = 1157;                // House type|House type of the air network
+constexpr int Information = 1253;              // Information
+constexpr int AirDuct = 1298;                  // Air duct
+constexpr int CategoryWithPlural = 1300;       // Category|Category
+constexpr int CombustionAirVolumeFlow = 1515;  // Combustion-air volume flow
+constexpr int Use = 1828;                      // Use|Use of the building
+constexpr int OpeningCalculation = 1847;       // Opening calculation
+constexpr int AirInletOpening = 1851;          // Air inlet opening
+constexpr int FreeCategory = 2632;             // Category|Free category
+constexpr int TiltedWindowsRoom = 2768;        // Tilted windows in the room
+} // namespace room_service_text
+
+// The help topics (F1) of the rows.
+namespace room_service_help {
+constexpr std::int32_t TiltedWindowsInfo = 11460;
+constexpr std::int32_t OpeningCalculationInfo = 11701;
+constexpr std::int32_t AirInletOpeningInfo = 11801;
+constexpr std::int32_t AirDuctInfo = 11802;
+constexpr std::int32_t OutsideAirInletInfo = 11219;
+constexpr std::int32_t ApplianceLoad = 11240;
+constexpr std::int32_t OpenFireplaceLoad = 11245;
+constexpr std::int32_t SolidFuelAirInfo = 11252;
+constexpr std::int32_t AllRoomsLoadInfo = 11250;
+constexpr std::int32_t FreeCategory = 11260;
+constexpr std::int32_t Category = 11010;
+constexpr std::int32_t Use = 11080;
+constexpr std::int32_t HouseType = 11090;
+} // namespace room_service_help
+} // namespace
+
 std::int32_t& LvbViewMode = vx::gRoomPages.LvbViewMode;
 std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
 
@@ -77,7 +114,7 @@ void goto_page(std::uint8_t page) { P_GotoPage(page, true, false, {}, 0, -1, -1,
 void goto_duct(std::int32_t mode)
 {
     LKanEditMode = mode;
-    goto_page(142);
+    goto_page(page_id::NetworkSections);
 }
 
 } // namespace
@@ -120,7 +157,7 @@ void P_InheritRVerbZu(int n, int r, TAuswahl& out) { inherit(n, r, out, &TRaumE:
 std::string f_InfoHintText(const std::string& topic)
 {
     std::string expanded;
-    f_ExpandTextRefs(f_JoinTexts({f_Text(st[1253]), ": ", topic}), true, expanded);
+    f_ExpandTextRefs(f_JoinTexts({f_Text(st[room_service_text::Information]), ": ", topic}), true, expanded);
     std::string out;
     for (std::size_t i = 0; i < expanded.size(); ++i) {
         if (expanded.compare(i, 2, "//") == 0) {
@@ -136,26 +173,29 @@ std::string f_InfoHintText(const std::string& topic)
 std::string f_RoomInfoTitle(std::int32_t infoId)
 {
     switch (infoId) {
-    case 11460: return f_Text(st[2768]);
-    case 11701: return f_Text(st[1847]);
-    case 11801: return f_Text(st[1851]);
-    case 11802: return f_Text(st[1298]);
-    case 11219: return f_Text2(st[166]);
-    case 11240:
-    case 11245: return f_Text2(st[859]);
-    case 11252: return f_Text2(st[1515]) + "-" + f_Text2(st[838]);
-    case 11250: return f_Text2(st[860]);
-    case 11260: return f_Text2(st[2632]) + " - " + st[838];
-    case 11010: return f_Text2(st[1300]);
-    case 11080: return f_Text2(st[1828]);
-    case 11090: return f_Text2(st[1157]);
+    case room_service_help::TiltedWindowsInfo: return f_Text(st[room_service_text::TiltedWindowsRoom]);
+    case room_service_help::OpeningCalculationInfo: return f_Text(st[room_service_text::OpeningCalculation]);
+    case room_service_help::AirInletOpeningInfo: return f_Text(st[room_service_text::AirInletOpening]);
+    case room_service_help::AirDuctInfo: return f_Text(st[room_service_text::AirDuct]);
+    case room_service_help::OutsideAirInletInfo: return f_Text2(st[room_service_text::OutsideAirInlet]);
+    case room_service_help::ApplianceLoad:
+    case room_service_help::OpenFireplaceLoad: return f_Text2(st[room_service_text::Load]);
+    case room_service_help::SolidFuelAirInfo:
+        return f_Text2(st[room_service_text::CombustionAirVolumeFlow]) + "-" +
+               f_Text2(st[room_service_text::SolidFuelAppliance]);
+    case room_service_help::AllRoomsLoadInfo: return f_Text2(st[room_service_text::CombustionAirLoadAllRooms]);
+    case room_service_help::FreeCategory:
+        return f_Text2(st[room_service_text::FreeCategory]) + " - " + st[room_service_text::SolidFuelAppliance];
+    case room_service_help::Category: return f_Text2(st[room_service_text::CategoryWithPlural]);
+    case room_service_help::Use: return f_Text2(st[room_service_text::Use]);
+    case room_service_help::HouseType: return f_Text2(st[room_service_text::HouseType]);
     default: return {};
     }
 }
 
 void P_ShowRoomInfo(TDatSB& button) { P_ShowInfoText(button.Tag, f_RoomInfoTitle(button.Tag)); }
 
-void P_GotoRaumDimensions() { goto_page(129); }
+void P_GotoRaumDimensions() { goto_page(page_id::RoomVolume); }
 void P_GotoLKanSections1() { goto_duct(1); }
 void P_GotoLKanSections2() { goto_duct(2); }
 void P_GotoLKanSections3() { goto_duct(3); }

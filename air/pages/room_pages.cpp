@@ -42,6 +42,67 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+// The texts of the page, by their number in the text table.
+namespace room_text {
+constexpr int Category = 455;                    // Category
+constexpr int Load = 859;                        // Load|Combustion-air demand of the appliance
+constexpr int CombustionAirLoad = 861;           // Combustion-air load
+constexpr int Filter = 868;                      // Filter|Heat-generator filter
+constexpr int Manufacturer = 1166;               // Manufacturer
+constexpr int Note = 1185;                       // Note|Notes
+constexpr int CategoryWithPlural = 1300;         // Category|Category
+constexpr int NotGiven = 1327;                   // Not given
+constexpr int CombustionAirVolumeFlow = 1515;    // Combustion-air volume flow
+constexpr int WithReferenceHeatGenerator = 1617; // With reference heat generator
+constexpr int NominalHeatOutput = 1748;          // Nominal heat output
+constexpr int Output = 1753;                     // Output
+constexpr int Copper = 2208;                     // Copper
+constexpr int Type = 2420;                       // Type
+constexpr int FreeCategory = 2632;               // Category|Free category
+constexpr int HeatGenerators = 2641;             // Heat generators
+constexpr int Openings = 2781;                   // Openings
+constexpr int Length = 2063;                     // Length
+constexpr int Width = 2038;                      // Width
+constexpr int FloorArea = 2044;                  // Floor area
+constexpr int Height = 2056;                     // Height
+constexpr int RoomVolume = 2078;                 // Room volume
+} // namespace room_text
+
+// The help topics (F1) of the rows.
+namespace room_help {
+constexpr std::int32_t Length = 11210;
+constexpr std::int32_t Width = 11212;
+constexpr std::int32_t Height = 11214;
+constexpr std::int32_t FloorArea = 11216;
+constexpr std::int32_t RoomVolume = 11218;
+constexpr std::int32_t Category = 11510;
+constexpr std::int32_t Manufacturer = 11520;
+constexpr std::int32_t Type = 11530;
+constexpr std::int32_t OpenFireplaceLoad = 11245;
+constexpr std::int32_t ApplianceLoad = 11240;
+constexpr std::int32_t FreeCategory = 11260;
+} // namespace room_help
+
+// The selection lists of the rows.
+namespace room_list {
+constexpr std::int32_t LengthsAndWidths = 11210;
+constexpr std::int32_t Heights = 11214;
+constexpr std::int32_t FloorAreas = 11216;
+constexpr std::int32_t RoomVolumes = 11218;
+constexpr std::int32_t Categories = 6010;
+constexpr std::int32_t Fuels = 6050;
+} // namespace room_list
+
+// The messages of the page.
+namespace room_message {
+constexpr std::int64_t AssignHeatersToRoom = 40300; // Assign to the installation room the heat generators whose comb...
+constexpr std::int64_t AirLoadOfRoom = 42051;       // Combustion-air load of the appliances of the room.
+constexpr std::int64_t AirNowForHeater = 20300;     // The combustion-air supply now refers to the heat generator of this...
+constexpr std::int64_t AirNowForHeaters = 20302;    // The combustion-air supply now refers to the heat generators of th...
+} // namespace room_message
+} // namespace
+
 using vx::room_info_button;
 
 namespace {
@@ -63,7 +124,8 @@ void category_picture(TvxForm& form, std::int32_t y, std::int32_t category, cons
     P_AddPicture(&form, x, y, 25, 25, f_WKatTextKey(category, false), text, true, vx::gForms.Colours.Page);
     if (category / 10 == 4) {
         x = -(form.TargetInnerWidth - 110);
-        P_AddPicture(&form, x, y, 16, 16, "Aw_SZ1", f_LvbReplaceText(st[2208], n), true, vx::gForms.Colours.Page);
+        P_AddPicture(&form, x, y, 16, 16, "Aw_SZ1", f_LvbReplaceText(st[room_text::Copper], n), true,
+                     vx::gForms.Colours.Page);
     }
 }
 
@@ -89,23 +151,23 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     TWerzE& we = EDaten.WerzE[w];
     const std::int32_t c = we.Kategorie.Code;
     const std::int32_t catY = y;
-    we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
+    we.Kategorie.Text = f_AuswahlText(we.Kategorie, {room_list::Categories});
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X2", .Caption = st[1300]},
+                     {.Layout = "N.X2", .Caption = st[room_text::CategoryWithPlural]},
                      {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
                       .DisplayText = we.Kategorie.Text});
     category_picture(form, catY, c, we.Kategorie.Text, n);
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X1", .Caption = st[1166]},
+                     {.Layout = "N.X1", .Caption = st[room_text::Manufacturer]},
                      {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Hersteller,
                       .DisplayText = we.Hersteller.Text});
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X1", .Caption = st[2420]},
+                     {.Layout = "N.X1", .Caption = st[room_text::Type]},
                      {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Typ, .DisplayText = we.Typ.Text});
     const double load = f_LvbWerzLoad(n, w);
     if (c / 10 == 8) {
         P_RowWindowValue(&form, y, column,
-                         {.Layout = "N.X2", .Caption = st[1515]},
+                         {.Layout = "N.X2", .Caption = st[room_text::CombustionAirVolumeFlow]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.VbrLuft[2],
                           .DisplayText = f_FmtValueUnit(vx::qVolumeFlow, 1,
                                                         f_IsUndefined(load) ? load : load * 1.6)});
@@ -114,14 +176,15 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
                          : f_WerzSizedByQF(w) ? TValueRec(&we.QF[2])
                                               : TValueRec(&we.Co2W[2]);
         P_RowWindowValue(&form, y, column,
-                         {.Layout = "N.X2", .Caption = st[1748]},
+                         {.Layout = "N.X2", .Caption = st[room_text::NominalHeatOutput]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = size,
                           .DisplayText = f_WerzSizeText(w)});
     }
     if (load_shown(c)) {
         const std::int32_t ly = y;
-        P_LabelLeftRight(&form, y, column, f_Text1(st[859]), load_text(load));
-        room_info_button(form, ly, c / 10 == 8 ? 11245 : 11240, f_InfoHintText(f_Text2(st[859])));
+        P_LabelLeftRight(&form, y, column, f_Text1(st[room_text::Load]), load_text(load));
+        room_info_button(form, ly, c / 10 == 8 ? room_help::OpenFireplaceLoad : room_help::ApplianceLoad,
+                         f_InfoHintText(f_Text2(st[room_text::Load])));
     }
 }
 
@@ -129,7 +192,8 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
 {
     P_BottomLineRow(&form, y, 1);
     std::int32_t hy = y;
-    P_HeadingsRight3(&form, hy, {{{column, st[1300]}, {column + 12, st[1753]}, {column + 18, st[861]}}});
+    P_HeadingsRight3(&form, hy, {{{column, st[room_text::CategoryWithPlural]}, {column + 12, st[room_text::Output]},
+                     {column + 18, st[room_text::CombustionAirLoad]}}});
     y = hy;
     P_BottomLineRow(&form, y, 1);
     for (char ch : letters) {
@@ -138,19 +202,20 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
         TWerzE& we = EDaten.WerzE[w];
         const std::int32_t c = we.Kategorie.Code;
         const std::int32_t lineY = y;
-        we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
+        we.Kategorie.Text = f_AuswahlText(we.Kategorie, {room_list::Categories});
         std::int32_t x = -12;
         P_AddPicture(&form, x, lineY, 25, 25, f_WKatTextKey(c, false), we.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
         std::int32_t ry = lineY;
         P_RowWindowValue(&form, ry, column,
-                         {.Layout = "0.10", .Caption = st[455]},
+                         {.Layout = "0.10", .Caption = st[room_text::Category]},
                          {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
                           .DisplayText = we.Kategorie.Text});
-        if (c == 50) room_info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[2632])));
+        if (c == 50)
+            room_info_button(form, lineY, room_help::FreeCategory, f_InfoHintText(f_Text2(st[room_text::FreeCategory])));
         std::int32_t ly = lineY;
         P_LabelRight(&form, ly, column + 12,
-                     f_WerzSizedByQN(w) ? f_FmtValueRecUnit(we.QN[2]) : f_Text1(st[1327]));
+                     f_WerzSizedByQN(w) ? f_FmtValueRecUnit(we.QN[2]) : f_Text1(st[room_text::NotGiven]));
         if (load_shown(c)) {
             ly = lineY;
             P_LabelRight(&form, ly, column + 18, load_text(f_LvbWerzLoad(n, w)));
@@ -163,18 +228,20 @@ void heater_section(TvxForm& form, std::int32_t& y, std::int32_t column, int n)
 {
     TLvbE& l = EDaten.LvbE[n];
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = "[@F+]" + st[1617], .Value = &l.MitBezugsWerz,
+               {.Layout = "N.C", .Caption = "[@F+]" + st[room_text::WithReferenceHeatGenerator],
+                .Value = &l.MitBezugsWerz,
                 .OnCommit = P_LvbMitBezugsWerzChanged});
     const std::string letters = room_letters(n);
     const bool inRoom = l.MitBezugsWerz.Code == 2;
-    if (!inRoom || letters.empty()) P_LabelLeft(&form, y, column, f_MeldText(40300));
+    if (!inRoom || letters.empty()) P_LabelLeft(&form, y, column,
+        f_MeldText(room_message::AssignHeatersToRoom));
     if (inRoom && letters.size() == 1) {
         if (const int w = werz_of_letter(letters[0])) single_heater(form, y, column, n, w);
     } else if (inRoom) {
         heater_table(form, y, column, n, letters);
     }
     P_SeparatorRow(&form, y, 1);
-    P_HeadingLeft(&form, y, column, f_Text1(st[inRoom ? 2781 : 2641]));
+    P_HeadingLeft(&form, y, column, f_Text1(st[inRoom ? room_text::Openings : room_text::HeatGenerators]));
 }
 
 void clear_quantity_states(TZusFeuE& z, std::int32_t state)
@@ -188,7 +255,8 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     TZusFeuE& z = EDaten.LvbE[n].RaumE[r].RZusFeuE[i];
     const std::int32_t catY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &z.Kategorie, .InfoIds = {11510},
+                {.Layout = "N.X2", .Caption = st[room_text::CategoryWithPlural], .Value = &z.Kategorie,
+                 .InfoIds = {room_help::Category},
                  .OnCommit = P_ZusFeuKategorieChanged},
                 {.LowestCode = -1, .HighestCode = 999, .ListIds = {f_AwlIdWerzCategory2()}, .ListFilter = "R"});
     const std::int32_t c = z.Kategorie.Code;
@@ -222,10 +290,11 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     P_KategorieFilterCodes(z.UeNaHerstellerS.Text, c, letters, codes);
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &z.Hersteller, .InfoIds = {11520},
+                {.Layout = "N.X1", .Caption = st[room_text::Manufacturer], .Value = &z.Hersteller,
+                 .InfoIds = {room_help::Manufacturer},
                  .OnCommit = P_ZusFeuHerstellerChanged, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
                 f_WerzMakerList(letters, &z.UeNaHerstellerS));
-    z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {6050});
+    z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {room_list::Fuels});
     // The places of a catalogue line the type row fills, by column.
     std::vector<TValueRec> fill(81);
     fill[0] = &z.Kategorie;
@@ -244,11 +313,12 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     if (typeLists.empty()) typeLists.push_back(0);
     const bool withFilter = z.Hersteller.Code >= 1;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &z.Typ, .InfoIds = {11530},
+                {.Layout = "N.X1", .Caption = st[room_text::Type], .Value = &z.Typ, .InfoIds = {room_help::Type},
                  .OnCommit = P_ZusFeuTypChanged},
                 {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = typeLists,
                  .OnExtra = withFilter ? P_GotoProductFilter : NoCallback,
-                 .ExtraHint = withFilter ? st[868] : std::string(), .ExtraGlyph = withFilter ? "SB_F5Filter" : "",
+                 .ExtraHint = withFilter ? st[room_text::Filter] : std::string(),
+                 .ExtraGlyph = withFilter ? "SB_F5Filter" : "",
                  .FillRecs = fill});
     P_AddZusFeuRows(form, y, column, n, r, i);
     P_RowBlank(&form, y, column, true);
@@ -288,11 +358,13 @@ void PA_LvbRoom(TvxForm& form)
         TRowProc Commit;
     };
     const TSizeRow rows[] = {
-        {&x.RXE, 2063, 11210, 11210, 200, 1000, P_RaumLengthWidthChanged},
-        {&x.RYE, 2038, 11210, 11212, 200, 1000, P_RaumLengthWidthChanged},
-        {&x.RAE, 2044, 11216, 11216, 40000, 1000000, P_RaumAreaChanged},
-        {&x.RZE, 2056, 11214, 11214, 10, 100, P_RaumHeightChanged},
-        {&x.RVolE, 2078, 11218, 11218, 400000, 10000000, P_RaumVolumeChanged},
+        {&x.RXE, room_text::Length, room_list::LengthsAndWidths, room_help::Length, 200, 1000,
+         P_RaumLengthWidthChanged},
+        {&x.RYE, room_text::Width, room_list::LengthsAndWidths, room_help::Width, 200, 1000, P_RaumLengthWidthChanged},
+        {&x.RAE, room_text::FloorArea, room_list::FloorAreas, room_help::FloorArea, 40000, 1000000, P_RaumAreaChanged},
+        {&x.RZE, room_text::Height, room_list::Heights, room_help::Height, 10, 100, P_RaumHeightChanged},
+        {&x.RVolE, room_text::RoomVolume, room_list::RoomVolumes, room_help::RoomVolume, 400000, 10000000,
+         P_RaumVolumeChanged},
     };
     const std::int32_t column = 16;
     for (const TSizeRow& row : rows) {
@@ -348,7 +420,7 @@ void PA_LvbConsumers(TvxForm& form)
     P_LvbSetBezugsWerz(n);
     std::int32_t band = 19;
     P_PageGeometry(form, -1, -1, -1, 6, band, true);
-    PageCaptionOverride = f_LvbTitleLong(n, r) + " - " + f_Text2(st[2641]);
+    PageCaptionOverride = f_LvbTitleLong(n, r) + " - " + f_Text2(st[room_text::HeatGenerators]);
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
@@ -357,8 +429,9 @@ void PA_LvbConsumers(TvxForm& form)
     for (int i = 1; i <= 2; ++i) fireplace_rows(form, y, column, n, r, i);
     if (room_letters(n).size() > 1) {
         P_TopLineRow(&form, y, 1);
-        const std::string label = "[@F+]" + f_Text1(st[1185]) + ": " + f_Text1(st[859]) + " (" + f_Text1(st[861]) + ")";
-        P_LabelLeftRight(&form, y, column, label, f_MeldText(42051));
+        const std::string label = "[@F+]" + f_Text1(st[room_text::Note]) + ": " + f_Text1(st[room_text::Load]) + " (" +
+                                  f_Text1(st[room_text::CombustionAirLoad]) + ")";
+        P_LabelLeftRight(&form, y, column, label, f_MeldText(room_message::AirLoadOfRoom));
     }
 }
 
@@ -397,7 +470,8 @@ void P_LvbMitBezugsWerzChanged()
 {
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
         const int n = f_CurrentLvb();
-        P_SetMeldById(2, st[455], room_letters(n).size() == 1 ? 20300 : 20302);
+        P_SetMeldById(2, st[room_text::Category],
+                      room_letters(n).size() == 1 ? room_message::AirNowForHeater : room_message::AirNowForHeaters);
     }
     P_LvbInputChanged();
 }

@@ -30,6 +30,48 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace way_text {
+constexpr int ExhaustAir = 72;           // Exhaust air
+constexpr int Sections = 93;             // Sections
+constexpr int Section = 94;              // Section
+constexpr int VentilationOpenings = 613; // Ventilation openings
+constexpr int Opening = 1850;            // Opening
+constexpr int PassageIntoSection = 2434; // Passage into section %%
+constexpr int BendsFittings = 2455;      // Bends and fittings
+constexpr int ConnectingDuct = 2502;     // Connecting duct
+constexpr int Grille = 2519;             // Grille
+constexpr int Resistances = 2650;        // Resistances
+constexpr int SupplyAir = 2751;          // Supply air
+constexpr int OpeningAtEnd = 1510;       // Opening at the end
+constexpr int OpeningToOutside = 1512;   // Opening to the outside
+constexpr int OpeningAtStart = 1516;     // Opening at the start
+constexpr int OpeningOutdoors = 1518;    // Opening outdoors
+} // namespace way_text
+
+// The help topics (F1) of the rows.
+namespace way_help {
+constexpr std::int32_t Grille = 8250;
+constexpr std::int32_t ConnectingDuct = 11144;
+constexpr std::int32_t SameAsFirstOpening = 11660;
+constexpr std::int32_t SupplySections = 11150;
+constexpr std::int32_t ExhaustSections = 11152;
+constexpr std::int32_t ConnectionSections = 11156;
+} // namespace way_help
+
+// The selection lists of the rows.
+namespace way_list {
+constexpr std::int32_t Section = 112;
+constexpr std::int32_t ConnectingDuct = 11144;
+constexpr std::int32_t SupplyAirKinds = 11110;
+constexpr std::int32_t ExhaustAirKinds = 11140;
+} // namespace way_list
+
+// The messages of the page.
+namespace way_message {
+constexpr std::int64_t NoExhaustWithoutSupply = 22060; // Without supply air there can be no exhaust air either. The...
+} // namespace way_message
+
 constexpr std::int32_t kWayColumn = 16;
 
 int section_count(int n, int k) { return std::clamp(EDaten.LvbE[n].LKSubAbs[std::clamp(k, 1, 3)].Code, 1, 3); }
@@ -52,11 +94,12 @@ void section_choice(TvxForm& form, int n, std::int32_t& y, int k, std::int32_t i
     const int count = section_count(n, k);
     if (count <= 1) return;
     std::int32_t x = -12;
-    P_AddPicture(&form, x, y, 25, 25, "Abs" + std::to_string(s), f_Text1(st[94]), true, vx::gForms.Colours.Page);
+    P_AddPicture(&form, x, y, 25, 25, "Abs" + std::to_string(s), f_Text1(st[way_text::Section]), true,
+                 vx::gForms.Colours.Page);
     P_RowSelect(&form, y, kWayColumn,
-                {.Layout = "N.4", .Caption = st[94], .Value = &LKanSectionSel[k], .InfoIds = {info},
+                {.Layout = "N.4", .Caption = st[way_text::Section], .Value = &LKanSectionSel[k], .InfoIds = {info},
                  .OnCommit = commit},
-                {.LowestCode = -1, .HighestCode = count, .ListIds = {112}});
+                {.LowestCode = -1, .HighestCode = count, .ListIds = {way_list::Section}});
 }
 
 struct TWay {
@@ -94,7 +137,7 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
         if (r1.RZulArtE.Code == -1 && r1.RAblArtE.Code != -1) {
             r1.RAblArtE.Code = -1;
             r1.RAblArtE.Text.clear();
-            P_SetMeldById(1, st[72], 22060);
+            P_SetMeldById(1, st[way_text::ExhaustAir], way_message::NoExhaustWithoutSupply);
         }
     }
     P_SetMuendungFirstVbr(1);
@@ -103,7 +146,7 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
                 {.Layout = "N.X1", .Caption = st[w.Caption], .Value = &kind, .InfoIds = {w.List},
                  .OnCommit = P_LvbInputChangedCb},
                 {.LowestCode = -1, .HighestCode = 99, .ListIds = {w.List}, .OnExtra = duct ? w.OnSections : NoCallback,
-                 .ExtraHint = duct ? st[93] : std::string(), .ExtraGlyph = duct ? "SB_AbsWaag" : "",
+                 .ExtraHint = duct ? st[way_text::Sections] : std::string(), .ExtraGlyph = duct ? "SB_AbsWaag" : "",
                  .ListFilter = r == 1 ? (w.Dir == 1 ? "1" : "A") : "123456789"});
     P_SeparatorRow(&form, y, 1);
     if (d == 2) P_AddOeffRows(form, n, y, w.Dir, kWayColumn);
@@ -114,8 +157,8 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
     }
 }
 
-const TWay kSupply{1, 2751, 11110, 11150, P_GotoLKanSections1};
-const TWay kExhaust{2, 72, 11140, 11152, P_GotoLKanSections2};
+const TWay kSupply{1, way_text::SupplyAir, way_list::SupplyAirKinds, way_help::SupplySections, P_GotoLKanSections1};
+const TWay kExhaust{2, way_text::ExhaustAir, way_list::ExhaustAirKinds, way_help::ExhaustSections, P_GotoLKanSections2};
 
 // The cross-section shape and size of the duct section, taken over by an
 // end opening that has the duct's cross-section.
@@ -144,14 +187,14 @@ void fittings_page(TvxForm& form, int n, int k, int variant)
     take_selected_section(k);
     const int s = f_LKanSection(n, k);
     section_navigation(n, k);
-    PageCaptionOverride = f_WindowKindText(k, variant) + " - " + f_Text(st[2650]);
+    PageCaptionOverride = f_WindowKindText(k, variant) + " - " + f_Text(st[way_text::Resistances]);
     P_AddOeffFittingRows(form, n, kind_letter(k), s);
 }
 
 void openings_page(TvxForm& form, int n, int k, int variant, bool plural)
 {
     PageCaptionOverride = f_WindowKindText(k, k == 1 ? 1 : k == 3 ? 1 : variant) + " - " +
-                          (plural ? f_Text2(st[1850]) : f_Text(st[1850]));
+                          (plural ? f_Text2(st[way_text::Opening]) : f_Text(st[way_text::Opening]));
     P_AddLKanOeffRows(form, n, k, variant);
 }
 
@@ -210,13 +253,15 @@ void PA_LKanConnection(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(st[613]);
+    PageCaptionOverride = f_Text2(st[way_text::VentilationOpenings]);
     P_RowSelect(&form, y, kWayColumn,
-                {.Layout = "N.X1", .Caption = st[2502], .Value = &ConnDuctKind, .InfoIds = {11144}},
-                {.LowestCode = -1, .HighestCode = 99, .ListIds = {11144}, .OnExtra = P_GotoLKanSections3,
-                 .ExtraHint = st[93], .ExtraGlyph = "SB_AbsWaag"});
+                {.Layout = "N.X1", .Caption = st[way_text::ConnectingDuct], .Value = &ConnDuctKind,
+                 .InfoIds = {way_help::ConnectingDuct}},
+                {.LowestCode = -1, .HighestCode = 99, .ListIds = {way_list::ConnectingDuct},
+                 .OnExtra = P_GotoLKanSections3,
+                 .ExtraHint = st[way_text::Sections], .ExtraGlyph = "SB_AbsWaag"});
     P_SeparatorRow(&form, y, 1);
-    section_choice(form, n, y, 3, 11156, NoCallback);
+    section_choice(form, n, y, 3, way_help::ConnectionSections, NoCallback);
     P_AddLKanRows(form, n, y, 3, kWayColumn);
 }
 
@@ -231,9 +276,9 @@ void P_AddOeffFittingRows(TvxForm& form, int n, const std::string& kind, int s)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_AddWidRows(&form, y, kind, n, s, st[2455], 1, 4, P_LvbInputChanged, true, false);
+    P_AddWidRows(&form, y, kind, n, s, st[way_text::BendsFittings], 1, 4, P_LvbInputChanged, true, false);
     if (s < c) {
-        std::string caption = st[2434];
+        std::string caption = st[way_text::PassageIntoSection];
         const std::size_t at = caption.find("%%");
         if (at != std::string::npos) caption.replace(at, 2, std::to_string(s + 1));
         P_AddWidRows(&form, y, kind, n, s, caption, 9, 9, P_LvbInputChanged, true, false);
@@ -251,7 +296,8 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     for (int i = 1; i <= 2; ++i) {
-        std::int32_t caption = i == 1 ? (k == 1 ? 1518 : 1516) : (k == 2 ? 1512 : 1510);
+        std::int32_t caption = i == 1 ? (k == 1 ? way_text::OpeningOutdoors : way_text::OpeningAtStart)
+                                      : (k == 2 ? way_text::OpeningToOutside : way_text::OpeningAtEnd);
         if (i == 2) {
             y = std::max(y, top + 7 * f_LineHeight());
             P_SeparatorRow(&form, y, 1);
@@ -259,7 +305,8 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
         const int d = i == 1 ? 1 : section_count(n, k);
         TOeffE& o = l.LKanOeffE(k, i);
         P_RowCheck(&form, y, kWayColumn,
-                   {.Layout = "N.X1", .Caption = "[@F+]" + st[caption], .Value = &o.OeffIdentKan, .InfoIds = {11660},
+                   {.Layout = "N.X1", .Caption = "[@F+]" + st[caption], .Value = &o.OeffIdentKan,
+                    .InfoIds = {way_help::SameAsFirstOpening},
                     .OnCommit = P_LvbInputChanged},
                    {.Text = f_WindowCaption(k, variant)});
         P_HalfRow(y);
@@ -278,7 +325,8 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
         for (std::int32_t k = first; k <= form.Rows.Used; ++k) form.Rows[k].Editable = same ? 0 : 1;
         P_QuarterRow(y);
         P_RowCheck(&form, y, kWayColumn,
-                   {.Layout = "N.C", .Caption = st[2519], .Value = &o.QS.Gitter, .InfoIds = {8250},
+                   {.Layout = "N.C", .Caption = st[way_text::Grille], .Value = &o.QS.Gitter,
+                    .InfoIds = {way_help::Grille},
                     .OnCommit = P_LvbInputChanged});
     }
 }
@@ -304,7 +352,7 @@ void PA_LvbPage58(TvxForm& form)
     take_selected_section(3);
     const int s = f_LKanSection(n, 3);
     section_navigation(n, 3);
-    PageCaptionOverride = f_WindowKindText(3, 1) + " - " + f_Text(st[2650]);
+    PageCaptionOverride = f_WindowKindText(3, 1) + " - " + f_Text(st[way_text::Resistances]);
     P_AddOeffFittingRows(form, n, "d", s);
 }
 void PA_LvbPage59(TvxForm& form) { openings_page(form, f_CurrentLvb(), 3, 1, false); }

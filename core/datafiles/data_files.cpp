@@ -234,14 +234,14 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
             // plain fields: a "|" or term placeholder in a message text must
             // not be resolved here. At the end of the file an incomplete
             // record is taken as it stands.
-            auto separators = std::count(line.begin(), line.end(), ';');
+            int separators = f_CountSeparators(";", line);
             while (separators < kMldSeparators && next < lines.size()) {
                 std::string more = std::move(lines[next++]);
                 if (unscramble) P_UnscrambleText(more);
                 if (more.empty()) continue;
                 line += ';';
                 line += more;
-                separators += 1 + std::count(more.begin(), more.end(), ';');
+                separators += 1 + f_CountSeparators(";", more);
             }
         }
         if (line.empty() || line.front() != ';') continue;

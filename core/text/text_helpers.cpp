@@ -158,7 +158,7 @@ int f_CountSeparators(std::string_view separator, std::string_view text)
     if (sep.empty()) return 0;
     // The loop cuts at ";" whatever the separator; for ";" itself, which has
     // no case and is never trimmed away, it counts exactly its occurrences.
-    // The message file asks this for every line it joins.
+    // The message-file reader asks this for every line it joins.
     if (sep == ";") return static_cast<int>(std::count(text.begin(), text.end(), ';'));
     std::string rest(text);
     int count = 0;

@@ -61,6 +61,10 @@ const Arr<TEinheitRec, 0, 4 * (kQuantityLast + 1) - 1> EinheitTab{{{
     // The specific heat of wall materials (soot-fire layers): the table had
     // no quantity for it, and the layers showed it as a thermal resistance.
     /* 46 specific heat */ {1, "J/kgK"}, N, N, N,
+    // The two figures of a masonry heater's flue passes, in the units the
+    // sizing rules state them in.
+    /* 47 heat load of the flue passes */ {1, "gK/ms"}, N, N, N,
+    /* 48 characteristic value of the flue passes */ {1, "(gK/m\xB2s)**0.5"}, N, N, N,
 }}};
 
 namespace {

@@ -67,10 +67,12 @@ enum Quantity : std::uint8_t {
     qConcentrationPpm = 44, // g/m3, mg/m3, ppm, %
     qAirChange = 45,     // 1/h
     qSpecificHeat = 46,  // J/(kg K)
+    qPassHeatLoad = 47,  // gK/ms, the heat load of a masonry heater's flue passes
+    qPassCharacteristic = 48, // (gK/m2s)**0.5, the characteristic value of the flue passes
 };
-inline constexpr int kQuantityLast = qSpecificHeat;
+inline constexpr int kQuantityLast = qPassCharacteristic;
 inline constexpr int kUnitChoices = 4;
-// The 47 x 4 entries, quantity-major: entry 4 * q + (u - 1).
+// The 49 x 4 entries, quantity-major: entry 4 * q + (u - 1).
 extern const Arr<TEinheitRec, 0, 4 * (kQuantityLast + 1) - 1> EinheitTab;
 // The Celsius zero of the program is 273 K, not 273.15 K, in both
 // directions; stored temperatures and all results depend on it.

@@ -74,6 +74,9 @@ constexpr std::int32_t NitrogenOxideLimits = 6963;
 namespace detail_message {
 constexpr std::int64_t EmissionsFromTestReport = 43121;  // "The emission values come from the test report."
 constexpr std::int64_t EmissionsFromMakerData = 43122;   // "The emission values come from the manufacturer's data."
+constexpr std::int64_t LimitAtMost = 98700;              // "max." (the limit a value must not exceed)
+constexpr std::int64_t LimitAtLeast = 98701;             // "min." (the limit a value must reach)
+constexpr std::int64_t DateOfValues = 98702;             // "As of" (heads the dates of the values)
 } // namespace detail_message
 struct TEmissionRow {
     TZahl& Value;
@@ -81,7 +84,7 @@ struct TEmissionRow {
     std::int32_t Topic, List;
     double Low, High, Min, Max;
     char Letter;      // limit letter; 0 for none
-    const char* Word; // "max." or "min."
+    std::int64_t Word; // the message before the limit: at most or at least; 0 for none
     std::uint8_t Quantity;
     bool Entered;     // the value counts as entered
     const std::string& Date;
@@ -104,7 +107,7 @@ bool emission_row(TvxForm& form, std::int32_t& y, std::int32_t c, const TEmissio
             // The limit in the display unit the user chose for the value.
             const TZahl shown{'R', 0, limit, r.Quantity, r.Value.Unit};
             std::int32_t ly = rowY;
-            P_LabelRight(&form, ly, c + 12, std::string(r.Word) + " " + f_FmtValueRecUnit(shown));
+            P_LabelRight(&form, ly, c + 12, f_MeldText(r.Word) + " " + f_FmtValueRecUnit(shown));
             if (r.Value.Value > 0) {
                 const bool passed = r.Letter == 'W' ? r.Value.Value >= limit - 1e-9 : r.Value.Value <= limit + 1e-9;
                 P_SpeedButton(&form, {.Top = rowY + 2, .Left = (c + 22) * 12, .Glyph = f_CheckPicName(passed),
@@ -130,35 +133,35 @@ void detail_emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     bool dated = false;
     dated |= emission_row(form, y, c,
                           {e.BIVCO, f_Text1(st[detail_text::EmissionValue]) + " (CO)", detail_help::CarbonMonoxide,
-                           detail_list::CarbonMonoxideLimits, 0, 10, 0, 10, 'C', "max.", 44,
+                           detail_list::CarbonMonoxideLimits, 0, 10, 0, 10, 'C', detail_message::LimitAtMost, 44,
                            f_WerzHasEmissionA(w), e.BIVCODatum.Text},
                           limits, stage, type);
     dated |= emission_row(form, y, c,
                           {e.BIVStaub, f_Text1(st[detail_text::Dust]), detail_help::Dust, detail_list::DustLimits,
-                           0, 10, 0, 10, 'S', "max.", 43,
+                           0, 10, 0, 10, 'S', detail_message::LimitAtMost, 43,
                            f_WerzHasEmissionB(w), e.BIVStaubDatum.Text},
                           limits, stage, type);
     dated |= emission_row(form, y, c,
                           {e.BIVEta, f_Text1(st[detail_text::Efficiency]), detail_help::Efficiency,
-                           detail_list::Efficiencies, 0.5, 1, 0, 1, 'W', "min.", 13,
+                           detail_list::Efficiencies, 0.5, 1, 0, 1, 'W', detail_message::LimitAtLeast, 13,
                            f_WerzHasEmissionC(w), e.BIVEtaDatum.Text},
                           limits, stage, type);
     if (e.BIVNOx.Value > 0 && e.BIVCnHm.Value > 0) {
         P_HalfRow(y);
         dated |= emission_row(form, y, c,
                               {e.BIVNOx, f_Text1(st[detail_text::NitrogenOxides]) + " (NOx)",
-                               detail_help::NitrogenOxides, detail_list::NitrogenOxideLimits, 0, 10, 0, 10, 0, "", 44,
+                               detail_help::NitrogenOxides, detail_list::NitrogenOxideLimits, 0, 10, 0, 10, 0, 0, 44,
                                !e.BIVNOxDatum.Text.empty(), e.BIVNOxDatum.Text},
                               false, stage, type);
         dated |= emission_row(form, y, c,
                               {e.BIVCnHm, f_Text1(st[detail_text::Hydrocarbons]) + " (CnHm)",
-                               detail_help::Hydrocarbons, detail_list::HydrocarbonLimits, 0, 10, 0, 10, 0, "", 44,
+                               detail_help::Hydrocarbons, detail_list::HydrocarbonLimits, 0, 10, 0, 10, 0, 0, 44,
                                !e.BIVCnHmDatum.Text.empty(), e.BIVCnHmDatum.Text},
                               false, stage, type);
     }
     if (dated) {
         std::int32_t sy = headY;
-        P_LabelRight(&form, sy, c + 30, "Stand");
+        P_LabelRight(&form, sy, c + 30, f_MeldText(detail_message::DateOfValues));
     }
     P_HalfRow(y);
     if (e.BIVQuelle.Code == 2 || e.BIVQuelle.Code == 1)

@@ -416,8 +416,8 @@ void PA_TrolHeatStorage(TvxForm& form)
     }
     P_HalfRow(y);
     summary_row(form, y, st[pass_text::FluePassCharacteristicValue],
-                f_RealToStr(f_RoundDecimals(1, hr.KennwertHGZ)) + " (gK/m\xB2s)**0.5");
-    summary_row(form, y, st[pass_text::HeatLoadOfFluePasses], f_RealToStr(hr.WaermeHGZ) + " gK/ms");
+                f_FmtValueUnit(vx::qPassCharacteristic, 1, f_RoundDecimals(1, hr.KennwertHGZ)));
+    summary_row(form, y, st[pass_text::HeatLoadOfFluePasses], f_FmtValueUnit(vx::qPassHeatLoad, 1, hr.WaermeHGZ));
     const double drop = f_IsUndefined(hr.TWVorHGZ) || f_IsUndefined(hr.TWNachHGZ) ? Undefiniert
                                                                                    : hr.TWVorHGZ - hr.TWNachHGZ;
     summary_row(form, y, st[pass_text::TemperatureDropInFluePasses], f_FmtValueUnit(vx::qTemperature, 1, drop));

@@ -15,6 +15,15 @@
 
 namespace {
 
+// The texts of the page, by their number in the text table.
+namespace soot_diagram_text {
+constexpr int SootFire = 2130;                // Soot fire:
+constexpr int TemperatureC = 2377;            // Temperature in °C
+constexpr int FlueGasLayerTemperature = 2378; // flue-gas and layer temperature
+constexpr int TemperatureCourseLayer = 2379;  // Temperature course of the layer
+constexpr int TimeMin = 2685;                 // Time in min
+} // namespace soot_diagram_text
+
 bool valid_row(std::int32_t row) { return row >= 0 && row <= 120; }
 
 } // namespace
@@ -27,8 +36,8 @@ void P_IvsSootFireDiagram(TDiagRec& d, std::int32_t row, bool withGas)
     d.Height = 200;
     d.MarginLeft = 40;
     d.MarginBottom = 40;
-    d.XCaption = st[2685];
-    d.YCaption = st[2377];
+    d.XCaption = st[soot_diagram_text::TimeMin];
+    d.YCaption = st[soot_diagram_text::TemperatureC];
     d.XMin = -10;
     d.XMax = 70;
     d.XTicks = "L1 -10;L1 0;L1 10;L1 20;L1 30;L1 40;L1 50;L1 60;L2 " +
@@ -47,13 +56,13 @@ void P_IvsSootFireDiagram(TDiagRec& d, std::int32_t row, bool withGas)
     d.CurveFunc[1] = f_IvsRowCourse;
     d.CurveColour[1] = (64 << 16) | (73 << 8) | 216;
     d.CurveWidth[1] = 2;
-    d.DiagHint = st[2379];
+    d.DiagHint = st[soot_diagram_text::TemperatureCourseLayer];
     if (withGas) {
         d.CurveXFrom[2] = d.XMin;
         d.CurveXTo[2] = d.XMax;
         d.CurveFunc[2] = f_IvsGasCourse;
         d.CurveColour[2] = (199 << 16) | (151 << 8) | 143;
         d.CurveWidth[2] = 1;
-        d.DiagHint = st[2130] + " " + st[2378];
+        d.DiagHint = st[soot_diagram_text::SootFire] + " " + st[soot_diagram_text::FlueGasLayerTemperature];
     }
 }

@@ -35,6 +35,38 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace approval_text {
+constexpr int Manufacturer = 237;          // Manufacturer
+constexpr int Search = 701;                // Search
+constexpr int Help = 1385;                 // Help|Help
+constexpr int NothingFound = 1770;         // (nothing found)
+constexpr int OpenApprovalDocument = 2736; // Open the approval document
+constexpr int Document = 2745;             // Document
+constexpr int ApprovalsFound = 2746;       // Approvals found
+constexpr int ApprovalNumber = 2747;       // Approval number
+} // namespace approval_text
+
+// The help topics (F1) of the rows.
+namespace approval_help {
+constexpr std::int32_t Manufacturer = 8990;
+constexpr std::int32_t ApprovalNumber = 8992;
+constexpr std::int32_t ApprovalsFound = 8996;
+} // namespace approval_help
+
+// The selection lists of the rows.
+namespace approval_list {
+constexpr std::int32_t LoadedApprovals = 1;
+constexpr std::int32_t ApprovalNumbers = 8992;
+constexpr std::int32_t Manufacturers = 100000;
+} // namespace approval_list
+
+// The messages used here.
+namespace approval_message {
+constexpr std::int64_t EnterMakerOrNumber = 42314; // Enter a manufacturer or an approval number above and click the...
+constexpr std::int64_t DocumentNotOpened = 30100;  // The file %% could not be opened. Please check that it...
+} // namespace approval_message
+
 constexpr std::size_t kParsedFields = 17;
 
 // The first 17 ";"-fields (1-based, [0] unused) and the unparsed rest.
@@ -229,7 +261,7 @@ void P_FillApprovalList()
         out += l.Rest;
         AwWorkList.push_back(std::move(out));
     }
-    if (AwWorkList.empty()) AwWorkList.push_back("-1;;00;Aw_Loe;;;" + f_Text1(st[1770]) + ";;;");
+    if (AwWorkList.empty()) AwWorkList.push_back("-1;;00;Aw_Loe;;;" + f_Text1(st[approval_text::NothingFound]) + ";;;");
     s.Results = AwWorkList;
 }
 
@@ -247,7 +279,7 @@ void P_OpenApprovalDocument()
                         name.find('\\') == std::string::npos && name != "." && name != "..";
     const bool pdf = vx::cp1252_upper(f_FileExt(name)) == "PDF";
     if (inside && pdf && vx::sys::is_file(path) && !vx::sys::is_folder(path) && vx::sys::open_document(path)) return;
-    f_MeldOK(1, f_Text(st[2745]) + " " + shown, 30100, {path});
+    f_MeldOK(1, f_Text(st[approval_text::Document]) + " " + shown, approval_message::DocumentNotOpened, {path});
 }
 
 namespace {
@@ -297,36 +329,40 @@ void PA_ApprovalSearch(TvxForm& form)
     vx::gPageSwitch.PageMarksModified = false;
     ProjectPageActive = false;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[237], .Value = &ApprovalMaker, .InfoIds = {8990},
+                {.Layout = "N.X1", .Caption = st[approval_text::Manufacturer], .Value = &ApprovalMaker,
+                 .InfoIds = {approval_help::Manufacturer},
                  .OnCommit = maker_committed},
-                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {100000}, .ListFilter = "Z"});
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {approval_list::Manufacturers}, .ListFilter = "Z"});
     P_HalfRow(y);
     const std::int32_t searchRow = y;
     ApprovalNumber.Code = 0;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2747], .Value = &ApprovalNumber, .InfoIds = {8992},
+                {.Layout = "N.X1", .Caption = st[approval_text::ApprovalNumber], .Value = &ApprovalNumber,
+                 .InfoIds = {approval_help::ApprovalNumber},
                  .OnCommit = number_committed},
-                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {8992}});
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {approval_list::ApprovalNumbers}});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     P_SpeedButton(&form, {.Top = searchRow - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Search",
-                          .Hint = st[701], .OnClick = search_clicked});
+                          .Hint = st[approval_text::Search], .OnClick = search_clicked});
     if (!vx::trim_blanks(ApprovalMaker.Text).empty() || !vx::trim_blanks(ApprovalNumber.Text).empty()) {
         const std::int32_t listY = y;
         ListRefillRequest = true;
         P_RowList(&form, y, column,
-                  {.Layout = "N.X", .Caption = st[2746], .Value = &ApprovalChoice, .InfoIds = {8996},
+                  {.Layout = "N.X", .Caption = st[approval_text::ApprovalsFound], .Value = &ApprovalChoice,
+                   .InfoIds = {approval_help::ApprovalsFound},
                    .OnCommit = choice_committed, .OnList = P_FillApprovalList},
-                  {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}});
+                  {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {approval_list::LoadedApprovals}});
         const std::int32_t top = listY + f_LineHeight() + 8;
         // The tag marks a button that may show at all.
         P_SpeedButton(&form, {.Top = top, .Left = column * 12 - 48, .Glyph = "SB_F1Hilfe",
-                              .Hint = f_Text2(st[1385]) + " (F1)", .OnClick = help_clicked, .Tag = 1});
-        P_SpeedButton(&form, {.Top = top, .Left = column * 12 - 75, .Glyph = "SB_PDF", .Hint = st[2736],
+                              .Hint = f_Text2(st[approval_text::Help]) + " (F1)", .OnClick = help_clicked, .Tag = 1});
+        P_SpeedButton(&form, {.Top = top, .Left = column * 12 - 75, .Glyph = "SB_PDF",
+                              .Hint = st[approval_text::OpenApprovalDocument],
                               .OnClick = document_clicked, .Tag = f_ApprovalDocsAvailable() ? 1 : 0});
     } else {
         P_NextRow(y);
-        P_LabelRight(&form, y, column, f_MeldText(42314));
+        P_LabelRight(&form, y, column, f_MeldText(approval_message::EnterMakerOrNumber));
     }
     form.AfterBuild = approval_after_build;
 }

@@ -9,6 +9,12 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace default_settings_text {
+constexpr int Germany = 1701;      // Germany
+constexpr int InUserFolder = 2689; // In the user folder
+} // namespace default_settings_text
+
 using enum vx::Quantity;
 
 
@@ -174,7 +180,7 @@ void default_display_settings(TUserCfg& u)
     A(u.BImSchV_Neu, {17045}, 2);
     A(u.HGeoListe, {3100}, 2);
     A(u.HGeoNat, {3140}, 10);
-    S(u.HGeoNatName, st[1701]);
+    S(u.HGeoNatName, st[default_settings_text::Germany]);
     A(u.HGeoBezirk, {}, 0);
     A(u.WerzHerListe, {6040}, 2);
     A(u.SchoHerListe, {8040}, 2);
@@ -244,7 +250,7 @@ void default_search_settings(TUserCfg& u)
     P_InitOrdner(u.TISOrdner, 0, "c:\\TIS");
     P_InitOrdner(u.ZulassungsOrdner, 0, "c:\\Zulassungen");
     A(u.AdrUeNaArt, {1430}, 1);
-    A(u.AdrSaveOrt, {1431}, 1, st[2689]);
+    A(u.AdrSaveOrt, {1431}, 1, st[default_settings_text::InUserFolder]);
     C(u.MitBenutzerliste, 1);
     A(u.AnwSprache, {1110}, 1, "DEU");
     A(u.AdrUeNaFile, {1432}, 2);

@@ -16,6 +16,13 @@
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace graf_timer_text {
+constexpr int PleaseWait = 482; // Please wait
+} // namespace graf_timer_text
+} // namespace
+
 namespace vx {
 void reset_graf_timer()
 {
@@ -170,7 +177,7 @@ void GrafTimerEreignis()
     if (t.ListFilling) {
         if (++t.ListCounter > 2) {
             t.ListFilling = false;
-            P_SetMeld(mkWait, "", f_Text1(st[482]), {}, "");
+            P_SetMeld(mkWait, "", f_Text1(st[graf_timer_text::PleaseWait]), {}, "");
         }
     } else {
         t.ListCounter = 0;

@@ -24,6 +24,17 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace about_text {
+constexpr int Support = 753;       // Support
+constexpr int MailSupport = 754;   // Mail to support
+constexpr int Manufacturer = 1166; // Manufacturer
+constexpr int Program = 1275;      // Program
+constexpr int Parameter = 1910;    // Parameter
+constexpr int Product = 1960;      // Product
+constexpr int Version = 2531;      // Version
+} // namespace about_text
+
 // The maker's address where the installation names none of its own.
 constexpr const char* kMakerCompany = "Tolm Software GmbH";
 constexpr const char* kMakerStreet = "Am Schornsteinweg 12";
@@ -92,28 +103,29 @@ void PA_AboutPage(TvxForm& form)
     // Nothing entered here belongs to the project.
     vx::gPageSwitch.PageMarksModified = false;
     ProjectPageActive = false;
-    P_LabelLeftRight(&form, y, column, st[1960], f_ProgramTitle(1));
-    P_LabelLeftRight(&form, y, column, st[2531], f_JoinTexts({ProgramVersion, ".", ProgramBuild}));
+    P_LabelLeftRight(&form, y, column, st[about_text::Product], f_ProgramTitle(1));
+    P_LabelLeftRight(&form, y, column, st[about_text::Version], f_JoinTexts({ProgramVersion, ".", ProgramBuild}));
     P_LabelLeftRight(&form, y, column, f_Text("Copyright"), kCopyright);
     P_HalfRow(y);
     if (!f_OemEdition()) {
-        P_LabelLeftRight(&form, y, column, st[1166], maker_block());
+        P_LabelLeftRight(&form, y, column, st[about_text::Manufacturer], maker_block());
         const std::int32_t supportY = y;
-        P_LabelLeftRight(&form, y, column, st[753], support_address());
+        P_LabelLeftRight(&form, y, column, st[about_text::Support], support_address());
         P_SpeedButton(&form, {.Top = supportY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Mail",
-                              .Hint = st[754], .OnClick = mail_clicked});
+                              .Hint = st[about_text::MailSupport], .OnClick = mail_clicked});
     }
     P_SeparatorRow(&form, y, 1);
     P_QuarterRow(y);
     P_QuarterRow(y);
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, column, st[1275], verbatim(lower_text(ParamTable[0])));
+    P_LabelLeftRight(&form, y, column, st[about_text::Program], verbatim(lower_text(ParamTable[0])));
     P_QuarterRow(y);
     P_NextRow(y);
     // The table holds 15 parameters; more may have been counted at start.
     const std::int32_t n = std::clamp(ParamCount, 0, ParamTable.hi);
     for (std::int32_t i = 1; i <= n; ++i)
-        P_LabelLeftRight(&form, y, column, st[1910] + " " + std::string(1, f_DigitChar(i)), verbatim(ParamTable[i]));
+        P_LabelLeftRight(&form, y, column, st[about_text::Parameter] + " " + std::string(1, f_DigitChar(i)),
+                         verbatim(ParamTable[i]));
 }
 
 void P_RegisterInfoPages()

@@ -20,6 +20,13 @@
 #include <charconv>
 #include <fstream>
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace help_form_text {
+constexpr int Help = 1385; // Help|Help
+} // namespace help_form_text
+} // namespace
+
 using vx::widgets::TBitmap;
 using vx::widgets::TColor;
 
@@ -210,7 +217,7 @@ THilfeForm::THilfeForm()
     PageNo = 0;
     BorderIcons = vx::widgets::biSystemMenu | vx::widgets::biMinimize | vx::widgets::biMaximize;
     BorderStyle = vx::widgets::TBorderStyle::Sizeable;
-    SetCaption(f_Text2(st[1385]));
+    SetCaption(f_Text2(st[help_form_text::Help]));
     SetColor(vx::widgets::clWindow);
     vx::widgets::TFont font = Font();
     P_SetFont(font, -1);

@@ -45,6 +45,15 @@
 #include <functional>
 #include <utility>
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace guide_text {
+constexpr int None = 1778;          // none|none
+constexpr int HeatGenerator = 2644; // Heat generator
+constexpr int TopicGuide = 2675;    // Topic guide|Topic guide
+} // namespace guide_text
+} // namespace
+
 using vx::gGuide;
 
 TWoFiForm::TWoFiForm()
@@ -225,7 +234,7 @@ void add_portal_topics()
     add("Portal", "Was ist das? (Erl\xE4uterungen)", 0, -1, true, -1, {}, "AKTION_1.pdf");
     const int w = highest_werz();
     const TWerzE& h = EDaten.WerzE[w];
-    const std::string heater = f_Text1(st[2644]);
+    const std::string heater = f_Text1(st[guide_text::HeatGenerator]);
     const bool heaterType = h.Typ.Code > 0;
     const std::string titles[4] = {heater, h.Hersteller.Text, join_von(heater, h.Typ.Text),
                                    join_von(h.Hersteller.Text, h.Typ.Text)};
@@ -318,7 +327,7 @@ void run_script(const std::string& action, std::int32_t message)
     }
     if (message <= 0) return;
     if (ok && makerRow) f_MeldOK(0, guide_title(), message, TMeldArgs{makerRow->Text, typeRow->Text});
-    else f_MeldOK(0, guide_title() + " - " + f_Text1(st[1778]), 78100);
+    else f_MeldOK(0, guide_title() + " - " + f_Text1(st[guide_text::None]), 78100);
 }
 
 // Files a guide topic may open: a ".pdf" of the program folder, or a web
@@ -504,7 +513,7 @@ void PA_WoFiGuide(TvxForm& form)
     const int top = main ? main->Top() + main->Height() : 0;
     std::int32_t band = 0;
     P_PageGeometry(form, left, top, grafWidth, grafHeight, band, false);
-    PageCaptionOverride = f_Text1(st[2675]);
+    PageCaptionOverride = f_Text1(st[guide_text::TopicGuide]);
     gGuide.ModifiedAtBuild = ProjectModified;
     // Nothing entered here belongs to the project.
     vx::gPageSwitch.PageMarksModified = false;

@@ -22,6 +22,11 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace start_project_text {
+constexpr int NewProject = 1761; // New project|New project
+} // namespace start_project_text
+
 using enum vx::Quantity;
 using vx::init::A;
 using vx::init::C;
@@ -91,7 +96,7 @@ void P_LoadStartProject()
         P_EditionPresetWosk();
     else if (f_OemEdition())
         P_EditionPresetOem();
-    ProjectTitle.Text = f_Text1(st[1761]);
+    ProjectTitle.Text = f_Text1(st[start_project_text::NewProject]);
     ProjectFileName.Text.clear();
     ProjectFilePath.clear();
     ProjectFileUser.clear();

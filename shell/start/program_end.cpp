@@ -29,6 +29,11 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace program_end_text {
+constexpr int EndProgram = 165; // End the program
+} // namespace program_end_text
+
 void step(const char* text) { P_DebugMessage(0, "U_Start.P_ProgrammEnde", text); }
 
 void process_messages() { vx::widgets::process_messages(); }
@@ -51,7 +56,7 @@ void save_exchange_project()
         step("05 - Schnittstelle");
         f_SaveFile(file, '.', false);
     } else if (vx::sys::is_file(file)) {
-        if (f_MeldOKCancel(mkAttention, st[165], 10020)) {
+        if (f_MeldOKCancel(mkAttention, st[program_end_text::EndProgram], 10020)) {
             step("06 - Schnittstelle");
             f_SaveFile(file, '.', false);
         }
@@ -115,7 +120,7 @@ bool P_ProgrammEnde()
         // Every question of the end carries the end's title; the user's
         // way back, or a save he asked for that wrote nothing, keeps the
         // program running with his edits.
-        const std::string& title = st[165];
+        const std::string& title = st[program_end_text::EndProgram];
         if (pane_modified_with_text(2) &&
             !f_SaveBeforeGoingOn(title, 10010, Ac_FirKoSpeichern, [] { step("03 - Ac_FirKoSpeichern"); }))
             return going_back();

@@ -52,6 +52,27 @@
 #include <ctime>
 #include <filesystem>
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace start_text {
+constexpr int Note = 113;            // Note
+constexpr int User = 384;            // User
+constexpr int Users = 388;           // Users
+constexpr int Information = 1253;    // Information
+constexpr int NewUser = 1760;        // New user
+constexpr int NewProject = 1761;     // New project|New project
+constexpr int OpenProject = 1968;    // Open the project
+constexpr int FileHandedOver = 1970; // File handed over:
+} // namespace start_text
+
+// The messages used here.
+namespace start_message {
+constexpr std::int64_t NewOrSavedProject = 40024;   // Begin a new project or open a saved project.
+constexpr std::int64_t NewVersionAvailable = 42102; // A new program version is available. You will find more informa...
+constexpr std::int64_t UpdateAtNextStart = 42110;   // The program update is downloaded and installed at the next start.
+} // namespace start_message
+} // namespace
+
 namespace vx {
 void reset_start_pages_state() { gStartPages = TStartPagesState{}; }
 } // namespace vx
@@ -130,7 +151,7 @@ void new_project_from_menu() // page 23
 {
     // The changed project is replaced only when the user saved it or chose
     // to drop it; his way back leaves it on this page.
-    if (ProjectModified && !f_SaveBeforeGoingOn(st[1761], 10020, 46)) return;
+    if (ProjectModified && !f_SaveBeforeGoingOn(st[start_text::NewProject], 10020, 46)) return;
     vx::widgets::process_messages();
     P_LoadStartProject();
     InterfaceMode = 0;
@@ -181,7 +202,7 @@ void user_list()
         std::string& first = AwWorkList.front();
         const std::string mark = "$$NeuerBenutzer$$";
         for (std::size_t at = first.find(mark); at != std::string::npos; at = first.find(mark))
-            first.replace(at, mark.size(), text1(1760));
+            first.replace(at, mark.size(), text1(start_text::NewUser));
     }
 }
 
@@ -199,7 +220,8 @@ void user_committed()
 
 void user_button(TvxForm& form, std::int32_t y, std::uint8_t action)
 {
-    P_SpeedButton(&form, {.Top = y - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "Aw_User", .Hint = st[388],
+    P_SpeedButton(&form, {.Top = y - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "Aw_User",
+                          .Hint = st[start_text::Users],
                           .Action = action});
 }
 
@@ -246,14 +268,14 @@ void fill_notice(std::int32_t no, int year)
     case 111:
         n.Picture = "liveupdate1";
         n.Title = "[@F+]" + text2(1465) + " - " + text2(1332);
-        n.Text = f_MeldText(42102);
+        n.Text = f_MeldText(start_message::NewVersionAvailable);
         if (const std::size_t at = n.Text.find("%%"); at != std::string::npos)
             n.Text.replace(at, 2, vx::gEdition.MakerWeb.empty() ? f_HomepageURL() : vx::gEdition.MakerWeb);
         break;
     case 113:
         n.Picture = "liveupdate3";
         n.Title = "[@F+]" + text2(1465);
-        n.Text = f_MeldText(42110);
+        n.Text = f_MeldText(start_message::UpdateAtNextStart);
         n.Button1Glyph = "SB_LiveUpdate";
         n.Button1Caption = text2(1466);
         n.Button1Action = action_code::ProgramUpdate;
@@ -359,7 +381,7 @@ std::int32_t f_SelectStartNotice()
     if (WoskIniMissing)
         interfaceAnswer = f_MeldOK(mkInformation, f_LanguageGerman() ? "Wosk-Kalkulation" : "Wosk Calculation", 10600);
     if (!interfaceAnswer && !s.PrivacyConfirmed && !f_Edition120())
-        s.PrivacyConfirmed = f_MeldOK(mkInformation, text1(1253), 40006);
+        s.PrivacyConfirmed = f_MeldOK(mkInformation, text1(start_text::Information), 40006);
 
     const double r = StartRandom;
     std::int32_t no = 0;
@@ -529,7 +551,7 @@ void PA_StartPage(TvxForm& form)
     if ((!SharedSettingsMode || AdminLoggedIn) && !f_LoginRequired() && UserNo >= 0) user_button(form, y, 8);
     CurrentUser.State = UserParam >= 0 || f_LoginRequired() ? 129 : 0;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[384], .Value = &CurrentUser, .OnCommit = user_committed,
+                {.Layout = "N.X1", .Caption = st[start_text::User], .Value = &CurrentUser, .OnCommit = user_committed,
                  .OnList = user_list, .LinkId = 2100});
     P_SeparatorRow(&form, y, column);
     P_StartButtons(form, y, column, true);
@@ -560,17 +582,19 @@ void PA_StartPageProject(TvxForm& form)
     CurrentUser.State =
         UserParam < 0 || vx::edition_in({90, 100, 110, 120, 121, 122, 150, 160}) ? 0 : 129;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.12", .Caption = st[384], .Value = &CurrentUser, .OnCommit = user_committed,
+                {.Layout = "N.12", .Caption = st[start_text::User], .Value = &CurrentUser, .OnCommit = user_committed,
                  .OnList = user_list, .LinkId = 2100});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, column);
     std::string file = handed.filename().string();
     if (InterfaceMode > 0) file += " (" + f_InterfaceKeyword(InterfaceMode) + ")";
     std::int32_t ly = y;
-    P_LabelLeft(&form, ly, column, st[1970]);
+    P_LabelLeft(&form, ly, column, st[start_text::FileHandedOver]);
     P_LabelRight(&form, y, column, file);
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[ProjectOpenedAtStart ? 1968 : 1761], .LinkId = 2112},
+                {.Layout = "N.P26",
+                 .Caption = st[ProjectOpenedAtStart ? start_text::OpenProject : start_text::NewProject],
+                 .LinkId = 2112},
                 {.OnExecute = continue_with_project, .Glyph = ProjectOpenedAtStart ? "SB_Open" : "SB_Neu"});
     y -= 4;
     y = 13 * f_LineHeight();
@@ -591,8 +615,8 @@ void PA_NewProjectPage(TvxForm& form)
     b.Text = UserCfg.BImSchV_Neu.Text;
     b.Code = UserCfg.BImSchV_Neu.Code == 2 ? 1 : 2;
     P_SeparatorRow(&form, y, column);
-    P_LabelRight(&form, y, column, st[113]);
-    P_LabelRight(&form, y, column, f_MeldText(40024));
+    P_LabelRight(&form, y, column, st[start_text::Note]);
+    P_LabelRight(&form, y, column, f_MeldText(start_message::NewOrSavedProject));
     ResultsValid = 0;
 }
 

@@ -62,6 +62,38 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace actions_text {
+constexpr int Optimisation = 785;          // Optimisation
+constexpr int LicenceConditions = 837;     // Licence conditions
+constexpr int OpenFile = 876;              // Open file
+constexpr int OpenAutoSavedProject = 1449; // Open an auto-saved project
+constexpr int ProgramUpdate = 1465;        // Program update|Program update
+constexpr int OptimisationQuestion = 1896; // Optimisation
+constexpr int Example = 1941;              // Example
+constexpr int Distance = 1942;             // Distance
+constexpr int Open = 1972;                 // Open|Open project
+constexpr int SaveProject = 1983;          // Save project
+constexpr int OpenText = 2383;             // Open text
+} // namespace actions_text
+
+// The help topics (F1) of the rows.
+namespace actions_help {
+constexpr std::int32_t LicenceConditions = 720;
+constexpr std::int32_t OpenDoorsNotice = 12300;
+constexpr std::int32_t OperatingModeHints = 13310;
+} // namespace actions_help
+
+// The messages used here.
+namespace actions_message {
+constexpr std::int64_t FileOfOtherEdition = 20070;      // The file %% belongs to the edition of the program and is n...
+constexpr std::int64_t CeramicLinerBlocked = 60350;     // While the ceramic-liner calculation is blocked, this mark...
+constexpr std::int64_t NoPortalExample = 78100;         // No example was found in the portal.
+constexpr std::int64_t PortalExample = 78110;           // Example from the portal: %% %%
+constexpr std::int64_t PortalFlueSystemExample = 78120; // Flue-system example from the portal: %% %%
+constexpr std::int64_t AirSupplyNotSizable = 200302;    // The combustion-air supply cannot be sized for this room ne...
+} // namespace actions_message
+
 constexpr std::uint8_t kProjectSearchPage = page_id::ProjectSearch;
 constexpr const char* kUserCfgFile = "vbx_USR.cfg";
 constexpr int kKeyF2 = 113;
@@ -195,13 +227,15 @@ void open_road(const TContext& c)
     // drop it.
     if (c.code == action_code::OpenProject || c.code == action_code::OpenRecoveryCopy) {
         WorkBegun = false;
-        if (ProjectModified && !f_SaveBeforeGoingOn(c.code == action_code::OpenProject ? st[1972] : st[1449], 10020,
+        if (ProjectModified && !f_SaveBeforeGoingOn(c.code == action_code::OpenProject ? st[actions_text::Open] : st[actions_text::OpenAutoSavedProject], 10020,
                                                      action_code::SaveProject)) return;
         process_messages();
     } else if (c.code == action_code::OpenResultText || c.code == action_code::OpenResultTextAs) {
-        if (pane_has_modified_text(0) && !f_SaveBeforeGoingOn(st[2383], 10002, Ac_TextSpeichern)) return;
+        if (pane_has_modified_text(0) && !f_SaveBeforeGoingOn(st[actions_text::OpenText], 10002,
+            Ac_TextSpeichern)) return;
     } else if (c.code == action_code::OpenLetterhead) {
-        if (pane_has_modified_text(2) && !f_SaveBeforeGoingOn(st[876], 10010, Ac_FirKoSpeichern)) return;
+        if (pane_has_modified_text(2) && !f_SaveBeforeGoingOn(st[actions_text::OpenFile], 10010,
+            Ac_FirKoSpeichern)) return;
     }
 
     button_down(c);
@@ -279,13 +313,13 @@ bool save_road(const TContext& c)
     const std::string bare = name_part(d.FileName);
     bool going = true;
     if (is_edition_file(bare)) {
-        P_SetMeldById(mkError, "", 20070, {bare});
+        P_SetMeldById(mkError, "", actions_message::FileOfOtherEdition, {bare});
         d.FileName = folder_part(d.FileName) + "XXX " + bare;
     } else if (c.code == action_code::SaveProject && !UserName.empty() && !ProjectFileUser.empty() &&
                UserName != ProjectFileUser && vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
         // Another user's project (or one the program shipped) is saved under
         // a name of its own; declined, nothing is saved.
-        if (f_MeldOKCancel(mkAttention, st[1983], 10900, {ProjectFileUser}))
+        if (f_MeldOKCancel(mkAttention, st[actions_text::SaveProject], 10900, {ProjectFileUser}))
             d.FileName = d.FileName + " - " + UserName;
         else
             going = false;
@@ -413,7 +447,7 @@ void toggle_program_mark(const TContext& c)
     if (f_TessmarBlocked()) {
         for (const std::int32_t p : kTessmarPages) {
             if (p == c.page) {
-                P_SetMeldById(mkError, "", 60350);
+                P_SetMeldById(mkError, "", actions_message::CeramicLinerBlocked);
                 return;
             }
         }
@@ -443,19 +477,21 @@ void set_choice(const TContext& c, std::int32_t value)
 
 void portal_example()
 {
-    const std::string title = "tolm-vorbex - " + f_Text1(st[1941]);
+    const std::string title = "tolm-vorbex - " + f_Text1(st[actions_text::Example]);
     std::int32_t a = 0, b = 0, v = 0;
     std::random_device device;
     if (std::uniform_real_distribution<double>(0.0, 1.0)(device) < 0.8) {
         if (f_RandomPortalHeater(a, b, v)) {
-            P_SetMeldById(mkInformation, title, 78110, {EDaten.WerzE[1].Hersteller.Text, EDaten.WerzE[1].Typ.Text});
+            P_SetMeldById(mkInformation, title, actions_message::PortalExample, {EDaten.WerzE[1].Hersteller.Text,
+                          EDaten.WerzE[1].Typ.Text});
             return;
         }
     } else if (f_RandomPortalChimney(a, b, v)) {
-        P_SetMeldById(mkInformation, title, 78120, {EDaten.AKManE[1].Hersteller.Text, EDaten.AKManE[1].Typ.Text});
+        P_SetMeldById(mkInformation, title, actions_message::PortalFlueSystemExample,
+                      {EDaten.AKManE[1].Hersteller.Text, EDaten.AKManE[1].Typ.Text});
         return;
     }
-    P_SetMeldById(mkInformation, title + " - " + f_Text1(st[1942]), 78100);
+    P_SetMeldById(mkInformation, title + " - " + f_Text1(st[actions_text::Distance]), actions_message::NoPortalExample);
 }
 
 void start_page(bool resetFilter)
@@ -502,8 +538,9 @@ void network_size_openings(const TContext& c)
 {
     if (c.page != page_id::NetworkResults || f_ProgressActive()) return;
     if (f_IsLvbKategorie3(f_CurrentLvb())) {
-        P_SetMeldById(mkError, f_Text1(st[785]), 200302);
-    } else if (f_MeldOKCancel(mkAttention, f_Text1(st[1896]), 10300)) {
+        P_SetMeldById(mkError, f_Text1(st[actions_text::Optimisation]),
+                      actions_message::AirSupplyNotSizable);
+    } else if (f_MeldOKCancel(mkAttention, f_Text1(st[actions_text::OptimisationQuestion]), 10300)) {
         P_LvbPrepare(f_CurrentLvb());
         // The sized openings are a change of the project.
         P_SetModified(true);
@@ -575,7 +612,7 @@ void operating_mode_hints()
 {
     std::string hints;
     P_ModeHintTexts(hints);
-    if (!hints.empty()) P_ShowInfoText(13310, hints);
+    if (!hints.empty()) P_ShowInfoText(actions_help::OperatingModeHints, hints);
 }
 
 // Updates come with the packages of the system: nothing is downloaded or
@@ -583,7 +620,8 @@ void operating_mode_hints()
 void program_update(const TContext& c)
 {
     P_Log("LiveUpdate: Aktion " + std::to_string(c.code) + " - Updates kommen mit den Paketen des Systems");
-    if (c.code == action_code::ProgramUpdateFromMenu) f_MeldOK(mkInformation, f_Text1(st[1465]), 10910);
+    if (c.code == action_code::ProgramUpdateFromMenu) f_MeldOK(mkInformation,
+        f_Text1(st[actions_text::ProgramUpdate]), 10910);
 }
 
 void masonry_heater_action(const TContext& c)
@@ -604,11 +642,12 @@ struct TActionEntry {
 // names a document of the document opener.
 constexpr TActionEntry kActionTable[] = {
     {action_code::CloseProgram, [](const TContext&) { P_CloseMainForm(); }},
-    {action_code::ProgramInfo, [](const TContext&) { P_ShowInfoText(720, ""); }},
+    {action_code::ProgramInfo, [](const TContext&) { P_ShowInfoText(actions_help::LicenceConditions, ""); }},
     // The terms and the licence conditions come with the program: they are
     // read also without an Internet connection.
     {action_code::TermsOfUse, [](const TContext&) { P_ShowInfoText(kTermsInfo, f_Text1(f_TermsTitle())); }},
-    {action_code::LicenceConditions, [](const TContext&) { P_ShowInfoText(kLicenceInfo, f_Text1(st[837])); }},
+    {action_code::LicenceConditions, [](const TContext&) { P_ShowInfoText(kLicenceInfo,
+                                        f_Text1(st[actions_text::LicenceConditions])); }},
     {action_code::UserPage, [](const TContext&) { user_page(); }},
     {action_code::ArrangeForms, [](const TContext&) { arrange_forms(); }},
     {action_code::GraphicsMirror, [](const TContext& c) { graphics_switch(c, UserCfg.GrafikSpiegeln); }},
@@ -723,7 +762,7 @@ constexpr TActionEntry kActionTable[] = {
     {action_code::ChoiceToZero, [](const TContext& c) { set_choice(c, 0); }},
     {action_code::ChoiceToNone, [](const TContext& c) { set_choice(c, -1); }},
     {action_code::OperatingModeHints, [](const TContext&) { operating_mode_hints(); }},
-    {action_code::OpenDoorsNotice, [](const TContext&) { P_ShowInfoText(12300, ""); }},
+    {action_code::OpenDoorsNotice, [](const TContext&) { P_ShowInfoText(actions_help::OpenDoorsNotice, ""); }},
     {action_code::ContextHelp, [](const TContext&) { P_ShowContextHelp(true, true); }},
     {action_code::PortalExample, [](const TContext&) { portal_example(); }},
     {action_code::RemoteSupport, [](const TContext&) { f_StartRemoteSupport(); }},

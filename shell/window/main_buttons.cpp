@@ -50,6 +50,14 @@
 
 namespace {
 
+// The texts used here, by their number in the text table.
+namespace buttons_text {
+constexpr int Address = 147;      // Address
+constexpr int Information = 1681; // Information
+constexpr int NoteFiles = 1789;   // Note files
+constexpr int Section = 2645;     // Section
+} // namespace buttons_text
+
 using vx::gMainButtons;
 
 using vx::text1;
@@ -104,7 +112,7 @@ void data_page_entry(int no, TMV* active, TButtonDef& d)
         d.Action = open ? 70 : 71;
         d.Visible = true;
         d.Hint = page == page_id::Support ? text2(1682) : text2(open ? 1791 : 1793);
-        d.StatusText = page == page_id::Support ? text1(1681) : text1(1789);
+        d.StatusText = page == page_id::Support ? text1(buttons_text::Information) : text1(buttons_text::NoteFiles);
         return;
     }
     switch (f_DataPageCode()) {
@@ -113,13 +121,13 @@ void data_page_entry(int no, TMV* active, TButtonDef& d)
         d.Action = open ? 58 : 59;
         d.Hint = text2(open ? 142 : 148);
         d.Visible = true;
-        d.StatusText = text1(147);
+        d.StatusText = text1(buttons_text::Address);
         break;
     case 61:
         d.Action = open ? 62 : 63;
         d.Hint = text2(open ? 2625 : 2628);
         d.Visible = true;
-        d.StatusText = text1(2645);
+        d.StatusText = text1(buttons_text::Section);
         break;
     case 87:
         d.Action = open ? 64 : 65;

@@ -24,6 +24,74 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace menu_text {
+constexpr int Chimney = 33;                  // Chimney|Chimneys
+constexpr int OpenAddressList = 142;         // Open the address list|Open the address list
+constexpr int AddressHeading = 147;          // Address
+constexpr int Address = 148;                 // Address|Addresses
+constexpr int SaveStartProject = 195;        // Save as start project
+constexpr int Exit = 366;                    // Exit
+constexpr int Remarks = 380;                 // Remarks|Remarks on the project
+constexpr int CalculationSwitches = 408;     // Calculation switches
+constexpr int ScreenText = 460;              // Screen text
+constexpr int Outlet = 471;                  // Outlet|Outlets
+constexpr int Check = 541;                   // Check|Checks
+constexpr int Settings = 548;                // Settings
+constexpr int ReleaseNotes = 570;            // Release notes
+constexpr int Files = 574;                   // Files
+constexpr int Tables = 577;                  // Tables
+constexpr int UserData = 590;                // User data
+constexpr int Download = 643;                // Download|Download
+constexpr int Print = 663;                   // Print|Creating the printout
+constexpr int PrinterSetup = 673;            // Printer setup
+constexpr int Limits = 727;                  // Limits
+constexpr int Support = 753;                 // Support
+constexpr int CalculationOptions = 786;      // Calculation options
+constexpr int Results = 787;                 // Results|Results
+constexpr int Accessories = 805;             // Accessories
+constexpr int QuickGuide = 812;              // Quick guide
+constexpr int LicenceConditions = 837;       // Licence conditions
+constexpr int Letterhead = 873;              // Letterhead
+constexpr int LetterheadText = 875;          // Letterhead
+constexpr int Logo = 883;                    // Logo
+constexpr int Manual = 1155;                 // Manual
+constexpr int Help = 1178;                   // Help
+constexpr int Internet = 1277;               // Internet
+constexpr int Open = 1445;                   // Open|Open
+constexpr int ProgramUpdate = 1465;          // Program update|Program update
+constexpr int NewProject = 1761;             // New project|New project
+constexpr int Standards = 1785;              // Standards
+constexpr int InternetSuffix = 1895;         // Internet
+constexpr int ProgramOptions = 1900;         // Program options
+constexpr int DIN18160PDF = 1913;            // DIN 18160 (PDF)
+constexpr int Product = 1960;                // Product
+constexpr int About = 1963;                  // About
+constexpr int ProjectFiles = 1971;           // Project files
+constexpr int SootFireData = 2135;           // Soot-fire data
+constexpr int NewFeatures = 2235;            // New features
+constexpr int Forms = 2246;                  // Forms
+constexpr int Save = 2270;                   // Save|Save
+constexpr int Language = 2278;               // Language
+constexpr int ResultText = 2382;             // Result text
+constexpr int Texts = 2385;                  // Texts
+constexpr int CombustionAirSupply = 2492;    // Combustion-air supply
+constexpr int News = 2535;                   // News
+constexpr int DeleteStartProject = 2566;     // Delete start project
+constexpr int StandardsRules = 2614;         // Standards and rules
+constexpr int HeatGeneratorData = 2626;      // Heat-generator data
+constexpr int HeatGeneratorTemplates = 2627; // Heat-generator templates
+constexpr int TopicGuide = 2675;             // Topic guide|Topic guide
+constexpr int ApprovalSearch = 2741;         // Approval search
+} // namespace menu_text
+
+// The messages used here.
+namespace menu_message {
+constexpr std::int64_t SaveAs = 96610; // Save as ...
+} // namespace menu_message
+} // namespace
+
 namespace vx {
 TMainMenuState gMainMenu;
 TMainMenuState::TMainMenuState() = default;
@@ -53,7 +121,7 @@ std::string raw_first(int n, const std::string& suffix)
 constexpr int kProjectSearchKey = 5015;
 
 // An entry that opens a document of the maker's server names the Internet.
-std::string online(const std::string& caption) { return caption + " (" + text1(1895) + ")"; }
+std::string online(const std::string& caption) { return caption + " (" + text1(menu_text::InternetSuffix) + ")"; }
 
 bool oem() { return f_OemEdition(); }
 bool one_werz() { return f_WerzCount() == 1; }
@@ -104,27 +172,30 @@ TMenuDef enabled_when(bool enabled, TMenuDef d)
 TMenuDef program_menu(int key)
 {
     switch (key) {
-    case 1000: return head(text1(1960));
-    case 1010: return head(text1(548));
-    case 1011: return when(f_Feature2(), page(page_id::LanguageSettings, text1(2278)));
-    case 1012: return when(f_Feature3(), page(page_id::UserDataSettings, text1(590)));
-    case 1013: return when(f_Feature4(), page(page_id::ProgramOptions, text1(1900)));
+    case 1000: return head(text1(menu_text::Product));
+    case 1010: return head(text1(menu_text::Settings));
+    case 1011: return when(f_Feature2(), page(page_id::LanguageSettings, text1(menu_text::Language)));
+    case 1012: return when(f_Feature3(), page(page_id::UserDataSettings, text1(menu_text::UserData)));
+    case 1013: return when(f_Feature4(), page(page_id::ProgramOptions, text1(menu_text::ProgramOptions)));
     case 1014: return when(f_Feature5(), page(page_id::UserAddressSettings, f_AdrTitleCaption()));
     case 1015: return separator();
-    case 1016: return when(f_Feature9(), page(page_id::NormSettings, text1(1785)));
-    case 1017: return when(f_Feature10(), page(page_id::LimitSettings, text1(727)));
-    case 1018: return when(f_Feature12(), page(page_id::CalculationSwitches, text1(408)));
-    case 1019: return when(f_Feature13(), page(page_id::CalculationOptions, text1(786)));
-    case 1020: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(2675)), "F12"));
+    case 1016: return when(f_Feature9(), page(page_id::NormSettings, text1(menu_text::Standards)));
+    case 1017: return when(f_Feature10(), page(page_id::LimitSettings, text1(menu_text::Limits)));
+    case 1018: return when(f_Feature12(), page(page_id::CalculationSwitches, text1(menu_text::CalculationSwitches)));
+    case 1019: return when(f_Feature13(), page(page_id::CalculationOptions, text1(menu_text::CalculationOptions)));
+    case 1020: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(menu_text::TopicGuide)), "F12"));
     case 1030: return separator();
-    case 1060: return !f_LanguageGerman() || oem() ? page(page_id::About, text1(1963)) : head(text1(1963));
-    case 1061: return when(f_LanguageGerman() && !oem(), page(page_id::About, text1(1963)));
-    case 1062: return when(f_LanguageGerman() && !oem(), action(action_code::UpdateInfoDocument, online(text1(2535))));
-    case 1063: return when(f_LanguageGerman() && !oem(), action(action_code::ProgramInfo, text1(570)));
+    case 1060: return !f_LanguageGerman() || oem() ? page(page_id::About,
+                                        text1(menu_text::About)) : head(text1(menu_text::About));
+    case 1061: return when(f_LanguageGerman() && !oem(), page(page_id::About, text1(menu_text::About)));
+    case 1062: return when(f_LanguageGerman() && !oem(), action(action_code::UpdateInfoDocument,
+                           online(text1(menu_text::News))));
+    case 1063: return when(f_LanguageGerman() && !oem(), action(action_code::ProgramInfo,
+                           text1(menu_text::ReleaseNotes)));
     case 1070: return separator();
     case 1080: return action(action_code::TermsOfUse, f_Text1(f_TermsTitle()));
     case 1100: return separator();
-    case 1110: return action(action_code::CloseProgram, text1(366));
+    case 1110: return action(action_code::CloseProgram, text1(menu_text::Exit));
     default: return none();
     }
 }
@@ -133,8 +204,8 @@ TMenuDef program_menu(int key)
 TMenuDef project_menu(int key)
 {
     switch (key) {
-    case 3000: return head(text1(33));
-    case 3010: return page(page_id::NewProject, text1(1761));
+    case 3000: return head(text1(menu_text::Chimney));
+    case 3010: return page(page_id::NewProject, text1(menu_text::NewProject));
     case 3020: return separator();
     case 3030: return head(f_AblaCaption(page_id::AddressOverview));
     case 3031: return page(page_id::AddressOverview);
@@ -175,8 +246,9 @@ TMenuDef project_menu(int key)
     case 3120: return page(page_id::ChimneyFittings);
     case 3130: return page(page_id::ChimneyCourse);
     case 3140: return separator();
-    case 3150: return when(!f_EditionWosk(), keyed(action(action_code::CheckAfreshAndCompute, text1(541)), "F8", true));
-    case 3160: return keyed(action(action_code::Calculate, text1(787)), "F8");
+    case 3150: return when(!f_EditionWosk(), keyed(action(action_code::CheckAfreshAndCompute,
+                           text1(menu_text::Check)), "F8", true));
+    case 3160: return keyed(action(action_code::Calculate, text1(menu_text::Results)), "F8");
     case 3170: return separator();
     case 3180: return when(f_AutomatVersionOk(), action(action_code::AutomationLoop, "Automat"));
     case 3190:
@@ -190,11 +262,12 @@ TMenuDef project_menu(int key)
 TMenuDef combustion_air_menu(int key)
 {
     switch (key) {
-    case 4000: return head(text1(2492));
-    case 4010: return page(page_id::CombustionAirOverview, text1(2492));
+    case 4000: return head(text1(menu_text::CombustionAirSupply));
+    case 4010: return page(page_id::CombustionAirOverview, text1(menu_text::CombustionAirSupply));
     case 4020: return separator();
-    case 4030: return when(!f_EditionWosk(), keyed(action(action_code::NetworkCheck, text1(541)), "F9", true));
-    case 4040: return keyed(action(action_code::NetworkCompute, text1(787)), "F9");
+    case 4030: return when(!f_EditionWosk(), keyed(action(action_code::NetworkCheck, text1(menu_text::Check)), "F9",
+                           true));
+    case 4040: return keyed(action(action_code::NetworkCompute, text1(menu_text::Results)), "F9");
     default: return none();
     }
 }
@@ -205,12 +278,12 @@ TMenuDef files_menu(int key)
 {
     const std::uint8_t data = f_DataPageCode();
     switch (key) {
-    case 5000: return head(text1(574));
-    case 5010: return head(text1(1971));
-    case 5011: return action(action_code::OpenProject, text1(1445));
-    case 5012: return keyed(action(action_code::SaveProject, text1(2270)), "S", true);
+    case 5000: return head(text1(menu_text::Files));
+    case 5010: return head(text1(menu_text::ProjectFiles));
+    case 5011: return action(action_code::OpenProject, text1(menu_text::Open));
+    case 5012: return keyed(action(action_code::SaveProject, text1(menu_text::Save)), "S", true);
     // Saving under another name always asks for the file.
-    case 5013: return action(action_code::SaveProjectAs, f_MeldText(96610));
+    case 5013: return action(action_code::SaveProjectAs, f_MeldText(menu_message::SaveAs));
     case 5014: return separator();
     case kProjectSearchKey: {
         TMenuDef d = page(page_id::ProjectSearch, f_AblaCaption(page_id::ProjectSearch));
@@ -218,27 +291,28 @@ TMenuDef files_menu(int key)
         return d;
     }
     case 5016: return separator();
-    case 5017: return action(action_code::SaveStartProject, text1(195));
-    case 5018: return action(action_code::DeleteStartProject, text1(2566));
+    case 5017: return action(action_code::SaveStartProject, text1(menu_text::SaveStartProject));
+    case 5018: return action(action_code::DeleteStartProject, text1(menu_text::DeleteStartProject));
     case 5020: return separator();
-    case 5030: return enabled_when(data == 24, head(text1(147)));
-    case 5031: return enabled_when(data == 24, action(action_code::AddressList, text1(142)));
-    case 5032: return enabled_when(data == 24, action(action_code::AddressEntry, text1(148)));
-    case 5040: return enabled_when(data == 61, head(one_werz() ? text1(2627) : text1(2626)));
-    case 5041: return enabled_when(data == 61, action(action_code::OpenHeaterTemplate, text1(1445)));
-    case 5042: return enabled_when(data == 61, action(action_code::SaveHeaterTemplate, text1(2270)));
+    case 5030: return enabled_when(data == 24, head(text1(menu_text::AddressHeading)));
+    case 5031: return enabled_when(data == 24, action(action_code::AddressList, text1(menu_text::OpenAddressList)));
+    case 5032: return enabled_when(data == 24, action(action_code::AddressEntry, text1(menu_text::Address)));
+    case 5040: return enabled_when(data == 61,
+                                   head(one_werz() ? text1(menu_text::HeatGeneratorTemplates) : text1(menu_text::HeatGeneratorData)));
+    case 5041: return enabled_when(data == 61, action(action_code::OpenHeaterTemplate, text1(menu_text::Open)));
+    case 5042: return enabled_when(data == 61, action(action_code::SaveHeaterTemplate, text1(menu_text::Save)));
     case 5050:
         return enabled_when(data == 87,
                             head(f_Text1(f_VerbSectionCount(0) == 1 ? f_CapConnectorDataMenu() : f_CapConnectorData())));
-    case 5051: return enabled_when(data == 87, action(action_code::OpenConnectorProduct, text1(1445)));
-    case 5052: return enabled_when(data == 87, action(action_code::SaveConnectorProduct, text1(2270)));
+    case 5051: return enabled_when(data == 87, action(action_code::OpenConnectorProduct, text1(menu_text::Open)));
+    case 5052: return enabled_when(data == 87, action(action_code::SaveConnectorProduct, text1(menu_text::Save)));
     case 5060:
         return enabled_when(data == 103, head(f_Text1(f_SchoSectionCount() == 1 ? f_CapFlueDataMenu() : f_CapFlueData())));
-    case 5061: return enabled_when(data == 103, action(action_code::OpenChimneyProduct, text1(1445)));
-    case 5062: return enabled_when(data == 103, action(action_code::SaveChimneyProduct, text1(2270)));
-    case 5070: return enabled_when(data == 145, head(text1(2135)));
-    case 5071: return enabled_when(data == 145, action(action_code::OpenSootFireData, text1(1445)));
-    case 5072: return enabled_when(data == 145, action(action_code::SaveSootFireData, text1(2270)));
+    case 5061: return enabled_when(data == 103, action(action_code::OpenChimneyProduct, text1(menu_text::Open)));
+    case 5062: return enabled_when(data == 103, action(action_code::SaveChimneyProduct, text1(menu_text::Save)));
+    case 5070: return enabled_when(data == 145, head(text1(menu_text::SootFireData)));
+    case 5071: return enabled_when(data == 145, action(action_code::OpenSootFireData, text1(menu_text::Open)));
+    case 5072: return enabled_when(data == 145, action(action_code::SaveSootFireData, text1(menu_text::Save)));
     default: return none();
     }
 }
@@ -247,12 +321,12 @@ TMenuDef files_menu(int key)
 TMenuDef print_menu(int key)
 {
     switch (key) {
-    case 6000: return head(text1(663));
-    case 6010: return page(page_id::Print, text1(663));
+    case 6000: return head(text1(menu_text::Print));
+    case 6010: return page(page_id::Print, text1(menu_text::Print));
     case 6020: return separator();
-    case 6030: return when(f_NotEdition90or100(), page(page_id::PrinterSetup, text1(673)));
-    case 6040: return when(f_NotEdition90_100_160(), page(page_id::PrintLetterheadText, text1(875)));
-    case 6050: return when(f_NotEdition90_100_160(), page(page_id::PrintLogo, text1(883)));
+    case 6030: return when(f_NotEdition90or100(), page(page_id::PrinterSetup, text1(menu_text::PrinterSetup)));
+    case 6040: return when(f_NotEdition90_100_160(), page(page_id::PrintLetterheadText, text1(menu_text::LetterheadText)));
+    case 6050: return when(f_NotEdition90_100_160(), page(page_id::PrintLogo, text1(menu_text::Logo)));
     default: return none();
     }
 }
@@ -261,12 +335,13 @@ TMenuDef print_menu(int key)
 TMenuDef editor_menu(int key)
 {
     switch (key) {
-    case 7000: return head(text1(2385));
-    case 7010: return action(action_code::RemarksPane, text1(380));
+    case 7000: return head(text1(menu_text::Texts));
+    case 7010: return action(action_code::RemarksPane, text1(menu_text::Remarks));
     case 7020: return separator();
-    case 7030: return action(action_code::ResultTextPane, text1(2382));
-    case 7040: return when(f_NotEdition90_100_160(), action(action_code::LetterheadPane, text1(873)));
-    case 7050: return when(f_NotEdition90_100_160(), action(action_code::ScreenTextPane, text1(460)));
+    case 7030: return action(action_code::ResultTextPane, text1(menu_text::ResultText));
+    case 7040: return when(f_NotEdition90_100_160(), action(action_code::LetterheadPane,
+                           text1(menu_text::Letterhead)));
+    case 7050: return when(f_NotEdition90_100_160(), action(action_code::ScreenTextPane, text1(menu_text::ScreenText)));
     default: return none();
     }
 }
@@ -275,21 +350,23 @@ TMenuDef editor_menu(int key)
 TMenuDef services_menu(int key)
 {
     switch (key) {
-    case 8000: return head(text1(805));
-    case 8010: return page(page_id::Internet, text1(1277));
+    case 8000: return head(text1(menu_text::Accessories));
+    case 8010: return page(page_id::Internet, text1(menu_text::Internet));
     case 8020: {
         if (oem()) return none();
-        TMenuDef d = page(page_id::Support, text1(753));
+        TMenuDef d = page(page_id::Support, text1(menu_text::Support));
         d.PageArg = TValueRec(&UserCfg.eMailBetrifft);
         return d;
     }
     case 8030: return separator();
     case 8040:
         return when(!restricted_user(),
-                    action(action_code::ProgramUpdateFromMenu, f_JoinTexts({program_title(), " - ", text1(1465)})));
+                    action(action_code::ProgramUpdateFromMenu, f_JoinTexts({program_title(), " - ",
+                           text1(menu_text::ProgramUpdate)})));
     case 8050:
         return when(!restricted_user(),
-                    action(action_code::ProgramDownload, online(f_JoinTexts({program_title(), " - ", text1(643)}))));
+                    action(action_code::ProgramDownload, online(f_JoinTexts({program_title(), " - ",
+                           text1(menu_text::Download)}))));
     // The downloads of Windows PDF printers mean nothing here: the program
     // writes PDF itself. Their submenu, and the separator before it, are
     // never offered.
@@ -297,26 +374,28 @@ TMenuDef services_menu(int key)
     case 8200: return separator();
     case 8210:
         return when(!vx::edition_in({90, 100, 110, 150, 160}) && !f_EditionWosk(),
-                    page(page_id::ApprovalSearch, text1(2741)));
+                    page(page_id::ApprovalSearch, text1(menu_text::ApprovalSearch)));
     case 8300: return separator();
-    case 8310: return when(!oem(), head(text1(577)));
+    case 8310: return when(!oem(), head(text1(menu_text::Tables)));
     case 8311: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable1, online(raw_first(722, "(1)"))));
     case 8312: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable2, online(raw_first(722, "(2)"))));
     case 8313: return separator();
     case 8314: return when(!oem(), action(action_code::HeatGeneratorTableExcel, online(raw_first(2641, "(Excel)"))));
     case 8315: return when(!oem(), action(action_code::ProductTableExcel, online(raw_first(2180, "(Excel)"))));
-    case 8330: return when(f_LanguageGerman() && !oem(), action(action_code::FormsDocument, online(text1(2246))));
+    case 8330: return when(f_LanguageGerman() && !oem(), action(action_code::FormsDocument,
+                           online(text1(menu_text::Forms))));
     case 8400: return separator();
-    case 8410: return head(text1(2614));
+    case 8410: return head(text1(menu_text::StandardsRules));
     case 8411:
-        return when(!vx::edition_in({90, 100, 110, 150, 160}), action(action_code::OutletRulesDocument, online(text1(471))));
+        return when(!vx::edition_in({90, 100, 110, 150, 160}), action(action_code::OutletRulesDocument,
+                    online(text1(menu_text::Outlet))));
     case 8412: return separator();
     // The slide show needs a viewer program that does not exist here: its
     // entry is never offered.
     case 8413: return none();
     case 8414:
         return when(f_LanguageGerman() && !oem() && f_Din18160PdfPresent(),
-                    action(action_code::Din18160Pdf, text1(1913)));
+                    action(action_code::Din18160Pdf, text1(menu_text::DIN18160PDF)));
     default: return none();
     }
 }
@@ -325,34 +404,41 @@ TMenuDef services_menu(int key)
 TMenuDef help_menu(int key)
 {
     switch (key) {
-    case 10000: return head(text1(1178));
-    case 10120: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(2675)), "F12"));
+    case 10000: return head(text1(menu_text::Help));
+    case 10120: return when(f_GuideEntryShown(), keyed(page(page_id::TopicGuide, text1(menu_text::TopicGuide)), "F12"));
     case 10130: return when(f_LanguageGerman(), separator());
     case 10140:
         return when(f_LanguageGerman() && !oem(),
                     action(action_code::ManualOnline,
-                           f_JoinTexts({program_title(), " - ", text1(1155), " ", f_EncloseText(st[1895], "(", ")")})));
+                           f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ",
+                                       f_EncloseText(st[menu_text::InternetSuffix], "(", ")")})));
     case 10150:
         return when(f_LanguageGerman() && !oem(),
                     action(action_code::QuickGuideOnline,
-                           f_JoinTexts({program_title(), " - ", text1(812), " ", f_EncloseText(st[1895], "(", ")")})));
+                           f_JoinTexts({program_title(), " - ", text1(menu_text::QuickGuide), " ",
+                                       f_EncloseText(st[menu_text::InternetSuffix], "(", ")")})));
     case 10160:
         return when(f_LanguageGerman() && !oem(),
                     action(action_code::SeminarPage,
-                           f_JoinTexts({program_title(), " - ", text1(2235), " ", f_EncloseText(st[1895], "(", ")")})));
+                           f_JoinTexts({program_title(), " - ", text1(menu_text::NewFeatures), " ",
+                                       f_EncloseText(st[menu_text::InternetSuffix], "(", ")")})));
     case 10190: return when(f_LanguageGerman(), separator());
-    case 10210: return head(online(f_JoinTexts({program_title(), " - ", text1(1155), " ", "(PDF)"})));
+    case 10210: return head(online(f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ", "(PDF)"})));
     case 10211:
-        return action(action_code::ManualGerman, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(DE)"}));
+        return action(action_code::ManualGerman, f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ",
+                      "(DE)"}));
     case 10212:
-        return action(action_code::ManualEnglish, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(EN)"}));
+        return action(action_code::ManualEnglish, f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ",
+                      "(EN)"}));
     case 10213:
-        return action(action_code::ManualFrench, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(FR)"}));
+        return action(action_code::ManualFrench, f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ",
+                      "(FR)"}));
     case 10219:
-        return action(action_code::ManualTurkish, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(TR)"}));
+        return action(action_code::ManualTurkish, f_JoinTexts({program_title(), " - ", text1(menu_text::Manual), " ",
+                      "(TR)"}));
     case 10220: return separator();
     case 10910: return separator();
-    case 10920: return action(action_code::LicenceConditions, text1(837));
+    case 10920: return action(action_code::LicenceConditions, text1(menu_text::LicenceConditions));
     default: return none();
     }
 }

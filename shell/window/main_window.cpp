@@ -31,6 +31,13 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+// The texts used here, by their number in the text table.
+namespace main_window_text {
+constexpr int EndProgram = 165; // End the program
+} // namespace main_window_text
+} // namespace
+
 using namespace vx::widgets;
 
 namespace vx {
@@ -232,7 +239,7 @@ bool THauptForm::CloseQuery()
             ProgramEndKind = 1;
             answer = true;
             break;
-        case 1: answer = f_MeldOKCancel(mkAttention, f_Text1(st[165]), 10080); break;
+        case 1: answer = f_MeldOKCancel(mkAttention, f_Text1(st[main_window_text::EndProgram]), 10080); break;
         case 2:
         case 3: answer = true; break;
         default: answer = false; break;

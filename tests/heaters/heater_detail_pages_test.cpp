@@ -188,15 +188,18 @@ TEST_F(HeaterDetailPages, EmissionRowsShowTheStageLimitsInTheValuesUnit)
     // Stage 1 of type 61: CO 0.4 g/m3 (shown as the CO value is, in mg/m3),
     // dust 0.05 g/m3, efficiency at least 0.85; all three met.
     const auto limit = [](double v, std::uint8_t q, std::uint8_t unit) { return f_FmtValueRecUnit(TZahl{'R', 0, v, q, unit}); };
-    EXPECT_TRUE(has_label(71, "max. " + limit(0.4, 44, 2))) << labels(71);
+    // The words before the limits and the head of the dates are messages
+    // (German and English): at most, at least, as of.
+    const std::string atMost = f_MeldText(98700) + " ", atLeast = f_MeldText(98701) + " ";
+    EXPECT_TRUE(has_label(71, atMost + limit(0.4, 44, 2))) << labels(71);
     EXPECT_NE(limit(0.4, 44, 2), limit(0.4, 44, 1));
-    EXPECT_TRUE(has_label(71, "max. " + limit(0.05, 43, 1))) << labels(71);
-    EXPECT_TRUE(has_label(71, "min. " + limit(0.85, 13, 1))) << labels(71);
+    EXPECT_TRUE(has_label(71, atMost + limit(0.05, 43, 1))) << labels(71);
+    EXPECT_TRUE(has_label(71, atLeast + limit(0.85, 13, 1))) << labels(71);
     EXPECT_EQ(glyph_count(71, f_CheckPicName(true)), 3);
     EXPECT_EQ(glyph_count(71, f_CheckPicName(false)), 0);
-    // Two dated values: their dates and the "Stand" head.
+    // Two dated values: their dates and the head above them.
     EXPECT_EQ(label_count(71, "12.03.2024"), 2);
-    EXPECT_TRUE(has_label(71, "Stand"));
+    EXPECT_TRUE(has_label(71, f_MeldText(98702)));
     // Appliance type without callback, stage with the refresh.
     TMV* type = row(71, &W().BIVFeuKat);
     ASSERT_NE(type, nullptr);
@@ -245,7 +248,7 @@ TEST_F(HeaterDetailPages, EmissionLimitsPicturesAndOptionalRows)
             c.Edit(w);
         });
         open(71);
-        EXPECT_EQ(has_label(71, "max. " + f_FmtValueRecUnit(TZahl{'R', 0, 0.4, 44, 1})), c.Limits) << labels(71);
+        EXPECT_EQ(has_label(71, f_MeldText(98700) + " " + f_FmtValueRecUnit(TZahl{'R', 0, 0.4, 44, 1})), c.Limits) << labels(71);
         EXPECT_EQ(glyph_count(71, f_CheckPicName(true)) + glyph_count(71, f_CheckPicName(false)), c.Pictures);
         EXPECT_EQ(row(71, &W().BIVNOx) != nullptr, c.NOxRows);
         EXPECT_EQ(row(71, &W().BIVCnHm) != nullptr, c.NOxRows);

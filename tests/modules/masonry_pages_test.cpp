@@ -590,10 +590,12 @@ TEST_F(MasonryPages, SummaryShowsTheWallRangesOfTheConstructionType)
     EXPECT_TRUE(has_label(f, "T865"));
     EXPECT_TRUE(has_label(f, "142,9 kW"));
     EXPECT_EQ(f.Rows.Used, 0);
-    bool passUnits = false;
-    for (int i = 1; i <= f.Labels.Used; ++i)
-        passUnits |= f.Labels[i].Caption().find(" (gK/m\xB2s)**0.5") != std::string::npos;
-    EXPECT_TRUE(passUnits);
+    // The two figures of the flue passes carry their units after a blank.
+    for (const char* unit : {" (gK/m\xB2s)**0.5", " gK/ms"}) {
+        bool shown = false;
+        for (int i = 1; i <= f.Labels.Used; ++i) shown |= f.Labels[i].Caption().ends_with(unit);
+        EXPECT_TRUE(shown) << unit;
+    }
 
     W().Kategorie.Code = 10;
     TvxForm& other = open(81);

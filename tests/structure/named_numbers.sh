@@ -112,7 +112,18 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     heaters/pages/heater_detail_pages.cpp modules/pages/tessmar_page.cpp
     modules/pages/masonry_pages.cpp pages/junction_pages.cpp
     air/pages/inlet_pages.cpp air/pages/duct_rows.cpp
-    air/pages/fireplace_rows.cpp'
+    air/pages/fireplace_rows.cpp
+    air/pages/way_pages.cpp air/pages/network_pages.cpp air/pages/network_room_table.cpp
+    air/pages/network_result_pages.cpp air/pages/network_overview_page.cpp air/pages/room_pages.cpp
+    air/pages/network_tables.cpp air/pages/room_page_services.cpp
+    shell/window/main_menu.cpp shell/window/actions.cpp shell/start/start_pages.cpp
+    shell/approvals/approval_search.cpp shell/help/about_page.cpp shell/users/users_page.cpp
+    shell/window/main_buttons.cpp shell/help/topic_guide.cpp shell/start/program_end.cpp
+    shell/editions/default_program_settings.cpp shell/window/main_window.cpp
+    shell/project/start_project.cpp shell/help/help_form.cpp shell/graphics/graf_timer.cpp
+    pages/product_search_pages.cpp pages/assignment_pages.cpp pages/project_search.cpp
+    pages/variant_calculation.cpp pages/product_search.cpp pages/height_search.cpp pages/check_pages.cpp
+    pages/check_page.cpp modules/pages/soot_fire_diagram.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"

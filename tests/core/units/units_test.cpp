@@ -12,10 +12,10 @@ namespace {
 TEST(Units, TableShapeAndNames)
 {
     // Base choice of every quantity has factor 1 (temperature aside: 0).
-    for (int q = 0; q <= 46; ++q) EXPECT_EQ(f_UnitFactor(q, 1), q == 12 ? 0 : 1) << q;
+    for (int q = 0; q <= vx::kQuantityLast; ++q) EXPECT_EQ(f_UnitFactor(q, 1), q == 12 ? 0 : 1) << q;
     // A choice either exists (name or quantity 0/13 base) with a factor, or is empty with 0.
     int present = 0;
-    for (int q = 0; q <= 46; ++q)
+    for (int q = 0; q <= vx::kQuantityLast; ++q)
         for (int u = 1; u <= 4; ++u) {
             const bool named = !f_UnitName(q, u).empty();
             if (named || f_UnitFactor(q, u) != 0) ++present;
@@ -23,14 +23,17 @@ TEST(Units, TableShapeAndNames)
                 EXPECT_EQ(f_UnitFactor(q, u), 0) << q << "/" << u;
             }
         }
-    EXPECT_EQ(present, 80) << "47 base units and 33 further choices";
+    EXPECT_EQ(present, 82) << "49 base units and 33 further choices";
     EXPECT_EQ(f_UnitName(2, 2), u8"cm\u00B2"_cp);
     EXPECT_EQ(f_UnitName(6, 2), "");
     EXPECT_EQ(f_UnitName(12, 2), u8"\u00B0C"_cp);
     EXPECT_EQ(f_UnitName(29, 1), u8"Pa(s/kg)\u00B2"_cp);
     EXPECT_EQ(f_UnitName(44, 4), "%");
     EXPECT_EQ(f_UnitName(46, 1), "J/kgK");
-    EXPECT_EQ(f_UnitName(47, 1), "");
+    EXPECT_EQ(f_UnitName(47, 1), "gK/ms");
+    EXPECT_EQ(f_UnitName(48, 1), u8"(gK/m\u00B2s)**0.5"_cp);
+    EXPECT_EQ(f_UnitName(48, 2), "");
+    EXPECT_EQ(f_UnitName(49, 1), "");
     EXPECT_EQ(f_UnitName(1, 0), "");
     EXPECT_EQ(f_UnitFactor(21, 2), 0.01666667) << "stored digits, not 1/60";
     EXPECT_EQ(f_UnitFactor(21, 3), 0.0002777778);
