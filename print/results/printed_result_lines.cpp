@@ -61,15 +61,12 @@ std::vector<std::string> break_keeping_brackets(const std::string& text, int wid
 }
 
 // A row label broken into lines that end before the column of the row's
-// first cell, a blank before it: the line printer pushes a value whose
-// label ends closer than a blank on to the next column, under the next
-// heading. The lines after the first are indented, so that a wrapped word
+// first cell. The lines after the first are indented, so that a wrapped word
 // ("Innenwandtemperatur / Mündung") reads as the label's end, not as a
 // heading of the rows below; a bracket is not cut.
 std::vector<std::string> label_lines(const std::string& label)
 {
-    const int width = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0) -
-                      f_PrintTextWidth(" ");
+    const int width = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0);
     std::vector<std::string> lines = break_keeping_brackets(label, width);
     if (lines.size() < 2) return lines;
     const std::string indent = "   ";
