@@ -810,7 +810,7 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
         // beside its values)
         std::string junction = f_Text1(st[736]);
         if (language != 1) junction = f_LowerFirst(junction);
-        const std::string to = " (" + junction + " ";
+        const std::string to = ", " + junction + " ";
         const std::string heater = f_Text1(st[2644]) + " ";
         int rows = 0;
         for (int t = 0; t <= 40; ++t)

@@ -157,14 +157,14 @@ std::string f_SectionRangeTitle(int w, int b)
     // other tables name their rows: called a section, its number read as the
     // number of a connecting-piece or chimney section, which it is not
     // ("Section 6" for heat generator 6, whose own piece is section 9). The
-    // junction is named as the printed junction block names it, so that the
-    // bracket is not read as a range; without a "to", so that the row's name
-    // stays on one line in the label column of the tables (about 50 mm).
-    // Inside the row's words the noun is lower case in English ("Heat
-    // generator 2 (junction 3)"); German keeps its capital noun.
+    // junction is named as the printed junction block names it, after a
+    // comma, so that the row's name stays on one line in the label column of
+    // the tables (about 50 mm; "(to junction 8)" took two). Inside the row's
+    // words the noun is lower case in English ("Heat generator 2, junction
+    // 3"); German keeps its capital noun.
     std::string junction = text1(736);
     if (vx::text_language() != 1) junction = f_LowerFirst(junction);
-    return text1(2644) + " " + letter(w) + " " + f_EncloseText(junction + " " + letter(b), "(", ")");
+    return text1(2644) + " " + letter(w) + ", " + junction + " " + letter(b);
 }
 
 std::string f_ItemLetterCaption(int kind, int n)
