@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -171,8 +172,39 @@ void draw_grid(TCanvas& canvas, const TDiagFrame& f, const std::vector<TTick>& x
     }
 }
 
-// The operating point: a black dot with its lines to both axes.
-void draw_point_mark(TCanvas& canvas, const TDiagFrame& f, int mm1x, int mm1y)
+// A level or upright line drawn as dashes of the given length and gap,
+// beginning with a dash at (x1, y1).
+void dashed_line(TCanvas& canvas, int x1, int y1, int x2, int y2, int dash, int gap)
+{
+    dash = std::max(1, dash);
+    gap = std::max(1, gap);
+    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const int sx = x2 > x1 ? 1 : x2 < x1 ? -1 : 0, sy = y2 > y1 ? 1 : y2 < y1 ? -1 : 0;
+    for (int at = 0; at <= length; at += dash + gap) {
+        const int end = std::min(length, at + dash - 1);
+        canvas.Line(x1 + sx * at, y1 + sy * at, x1 + sx * end, y1 + sy * end);
+    }
+}
+
+// A filled ellipse of the given radii about (x, y), in one colour.
+void filled_dot(TCanvas& canvas, int x, int y, int rx, int ry, vx::widgets::TColor colour)
+{
+    std::vector<TPoint> dot;
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 3.14159265358979 / 8;
+        dot.push_back({x + static_cast<int>(std::lround(rx * std::cos(a))),
+                       y + static_cast<int>(std::lround(ry * std::sin(a)))});
+    }
+    canvas.PenColor = colour;
+    canvas.BrushColor = colour;
+    canvas.Polygon(dot);
+}
+
+// The operating point: a black dot in a white ring, with dashed lines to
+// both axes in the width of the frame. Where a line lies on a curve (the
+// line to the y axis on a nearly flat fan curve) its dashes still read over
+// the curve, and the ring parts the dot from the curve it sits on.
+void draw_point_mark(TCanvas& canvas, const TDiagFrame& f, int thick, int mm1x, int mm1y)
 {
     const TDiagRec& rec = f.R;
     if (!rec.PointShown || !std::isfinite(rec.PointX) || !std::isfinite(rec.PointY) || rec.XMax == rec.XMin ||
@@ -182,18 +214,13 @@ void draw_point_mark(TCanvas& canvas, const TDiagFrame& f, int mm1x, int mm1y)
     const int xl = f.X + rec.MarginLeft;
     const int px = f.px(rec.PointX), py = f.py(rec.PointY);
     canvas.PenColor = vx::widgets::clBlack;
+    canvas.PenWidth = std::max(1, thick);
+    dashed_line(canvas, xl, py, px, py, 2 * mm1x, mm1x);
+    dashed_line(canvas, px, yb, px, py, 2 * mm1y, mm1y);
     canvas.PenWidth = 1;
-    canvas.Line(xl, py, px, py);
-    canvas.Line(px, yb, px, py);
     const int rx = std::max(2, mm1x * 6 / 5), ry = std::max(2, mm1y * 6 / 5);
-    std::vector<TPoint> dot;
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * 3.14159265358979 / 8;
-        dot.push_back({px + static_cast<int>(std::lround(rx * std::cos(a))),
-                       py + static_cast<int>(std::lround(ry * std::sin(a)))});
-    }
-    canvas.BrushColor = vx::widgets::clBlack;
-    canvas.Polygon(dot);
+    filled_dot(canvas, px, py, rx + std::max(1, mm1x / 2), ry + std::max(1, mm1y / 2), vx::widgets::clWhite);
+    filled_dot(canvas, px, py, rx, ry, vx::widgets::clBlack);
 }
 
 // The values beside the ticks, in black whatever the caption's colour: an
@@ -282,7 +309,7 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
         canvas.PenWidth = std::max(1, rec.CurveWidth[i] * factor);
         draw_curve(canvas, f, i);
     }
-    draw_point_mark(canvas, f, mm1x, mm1y);
+    draw_point_mark(canvas, f, thick, mm1x, mm1y);
 
     // The margins cover whatever of the curves ran outside the plot.
     canvas.BrushColor = margin;

@@ -79,13 +79,16 @@ void apply_tag(TCanvas& canvas, const std::string& body, int& x, int& y, int& ta
     if (body == "\t") {
         // A label longer than its column pushes the first value on to the
         // next stop that leaves a blank after it, rather than under itself;
-        // the columns of a table further right keep their stops.
+        // the columns of a table further right keep their stops. A label
+        // that ends inside its column, half a blank or more before the stop,
+        // leaves the value at its stop: the writers break labels 1 mm before
+        // it, which in the printout's font is a little less than a blank.
         if (tabs < kLastTab) {
             const int start = x;
             const int gap = std::max(1, canvas.TextWidth(" "));
             ++tabs;
             x = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs]);
-            if (tabs == 1 && x < start + gap && x != start) {
+            if (tabs == 1 && x < start + std::max(1, gap / 2) && x != start) {
                 while (tabs < kLastTab && x < start + gap) {
                     const int next = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs + 1]);
                     if (next <= x) break;

@@ -38,20 +38,43 @@ bool has_bold_mark(const std::string& text) { return vx::cp1252_upper(text).find
 // has set the tabs).
 double paper_tab(int j) { return std::max(ResultTabs[j], DruCtrl.TabStopsMm[j]); }
 
+// Text broken into lines of the width, where a bracket the break would cut
+// ("(to junction / 8)") goes whole onto the next line.
+std::vector<std::string> break_keeping_brackets(const std::string& text, int width)
+{
+    std::vector<std::string> out;
+    std::string rest = text;
+    while (!rest.empty()) {
+        const std::vector<std::string> lines = f_BreakToWidth(rest, width);
+        if (lines.size() < 2 || lines[0].empty() || rest.compare(0, lines[0].size(), lines[0]) != 0) {
+            out.insert(out.end(), lines.begin(), lines.end());
+            break;
+        }
+        std::string first = lines[0];
+        const std::size_t open = first.rfind(" (");
+        if (open != std::string::npos && open > 0 && first.find(')', open) == std::string::npos) first.resize(open);
+        out.push_back(first);
+        rest.erase(0, first.size());
+        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    }
+    return out;
+}
+
 // A row label broken into lines that end before the column of the row's
-// first cell. The lines after the first are indented, so that a wrapped
-// word ("Innenwandtemperatur / Mündung") reads as the label's end, not as a
-// heading of the rows below.
+// first cell. The lines after the first are indented, so that a wrapped word
+// ("Innenwandtemperatur / Mündung") reads as the label's end, not as a
+// heading of the rows below; a bracket is not cut.
 std::vector<std::string> label_lines(const std::string& label)
 {
     const int width = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0);
-    std::vector<std::string> lines = f_BreakToWidth(label, width);
+    std::vector<std::string> lines = break_keeping_brackets(label, width);
     if (lines.size() < 2) return lines;
     const std::string indent = "   ";
     std::string rest;
     for (std::size_t k = 1; k < lines.size(); ++k) rest += (rest.empty() ? "" : " ") + lines[k];
     lines.resize(1);
-    for (const std::string& l : f_BreakToWidth(rest, width - f_PrintTextWidth(indent))) lines.push_back(indent + l);
+    for (const std::string& l : break_keeping_brackets(rest, width - f_PrintTextWidth(indent)))
+        lines.push_back(indent + l);
     return lines;
 }
 

@@ -319,7 +319,7 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     if (SchemaView != 0) colour = widgets::clBlack;
     rect(x - 9, y - 9, 18, 15, widgets::clWhite, colour, 1);
     const widgets::TFont old = canvas_.Font;
-    const std::string label = f_BadgeLabel(number, SchemaView);
+    const std::string label = f_BadgeLabel(number, SchemaView, count);
     canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
@@ -929,11 +929,11 @@ void draw_extension(Painter& g)
 
 } // namespace
 
-std::string f_BadgeLabel(std::int32_t number, int view)
+std::string f_BadgeLabel(std::int32_t number, int view, std::int32_t count)
 {
     // The last element number whose letter is a digit or a capital.
     constexpr std::int32_t kLastCapital = 35;
-    if (view != 0 && number > kLastCapital) return std::to_string(number);
+    if (view != 0 && (number > kLastCapital || count > kLastCapital)) return std::to_string(number);
     return std::string(1, f_DigitChar(number));
 }
 

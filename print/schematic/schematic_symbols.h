@@ -38,12 +38,15 @@ inline constexpr int kBadgeFontSize = 9;
 // label: its I carries serifs and its l a tail where the sans I, l and 1
 // are all one bar, and its 0 carries a dot where the sans 0 is the O.
 inline constexpr const char* kBadgeTypewriterFace = "Courier New";
-// The label of the badge of element number n (1..100) in a view: its letter
-// of the digit alphabet; on paper (views 1 and 2) past "Z" (35) its number,
-// since the small letters that follow differ from their capitals only in
-// size (c and C, o and O, s and S ...) or not at all (l and I), and the
-// printout names such an element by letter and number ("c (38)").
-std::string f_BadgeLabel(std::int32_t number, int view);
+// The label of the badge of element number n (1..100) of a kind with count
+// elements in a view: its letter of the digit alphabet; on paper (views 1
+// and 2) past "Z" (35) its number, since the small letters that follow
+// differ from their capitals only in size (c and C, o and O, s and S ...) or
+// not at all (l and I), and the printout names such an element by letter and
+// number ("c (38)"). On paper a kind that runs past "Z" is numbered
+// throughout, so that its badges follow one another as 1 ... 60, where
+// letters up to Z and numbers after it read as two countings.
+std::string f_BadgeLabel(std::int32_t number, int view, std::int32_t count = 0);
 // The face a badge label is set in: the typewriter face for I and l (in
 // every view) and for the numbers past "Z" on paper, whose 0 must not read
 // as the letter O of element 24; else the bold sans face.

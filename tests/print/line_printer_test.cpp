@@ -132,6 +132,30 @@ TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
     }
 }
 
+// A label that ends inside its column leaves its value at the stop also
+// when less than a blank is left before it: the result tables break their
+// labels 1 mm before the stop, which in the printout's font is a little less
+// than a blank, and a row whose label filled its column printed each value
+// under the next column's heading.
+TEST_F(LinePrinter, ALabelEndingInsideItsColumnLeavesItsValueAtTheStop)
+{
+    int y = start_drawing();
+    P_SetTabStops({0, 50, 100});
+    // The stop 15 px after the label's five characters (20 px each): less
+    // than a blank, more than half of one.
+    const int target = f_TextLeftX() + 5 * 20 + 15;
+    double mm = 0;
+    while (DruCtrl.LeftX + f_MmToPixX(2, mm) < target) mm += 0.01;
+    ASSERT_EQ(DruCtrl.LeftX + f_MmToPixX(2, mm), target);
+    DruCtrl.TabStopsMm[1] = mm;
+    P_PrintLine(y, "LLLLL\tValue\tNext");
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].X + 100, target - 15);
+    EXPECT_EQ(t[1].X, target);
+    EXPECT_EQ(t[2].X, DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[2]));
+}
+
 // A row's label wider than its column never pushes the row's values into
 // the next column: its words go on lines of their own, and a single word
 // too long for the column (a German compound) stands on a line of its own

@@ -195,6 +195,45 @@ TEST_F(ResultLines, TheOverviewGridCentresItsCellsInTheirColumns)
     }
 }
 
+// A row label as long as its column, or longer, is broken so that the
+// row's values stay under their headings: a label that ended closer than a
+// blank before the first value's stop pushed every value one column on
+// (a backflow row's pressure under "Permitted positive pressure kept?").
+// Where the break would cut a bracket, the bracket goes whole onto the
+// next line ("(to junction 8)", not "(to junction" over "8)").
+TEST_F(ResultLines, ALongLabelLeavesItsValuesUnderTheirHeadings)
+{
+    CommonData3.BerEfbAlsEfb.Code = 1; // several heat generators
+    for (int words = 1; words <= 24; ++words) {
+        std::string label;
+        for (int k = 0; k < words; ++k) label += (k == 0 ? "" : " ") + std::string(k % 3 + 1, 'a');
+        for (const std::string& tail : {std::string(), std::string(" (to junction 8)")}) {
+            SCOPED_TRACE(label + tail);
+            printer.Calls.clear();
+            int valueX = -1, stop = 0;
+            print_counted([&](int& y) {
+                P_SetTabStops({0, 53, 55, 79, 115});
+                stop = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[2]);
+                for (int pass = 1; pass <= 2; ++pass)
+                    if (f_BlockPass(pass, y)) P_PrintResultLines({"N;" + label + tail + ";;10.6;Yes"}, y, pass, 10);
+            });
+            std::vector<std::string> texts;
+            for (const TPrintCall& c : printer.Calls) {
+                if (c.What != "Text" || c.Sheet <= 0) continue;
+                texts.push_back(c.Text);
+                if (c.Text == "10.6") valueX = c.X;
+            }
+            EXPECT_EQ(valueX, stop);
+            if (!tail.empty()) {
+                const bool whole = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+                    return t.ends_with("(to junction 8)");
+                });
+                EXPECT_TRUE(whole) << ::testing::PrintToString(texts);
+            }
+        }
+    }
+}
+
 TEST_F(ResultLines, ReportWidthsFollowTheListCodeAndRowKind)
 {
     const std::string wide = "123456789012345678901234567890";

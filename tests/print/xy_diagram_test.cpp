@@ -276,9 +276,12 @@ TEST_F(DiagDraw, TheYCaptionStandsClearOfThePlotAndItsCurves)
     }
 }
 
-// A marked point (a fan's operating point) is a black dot centred where its
-// values meet the axes, with a line to each axis; on screen and on paper,
-// and not at all when it is not asked for or the axes have no range.
+// A marked point (a fan's operating point) is a black dot in a white ring,
+// centred where its values meet the axes, with a dashed line to each axis;
+// on screen and on paper, and not at all when it is not asked for or the
+// axes have no range. The dashes and the ring are what keep the point
+// readable where a line lies on a curve (a nearly flat fan curve runs along
+// the line to the y axis): a solid hairline would vanish into the curve.
 TEST_F(DiagDraw, AMarkedPointStandsWhereItsValuesMeetTheAxes)
 {
     for (int mode : {1, 2}) {
@@ -301,30 +304,65 @@ TEST_F(DiagDraw, AMarkedPointStandsWhereItsValuesMeetTheAxes)
         ASSERT_EQ(grid.size(), 2u);
         const int yb = std::max(grid[0], grid[1]), top = std::min(grid[0], grid[1]);
         const int px = 40 + 25 * 360 / 100, py = yb - (yb - top) / 2;
-        std::vector<std::string> dots;
-        for (const std::string& c : canvas.Calls)
-            if (c.rfind("Polygon ", 0) == 0) dots.push_back(c);
-        ASSERT_EQ(dots.size(), 1u);
-        EXPECT_NE(dots[0].find(" #000000 #000000"), std::string::npos) << dots[0];
-        std::istringstream in(dots[0].substr(8));
-        int n = 0, sx = 0, sy = 0, px1, py1;
-        char comma;
-        while (in >> px1 >> comma >> py1 && comma == ',') {
-            sx += px1;
-            sy += py1;
-            ++n;
-        }
-        ASSERT_GT(n, 2);
-        EXPECT_NEAR(sx / double(n), px, 1.0);
-        EXPECT_NEAR(sy / double(n), py, 1.0);
-        const auto has = [&](const std::string& call) {
-            return std::find(canvas.Calls.begin(), canvas.Calls.end(), call) != canvas.Calls.end();
+        // The dots as (colour, centre, mean radius), in drawing order.
+        struct Dot {
+            std::string colour;
+            double x, y, radius;
         };
-        const std::string toY = "Line 40 " + std::to_string(py) + " " + std::to_string(px) + " " + std::to_string(py);
-        const std::string toX = "Line " + std::to_string(px) + " " + std::to_string(yb) + " " + std::to_string(px) +
-                                " " + std::to_string(py);
-        EXPECT_TRUE(has(toY + " #000000")) << toY;
-        EXPECT_TRUE(has(toX + " #000000")) << toX;
+        std::vector<Dot> dots;
+        for (const std::string& c : canvas.Calls) {
+            if (c.rfind("Polygon ", 0) != 0) continue;
+            std::istringstream in(c.substr(8));
+            std::vector<std::pair<int, int>> points;
+            int px1, py1;
+            char comma;
+            while (in >> px1 >> comma >> py1 && comma == ',') points.emplace_back(px1, py1);
+            ASSERT_GT(points.size(), 2u) << c;
+            Dot d{c.substr(c.size() - 15), 0, 0, 0};
+            for (const auto& [a, b] : points) {
+                d.x += a / double(points.size());
+                d.y += b / double(points.size());
+            }
+            for (const auto& [a, b] : points) d.radius += std::hypot(a - d.x, b - d.y) / double(points.size());
+            dots.push_back(d);
+        }
+        ASSERT_EQ(dots.size(), 2u);
+        EXPECT_EQ(dots[0].colour, "#FFFFFF #FFFFFF");
+        EXPECT_EQ(dots[1].colour, "#000000 #000000");
+        for (const Dot& d : dots) {
+            EXPECT_NEAR(d.x, px, 1.0);
+            EXPECT_NEAR(d.y, py, 1.0);
+        }
+        EXPECT_GT(dots[0].radius, dots[1].radius) << "the ring stands out around the dot";
+        // Each line runs from its axis to the dot in black dashes: the dashes
+        // cover more than half of the way and leave gaps between them.
+        const auto dashes = [&](bool level) {
+            int covered = 0, count = 0;
+            for (const std::string& c : canvas.Calls) {
+                int x1, y1, x2, y2;
+                char colour[16] = {};
+                if (std::sscanf(c.c_str(), "Line %d %d %d %d %15s", &x1, &y1, &x2, &y2, colour) != 5 ||
+                    std::string(colour) != "#000000")
+                    continue;
+                if (level && y1 == py && y2 == py && std::min(x1, x2) >= 40 && std::max(x1, x2) <= px) {
+                    covered += std::abs(x2 - x1) + 1;
+                    ++count;
+                }
+                if (!level && x1 == px && x2 == px && std::min(y1, y2) >= py && std::max(y1, y2) <= yb) {
+                    covered += std::abs(y2 - y1) + 1;
+                    ++count;
+                }
+            }
+            return std::pair{covered, count};
+        };
+        for (const bool level : {true, false}) {
+            SCOPED_TRACE(level ? "to the y axis" : "to the x axis");
+            const int way = level ? px - 40 + 1 : yb - py + 1;
+            const auto [covered, count] = dashes(level);
+            EXPECT_GT(covered, way / 2);
+            EXPECT_LT(covered, way);
+            EXPECT_GE(count, 3);
+        }
 
         for (auto off : {+[](TDiagRec& d) { d.PointShown = false; }, +[](TDiagRec& d) { d.YMax = d.YMin; }}) {
             TDiagRec without = r;

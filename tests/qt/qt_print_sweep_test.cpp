@@ -687,11 +687,12 @@ protected:
 };
 
 // What the printouts of one project reached between them: the result types
-// whose tables were printed, the diagrams' plots checked and the graded
-// rows whose words were read.
+// whose tables were printed, the diagrams' plots checked, the graded rows
+// whose words were read and the rows running to a junction whose names were.
 struct TSweepTally {
     std::set<char> typesSeen;
     int plotsChecked = 0, gradedRows = 0;
+    int junctionRows = 0; // rows that run to a junction, whose names were read
 };
 
 // One printout of the sweep: the project opened under the settings a
@@ -790,6 +791,39 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
             designation = line.rfind(caption + " ", 0) == 0 ? value : std::string();
         }
     }
+    // One name for each part of the installation. In English a strand is
+    // never called an inlet (the flue inlets are where the heat generators
+    // join) nor the chimney a flue system beside the chimney sections. A row
+    // that runs to a junction is named after its heat generator: named a
+    // section, its number read as a section's ("Section 6" for heat generator
+    // 6, whose own connecting piece is section 9).
+    {
+        const std::string lettered = spelt_out(flat);
+        if (language == 2) {
+            // (an air-flue system is a product kind of its own)
+            static const std::regex other("(^|[^-A-Za-z])([Ff]lue[ -]system|on inlet )");
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(lettered, found, other))
+                << found.str(0) << " in: " << found.prefix().str().substr(std::max<long>(0, found.position() - 60));
+        }
+        // (read from the printed result lists: on paper a long label wraps
+        // beside its values)
+        std::string junction = f_Text1(st[736]);
+        if (language != 1) junction = f_LowerFirst(junction);
+        const std::string to = ", " + junction + " ";
+        const std::string heater = f_Text1(st[2644]) + " ";
+        int rows = 0;
+        for (int t = 0; t <= 40; ++t)
+            for (const std::string& line : ResultLists[t][0]) {
+                const std::vector<std::string> f = vx::split_fields(line);
+                if (f.size() < 2) continue;
+                const std::string label = f_StripMarkup(f_Text1(f[1]));
+                if (label.find(to) == std::string::npos) continue;
+                ++rows;
+                EXPECT_EQ(label.rfind(heater, 0), 0u) << "result type " << t << ": " << utf8(label);
+            }
+        tally.junctionRows += rows;
+    }
     // Every number the run used for the installation is printed.
     // (pdftotext may drop the narrow space between a number and its unit)
     const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");
@@ -860,6 +894,10 @@ TEST_P(ProofSweep, EveryPartOfEveryProofReadsRight)
     }
     if (project.graded) {
         EXPECT_GT(tally.gradedRows, 0);
+    }
+    // The backflow tables name a row for each heat generator.
+    if (std::strchr(project.reaches, 'A') != nullptr) {
+        EXPECT_GT(tally.junctionRows, 0);
     }
 }
 

@@ -150,15 +150,21 @@ std::string f_SectionLetterTitle(int n)
     return text1(2645) + " " + letter(n) + " " + f_EncloseText(kind, "(", ")");
 }
 
-std::string f_SectionRangeTitle(int a, int b)
+std::string f_SectionRangeTitle(int w, int b)
 {
-    // b is the junction where the run from a meets the others: named as the
-    // printed junction block names it, so that "(to 8)" is not read as the
-    // sections 2 to 8. Inside the row's words the noun is lower case in
-    // English ("Section 2 (to junction 3)"); German keeps its capital noun.
+    // The run of heat generator w's flue gas up to the junction b where it
+    // meets the others. The row is named after its heat generator, as the
+    // other tables name their rows: called a section, its number read as the
+    // number of a connecting-piece or chimney section, which it is not
+    // ("Section 6" for heat generator 6, whose own piece is section 9). The
+    // junction is named as the printed junction block names it, after a
+    // comma, so that the row's name stays on one line in the label column of
+    // the tables (about 50 mm; "(to junction 8)" took two). Inside the row's
+    // words the noun is lower case in English ("Heat generator 2, junction
+    // 3"); German keeps its capital noun.
     std::string junction = text1(736);
     if (vx::text_language() != 1) junction = f_LowerFirst(junction);
-    return text1(2645) + " " + letter(a) + " " + f_EncloseText(text1(734) + " " + junction + " " + letter(b), "(", ")");
+    return text1(2644) + " " + letter(w) + ", " + junction + " " + letter(b);
 }
 
 std::string f_ItemLetterCaption(int kind, int n)

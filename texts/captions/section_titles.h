@@ -28,7 +28,9 @@ std::string f_WerzTitle(int i, const std::string& suffix, bool withCategory);
 // connection kind of a pipe-in-shaft product.
 std::string f_VerTitle(int a, int b, const std::string& suffix, const std::string& letters);
 std::string f_SectionLetterTitle(int n);
-std::string f_SectionRangeTitle(int a, int b);
+// The row of heat generator w in the backflow and pressure tables: the
+// heat generator and the junction b its flue gas runs to.
+std::string f_SectionRangeTitle(int w, int b);
 // kind 1 connecting piece, 2 chimney section; empty when the installation
 // has only one item of the kind.
 std::string f_ItemLetterCaption(int kind, int n);

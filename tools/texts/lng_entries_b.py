@@ -464,7 +464,7 @@ T.update({
 160: ("Aktive Oberfl\u00e4che", "Active surface"),
 224: ("Vereisung", "Icing"),
 232: ("Anteil im beheizten Bereich", "Fraction in the heated zone"),
-242: ("Anzahl der Str\u00e4nge", "Number of inlets"),
+242: ("Anzahl der Str\u00e4nge", "Number of strands"),
 291: ("Art des Hosenst\u00fccks", "Kind of breeching"),
 308: ("Eingaben", "Inputs"),
 309: ("Nennw\u00e4rmeleistung der Feuerst\u00e4tte", "Nominal heat output of the fireplace"),
@@ -536,7 +536,7 @@ T.update({
 })
 
 T.update({
-1587: ("Abgasanlage mit Hosenst\u00fcck", "Flue system with breeching"),
+1587: ("Abgasanlage mit Hosenst\u00fcck", "Chimney with breeching"),
 1674: ("Nachbargeb\u00e4ude", "Neighbouring building"),
 2089: ("Vor dem Hosenst\u00fcck", "In front of the breeching"),
 2090: ("Hinter dem Hosenst\u00fcck (je Zug)", "Behind the breeching (per flue)"),
@@ -562,7 +562,7 @@ T.update({
 1235: ("Regel B://Nachbarbebauung", "Rule B://neighbouring buildings"),
 1597: ("Mindestens %%", "At least %%"),
 1802: ("Schematische Ansichten", "Schematic views"),
-2160: ("Schema der ((Abgasanlage2S))", "Schematic drawing of the flue system"),
+2160: ("Schema der ((Abgasanlage2S))", "Schematic drawing of the chimney"),
 2569: ("Abstand zur Dachfl\u00e4che", "Distance from the roof surface"),
 2576: ("Ansicht 1: Str\u00e4nge und ((Werz1P))", "View 1: strands and heat generators"),
 2580: ("Ausgekoppelte W\u00e4rme", "Heat extracted"),

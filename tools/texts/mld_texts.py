@@ -204,7 +204,7 @@ M = {
         "The heat generator has to provide a draught of %% at nominal heat output and %% at the lowest heat output with its fan."),
 92221: ("N", "Keramik-Innenrohr: Nachweis nach Gutachten \xfcber die Abgasmassenstr\xf6me bei Nenn- und Kleinstlast.", "Ceramic liner: proof per the expert opinion by the flue-gas mass flows at nominal and minimal load."),
 92222: ("N", "Keramik-Innenrohr: Die Tabellenwerte sind \xfcber die wirksame H\xf6he und die Abgastemperatur linear interpoliert.", "Ceramic liner: the table values are interpolated linearly over the effective height and the flue-gas temperature."),
-92223: ("N", "Keramik-Innenrohr: Die Angaben des Herstellers der ((Abgasanlage2S)) sind zu beachten.", "Ceramic liner: the instructions of the flue-system maker apply."),
+92223: ("N", "Keramik-Innenrohr: Die Angaben des Herstellers der ((Abgasanlage2S)) sind zu beachten.", "Ceramic liner: the instructions of the chimney maker apply."),
 92240: ("0", "Dieses Projekt wird nach dem Gutachten f\xfcr Keramik-Innenrohre berechnet.", "This project is calculated per the expert opinion for ceramic liners."),
 92308: ("N", "Kleinste W\u00e4rmeleistung nicht angegeben: die Bedingungen %% und %% entfallen.", "No lowest heat output given: conditions %% and %% do not apply."),
 92309: ("N", "Die kleinste W\u00e4rmeleistung wurde nicht berechnet: die Bedingungen %% und %% entfallen.", "The lowest heat output was not calculated: conditions %% and %% do not apply."),

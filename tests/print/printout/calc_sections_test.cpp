@@ -674,12 +674,13 @@ TEST_F(CalcSections, TheFanDiagramMarksTheOperatingPointOnTheSystemCurve)
             passes = passes || (std::min(l.Y, l.Y2) - 1 <= py && py <= std::max(l.Y, l.Y2) + 1);
         }
         EXPECT_TRUE(passes) << "no segment of the system curve passes (" << px << ", " << py << ")";
-        // The dot: its centre on the point, its lines reaching both axes.
+        // The dot (in its white ring, drawn first): its centre on the point,
+        // its dashed lines running from both axes up to it.
         const auto dots = calls_of("Polygon");
-        ASSERT_EQ(dots.size(), 1u);
+        ASSERT_EQ(dots.size(), 2u);
         double sx = 0, sy = 0;
         int n = 0;
-        std::istringstream points(dots[0].Text);
+        std::istringstream points(dots[1].Text);
         for (std::string xy; points >> xy; ++n) {
             sx += std::stod(xy.substr(0, xy.find(',')));
             sy += std::stod(xy.substr(xy.find(',') + 1));
@@ -687,14 +688,25 @@ TEST_F(CalcSections, TheFanDiagramMarksTheOperatingPointOnTheSystemCurve)
         ASSERT_GT(n, 0);
         EXPECT_NEAR(sx / n, px, 1.5);
         EXPECT_NEAR(sy / n, py, 1.5);
-        bool toX = false, toY = false;
+        // The dashes on the point's row begin at the y axis and end near
+        // the point (within a twentieth of the plot), those on its column
+        // likewise from the x axis.
+        double fromY = 1e9, toY = -1e9, fromX = -1e9, toX = 1e9;
         for (const auto& l : calls_of("Line")) {
             if (l.Pen != vx::widgets::clBlack) continue;
-            toY = toY || (l.X == plot.X && std::abs(l.Y - py) <= 1 && l.Y2 == l.Y && std::abs(l.X2 - px) <= 1);
-            toX = toX || (l.Y == plot.Y2 && std::abs(l.X - px) <= 1 && l.X2 == l.X && std::abs(l.Y2 - py) <= 1);
+            if (l.Y == l.Y2 && std::abs(l.Y - py) <= 1 && std::max(l.X, l.X2) <= px + 1) {
+                fromY = std::min<double>(fromY, std::min(l.X, l.X2));
+                toY = std::max<double>(toY, std::max(l.X, l.X2));
+            }
+            if (l.X == l.X2 && std::abs(l.X - px) <= 1 && std::min(l.Y, l.Y2) >= py - 1) {
+                fromX = std::max<double>(fromX, std::max(l.Y, l.Y2));
+                toX = std::min<double>(toX, std::min(l.Y, l.Y2));
+            }
         }
-        EXPECT_TRUE(toY) << "a line from the y axis to the point";
-        EXPECT_TRUE(toX) << "a line from the x axis to the point";
+        EXPECT_EQ(fromY, plot.X) << "a line from the y axis to the point";
+        EXPECT_GE(toY, px - (plot.X2 - plot.X) / 20.0);
+        EXPECT_EQ(fromX, plot.Y2) << "a line from the x axis to the point";
+        EXPECT_LE(toX, py + (plot.Y2 - plot.Y) / 20.0);
         // Named below the diagram with the values and their units.
         EXPECT_GE(text_y(f_MeldTextFilled(96805, {f_FmtValueUnit(6, 1, c.v), f_FmtValueUnit(14, 1, c.p)})), 0);
     }

@@ -576,6 +576,30 @@ TEST(SchematicBadges, LabelsOnPaperNeverLookAlike)
     EXPECT_EQ(f_BadgeLabel(12, 0), "C");
 }
 
+// On paper the badges of one kind follow one counting: a kind that runs past
+// "Z" (sixty connecting pieces) is numbered from 1, where A ... Z followed by
+// 36 ... 60 read as two; a kind that ends at "Z" or before keeps the letters
+// its tables name it by (heat generator U). The screen keeps the letters.
+TEST(SchematicBadges, OnPaperAKindPastZIsNumberedThroughout)
+{
+    struct Case {
+        std::int32_t number, count;
+        const char* paper;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {9, 62, "9", "9"},  {10, 62, "10", "A"}, {18, 62, "18", "I"}, {35, 62, "35", "Z"}, {36, 62, "36", "a"},
+        {10, 36, "10", "A"}, {10, 35, "A", "A"},  {30, 30, "U", "U"},   {35, 35, "Z", "Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " of " + std::to_string(c.count));
+        for (const int view : {1, 2}) EXPECT_EQ(f_BadgeLabel(c.number, view, c.count), c.paper) << "view " << view;
+        EXPECT_EQ(f_BadgeLabel(c.number, 0, c.count), c.screen);
+    }
+    // Sixty connecting pieces on paper: 1, 2, ... 60, each its own number.
+    for (std::int32_t n = 1; n <= 60; ++n) EXPECT_EQ(f_BadgeLabel(n, 2, 60), std::to_string(n));
+}
+
 // What a label's character looks like at 2 mm: in the bold sans face 0, O
 // and o are one ring, 1, I and l one bar, and a capital whose small letter
 // has its shape (c, k, o, p, s, u, v, w, x, z) reads as it. The typewriter

@@ -85,9 +85,10 @@ TEST(SectionTitle, LetterAndRangeTitles)
 {
     ProjectBuilder b;
     b.strand(3).finish();
-    // The run's end is named a junction, so the brackets do not read as a
-    // range of sections.
-    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2645 A (T734 T736 C)");
+    // A heat generator's run is named after the heat generator, not as a
+    // section whose number would be read as a section's; its end is named
+    // a junction.
+    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2644 A, T736 C");
     // The kind caption of the data set that holds the letter: a dryer.
     b.sets(60, {"3", "12"}).heater(1, 20, 400, 10, 100).heater(2, 20, 400, 10, 30);
     EXPECT_EQ(f_SectionLetterTitle(3), "T2645 3 (T1511)");
@@ -98,7 +99,7 @@ TEST(SectionTitle, LetterAndRangeTitles)
     UserCfg.Sprache.Code = 2;
     EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (heat generator)");
     st[736] = "Junction";
-    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2645 A (T734 junction C)");
+    EXPECT_EQ(f_SectionRangeTitle(10, 12), "T2644 A, junction C");
     UserCfg.Sprache.Code = 1;
     EXPECT_EQ(f_SectionLetterTitle(1), "T2645 1 (Heat generator)");
 }
