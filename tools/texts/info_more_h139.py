@@ -73,8 +73,8 @@ DEU = {
             "Der Druck, mit dem Wind auf die Mündung drückt, in Pa. Die Berechnung zieht ihn vom Förderdruck ab, "
             "den die Abgasanlage bereitstellt. Das Programm setzt ihn selbst: Liegt die Mündung nach den Fragen "
             "oben im Windeinfluss (Regel A: Lage zum Dach, Regel B: Nachbarbebauung), sind es 40 Pa in Region 1 "
-            "und 25 Pa in Region 2, sonst 0 Pa. Die Region kommt mit dem Standort. Solange das Feld grau ist, "
-            "folgt der Wert diesen Antworten; F4 (Wert freigeben) macht es eingebbar, und der eingetragene Wert "
+            "und 25 Pa in Region 2, sonst 0 Pa. Die Region kommt mit dem Standort. Solange das Schloss am Feld "
+            "steht, folgt der Wert diesen Antworten; F4 (Wert freigeben) macht es eingebbar, und der eingetragene Wert "
             "gilt statt dessen."),
     4388: r("**Mündungsformstück**\n"
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
@@ -209,8 +209,8 @@ ENG = {
             "The pressure with which wind presses on the outlet, in Pa. The calculation deducts it from the "
             "draught that the flue system provides. The program sets it itself: when the answers above place the "
             "outlet in the wind (rule A: position on the roof, rule B: neighbouring buildings), it is 40 Pa in "
-            "region 1 and 25 Pa in region 2, otherwise 0 Pa. The region comes with the site. While the field is "
-            "grey, the value follows these answers; F4 (unlock the value) makes it editable, and the value you "
+            "region 1 and 25 Pa in region 2, otherwise 0 Pa. The region comes with the site. While the lock shows "
+            "beside the field, the value follows these answers; F4 (unlock the value) makes it editable, and the value you "
             "enter applies instead."),
     4388: r("**Outlet fitting**\n"
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
