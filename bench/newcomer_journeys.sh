@@ -4,8 +4,8 @@
 # message or F1 on the screen offers. Every step is saved as a whole-screen
 # PNG (with a .txt of the visible windows) to be looked at:
 #   bench/newcomer_journeys.sh [folder] [program]  (default: build/screens/journeys, build/prog/vorbex)
-# JOURNEYS="own wood condensing two two_own pellet flat_roof industrial" and LANGUAGES="de en" choose the runs
-# (these are the defaults); each run starts the program as on a first day (a home
+# JOURNEYS="own wood condensing two two_own pellet flat_roof industrial liner_flat_roof" and
+# LANGUAGES="de en" choose the runs (these are the defaults); each run starts the program as on a first day (a home
 # of its own: login, privacy notice, the start page), English by the flag of
 # the start page, and writes its wall time, screens, mouse clicks and key
 # presses (typed characters counted one by one) to times.txt beside the PNGs.
@@ -609,8 +609,79 @@ journey_industrial() {
     journey_end
 }
 
+# Journey "liner_flat_roof": an oil boiler of 35 kW with a burner fan
+# (category and type clicked in their opened lists: the type list marks the
+# clicked line, Return takes it), a connecting piece of 1.5 m with one bend
+# of 45 degrees, an existing brick shaft of 200 mm with a single-wall
+# stainless liner of 130 mm, 12 m, Freiburg; the building as high as its page
+# asks ("mindestens 12 m") with the chimney's top 8 % in the open above the
+# flat roof; on the outlet page the height above the roof answered as F1
+# there says, F1 on the wind pressure row, F8.
+journey_liner_flat_roof() {
+    journey_begin liner_flat_roof
+    next_step
+    shot concept
+    next_step
+    at 356 198
+    typed Freiburg
+    keys Return
+    shot site_freiburg
+    next_step
+    at 376 169
+    keys F2
+    at 312 205 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
+    keys Return
+    choose 376 187 "$(say Allg Gener)"
+    at 376 207
+    keys F2
+    at 317 294 # the 35 kW boiler, fourth line of the type list
+    keys Return
+    shot oil_boiler_35_kw
+    next_step # the connecting piece as proposed
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    at 356 138 # "Widerstaende": F2 opens its window
+    keys F2
+    wait_for 10 visible "(Widerst|Resistances)" || echo "$journey: no resistance window"
+    sleep 1
+    keys F2 # one bend
+    keys Down Return
+    keys Tab F2 # of medium radius
+    keys Down Down Return
+    keys Tab ctrl+a # at 45 degrees
+    typed 45
+    keys Tab
+    shot one_bend_of_45_degrees
+    keys Escape
+    next_step # the chimney: a liner in the existing shaft, as the page proposes
+    choose 371 197 "$(say Allg Gener)"
+    choose 371 216 "$(say "Edelstahl ein" "Single-wall st")"
+    value 214 254 130 # "Durchmesser" of the liner
+    value 214 424 200 # "Seitenlaenge" of the brick shaft
+    shot stainless_liner_in_brick_shaft
+    next_step
+    value 214 178 12
+    next_step # the junction
+    shot junction
+    next_step # the building, as high as its page asks
+    value 250 131 12 # "Gebaeudehoehe (B)"
+    value 250 301 8 # "Anteil im Freien": about 1 m above the flat roof
+    shot building_shares
+    next_step # the outlet: at least 40 cm above the roof surface, as F1 on "Hoehe ueber First" says
+    shot outlet
+    at 250 512 # "Winddruck an der Muendung" / "Wind pressure at the outlet"
+    keys F1
+    shot wind_pressure_help
+    keys Escape # the help window has the keys: F1 there does not close it
+    keys F8
+    sleep 2
+    shot result
+    journey_end
+}
+
 for language in ${LANGUAGES:-de en}; do
-    for j in ${JOURNEYS:-own wood condensing two two_own pellet flat_roof industrial}; do
+    for j in ${JOURNEYS:-own wood condensing two two_own pellet flat_roof industrial liner_flat_roof}; do
         "journey_$j"
     done
 done

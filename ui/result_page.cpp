@@ -69,6 +69,10 @@ constexpr std::int32_t kListResultTypes = 12000;
 constexpr std::int64_t kMeldSingleOccupancy = 50101;
 constexpr std::int64_t kMeldMultipleOccupancy = 50103;
 constexpr std::int64_t kMeldResultsNotValid = 10200;
+// The captions of the two regime rows, each naming what it chooses: negative
+// or positive pressure, dry or wet.
+constexpr std::int64_t kMeldPressureRegimeCaption = 98300;
+constexpr std::int64_t kMeldWetRegimeCaption = 98301;
 
 // The texts of the page, by their number in the text table.
 namespace result_text {
@@ -189,7 +193,7 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     k.Betriebsweise.State = f_AllWerzC10BW() ? 129 : 2;
     P_BetriebsweiseFixAuto();
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[result_text::OperatingMode], .Value = &k.Betriebsweise, .InfoIds = {kTopicPressureRegime},
+                {.Layout = "N.X3", .Caption = f_MeldText(kMeldPressureRegimeCaption), .Value = &k.Betriebsweise, .InfoIds = {kTopicPressureRegime},
                  .OnCommit = pressure_regime_chosen},
                 {.LowestCode = 1, .HighestCode = 99, .ListIds = {kTopicPressureRegime}});
     // Marked as shown, but left on automatic: the regime is recomputed for the
@@ -198,7 +202,7 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     P_SetBits(k.BetriebsweiseW.State, 2);
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[result_text::OperatingMode], .Value = &k.BetriebsweiseW, .InfoIds = {kTopicWetRegime},
+                {.Layout = "N.X3", .Caption = f_MeldText(kMeldWetRegimeCaption), .Value = &k.BetriebsweiseW, .InfoIds = {kTopicWetRegime},
                  .OnCommit = wet_regime_chosen},
                 {.LowestCode = 1, .HighestCode = 99, .ListIds = {kTopicWetRegime}});
     P_SeparatorRow(&form, y, 1);

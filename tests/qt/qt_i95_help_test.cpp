@@ -153,7 +153,8 @@ TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
 // in English: on the outlet page (its first row and the height above the
 // ridge) F1 names the concept page's row and entry that give the building
 // its flat roof, by the words the screen shows, and the page of the outlet
-// conditions by its title; F1 on that concept row names both entries.
+// conditions by its title; F1 on that concept row names both entries. F1 on
+// the wind pressure row at the page's end speaks of the row's caption.
 TEST_F(QtHelpWindow, F1SaysWhereTheFlatRoofIsSetAndWhatItChanges)
 {
     vx::test::register_program_pages();
@@ -171,6 +172,9 @@ TEST_F(QtHelpWindow, F1SaysWhereTheFlatRoofIsSetAndWhatItChanges)
             {page_id::Concept, 4045, {industrial, f_Text1(st[2681])}},
             {page_id::ChimneyFittings, 4388, {rowName, industrial}},
             {page_id::ChimneyFittings, 4802, {rowName, industrial, f_Text1(st[468]), f_Text1(st[2442])}},
+            // The wind pressure row: its help is about what its caption names,
+            // and gives the values the program sets by itself.
+            {page_id::ChimneyFittings, 4816, {f_Text1(st[2657]) + " (PL)", "40 Pa", "25 Pa"}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Topic);

@@ -633,3 +633,28 @@ TEST_F(LanguageData, KindTitleAndZoneLabelReadRightWhereverTheyStand)
         EXPECT_EQ(trim(label), trim(joint)) << f_Text1(st[2562]) << " / " << zone;
     }
 }
+
+// The result page's two operating-mode rows (negative or positive pressure,
+// dry or wet) each have a caption of their own, and a remedy that sends the
+// user to one of them quotes the caption that row shows.
+TEST_F(LanguageData, OperatingModeRowsAreToldApartAndRemediesNameTheirRow)
+{
+    compile_shipped();
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        const std::string pressure = f_MeldText(98300), wet = f_MeldText(98301);
+        EXPECT_NE(pressure, wet);
+        struct Remedy {
+            std::int64_t Id;
+            const std::string& Row;
+        };
+        for (const Remedy& r : {Remedy{96310, pressure}, Remedy{97320, pressure}, Remedy{96316, wet}}) {
+            const std::string text = f_MeldText(r.Id);
+            const std::string quoted = language == 1 ? "\x84" + r.Row + "\x93" : "'" + r.Row + "'";
+            EXPECT_NE(text.find(quoted), std::string::npos) << r.Id << ": " << text;
+        }
+    }
+}

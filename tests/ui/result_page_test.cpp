@@ -204,8 +204,9 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
         };
         for (const Row& r : {
                  Row{&s.ResultChoice, 'A', "", 12000, NoCallback, "T778"},
-                 Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, nullptr, "T444"},
-                 Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, nullptr, "T444"},
+                 // The two regime rows, each under a caption of its own.
+                 Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, nullptr, f_MeldText(98300)},
+                 Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, nullptr, f_MeldText(98301)},
                  Row{&s.GotoChoice, 'A', "N.X3", 9270, P_CbResultGoto, "T2607"},
              }) {
             TMV* m = row(f, r.Rec);

@@ -262,7 +262,7 @@ LISTS = [
     (4630, "Nebenluft a1", nums([50, 97, 200, 500])),
     (4632, "Nebenluft a2", nums([1000, 5000, 10000, 50000])),
     (4730, "D\u00fcsenverh\u00e4ltnis", nums([0.5, 0.7, 1])),
-    (4816, "Druck an der M\u00fcndung", nums([0, 5, 10, 20, 40], "Pa")),
+    (4816, "Winddruck an der M\u00fcndung", nums([0, 5, 10, 20, 40], "Pa")),
 
     # ---- outlet rules -------------------------------------------------------------------
     (4830, "H\u00f6he der M\u00fcndung", nums([0.4, 0.5, 1, 1.5, 2], "m")),

@@ -69,6 +69,13 @@ DEU = {
             "„Industrieanlage“ (die Grafik zeigt das Dach dann flach). Die Seite „Ableitbedingungen nach 1. BImSchV“ "
             "fragt bei festen Brennstoffen nach der Dachneigung; dort wählen Sie „Flachdach“.\n"
             "Die Antworten entscheiden, ob Wind auf die Mündung drückt (Winddruck unten)."),
+    4816: r("**Winddruck an der Mündung (PL)**\n"
+            "Der Druck, mit dem Wind auf die Mündung drückt, in Pa. Die Berechnung zieht ihn vom Förderdruck ab, "
+            "den die Abgasanlage bereitstellt. Das Programm setzt ihn selbst: Liegt die Mündung nach den Fragen "
+            "oben im Windeinfluss (Regel A: Lage zum Dach, Regel B: Nachbarbebauung), sind es 40 Pa in Region 1 "
+            "und 25 Pa in Region 2, sonst 0 Pa. Die Region kommt mit dem Standort. Solange das Schloss am Feld "
+            "steht, folgt der Wert diesen Antworten; F4 (Wert freigeben) macht es eingebbar, und der eingetragene Wert "
+            "gilt statt dessen."),
     4388: r("**Mündungsformstück**\n"
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
             "Die Schaltfläche öffnet die Auswahl. Darunter folgen die Fragen zur Lage der Mündung zum Dach "
@@ -198,6 +205,13 @@ ENG = {
             "'Industrial installation' (the graphics then show the roof flat). The page 'Outlet conditions (1st "
             "BImSchV)' asks for the roof pitch with solid fuels; choose 'Flat roof' there.\n"
             "The answers decide whether wind presses on the outlet (wind pressure below)."),
+    4816: r("**Wind pressure at the outlet (PL)**\n"
+            "The pressure with which wind presses on the outlet, in Pa. The calculation deducts it from the "
+            "draught that the flue system provides. The program sets it itself: when the answers above place the "
+            "outlet in the wind (rule A: position on the roof, rule B: neighbouring buildings), it is 40 Pa in "
+            "region 1 and 25 Pa in region 2, otherwise 0 Pa. The region comes with the site. While the lock shows "
+            "beside the field, the value follows these answers; F4 (unlock the value) makes it editable, and the value you "
+            "enter applies instead."),
     4388: r("**Outlet fitting**\n"
             "The fitting at the outlet (open, rain cap, deflector …) with its resistance coefficient. The button "
             "opens the choice. Below follow the questions on the position of the outlet to the roof and to "

@@ -528,7 +528,7 @@ T.update({
 2568: ("vor der Nebenluftvorrichtung", "before the draught stabiliser"),
 2582: ("W\u00e4rmeleitf\u00e4higkeit", "Conductivity"),
 2651: ("Druckverlust der D\u00fcse", "Pressure loss of the nozzle"),
-2657: ("M\u00fcndungslage", "Outlet position"),
+2657: ("Winddruck an der M\u00fcndung", "Wind pressure at the outlet"),
 2696: ("Widerstandsbeiwert au\u00dfer Betrieb", "Resistance coefficient out of operation"),
 2697: ("Widerstandsbeiwert in Betrieb", "Resistance coefficient in operation"),
 2765: ("M\u00fcndung im Firstbereich|M\u00fcndung im Firstbereich", "Outlet in the ridge area|Outlet in the ridge area"),

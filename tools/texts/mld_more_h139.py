@@ -13,10 +13,10 @@ M = {
 96310: ("T", "Druckbedingung nicht erf\u00fcllt: Der F\u00f6rderdruck reicht um %% nicht aus (%%, %%). "
              "Abhilfe: ein gr\u00f6\u00dferer Querschnitt, weniger Umlenkungen oder ein k\u00fcrzeres Verbindungsst\u00fcck, "
              "eine gr\u00f6\u00dfere wirksame H\u00f6he. Ein Ger\u00e4t mit Gebl\u00e4se kann im \u00dcberdruck betrieben werden: "
-             "Zeile \u201eBetriebsweise\u201c oben, dann neu berechnen.",
+             "Zeile \u201eBetriebsweise (Druck)\u201c oben, dann neu berechnen.",
         "Pressure condition not met: the draught falls short by %% (%%, %%). "
         "Remedy: a larger cross-section, fewer bends or a shorter connecting piece, a greater effective height. "
-        "An appliance with a fan can run under positive pressure: row 'Operating mode' above, then compute again."),
+        "An appliance with a fan can run under positive pressure: row 'Operating mode (pressure)' above, then compute again."),
 96311: ("T", "Druckbedingung nicht erf\u00fcllt: Der \u00dcberdruck \u00fcbersteigt den zul\u00e4ssigen um %% (%%, %%). "
              "Abhilfe: ein gr\u00f6\u00dferer Querschnitt, weniger Umlenkungen oder ein k\u00fcrzeres Verbindungsst\u00fcck, "
              "ein Ger\u00e4t mit h\u00f6herem F\u00f6rderdruck.",
@@ -42,10 +42,10 @@ M = {
 96316: ("T", "Temperaturbedingung nicht erf\u00fcllt: Die Innenwand an der M\u00fcndung bleibt %% unter der Grenztemperatur (%%, %%). "
              "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage, ein kleinerer Querschnitt, ein k\u00fcrzeres oder "
              "ged\u00e4mmtes Verbindungsst\u00fcck. Oder feuchter Betrieb mit einem feuchteunempfindlichen Produkt (W): "
-             "zweite Zeile \u201eBetriebsweise\u201c oben.",
+             "Zeile \u201eBetriebsweise (Feuchte)\u201c oben.",
         "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
         "Remedy: a better insulated flue system, a smaller cross-section, a shorter or insulated connecting piece. "
-        "Or wet operation with a moisture-resistant product (W): second row 'Operating mode' above."),
+        "Or wet operation with a moisture-resistant product (W): row 'Operating mode (wet/dry)' above."),
 96317: ("T", "Die Abgastemperatur an der M\u00fcndung bleibt %% unter 30 \u00b0C (%%, %%). "
              "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage oder ein kleinerer Querschnitt.",
         "The flue-gas temperature at the outlet stays %% below 30 \u00b0C (%%, %%). "
@@ -119,12 +119,12 @@ M = {
              "Die Verbrennungsluft str\u00f6mt im Ringspalt \u00fcber dieselbe H\u00f6he herab: Eine gr\u00f6\u00dfere wirksame H\u00f6he "
              "verl\u00e4ngert auch ihren Weg und kann die Bedingung verschlechtern. "
              "Abhilfe: weniger Umlenkungen, ein k\u00fcrzeres Verbindungsst\u00fcck oder ein breiterer Ringspalt (ein gr\u00f6\u00dferer Schacht). "
-             "Ein Ger\u00e4t mit Gebl\u00e4se kann im \u00dcberdruck betrieben werden: Zeile \u201eBetriebsweise\u201c oben, dann neu berechnen.",
+             "Ein Ger\u00e4t mit Gebl\u00e4se kann im \u00dcberdruck betrieben werden: Zeile \u201eBetriebsweise (Druck)\u201c oben, dann neu berechnen.",
         "Pressure condition not met: the draught falls short by %% (%%, %%). "
         "The combustion air flows down the annular gap over the same height: a greater effective height lengthens its way "
         "as well and can make the condition worse. "
         "Remedy: fewer bends, a shorter connecting piece or a wider annular gap (a larger shaft). "
-        "An appliance with a fan can run under positive pressure: row 'Operating mode' above, then compute again."),
+        "An appliance with a fan can run under positive pressure: row 'Operating mode (pressure)' above, then compute again."),
 97321: ("T", "Unterdruck an der Einm\u00fcndung nicht erf\u00fcllt: Es fehlen %% (%%, %%). "
              "Die Verbrennungsluft str\u00f6mt im Ringspalt \u00fcber dieselbe H\u00f6he herab: Eine gr\u00f6\u00dfere wirksame H\u00f6he "
              "verl\u00e4ngert auch ihren Weg und kann die Bedingung verschlechtern. "
@@ -133,4 +133,8 @@ M = {
         "The combustion air flows down the annular gap over the same height: a greater effective height lengthens its way "
         "as well and can make the condition worse. "
         "Remedy: fewer bends or a wider annular gap (a larger shaft)."),
+    # The captions of the result page's two operating-mode rows: the
+    # pressure regime and the wet or dry regime.
+98300: ("T", "Betriebsweise (Druck)", "Operating mode (pressure)"),
+98301: ("T", "Betriebsweise (Feuchte)", "Operating mode (wet/dry)"),
 }
