@@ -450,6 +450,20 @@ vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r
             shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi)};
 }
 
+vx::TRangeFinding vx::range_finding_above(const TZahl& value, TRange r, double low, bool magnitude)
+{
+    using value_range_check::shown;
+    using value_range_check::slack;
+    const double x = value.Value;
+    if (f_IsUndefined(x)) return {};
+    const double hi = range_max(r, value_range_check::raised_limits());
+    const double v = magnitude ? std::fabs(x) : x;
+    if (std::isfinite(v) && v <= hi + slack(hi)) return {};
+    if (!magnitude) return range_finding(value, x, r, low);
+    const std::uint8_t q = value_range(r).Quantity;
+    return {value_range_check::kMsgOutsideRange, shown(value, q, x) + ";" + shown(value, q, -hi) + ";" + shown(value, q, hi)};
+}
+
 vx::TRange vx::wall_roughness_range(int a)
 {
     return vx::flue_items::connector(a) ? TRange::ConnectorRoughness : TRange::ChimneyRoughness;

@@ -25,6 +25,12 @@ struct TRangeFinding {
     std::string Values; // value;lowest;highest
 };
 TRangeFinding range_finding(const TZahl& shownAs, double value, TRange r, double low);
+// A present value above the range of its quantity r, or not finite (the
+// magnitude of a signed one, whose range is then named from -max to max):
+// the finding that names it, as range_finding names it; MessageId 0 for a
+// value within the range, below it or undefined, which the finding of its
+// minimum judges.
+TRangeFinding range_finding_above(const TZahl& value, TRange r, double low, bool magnitude = false);
 
 // The `low` of a finding that refuses only a value below the range's lower
 // bound, which is admissible: the range is named closed.
