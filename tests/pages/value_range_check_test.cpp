@@ -396,9 +396,13 @@ TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBot
         {"fire opening 10 m wide", Check::Input, open_fire, []() -> TZahl& { return EDaten.WerzE[1].OKBoA; }, 10, "",
          ""},
     };
-    const std::string file = root + "/ducts.vbq";
+    // With VX_DAMAGED_PROJECT_DIR set, each file is kept there (ducts_1.vbq,
+    // ...) to be opened in the started program.
+    const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
+    int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
+        const std::string file = (keep ? std::string(keep) : root) + "/ducts_" + std::to_string(++n) + ".vbq";
         vx::test::reset_engine_project();
         vx::test::gas_boiler_20kw();
         r.prepare();
