@@ -165,6 +165,11 @@ void picture(TvxForm& form, std::int32_t x, std::int32_t y, int size, const std:
     P_AddPicture(&form, x, y, size, size, name, hint, true, vx::gForms.Colours.Page);
 }
 
+// The least diameter the rows take (m): a diameter of 0 or below stands
+// for none and would be replaced by the product's at once, unseen by the
+// user the message told it was put in.
+constexpr double kLeastDiameter = 0.01;
+
 // An empty or unset diameter takes the first side of the flue-carrying
 // cross-section of product item 1, the part the user chose on the product
 // pages; a product of several sets still has its flue part in item 1.
@@ -265,7 +270,7 @@ void PA_IvsWallLayers(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[soot_text::Diameter], .Value = &r.DurchmesserE, .InfoIds = {soot_help::Diameter},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::SootDiameter),
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = kLeastDiameter,
                .MaxValue = vx::range_max(vx::TRange::SootDiameter), .ListIds = {soot_list::RoundDiameters}});
     r.AnzLayerE.Code = 4;
 
@@ -489,7 +494,7 @@ void PA_IvsEn13084_7(TvxForm& form)
               {.Layout = "N.R.E", .Caption = st[soot_text::Diameter], .Value = &r.DurchmesserE, .InfoIds = {soot_help::Diameter},
                .OnCommit = P_IvsInputChanged},
               // The designation is for a chimney: its cross-section's range.
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ChimneySection),
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = kLeastDiameter,
                .MaxValue = vx::range_max(vx::TRange::ChimneySection), .ListIds = {soot_list::RoundDiameters}});
     P_SyncBuildingHeight(false);
     const double h = f_SchoTotalHeightExt(0);
