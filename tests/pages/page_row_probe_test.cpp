@@ -102,9 +102,9 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 
 // A number typed just beyond the limits of a row whose change the page
 // follows up (a room's volume gives its floor area, a soot-fire diameter of
-// nothing takes the product's): the message names the typed value, both
-// limits and the value put in, and that value is the one the row then
-// holds.
+// nothing takes the product's, a junction's angle its kind): the message
+// names the typed value, both limits and the value put in, and that value
+// is the one the row then holds.
 TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
 {
     PageJourney& j = *journey;
@@ -122,6 +122,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
         {page_id::RoomVolume, &room.RVolE},
         {page_id::SootFireWallLayers, &EDaten.RuBE.DurchmesserE},
         {page_id::SootFireIndustrialPipe, &EDaten.RuBE.DurchmesserE},
+        {page_id::Junction, &EDaten.KnoE[1].Wid.Win},
     };
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
@@ -138,7 +139,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried, 7 * 5) << "five texts into each of the seven rows";
+    EXPECT_EQ(probe.Tried, 8 * 5) << "five texts into each of the eight rows";
 }
 
 // The combustion air the program derives from the flue gas is set by the
