@@ -10,6 +10,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -75,7 +76,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     for_room(P_RowReal(&form, x, 15,
                        {.Layout = "0.P44.0", .Caption = st[2078], .Value = &r.RVolE, .InfoIds = {11218},
                         .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::RoomVolume),
+                        .MaxValue = vx::range_max(vx::TRange::RoomVolume), .ListIds = {11218},
                         .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
              i);
     x = y;
@@ -226,7 +228,8 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     for_room(P_RowReal(&form, y, column,
                        {.Layout = "N.R.E", .Caption = st[2078], .Value = &r1.RVolE, .InfoIds = {11218},
                         .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::RoomVolume),
+                        .MaxValue = vx::range_max(vx::TRange::RoomVolume), .ListIds = {11218},
                         .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
              1);
     for_room(P_RowWindow(&form, y, column,

@@ -13,6 +13,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
+#include "core/values/value_ranges.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -292,7 +293,7 @@ void PA_LvbRoom(TvxForm& form)
         {&x.RYE, 2038, 11210, 11212, 200, 1000, P_RaumLengthWidthChanged},
         {&x.RAE, 2044, 11216, 11216, 40000, 1000000, P_RaumAreaChanged},
         {&x.RZE, 2056, 11214, 11214, 10, 100, P_RaumHeightChanged},
-        {&x.RVolE, 2078, 11218, 11218, 400000, 10000000, P_RaumVolumeChanged},
+        {&x.RVolE, 2078, 11218, 11218, 400000, vx::range_max(vx::TRange::RoomVolume), P_RaumVolumeChanged},
     };
     const std::int32_t column = 16;
     for (const TSizeRow& row : rows) {

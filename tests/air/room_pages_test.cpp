@@ -24,6 +24,8 @@
 #include "ui/navigation.h"
 #include "ui/forms/widgets/value_commit.h"
 
+#include "core/values/value_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,7 +200,9 @@ TEST_F(RoomPages, TheRoomBlockRowsAndTheirWays)
         EXPECT_EQ(volume->OnExtra, P_GotoRaumDimensions);
         EXPECT_DOUBLE_EQ(volume->RangeLow, 2);
         EXPECT_DOUBLE_EQ(volume->RangeHigh, 1000);
-        EXPECT_DOUBLE_EQ(volume->MaxValue, 10000);
+        // The same limit as the room's own page, which a typed volume
+        // must not lose on the way back to the table.
+        EXPECT_DOUBLE_EQ(volume->MaxValue, vx::range_max(vx::TRange::RoomVolume));
         EXPECT_EQ(has_row(128, &r1.xRFenVorhE), c.Category != 2);
         if (c.Category != 2) {
             EXPECT_EQ(row(128, &r1.xRFenVorhE)->OnCommit, P_LvbInputChangedAll);

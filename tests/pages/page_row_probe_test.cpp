@@ -101,7 +101,8 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 }
 
 // A number typed just beyond the limits of a row whose change the page
-// follows up (a room's volume gives its floor area, a soot-fire diameter of
+// follows up (a room's volume, on the network's table and on the room's
+// own page, gives its floor area, a soot-fire diameter of
 // nothing takes the product's, a junction's angle its kind): the message
 // names the typed value, both limits and the value put in, and that value
 // is the one the row then holds.
@@ -115,6 +116,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     };
     TRaumE& room = EDaten.LvbE[1].RaumE[1];
     const Row rows[] = {
+        {page_id::CombustionAirOverview, &room.RVolE},
         {page_id::RoomVolume, &room.RXE},
         {page_id::RoomVolume, &room.RYE},
         {page_id::RoomVolume, &room.RAE},
@@ -139,7 +141,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried, 8 * 5) << "five texts into each of the eight rows";
+    EXPECT_EQ(probe.Tried, 9 * 5) << "five texts into each of the nine rows";
 }
 
 // The combustion air the program derives from the flue gas is set by the
