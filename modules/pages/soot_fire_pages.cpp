@@ -342,14 +342,16 @@ void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
         TZahl* value;
         std::int32_t caption, topic;
         double low, high;
+        bool sudden; // 0 min is a sudden change of the gas temperature, as the check takes it
     };
-    for (const Time& t : {Time{&r.AnstiegE, soot_text::Rise, soot_help::Rise, 1, 60},
-                          Time{&r.DauerE, soot_text::Duration, soot_help::Duration, 10, 180},
-                          Time{&r.AbfallE, soot_text::Fall, soot_help::Fall, 1, 60}})
+    for (const Time& t : {Time{&r.AnstiegE, soot_text::Rise, soot_help::Rise, 1, 60, true},
+                          Time{&r.DauerE, soot_text::Duration, soot_help::Duration, 10, 180, false},
+                          Time{&r.AbfallE, soot_text::Fall, soot_help::Fall, 1, 60, true}})
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[t.caption], .Value = t.value, .InfoIds = {t.topic},
                    .OnCommit = P_IvsInputChanged},
-                  {.RangeLow = t.low, .RangeHigh = t.high, .MinValue = vx::range_min(vx::TRange::SootFireTime),
+                  {.RangeLow = t.low, .RangeHigh = t.high,
+                   .MinValue = t.sudden ? 0 : vx::range_min(vx::TRange::SootFireTime),
                    .MaxValue = vx::range_max(vx::TRange::SootFireTime), .ListIds = {soot_list::Durations}});
     // The critical temperature of the outer surface is fixed by the
     // standard; it has no row.

@@ -101,11 +101,12 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 }
 
 // A number typed just beyond the limits of a row whose change the page
-// follows up (a room's volume, on the network's table and on the room's
-// own page, gives its floor area, a soot-fire diameter of
-// nothing takes the product's, a junction's angle its kind): the message
-// names the typed value, both limits and the value put in, and that value
-// is the one the row then holds.
+// follows up (a room's volume, on the network's table and on the room's own
+// page, gives its floor area; a soot-fire diameter of nothing takes the
+// product's; a junction's angle its kind), or whose default lies at its
+// lower limit (a soot fire that falls back at once, in 0 min): the message
+// names the typed value, both limits and the value put in, that value is
+// the one the row then holds, and the value before can be typed again.
 TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
 {
     PageJourney& j = *journey;
@@ -125,6 +126,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
         {page_id::SootFireWallLayers, &EDaten.RuBE.DurchmesserE},
         {page_id::SootFireIndustrialPipe, &EDaten.RuBE.DurchmesserE},
         {page_id::Junction, &EDaten.KnoE[1].Wid.Win},
+        {page_id::SootFireFuel, &EDaten.RuBE.AbfallE},
     };
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
@@ -141,7 +143,7 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried, 9 * 5) << "five texts into each of the nine rows";
+    EXPECT_EQ(probe.Tried, 10 * 5) << "five texts into each of the ten rows";
 }
 
 // The combustion air the program derives from the flue gas is set by the
