@@ -13,6 +13,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/files/project_state.h"
+#include "core/values/value_ranges.h"
 #include "pages/result_invalidation.h"
 #include "shell/window/actions.h"
 #include "texts/messages/meld_types.h"
@@ -23,8 +24,6 @@
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/navigation.h"
 #include "ui/forms/widgets/value_commit.h"
-
-#include "core/values/value_ranges.h"
 
 #include <gtest/gtest.h>
 
