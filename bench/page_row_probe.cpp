@@ -1,10 +1,9 @@
-// Hostile text typed into every number row of the main pages (site, heat
-// generator and its data, connecting piece and chimney, product and
-// geometry) of an installation designed through the pages (the values the
-// program set released with F4 first), as
+// Hostile text, and numbers just beyond each row's limits, typed into every
+// number row of every page an installation designed through the pages
+// opens (the values the program set released with F4 first), as
 // tests/support/page_row_probe.h types it: each text refused with the
-// row's limits or taken within them, and no valid result with a value
-// beyond them. The counters give the rows and texts tried, refused, taken
+// row's limits or taken within them, a value put in its place named, and
+// no valid result with a value beyond them. The counters give the rows and texts tried, refused, taken
 // and computed; stderr names each fault.
 //   build/bench/bench_page_row_probe
 #include "calc/record/calc_data.h"
@@ -28,6 +27,9 @@
 
 namespace {
 
+// The last page there is.
+constexpr int kLastPage = page_id::TopicGuide;
+
 void BM_PageRowProbe(benchmark::State& state)
 {
     namespace fs = std::filesystem;
@@ -40,9 +42,10 @@ void BM_PageRowProbe(benchmark::State& state)
     vx::install_synthetic_texts();
     vx::sys::gSystemPlatform.ProgramFileOverride = (root / "prog" / "vorbex").string();
     P_SetProgramFolder();
-    const int pages[] = {page_id::Site,           page_id::Heater,           page_id::HeaterData,
-                         page_id::ConnectorProduct, page_id::ConnectorGeometry, page_id::ChimneyProduct,
-                         page_id::ChimneyGeometry};
+    // Every page the design opens: the main pages and those of the air
+    // supply, the accessories and the results.
+    std::vector<int> pages;
+    for (int page = 1; page <= kLastPage; ++page) pages.push_back(page);
     int rows = 0, valid0 = 0, fixed = 0;
     for (auto _ : state) {
         vx::test::PageJourney j((root / "prog").string() + "/", 1);
@@ -74,7 +77,12 @@ void BM_PageRowProbe(benchmark::State& state)
             }
             for (TZahl* rec : recs) {
                 ++rows;
-                for (const std::string& text : vx::test::hostile_texts()) {
+                std::vector<std::string> texts = vx::test::hostile_texts();
+                if (TMV* r = j.row(page, rec)) {
+                    const std::vector<std::string> beyond = vx::test::beyond_limit_texts(*r);
+                    texts.insert(texts.end(), beyond.begin(), beyond.end());
+                }
+                for (const std::string& text : texts) {
                     if (!j.open(page, 1)) break;
                     probe.type(page, rec, std::nullopt, text);
                 }

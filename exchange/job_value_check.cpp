@@ -94,6 +94,9 @@ constexpr TJobValueRule kRules[] = {
     whole(J::ControlledFan, kHeater, 0, 0, 2),
     whole(J::CrossSectionAuto, kHeater, 0, 0, 2),
     whole(J::CrossSection, kHeater, 0, 0, 99999),
+    // Read by the structures only; checked here all the same, so that no
+    // nonsense passes without a word.
+    whole(J::CrossSectionCount, kHeater, 0, 1, 4),
     number(J::D1, kHeater, 0, TRange::HeaterSpigot, kUnitMm),
     number(J::D2, kHeater, 0, TRange::HeaterSpigot, kUnitMm),
     whole(J::AirAvailable, kHeater, 0, 0, 2),

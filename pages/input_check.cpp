@@ -254,7 +254,7 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
         if (f_IsUndefined(pw.Value)) {
             check_outside_job(c, false, title, text(1796), 50622, "", 63, &w.PWX[l], engine_key(16 * s));
         } else if (std::fabs(pw.Value) < 1e-9) {
-            const vx::TRangeFinding f = vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0);
+            const vx::TRangeFinding f = vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0, text(1796));
             check_outside_job(c, false, title, text(1796), f.MessageId, f.Values, 63, &w.PWX[l], engine_key(16 * s));
         }
         check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l],

@@ -570,6 +570,10 @@ void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::in
                     vx::TRange::AirDuctLength, 0);
     add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX, n,
               n, -1);
+    add_range_above_check(place, text(2020), d.QS.QX, page, &d.QS.QX, n, n, -1, vx::TRange::AirDuctSection, 0);
+    add_range_above_check(place, text(2020), d.QS.QY, page, &d.QS.QY, n, n, -1, vx::TRange::AirDuctSection, 0);
+    add_range_above_check(place, text(998), d.L, page, &d.L, n, n, -1, vx::TRange::AirDuctLength, 0);
+    add_range_above_check(place, text(2668), d.H, page, &d.HX, n, n, -1, vx::TRange::AirDuctHeight, 0, true);
 }
 
 void check_air_ducts()

@@ -92,8 +92,23 @@ inline void add_value_check(std::int32_t code, bool passed, const Place& place, 
                      element2);
         return;
     }
-    const vx::TRangeFinding f = vx::range_finding(tested, value, range, low);
+    const vx::TRangeFinding f = vx::range_finding(tested, value, range, low, caption);
     ::P_AddCheck(code, false, finding_text(place), caption, f.MessageId, f.Values, "", page, record, element,
+                 engineKey, element2);
+}
+
+// The other side of such a finding: a present value above the range of its
+// quantity (magnitude: a signed one, its size) is an error naming the value
+// and the range; a value within it or below it passes here.
+template <typename Place, typename Record>
+inline void add_range_above_check(const Place& place, const std::string& caption, const TZahl& tested,
+                                  std::uint8_t page, const Record* record, std::int32_t element,
+                                  std::int32_t engineKey, std::int32_t element2, vx::TRange range, double low,
+                                  bool magnitude = false)
+{
+    const vx::TRangeFinding f = vx::range_finding_above(tested, range, low, caption, magnitude);
+    if (f.MessageId == 0) return;
+    ::P_AddCheck(kCheckError, false, finding_text(place), caption, f.MessageId, f.Values, "", page, record, element,
                  engineKey, element2);
 }
 

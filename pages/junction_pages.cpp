@@ -10,6 +10,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "pages/result_invalidation.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
@@ -38,6 +39,11 @@
 namespace {
 
 constexpr std::int32_t kJunctionPage = page_id::Junction;
+// The largest angle of a junction's branch (degree) and the usual length
+// of the chimney from the inlet (m): the rows' limits, each pair from low
+// to high.
+constexpr double kMostBranchAngle = 90;
+constexpr double kUsualLengthFromInlet = 10;
 
 // The texts of the junction pages, by their number in the text table.
 namespace junction_text {
@@ -246,8 +252,9 @@ void PA_ChimneyOverview(TvxForm& form)
                                {.Layout = "N.R.E", .Caption = st[junction_text::Angle], .Value = &w.Win,
                                 .InfoIds = {junction_help::Angle},
                                 .OnCommit = P_CbKnoFittingChanged},
-                               {.RangeLow = 90, .RangeHigh = 0, .MinValue = 90, .MaxValue = 0,
-                                .ListIds = {junction_list::Angles}}))
+                               // A branch joins at up to a right angle.
+                               {.RangeLow = 0, .RangeHigh = kMostBranchAngle, .MinValue = 0,
+                                .MaxValue = kMostBranchAngle, .ListIds = {junction_list::Angles}}))
         angle->Spare1 = f_IsSpecialFittingKind(w.Art.Code) ? 1 : 0;
     if (letters == "1") {
         P_SeparatorRow(&form, y, column);
@@ -263,8 +270,9 @@ void PA_ChimneyOverview(TvxForm& form)
                       {.Layout = "N.R.E", .Caption = f_Text1(st[junction_text::ChimneyLengthFromInlet]) + " (L)",
                        .Value = &EDaten.SchoL0,
                        .InfoIds = {junction_help::ChimneyLengthFromInlet}, .OnCommit = P_CbKnoL0},
-                      {.RangeLow = 1000, .RangeHigh = 0, .MinValue = 10, .MaxValue = 0,
-                       .ListIds = {junction_list::Lengths}});
+                      // Usually up to 10 m; any length a chimney can have.
+                      {.RangeLow = 0, .RangeHigh = kUsualLengthFromInlet, .MinValue = 0,
+                       .MaxValue = vx::range_max(vx::TRange::ChimneyLength), .ListIds = {junction_list::Lengths}});
             std::int32_t picX = form.TargetInnerWidth - 132;
             P_AddPicture(&form, picX, rowTop - 8, 120, 120, foot_picture(), st[junction_text::ChimneyLengthFromInlet],
                          true, vx::widgets::clNone);

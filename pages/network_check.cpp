@@ -20,6 +20,7 @@
 namespace {
 
 using vx::text;
+using vx::check_terms::add_range_above_check;
 using vx::check_terms::add_value_check;
 // A value that is missing fails every test of a minimum.
 bool at_most(double v, double bound) { return f_IsUndefined(v) || f_RealLE(v, bound); }
@@ -44,6 +45,11 @@ void check_ducts(std::int32_t n, int k)
                             n, s, -1, vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange);
         add_value_check(kCheckError, !at_most(d.L.Value, 0), place, text(998), 50810, d.L, d.L.Value, page, &d.L, n, s,
                         -1, vx::TRange::AirDuctLength, 0);
+        add_range_above_check(place, text(2020), d.QS.QX, page, &d.QS.QX, n, s, -1, vx::TRange::AirDuctSection, 0);
+        add_range_above_check(place, text(2020), d.QS.QY, page, &d.QS.QY, n, s, -1, vx::TRange::AirDuctSection, 0);
+        add_range_above_check(place, text(998), d.L, page, &d.L, n, s, -1, vx::TRange::AirDuctLength, 0);
+        add_range_above_check(place, text(2668), d.H, page, &d.H, n, s, -1, vx::TRange::AirDuctHeight,
+                              vx::kRefusedOnlyBelowRange, k == 1);
         P_AddCheck(kCheckError, f_IsUndefined(d.H.Value) || !f_RealGT(std::fabs(d.H.Value), d.L.Value), place,
                    text(2668), 50814, "", "", page, &d.H, n, s, -1);
         for (int w = 1; w <= 4; ++w) {
@@ -85,6 +91,7 @@ std::int32_t f_CheckLvb(std::int32_t n)
         TRaumE& r = N.RaumE[j];
         if (r.RBezE.Code < 0) continue;
         const std::string caption = f_LvbRoomLabel(n, j);
+        add_range_above_check(P, caption, r.RVolE, 128, &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
         if (j > 1) {
             add_value_check(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value, 128,
                             &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);

@@ -76,7 +76,8 @@ void test_between(const TZahl& value, std::uint8_t r, double lo, double hi, cons
     const bool open = ownLow && *ownLow >= lo - slack(lo);
     const std::string low_text = open ? shown(value, r, *ownLow) : magnitude ? shown(value, r, -hi) : shown(value, r, lo);
     terms::add_check(kCheckError, false, at.Title, caption, open ? kMsgOutsideOpenRange : kMsgOutsideRange,
-              shown(value, r, x) + ";" + low_text + ";" + shown(value, r, hi), "", at.Page, &value, at.Element,
+              shown(value, r, x) + ";" + low_text + ";" + shown(value, r, hi) + ";" + caption, "", at.Page, &value,
+              at.Element,
               -1, -1);
 }
 
@@ -439,7 +440,8 @@ void check_all()
 
 void vx::check_value_ranges() { value_range_check::check_all(); }
 
-vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r, double low)
+vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r, double low,
+                                    const std::string& caption)
 {
     using value_range_check::shown;
     using value_range_check::slack;
@@ -447,7 +449,24 @@ vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r
     const double lo = range_min(r), hi = range_max(r, value_range_check::raised_limits());
     const bool open = low >= lo - slack(lo);
     return {open ? value_range_check::kMsgOutsideOpenRange : value_range_check::kMsgOutsideRange,
-            shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi)};
+            shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi) + ";" +
+                caption};
+}
+
+vx::TRangeFinding vx::range_finding_above(const TZahl& value, TRange r, double low, const std::string& caption,
+                                          bool magnitude)
+{
+    using value_range_check::shown;
+    using value_range_check::slack;
+    const double x = value.Value;
+    if (f_IsUndefined(x)) return {};
+    const double hi = range_max(r, value_range_check::raised_limits());
+    const double v = magnitude ? std::fabs(x) : x;
+    if (std::isfinite(v) && v <= hi + slack(hi)) return {};
+    if (!magnitude) return range_finding(value, x, r, low, caption);
+    const std::uint8_t q = value_range(r).Quantity;
+    return {value_range_check::kMsgOutsideRange,
+            shown(value, q, x) + ";" + shown(value, q, -hi) + ";" + shown(value, q, hi) + ";" + caption};
 }
 
 vx::TRange vx::wall_roughness_range(int a)

@@ -16,15 +16,23 @@ void check_value_ranges();
 
 // A present value that a finding of the check refuses at or below `low`
 // (an output of 0 kW, a chimney height of -3 m): the message and its
-// values naming the value and the range of the quantity r, shown in the
-// unit of `shownAs`. Where `low` is the range's lower bound the range is
-// named open below it ("greater than 0 kW up to 1000000 kW"), else as the
-// range table has it.
+// values naming the value, the range of the quantity r, shown in the unit
+// of `shownAs`, and the value's caption, so that a line of the check names
+// which value it means. Where `low` is the range's lower bound the range
+// is named open below it ("greater than 0 kW up to 1000000 kW"), else as
+// the range table has it.
 struct TRangeFinding {
     std::int32_t MessageId;
-    std::string Values; // value;lowest;highest
+    std::string Values; // value;lowest;highest;caption
 };
-TRangeFinding range_finding(const TZahl& shownAs, double value, TRange r, double low);
+TRangeFinding range_finding(const TZahl& shownAs, double value, TRange r, double low, const std::string& caption);
+// A present value above the range of its quantity r, or not finite (the
+// magnitude of a signed one, whose range is then named from -max to max):
+// the finding that names it, as range_finding names it; MessageId 0 for a
+// value within the range, below it or undefined, which the finding of its
+// minimum judges.
+TRangeFinding range_finding_above(const TZahl& value, TRange r, double low, const std::string& caption,
+                                  bool magnitude = false);
 
 // The `low` of a finding that refuses only a value below the range's lower
 // bound, which is admissible: the range is named closed.

@@ -10,6 +10,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -141,7 +142,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     for_room(P_RowReal(&form, x, 15,
                        {.Layout = "0.P44.0", .Caption = st[room_table_text::RoomVolume], .Value = &r.RVolE,
                         .InfoIds = {room_table_help::RoomVolume}, .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::RoomVolume),
+                        .MaxValue = vx::range_max(vx::TRange::RoomVolume),
                         .ListIds = {room_table_list::RoomVolume},
                         .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[room_table_text::CalculateRoomVolume],
                         .ExtraGlyph = "SB_F6Calc"}),
@@ -298,7 +300,8 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     for_room(P_RowReal(&form, y, column,
                        {.Layout = "N.R.E", .Caption = st[room_table_text::RoomVolume], .Value = &r1.RVolE,
                         .InfoIds = {room_table_help::RoomVolume}, .OnCommit = P_LvbInputChanged},
-                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::RoomVolume),
+                        .MaxValue = vx::range_max(vx::TRange::RoomVolume),
                         .ListIds = {room_table_list::RoomVolume},
                         .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[room_table_text::CalculateRoomVolume],
                         .ExtraGlyph = "SB_F6Calc"}),

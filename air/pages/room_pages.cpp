@@ -13,6 +13,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
+#include "core/values/value_ranges.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -363,7 +364,8 @@ void PA_LvbRoom(TvxForm& form)
         {&x.RYE, room_text::Width, room_list::LengthsAndWidths, room_help::Width, 200, 1000, P_RaumLengthWidthChanged},
         {&x.RAE, room_text::FloorArea, room_list::FloorAreas, room_help::FloorArea, 40000, 1000000, P_RaumAreaChanged},
         {&x.RZE, room_text::Height, room_list::Heights, room_help::Height, 10, 100, P_RaumHeightChanged},
-        {&x.RVolE, room_text::RoomVolume, room_list::RoomVolumes, room_help::RoomVolume, 400000, 10000000,
+        {&x.RVolE, room_text::RoomVolume, room_list::RoomVolumes, room_help::RoomVolume, 400000,
+         vx::range_max(vx::TRange::RoomVolume),
          P_RaumVolumeChanged},
     };
     const std::int32_t column = 16;

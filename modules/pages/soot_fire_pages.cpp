@@ -165,6 +165,11 @@ void picture(TvxForm& form, std::int32_t x, std::int32_t y, int size, const std:
     P_AddPicture(&form, x, y, size, size, name, hint, true, vx::gForms.Colours.Page);
 }
 
+// The least diameter the rows take (m): a diameter of 0 or below stands
+// for none and would be replaced by the product's at once, unseen by the
+// user the message told it was put in.
+constexpr double kLeastDiameter = 0.01;
+
 // An empty or unset diameter takes the first side of the flue-carrying
 // cross-section of product item 1, the part the user chose on the product
 // pages; a product of several sets still has its flue part in item 1.
@@ -265,7 +270,7 @@ void PA_IvsWallLayers(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[soot_text::Diameter], .Value = &r.DurchmesserE, .InfoIds = {soot_help::Diameter},
                .OnCommit = P_IvsInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::SootDiameter),
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = kLeastDiameter,
                .MaxValue = vx::range_max(vx::TRange::SootDiameter), .ListIds = {soot_list::RoundDiameters}});
     r.AnzLayerE.Code = 4;
 
@@ -337,14 +342,16 @@ void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
         TZahl* value;
         std::int32_t caption, topic;
         double low, high;
+        bool sudden; // 0 min is a sudden change of the gas temperature, as the check takes it
     };
-    for (const Time& t : {Time{&r.AnstiegE, soot_text::Rise, soot_help::Rise, 1, 60},
-                          Time{&r.DauerE, soot_text::Duration, soot_help::Duration, 10, 180},
-                          Time{&r.AbfallE, soot_text::Fall, soot_help::Fall, 1, 60}})
+    for (const Time& t : {Time{&r.AnstiegE, soot_text::Rise, soot_help::Rise, 1, 60, true},
+                          Time{&r.DauerE, soot_text::Duration, soot_help::Duration, 10, 180, false},
+                          Time{&r.AbfallE, soot_text::Fall, soot_help::Fall, 1, 60, true}})
         P_RowReal(&form, y, c,
                   {.Layout = "N.R.E", .Caption = st[t.caption], .Value = t.value, .InfoIds = {t.topic},
                    .OnCommit = P_IvsInputChanged},
-                  {.RangeLow = t.low, .RangeHigh = t.high, .MinValue = vx::range_min(vx::TRange::SootFireTime),
+                  {.RangeLow = t.low, .RangeHigh = t.high,
+                   .MinValue = t.sudden ? 0 : vx::range_min(vx::TRange::SootFireTime),
                    .MaxValue = vx::range_max(vx::TRange::SootFireTime), .ListIds = {soot_list::Durations}});
     // The critical temperature of the outer surface is fixed by the
     // standard; it has no row.
@@ -489,7 +496,7 @@ void PA_IvsEn13084_7(TvxForm& form)
               {.Layout = "N.R.E", .Caption = st[soot_text::Diameter], .Value = &r.DurchmesserE, .InfoIds = {soot_help::Diameter},
                .OnCommit = P_IvsInputChanged},
               // The designation is for a chimney: its cross-section's range.
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = vx::range_min(vx::TRange::ChimneySection),
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = kLeastDiameter,
                .MaxValue = vx::range_max(vx::TRange::ChimneySection), .ListIds = {soot_list::RoundDiameters}});
     P_SyncBuildingHeight(false);
     const double h = f_SchoTotalHeightExt(0);

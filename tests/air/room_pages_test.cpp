@@ -13,6 +13,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/files/project_state.h"
+#include "core/values/value_ranges.h"
 #include "pages/result_invalidation.h"
 #include "shell/window/actions.h"
 #include "texts/messages/meld_types.h"
@@ -198,7 +199,9 @@ TEST_F(RoomPages, TheRoomBlockRowsAndTheirWays)
         EXPECT_EQ(volume->OnExtra, P_GotoRaumDimensions);
         EXPECT_DOUBLE_EQ(volume->RangeLow, 2);
         EXPECT_DOUBLE_EQ(volume->RangeHigh, 1000);
-        EXPECT_DOUBLE_EQ(volume->MaxValue, 10000);
+        // The same limit as the room's own page, which a typed volume
+        // must not lose on the way back to the table.
+        EXPECT_DOUBLE_EQ(volume->MaxValue, vx::range_max(vx::TRange::RoomVolume));
         EXPECT_EQ(has_row(128, &r1.xRFenVorhE), c.Category != 2);
         if (c.Category != 2) {
             EXPECT_EQ(row(128, &r1.xRFenVorhE)->OnCommit, P_LvbInputChangedAll);

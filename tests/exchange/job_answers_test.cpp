@@ -129,8 +129,9 @@ TEST_F(JobAnswers, ErrorAnswersCarryTheCatalogueTextInEachLanguage)
     };
     const Row rows[] = {
         {1, ("Der Wert 0 kW liegt au\xDF" "erhalb des zul\xE4ssigen Bereichs: gr\xF6\xDF" "er als 0 kW bis "
-             "1000000 kW.")},
-        {2, "The value 0 kW lies outside the admissible range: greater than 0 kW up to 1000000 kW."},
+             "1000000 kW (Nennw\xE4rmeleistung).")},
+        {2, "The value 0 kW lies outside the admissible range: greater than 0 kW up to 1000000 kW (Nominal heat "
+            "output)."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);

@@ -297,6 +297,18 @@ TEST_F(JobValueCheck, TheRefusalNamesLineKeyValueAndRangeInTheProgramsLanguage)
          "0 kW bis 1000000 kW und wurde nicht \u00fcbernommen.",
          "ERROR=Line 3: the value \u00bb-3\u00ab for QN lies outside the admissible range of 0 kW to 1000000 kW and "
          "was not taken."},
+        // A room's supply-air opening and a connecting piece's length far
+        // above their range.
+        {"[Chimney]\nAR=1\nZULOEFF=2000000\n",
+         "ERROR=Zeile 3: Der Wert \u00bb2000000\u00ab f\u00fcr ZULOEFF liegt au\u00dferhalb des zul\u00e4ssigen Bereichs "
+         "von 0 cm\u00b2 bis 1000000 cm\u00b2 und wurde nicht \u00fcbernommen.",
+         "ERROR=Line 3: the value \u00bb2000000\u00ab for ZULOEFF lies outside the admissible range of 0 cm\u00b2 to "
+         "1000000 cm\u00b2 and was not taken."},
+        {"[Chimney]\nVGEO=1\nL=1e308\n",
+         "ERROR=Zeile 3: Der Wert \u00bb1e308\u00ab f\u00fcr L liegt au\u00dferhalb des zul\u00e4ssigen Bereichs "
+         "von 0 mm bis 100000 mm und wurde nicht \u00fcbernommen.",
+         "ERROR=Line 3: the value \u00bb1e308\u00ab for L lies outside the admissible range of 0 mm to 100000 mm and "
+         "was not taken."},
         {"[Chimney]\nKON=1\nBEL=1,5\n",
          "ERROR=Zeile 3: Der Wert \u00bb1,5\u00ab f\u00fcr BEL ist keine ganze Zahl und wurde nicht \u00fcbernommen. "
          "Zul\u00e4ssig sind die ganzen Zahlen von 1 bis 30.",

@@ -133,7 +133,8 @@ TEST_F(SootFirePages, WallLayerRows)
     const Case cases[] = {
         {&r.SHersteller, 'S', "N.X1", "T1166", 0, "", 0, 0, 0, 0},
         {&r.STyp, 'S', "N.X1", "T2420", 0, "", 0, 0, 0, 0},
-        {&r.DurchmesserE, 'R', "N.R.E", "T1452", 90001, "", 0, 1, 0, 30},
+        // A diameter from 10 mm: one of 0 stands for none.
+        {&r.DurchmesserE, 'R', "N.R.E", "T1452", 90001, "", 0, 1, 0.01, 30},
         {&r.LayerE[1].Mat, 'A', "N.12", "T1261 1.", 8514, "I", 0, 0, 0, 0},
         {&r.LayerE[2].Mat, 'A', "N.12", "2.", 8514, "D", 0, 0, 0, 0},
         {&r.LayerE[3].Mat, 'A', "N.12", "3.", 8514, "D", 0, 0, 0, 0},
@@ -319,9 +320,10 @@ TEST_F(SootFirePages, BasicDataRows)
         {&r.AbgTemp2E, "T437", 293, 673, 274, 2273, 15222, 15220, ""},
         {&r.UmgTempE, "T2450", 274, 333, 274, 373, 15210, 3300, ""},
         {&r.RubTempE, "T2370", 773, 1473, 274, 3273, 15230, 15220, ""},
-        {&r.AnstiegE, "T228", 1, 60, 1, 360, 15241, 15240, ""},
+        // A rise or fall of 0 min is a sudden change (the default fall).
+        {&r.AnstiegE, "T228", 1, 60, 0, 360, 15241, 15240, ""},
         {&r.DauerE, "T583", 10, 180, 1, 360, 15240, 15240, ""},
-        {&r.AbfallE, "T31", 1, 60, 1, 360, 15242, 15240, ""},
+        {&r.AbfallE, "T31", 1, 60, 0, 360, 15242, 15240, ""},
         {&r.alfiE, "T2589", 4, 100, 4, 1000, 15250, 15250, "I"},
         {&r.alfaE, "T2588", 8, 100, 4, 1000, 15260, 15250, "A"},
     };
@@ -538,7 +540,8 @@ TEST_F(SootFirePages, ACommittedInputMarksTheProjectAndClearsTheVerdict)
 }
 
 // A value typed beyond the admissible range of its quantity is set to the
-// bound of the range table; the message names the value typed and the
+// bound of the range table (or of the row, where it narrows the table's);
+// the message names the value typed and the
 // range, each in the row's unit (temperatures in degC, as the rows show
 // them).
 TEST_F(SootFirePages, ATypedValueBeyondItsRangeIsSetToTheTablesBoundAndNamedWithItsUnit)
@@ -567,7 +570,10 @@ TEST_F(SootFirePages, ATypedValueBeyondItsRangeIsSetToTheTablesBoundAndNamedWith
         e->P_SetText(c.typed);
         P_CommitActiveElement(true);
         const vx::TValueRange& r = vx::value_range(c.range);
-        const double bound = c.above ? r.Max : r.Min;
+        // A row may narrow the table's range from below (a diameter).
+        const double low = e->MinValue;
+        EXPECT_GE(low, r.Min);
+        const double bound = c.above ? r.Max : low;
         EXPECT_DOUBLE_EQ(c.rec->Value, bound) << "the bound is put in";
         const std::string& told = vx::gTexts.MeldRec.text;
         EXPECT_NE(told.find(c.above ? "M96411" : "M96410"), std::string::npos) << told;
@@ -575,7 +581,7 @@ TEST_F(SootFirePages, ATypedValueBeyondItsRangeIsSetToTheTablesBoundAndNamedWith
         // the value typed and the lower bound, each with the row's unit.
         const auto shown = [&](double x) { return f_FmtValueUnit(c.rec->Quantity, c.rec->Unit, x); };
         const double typed = f_FromDisplayUnit(c.rec->Quantity, c.rec->Unit, f_StrToReal(c.typed));
-        EXPECT_NE(told.find(shown(typed) + " " + shown(r.Min)), std::string::npos)
+        EXPECT_NE(told.find(shown(typed) + " " + shown(low)), std::string::npos)
             << "the value typed and the range with their unit: " << told;
     }
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace page_row_probe_test {
 
@@ -97,6 +98,52 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     // The installation computes again as designed.
     j.compute();
     EXPECT_TRUE(ResultsValid) << vx::test::check_outcome();
+}
+
+// A number typed just beyond the limits of a row whose change the page
+// follows up (a room's volume, on the network's table and on the room's own
+// page, gives its floor area; a soot-fire diameter of nothing takes the
+// product's; a junction's angle its kind), or whose default lies at its
+// lower limit (a soot fire that falls back at once, in 0 min): the message
+// names the typed value, both limits and the value put in, that value is
+// the one the row then holds, and the value before can be typed again.
+TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
+{
+    PageJourney& j = *journey;
+    ASSERT_NO_FATAL_FAILURE(design());
+    struct Row {
+        int page;
+        TZahl* rec;
+    };
+    TRaumE& room = EDaten.LvbE[1].RaumE[1];
+    const Row rows[] = {
+        {page_id::CombustionAirOverview, &room.RVolE},
+        {page_id::RoomVolume, &room.RXE},
+        {page_id::RoomVolume, &room.RYE},
+        {page_id::RoomVolume, &room.RAE},
+        {page_id::RoomVolume, &room.RZE},
+        {page_id::RoomVolume, &room.RVolE},
+        {page_id::SootFireWallLayers, &EDaten.RuBE.DurchmesserE},
+        {page_id::SootFireIndustrialPipe, &EDaten.RuBE.DurchmesserE},
+        {page_id::Junction, &EDaten.KnoE[1].Wid.Win},
+        {page_id::SootFireFuel, &EDaten.RuBE.AbfallE},
+    };
+    vx::test::TRowProbe probe(j);
+    for (const Row& r : rows) {
+        j.open(r.page, 1);
+        TMV* row = j.row(r.page, r.rec);
+        ASSERT_NE(row, nullptr) << r.page << j.faults_text();
+        std::vector<std::string> texts = vx::test::beyond_limit_texts(*row);
+        texts.insert(texts.end(), {"1e308", "-1e308", "NaN"});
+        for (const std::string& text : texts) {
+            j.open(r.page, 1);
+            probe.type(r.page, r.rec, std::nullopt, text, false);
+        }
+    }
+    std::string faults;
+    for (const std::string& f : probe.Faults) faults += f + "\n";
+    EXPECT_TRUE(probe.Faults.empty()) << faults;
+    EXPECT_EQ(probe.Tried, 10 * 5) << "five texts into each of the ten rows";
 }
 
 // The combustion air the program derives from the flue gas is set by the

@@ -86,6 +86,38 @@ TWidE& bend()
     return w;
 }
 
+// The gas boiler as an open fire of 0.8 m x 0.6 m, open on two sides.
+void open_fire()
+{
+    TWerzE& w = EDaten.WerzE[1];
+    w.Kategorie.Code = 80;
+    w.OKSeiten = vx::test::sel(2);
+    w.OKBoA = num(0.8);
+    w.OKBoB = num(0.5);
+    w.OKOeH = num(0.6);
+}
+
+// Combustion air from outside through the installation room's duct.
+void outside_air()
+{
+    vx::test::combustion_air_duct();
+    EDaten.KonzepE.Luftversorgung = vx::test::sel(2);
+}
+TLKanE& duct() { return EDaten.LvbE[1].LKanE(3, 1); }
+
+// An air network of one boiler room of 40 m3 with an exhaust duct of 2 m,
+// rising 1 m.
+void network()
+{
+    TLvbE& n = EDaten.LvbE[1];
+    n.LvbKategorie = vx::test::sel(1);
+    n.RaumE[1].RBezE = vx::test::sel(0, "Heizraum");
+    n.RaumE[1].RVolE = num(40);
+    n.RaumE[1].RAblArtE = vx::test::sel(13);
+    n.LKSubAbs[2] = vx::test::sel(1);
+    vx::test::air_duct(n, 2, 0.125, 1, 2);
+}
+
 TEST_F(ValueRangeCheck, TheReferenceProjectsHoldNoValueOutsideItsRange)
 {
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
@@ -243,14 +275,6 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
         const char* negative;  // the line for -1
     };
     const auto heater = [] { return std::ref(EDaten.WerzE[1]); };
-    const auto open_fire = [heater] {
-        TWerzE& w = heater();
-        w.Kategorie.Code = 80;
-        w.OKSeiten = vx::test::sel(2);
-        w.OKBoA = num(0.8);
-        w.OKBoB = num(0.5);
-        w.OKOeH = num(0.6);
-    };
     const auto chimney = []() -> TAKManE& { return EDaten.AKManE[f_SManSetOfLetter(1)]; };
     const auto shell = [chimney] {
         TAKManE& p = chimney();
@@ -258,20 +282,6 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
         p.Mantel[1].Bez = vx::test::sel(1);
         p.Mantel[1].Dicke = num(0.05);
     };
-    const auto outside_air = [] {
-        vx::test::combustion_air_duct();
-        EDaten.KonzepE.Luftversorgung = vx::test::sel(2);
-    };
-    const auto network = [] {
-        TLvbE& n = EDaten.LvbE[1];
-        n.LvbKategorie = vx::test::sel(1);
-        n.RaumE[1].RBezE = vx::test::sel(0, "Heizraum");
-        n.RaumE[1].RVolE = num(40);
-        n.RaumE[1].RAblArtE = vx::test::sel(13);
-        n.LKSubAbs[2] = vx::test::sel(1);
-        vx::test::air_duct(n, 2, 0.125, 1, 2);
-    };
-    const auto duct = []() -> TLKanE& { return EDaten.LvbE[1].LKanE(3, 1); };
     const Row rows[] = {
         {"fire opening width", Check::Input, open_fire, [heater]() -> TZahl& { return heater().get().OKBoA; }, 0.8,
          50672, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
@@ -287,16 +297,16 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
          "M97430 0 m 0 m", "M97430 -1 m 0 m"},
         {"shell thickness", Check::Input, shell, [chimney]() -> TZahl& { return chimney().Mantel[1].Dicke; }, 0.05,
          50844, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
-        {"air duct section", Check::Input, outside_air, [duct]() -> TZahl& { return duct().QS.QX; }, 0.125, 50800,
+        {"air duct section", Check::Input, outside_air, []() -> TZahl& { return duct().QS.QX; }, 0.125, 50800,
          "M97430 0 m 0 m", "M97430 -1 m 0 m"},
-        {"air duct length", Check::Input, outside_air, [duct]() -> TZahl& { return duct().L; }, 4, 50810,
+        {"air duct length", Check::Input, outside_air, []() -> TZahl& { return duct().L; }, 4, 50810,
          "M97430 0 m 0 m", "M97430 -1 m 0 m"},
         {"room volume", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].RaumE[1].RVolE; }, 40, 60100,
          "M97430 0 m\xb3 0 m\xb3", "M97430 -1 m\xb3 0 m\xb3"},
         {"exhaust duct length", Check::Network, network, []() -> TZahl& { return EDaten.LvbE[1].LKanE(2, 1).L; }, 2,
          50810, "M97430 0 m 0 m", "M97430 -1 m 0 m"},
         {"exhaust duct fitting", Check::Network,
-         [network] {
+         [] {
              network();
              TWidE& f = EDaten.LvbE[1].LKanE(2, 1).Wid[1];
              f.Anz = vx::test::sel(1);
@@ -346,6 +356,78 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
             EXPECT_EQ(lines, *named ? 1u : 0u) << all;
             EXPECT_EQ(ranges, *named ? 1u : 0u) << "one line for one value\n" << all;
         }
+}
+
+// Values of the combustion air's ducts and rooms and of an open fire's
+// opening far above their range, as a damaged or hand-edited file brings
+// them: the check (the input check, or the air network's own) names each
+// once with its value and both bounds in its unit, and refuses it as an
+// error; at the range's upper edge the value passes.
+TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBothBounds)
+{
+    enum class Check : std::uint8_t { Input, Network };
+    struct Row {
+        const char* what;
+        Check check;
+        std::function<void()> prepare;
+        std::function<TZahl&()> field;
+        double value;      // base unit
+        const char* id;    // the finding, "" where the value passes
+        const char* named; // its values: the value, the lower and the upper bound
+    };
+    const auto room = []() -> TZahl& { return EDaten.LvbE[1].RaumE[1].RVolE; };
+    const auto exhaust = []() -> TLKanE& { return EDaten.LvbE[1].LKanE(2, 1); };
+    const Row rows[] = {
+        {"air duct 1E308 m long", Check::Input, outside_air, [] () -> TZahl& { return duct().L; }, 1e308, "M97430",
+         "1E308 m|0 m|1000 m"},
+        {"air duct 1000 m long", Check::Input, outside_air, []() -> TZahl& { return duct().L; }, 1000, "", ""},
+        {"air duct 5 m wide", Check::Input, outside_air, []() -> TZahl& { return duct().QS.QX; }, 5, "M97430",
+         "5 m|0 m|3,1623 m"},
+        {"air duct falling 2000 m", Check::Input, outside_air, []() -> TZahl& { return duct().H; }, -2000, "M96420",
+         "-2000 m|-1000 m|1000 m"},
+        {"room of 1E12 m3", Check::Network, network, room, 1e12, "M97430", "|0 m\xb3|10000000 m\xb3"},
+        {"room of 10000000 m3", Check::Network, network, room, 1e7, "", ""},
+        {"exhaust duct 1E308 m long", Check::Network, network, [exhaust]() -> TZahl& { return exhaust().L; }, 1e308,
+         "M97430", "1E308 m|0 m|1000 m"},
+        {"exhaust duct rising 2000 m", Check::Network, network, [exhaust]() -> TZahl& { return exhaust().H; }, 2000,
+         "M96420", "2000 m|0 m|1000 m"},
+        {"fire opening 1000000 m wide", Check::Input, open_fire,
+         []() -> TZahl& { return EDaten.WerzE[1].OKBoA; }, 1e6, "M97430", "1000000 m|0 m|10 m"},
+        {"fire opening 10 m wide", Check::Input, open_fire, []() -> TZahl& { return EDaten.WerzE[1].OKBoA; }, 10, "",
+         ""},
+    };
+    // With VX_DAMAGED_PROJECT_DIR set, each file is kept there (ducts_1.vbq,
+    // ...) to be opened in the started program.
+    const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string file = (keep ? std::string(keep) : root) + "/ducts_" + std::to_string(++n) + ".vbq";
+        vx::test::reset_engine_project();
+        vx::test::gas_boiler_20kw();
+        r.prepare();
+        const double before = r.field().Value;
+        r.field().Value = r.value;
+        ASSERT_TRUE(save_as_stored(file));
+        r.field().Value = before;
+        ASSERT_TRUE(f_LoadFile(file, '-', false));
+        ASSERT_EQ(r.field().Value, r.value);
+        const std::int32_t errors = r.check == Check::Input ? f_CheckInput(true, true) : f_CheckLvb(1);
+        std::size_t named = 0, ranges = 0;
+        for (const std::string& l : CheckList) {
+            const bool range = l.find("M97430") != std::string::npos || l.find("M96420") != std::string::npos;
+            ranges += range;
+            if (*r.id && l.find(r.id) != std::string::npos && l.find(r.named) != std::string::npos) {
+                ++named;
+                EXPECT_EQ(l.rfind("300980;", 0), 0u) << "an error: " << l;
+            }
+        }
+        if (*r.id) {
+            EXPECT_EQ(named, 1u) << findings();
+            EXPECT_GT(errors, 0);
+        }
+        EXPECT_EQ(ranges, *r.id ? 1u : 0u) << "one line for one value\n" << findings();
+    }
 }
 
 // A fan's set speed has the range its own catalogue row gives: a

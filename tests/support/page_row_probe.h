@@ -36,6 +36,20 @@ inline std::vector<std::string> hostile_texts()
     return {"NaN", "inf", "-inf", "1e308", "-1e308", "abc", "1.5.6", "1,5,6", "123456789012345678901", "-5"};
 }
 
+// Numbers just outside the limits of a row, as the user types them in the
+// row's unit: a little above its upper and a little below its lower limit.
+inline std::vector<std::string> beyond_limit_texts(const TMV& r)
+{
+    std::vector<std::string> texts;
+    for (const double bound : {r.MaxValue, r.MinValue}) {
+        if (f_IsUndefined(bound) || !std::isfinite(bound)) continue;
+        const double shown = f_ToDisplayUnit(r.Quantity, r.UnitIndex, bound);
+        const double step = std::max(0.01, std::fabs(shown) * 0.01);
+        texts.push_back(f_RealToStr(bound == r.MaxValue ? shown + step : shown - step));
+    }
+    return texts;
+}
+
 class TRowProbe {
 public:
     explicit TRowProbe(PageJourney& j) : j_(j) {}
@@ -72,8 +86,14 @@ public:
         // the field, to be put right).
         const std::string before_text =
             f_IsUndefined(before) ? std::string() : f_RealToStr(f_ToDisplayUnit(r->Quantity, r->UnitIndex, before));
-        const std::string lo_text = f_FmtValueUnit(r->Quantity, r->UnitIndex, lo);
-        const std::string hi_text = f_FmtValueUnit(r->Quantity, r->UnitIndex, hi);
+        // A number without unit is written with a blank where the unit
+        // stands.
+        const auto shown = [r](double x) {
+            std::string t = f_FmtValueUnit(r->Quantity, r->UnitIndex, x);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            return t;
+        };
+        const std::string lo_text = shown(lo), hi_text = shown(hi);
         const double typed = f_FromDisplayUnit(r->Quantity, r->UnitIndex, f_StrToReal(text));
 
         vx::gTexts.MeldRec = {};
@@ -97,6 +117,8 @@ public:
             what = "holds " + f_RealToStr(after) + " beyond the range of its quantity";
         else if (!as_typed && (told.find(lo_text) == std::string::npos || told.find(hi_text) == std::string::npos))
             what = "not taken as typed, and the message \"" + told + "\" does not name " + lo_text + " and " + hi_text;
+        else if (!kept && !as_typed && told.find(shown(after)) == std::string::npos)
+            what = "replaced by " + shown(after) + ", which the message \"" + told + "\" does not name";
         else if (told.find("%%") != std::string::npos)
             what = "the message keeps a hole: " + told;
         if (!what.empty()) fault(page, r, text, what + " (before " + f_RealToStr(before) + ", after " + f_RealToStr(after) + ")");

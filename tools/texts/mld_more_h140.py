@@ -28,9 +28,10 @@ M = {
                  "Eingesetzt wurde der gr\u00f6\u00dfte zul\u00e4ssige Wert %%.",
             "The value entered, %%, lies above the admissible range of %% to %%. "
             "The highest admissible value, %%, was put in."),
-    # A project value outside the range of its quantity (input check): value, lowest, highest.
-    96420: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von %% bis %%.",
-            "The value %% lies outside the admissible range of %% to %%."),
+    # A project value outside the range of its quantity (input check): value,
+    # lowest, highest, the value's caption.
+    96420: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von %% bis %% (%%).",
+            "The value %% lies outside the admissible range of %% to %% (%%)."),
     96421: ("3", "Werte au\u00dferhalb ihres zul\u00e4ssigen Bereichs lassen keine Berechnung zu. Bitte geben Sie einen "
                  "Wert innerhalb des Bereichs ein.",
             "Values outside their admissible range allow no calculation. Please enter a value within the range."),
@@ -91,9 +92,9 @@ M = {
     97422: ("3", "keine Zahl", "not a number"),
     # A present value that a finding of the input check refuses at or below
     # the open lower bound of its range (an output of 0 kW, a chimney of
-    # -3 m): value, lower bound, upper bound.
-    97430: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs: gr\u00f6\u00dfer als %% bis %%.",
-            "The value %% lies outside the admissible range: greater than %% up to %%."),
+    # -3 m): value, lower bound, upper bound, the value's caption.
+    97430: ("3", "Der Wert %% liegt au\u00dferhalb des zul\u00e4ssigen Bereichs: gr\u00f6\u00dfer als %% bis %% (%%).",
+            "The value %% lies outside the admissible range: greater than %% up to %% (%%)."),
     97431: ("3", "Ein Wert au\u00dferhalb seines zul\u00e4ssigen Bereichs l\u00e4sst keine Berechnung zu. Bitte geben "
                  "Sie einen Wert innerhalb des Bereichs ein.",
             "A value outside its admissible range allows no calculation. Please enter a value within the range."),
