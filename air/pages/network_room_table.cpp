@@ -143,8 +143,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
                        {.Layout = "0.P44.0", .Caption = st[room_table_text::RoomVolume], .Value = &r.RVolE,
                         .InfoIds = {room_table_help::RoomVolume}, .OnCommit = P_LvbInputChanged},
                        {.RangeLow = 2, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::RoomVolume),
-                        .MaxValue = vx::range_max(vx::TRange::RoomVolume),
-                        .ListIds = {room_table_list::RoomVolume},
+                        .MaxValue = vx::range_max(vx::TRange::RoomVolume), .ListIds = {room_table_list::RoomVolume},
                         .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[room_table_text::CalculateRoomVolume],
                         .ExtraGlyph = "SB_F6Calc"}),
              i);
