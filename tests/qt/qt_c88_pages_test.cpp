@@ -22,6 +22,7 @@
 #include "qt/qt_host_forms.h"
 #include "qt/qt_click.h"
 #include "qt/qt_exposed.h"
+#include "qt/qt_window_events.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -192,7 +193,10 @@ TEST_F(QtC88Pages, OutletFittingChosenByKeysBringsItsShapeAndCoefficient)
 // the accessory list, both closed before, so that the two windows map only
 // after the program asked for both. The fan page stays in front, active,
 // with the list beneath it; before, the list's window took the keys once
-// more after the fan page's, as if clicked, and closed the page on it.
+// more after the fan page's, as if clicked, and closed the page on it (the
+// manager gave the list's window the keys as it mapped it, up to three
+// times, also after the fan page's answer). A failure prints the order of
+// the manager's answers.
 class XvfbWindowManager : public QtC88Pages {
 protected:
     void TearDown() override
@@ -204,19 +208,28 @@ protected:
         }
         QtC88Pages::TearDown();
     }
-    // Whether a window manager framed a probe window: it runs.
+    // Whether a window manager framed a probe window: it runs. A probe
+    // mapped while the manager was still starting may stay unframed on a
+    // busy machine: a fresh one is mapped until one is framed.
     bool start_window_manager(const QString& program)
     {
+        wm_.setProcessChannelMode(QProcess::ForwardedChannels);
         wm_.start(program, {"--sm-disable"});
         if (!wm_.waitForStarted(5000)) return false;
-        QWidget probe;
-        probe.setGeometry(10, 10, 40, 40);
-        probe.show();
-        const bool framed = vx::test::wait_until([&probe] {
-            return probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull();
-        });
-        probe.hide();
-        return framed;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < vx::test::kExposeTimeoutMs && wm_.state() == QProcess::Running) {
+            QWidget probe;
+            probe.setGeometry(10, 10, 40, 40);
+            probe.show();
+            QElapsedTimer round;
+            round.start();
+            while (round.elapsed() < 2000) {
+                if (probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull()) return true;
+                handle_message(20);
+            }
+        }
+        return false;
     }
     QProcess wm_;
 };
@@ -241,7 +254,12 @@ TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
     process_messages();
     ASSERT_FALSE(list.Visible());
 
+    vx::test::WindowEvents events;
+    events.watch(list, "list");
+    events.watch(fans, "fan page");
+    events.note("menu opens the fan page");
     P_GotoPage(page_id::AccessoryFans, false, false);
+    events.note("program asked");
     ASSERT_TRUE(list.Visible());
     ASSERT_TRUE(fans.Visible());
     QWidget* fansView = TQtBackend::view_of(fans);
@@ -250,11 +268,17 @@ TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
     QElapsedTimer quiet;
     quiet.start();
     while (quiet.elapsed() < 1000) handle_message(20);
-    EXPECT_TRUE(fans.Visible()) << "no late activation of the list closes the page on it";
+    EXPECT_TRUE(fans.Visible()) << "no late activation of the list closes the page on it\n" << events.log();
     EXPECT_TRUE(list.Visible());
     EXPECT_EQ(CurrentForm, &fans);
-    EXPECT_EQ(QApplication::activeWindow(), fansView);
+    EXPECT_EQ(QApplication::activeWindow(), fansView) << events.log();
     EXPECT_EQ(fans.PageNo, page_id::AccessoryFans);
+    // The list's request was replaced before its window mapped: no answer
+    // for it is awaited, so that the user's own click on the list later
+    // is the user's and not taken for that answer.
+    EXPECT_EQ(list.ActivationAnswerDue, 0u) << events.log();
+    // The manager gives the keys only to the window the program asks for.
+    EXPECT_EQ(events.keys_given("list"), 0) << events.log();
 }
 
 } // namespace
