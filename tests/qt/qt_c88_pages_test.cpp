@@ -23,12 +23,11 @@
 #include "qt/qt_click.h"
 #include "qt/qt_exposed.h"
 #include "qt/qt_window_events.h"
+#include "qt/qt_window_manager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -201,45 +200,17 @@ class XvfbWindowManager : public QtC88Pages {
 protected:
     void TearDown() override
     {
-        if (wm_.state() != QProcess::NotRunning) {
-            wm_.terminate();
-            if (!wm_.waitForFinished(5000)) wm_.kill();
-            wm_.waitForFinished(5000);
-        }
+        manager_.stop();
         QtC88Pages::TearDown();
     }
-    // Whether a window manager framed a probe window: it runs. A probe
-    // mapped while the manager was still starting may stay unframed on a
-    // busy machine: a fresh one is mapped until one is framed.
-    bool start_window_manager(const QString& program)
-    {
-        wm_.setProcessChannelMode(QProcess::ForwardedChannels);
-        wm_.start(program, {"--sm-disable"});
-        if (!wm_.waitForStarted(5000)) return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < vx::test::kExposeTimeoutMs && wm_.state() == QProcess::Running) {
-            QWidget probe;
-            probe.setGeometry(10, 10, 40, 40);
-            probe.show();
-            QElapsedTimer round;
-            round.start();
-            while (round.elapsed() < 2000) {
-                if (probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull()) return true;
-                handle_message(20);
-            }
-        }
-        return false;
-    }
-    QProcess wm_;
+    vx::test::WindowManager manager_;
 };
 
 TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (openbox.isEmpty()) GTEST_SKIP() << "no openbox to stand for the desktop's window manager";
-    ASSERT_TRUE(start_window_manager(openbox));
+    if (vx::test::WindowManager::program().isEmpty()) GTEST_SKIP() << "no openbox to stand for the desktop's window manager";
+    ASSERT_TRUE(manager_.start());
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = vx::test::yes();
     TvxForm& list = *f_PageHostForm(page_id::AccessoryList);
