@@ -224,6 +224,18 @@ TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
     list.Close();
     process_messages();
     ASSERT_FALSE(list.Visible());
+    // Both windows off the screen, and the keys gone from them, before the
+    // menu opens them again: a manager that handles the closing only then
+    // (a busy machine) passes the keys of the closed fan page on to the
+    // list, reopened meanwhile, which closes the reopened fan page; a user
+    // reopens them long after the manager has handled their closing.
+    QWidget* listView = TQtBackend::view_of(list);
+    QWidget* fansView = TQtBackend::view_of(fans);
+    ASSERT_TRUE(vx::test::wait_until([listView, fansView] {
+        const QWidget* active = QApplication::activeWindow();
+        return !listView->windowHandle()->isExposed() && !fansView->windowHandle()->isExposed() &&
+               active != listView && active != fansView;
+    }));
 
     vx::test::WindowEvents events;
     events.watch(list, "list");
@@ -233,7 +245,6 @@ TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
     events.note("program asked");
     ASSERT_TRUE(list.Visible());
     ASSERT_TRUE(fans.Visible());
-    QWidget* fansView = TQtBackend::view_of(fans);
     vx::test::wait_until([&fans, fansView] { return QApplication::activeWindow() == fansView || !fans.Visible(); });
     // What the window manager still has to say comes within a moment.
     QElapsedTimer quiet;
