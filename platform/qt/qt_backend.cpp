@@ -608,6 +608,12 @@ void TQtBackend::realize(TControl& c)
         // main window show theirs also while a page form or the hint window
         // is the active one.
         v->setAttribute(Qt::WA_AlwaysShowToolTips);
+        // A window manager gives the keys to the window the program asks for
+        // when it asks (TQtBackend::activate), not also to each window as it
+        // maps it: a parent page shown beneath the page opened with it, its
+        // request replaced by the page's before it mapped, took the keys
+        // after the page, as if clicked, and closed the page stacked on it.
+        v->setAttribute(Qt::WA_ShowWithoutActivating);
         if (f.Menu) {
             v->MenuBar = new QMenuBar(v);
             v->MenuBar->setNativeMenuBar(false);

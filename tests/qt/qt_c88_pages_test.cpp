@@ -22,12 +22,12 @@
 #include "qt/qt_host_forms.h"
 #include "qt/qt_click.h"
 #include "qt/qt_exposed.h"
+#include "qt/qt_window_events.h"
+#include "qt/qt_window_manager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -192,41 +192,25 @@ TEST_F(QtC88Pages, OutletFittingChosenByKeysBringsItsShapeAndCoefficient)
 // the accessory list, both closed before, so that the two windows map only
 // after the program asked for both. The fan page stays in front, active,
 // with the list beneath it; before, the list's window took the keys once
-// more after the fan page's, as if clicked, and closed the page on it.
+// more after the fan page's, as if clicked, and closed the page on it (the
+// manager gave the list's window the keys as it mapped it, up to three
+// times, also after the fan page's answer). A failure prints the order of
+// the manager's answers.
 class XvfbWindowManager : public QtC88Pages {
 protected:
     void TearDown() override
     {
-        if (wm_.state() != QProcess::NotRunning) {
-            wm_.terminate();
-            if (!wm_.waitForFinished(5000)) wm_.kill();
-            wm_.waitForFinished(5000);
-        }
+        manager_.stop();
         QtC88Pages::TearDown();
     }
-    // Whether a window manager framed a probe window: it runs.
-    bool start_window_manager(const QString& program)
-    {
-        wm_.start(program, {"--sm-disable"});
-        if (!wm_.waitForStarted(5000)) return false;
-        QWidget probe;
-        probe.setGeometry(10, 10, 40, 40);
-        probe.show();
-        const bool framed = vx::test::wait_until([&probe] {
-            return probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull();
-        });
-        probe.hide();
-        return framed;
-    }
-    QProcess wm_;
+    vx::test::WindowManager manager_;
 };
 
 TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (openbox.isEmpty()) GTEST_SKIP() << "no openbox to stand for the desktop's window manager";
-    ASSERT_TRUE(start_window_manager(openbox));
+    if (vx::test::WindowManager::program().isEmpty()) GTEST_SKIP() << "no openbox to stand for the desktop's window manager";
+    ASSERT_TRUE(manager_.start());
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = vx::test::yes();
     TvxForm& list = *f_PageHostForm(page_id::AccessoryList);
@@ -240,21 +224,43 @@ TEST_F(XvfbWindowManager, AFanPageOpenedFromTheMenuWithItsParentStaysInFront)
     list.Close();
     process_messages();
     ASSERT_FALSE(list.Visible());
+    // Both windows off the screen, and the keys gone from them, before the
+    // menu opens them again: a manager that handles the closing only then
+    // (a busy machine) passes the keys of the closed fan page on to the
+    // list, reopened meanwhile, which closes the reopened fan page; a user
+    // reopens them long after the manager has handled their closing.
+    QWidget* listView = TQtBackend::view_of(list);
+    QWidget* fansView = TQtBackend::view_of(fans);
+    ASSERT_TRUE(vx::test::wait_until([listView, fansView] {
+        const QWidget* active = QApplication::activeWindow();
+        return !listView->windowHandle()->isExposed() && !fansView->windowHandle()->isExposed() &&
+               active != listView && active != fansView;
+    }));
 
+    vx::test::WindowEvents events;
+    events.watch(list, "list");
+    events.watch(fans, "fan page");
+    events.note("menu opens the fan page");
     P_GotoPage(page_id::AccessoryFans, false, false);
+    events.note("program asked");
     ASSERT_TRUE(list.Visible());
     ASSERT_TRUE(fans.Visible());
-    QWidget* fansView = TQtBackend::view_of(fans);
     vx::test::wait_until([&fans, fansView] { return QApplication::activeWindow() == fansView || !fans.Visible(); });
     // What the window manager still has to say comes within a moment.
     QElapsedTimer quiet;
     quiet.start();
     while (quiet.elapsed() < 1000) handle_message(20);
-    EXPECT_TRUE(fans.Visible()) << "no late activation of the list closes the page on it";
+    EXPECT_TRUE(fans.Visible()) << "no late activation of the list closes the page on it\n" << events.log();
     EXPECT_TRUE(list.Visible());
     EXPECT_EQ(CurrentForm, &fans);
-    EXPECT_EQ(QApplication::activeWindow(), fansView);
+    EXPECT_EQ(QApplication::activeWindow(), fansView) << events.log();
     EXPECT_EQ(fans.PageNo, page_id::AccessoryFans);
+    // The list's request was replaced before its window mapped: no answer
+    // for it is awaited, so that the user's own click on the list later
+    // is the user's and not taken for that answer.
+    EXPECT_EQ(list.ActivationAnswerDue, 0u) << events.log();
+    // The manager gives the keys only to the window the program asks for.
+    EXPECT_EQ(events.keys_given("list"), 0) << events.log();
 }
 
 } // namespace

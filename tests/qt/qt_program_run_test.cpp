@@ -4031,7 +4031,15 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              if (!maker_row() || !maker_row()->Dropped) faults.push_back("61: F2 left the maker list closed");
              post_key(Qt::Key_Escape);
          }},
-        {"maker_list_closed", [&] { return idle() && maker_row() && !maker_row()->Dropped; },
+        // F1 once the window system has given the page the keys back: the
+        // list's window went with Escape, and a key posted before the page's
+        // window is active again goes to no window of the program (a busy
+        // machine answers the program's activation late).
+        {"maker_list_closed",
+         [&] {
+             return idle() && maker_row() && !maker_row()->Dropped &&
+                    QApplication::activeWindow() == view(f_PageHostForm(page_id::Heater));
+         },
          [&] {
              if (maker_row() && maker_row()->Dropped) faults.push_back("61: Escape left the maker list open");
              post_key(Qt::Key_F1);

@@ -92,7 +92,12 @@ inline QWidget* key_receiver()
 inline void post_key(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWidget* w = key_receiver();
-    if (!w) return;
+    if (!w) {
+        // A step that types before the window system gave a window of the
+        // program the keys: the key would reach none of them.
+        ADD_FAILURE() << "key " << key << " typed while no window of the program has the keys";
+        return;
+    }
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, mods, text));
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
 }
