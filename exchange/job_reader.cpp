@@ -1079,6 +1079,12 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     keep_unnamed_elements();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
+        // The values the program derives (marked as its own in the project
+        // read) first follow what the job gave, as they follow a value typed
+        // on the heat-generator page (a changed output gives another heat
+        // input, flue-gas flow and combustion air); only then do they become
+        // the job's, as every value a job carries.
+        P_CompleteHeaterData(w);
         P_ClearHeaterValueFlag1(w);
         P_CompleteHeaterData(w);
         P_PWToMagnitudeAndSign(w);

@@ -1,5 +1,6 @@
 #include "ui/result_not_met.h"
 
+#include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -7,6 +8,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
+#include "core/numbers/number_text.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
@@ -42,6 +44,16 @@ constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the 
 // no height.
 constexpr std::int64_t kMeldDraughtShortAirInGap = 97320;
 constexpr std::int64_t kMeldInletDraughtAirInGap = 97321;
+// The cases of a multi-inlet run that put one heat generator k apart, with
+// k's letter: k alone at nominal heat output (c), k alone at its lowest (d),
+// every other one at nominal heat output, k at its lowest with the others at
+// nominal (e).
+constexpr std::int64_t kMeldCaseOneAloneNominal = 98100;
+constexpr std::int64_t kMeldCaseOneAloneLowest = 98101;
+constexpr std::int64_t kMeldCaseAllButOneNominal = 98102;
+constexpr std::int64_t kMeldCaseOneAtItsLowest = 98103;
+constexpr int kTextNominalLoad = 1747;
+constexpr int kTextPartLoad = 2365;
 
 bool positive_pressure() { return EDaten.KonzepE.Betriebsweise.Code % 10 == 2; }
 
@@ -89,10 +101,21 @@ std::string item_text(int item)
     return f_Text1(f_CapFlueVertical(1));
 }
 
+// The load case as the table that shows it names it. A multi-inlet case
+// 4k + t puts heat generator k apart from the others: t = 0 k alone at
+// nominal heat output, 1 k alone at its lowest, 2 every other one at
+// nominal heat output, 3 k at its lowest and the others at nominal. Cases
+// 0 and 2 run every heat generator at its lowest heat output, which is its
+// nominal one where it states none.
 std::string case_text(int c)
 {
-    if (!f_IsEFBCalc()) return f_Text1(st[1747]);
-    return f_Text1(st[(c & 1) ? 2365 : 1747]);
+    const std::string nominal = f_Text1(st[kTextNominalLoad]), part = f_Text1(st[kTextPartLoad]);
+    if (f_IsEFBCalc()) return (c & 1) ? part : nominal;
+    if (c == 1) return nominal;
+    if (c == 0 || c == 2) return f_AnyWerzMinLoad() ? part : nominal;
+    constexpr std::int64_t kCaseOfHeater[4] = {kMeldCaseOneAloneNominal, kMeldCaseOneAloneLowest,
+                                               kMeldCaseAllButOneNominal, kMeldCaseOneAtItsLowest};
+    return f_MeldTextFilled(kCaseOfHeater[c % 4], {std::string(1, f_DigitChar(c / 4))});
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // program opens it computes the same when a job READs it (same verdict, same
 // values), and a damaged one is refused with reasons that are clean text in
 // the program's language.
+#include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/evaluation.h"
+#include "calc/topology/letter_sets.h"
 #include "core/base/cp1252.h"
 #include "core/files/file_load_save.h"
 #include "core/numbers/number_text.h"
@@ -17,19 +19,24 @@
 #include "exchange/automation_runs.h"
 #include "exchange/exchange_service.h"
 #include "exchange/text_export.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "pages/check_list.h"
+#include "shell/shell_service.h"
 #include "shell/start/startup.h"
 #include "support/damaged_projects.h"
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
 #include "support/language_files.h"
+#include "support/project_builder.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -244,6 +251,118 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
             EXPECT_NE(a.find(erg + "\r\n"), std::string::npos) << a;
         }
     }
+}
+
+// A job that changes a heat generator's output, fuel or CO2 content and
+// leaves the values that follow from them to the program (heat input,
+// flue-gas mass flow, combustion air) gets those values as the heat-generator
+// page gives them after the same typed change, and the same run; a value the
+// job gives itself (heat input, mass flow) stays as given, as a typed one
+// does on the page. Each fixture whose first heat generator is entered by
+// hand and sized by its output (the masonry heater's output follows from
+// its surface; a job's values of a catalogue appliance replace its
+// catalogue copy too, which the page keeps).
+TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
+{
+    struct Change {
+        const char* name;
+        // the job's line for the heat generator's value
+        std::string (*line)(const TWerzE& w);
+        // the same change typed on the heat-generator page
+        void (*typed)(TWerzE& w);
+    };
+    static const auto other_fuel = [](const TWerzE& w) {
+        Arr<std::uint8_t, 1, 21> codes{};
+        P_KategorieFuelCodes(w.Kategorie.Code, codes);
+        for (int i = 1; i <= 21; ++i)
+            if (codes[i] != 0 && codes[i] != w.Brennstoff.Code) return int(codes[i]);
+        return w.Brennstoff.Code;
+    };
+    static const auto number = [](double x) { return f_RealToStr(x); };
+    const Change changes[] = {
+        {"heat output 80 %", [](const TWerzE& w) { return "QN=" + number(std::round(w.QN[2].Value * 8.0) / 10.0); },
+         [](TWerzE& w) {
+             vx::test::typed(w.QN[2], std::round(w.QN[2].Value * 8.0) / 10.0);
+             P_WerzQNChanged();
+         }},
+        {"another fuel", [](const TWerzE& w) { return "BST=" + std::to_string(other_fuel(w)); },
+         [](TWerzE& w) {
+             vx::test::chosen(w.Brennstoff, other_fuel(w));
+             P_WerzFuelChosen();
+         }},
+        {"CO2 content 1 point lower",
+         [](const TWerzE& w) { return "CO2W=" + number(std::round(w.Co2W[2].Value * 1000.0) / 10.0 - 1.0); },
+         [](TWerzE& w) {
+             vx::test::typed(w.Co2W[2], (std::round(w.Co2W[2].Value * 1000.0) / 10.0 - 1.0) / 100.0);
+             P_WerzResultsInvalid();
+         }},
+        {"heat input given", [](const TWerzE& w) { return "QF=" + number(std::round(w.QF[2].Value * 11.0) / 10.0); },
+         [](TWerzE& w) {
+             vx::test::typed(w.QF[2], std::round(w.QF[2].Value * 11.0) / 10.0);
+             P_WerzResultsInvalid();
+         }},
+        {"mass flow given", [](const TWerzE& w) { return "MW=" + number(std::round(w.mW[2].Value * 11000.0) / 10.0); },
+         [](TWerzE& w) {
+             vx::test::typed(w.mW[2], std::round(w.mW[2].Value * 11000.0) / 10000.0);
+             P_WerzResultsInvalid();
+         }},
+    };
+    // The first heat generator's values that follow from the others.
+    const auto derived = [] {
+        const TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+        std::vector<double> v;
+        for (const TZahl* z : {&w.QN[2], &w.QF[2], &w.Eta[2], &w.Co2W[2], &w.O2W[2], &w.mW[2], &w.VW[2],
+                               &w.VbrLuft[2], &w.mVbrLuft[2], &w.Beta})
+            v.push_back(z->Value);
+        return v;
+    };
+    int compared = 0;
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        const int set = f_WerzSetOfLetter(1);
+        ASSERT_GE(set, 1);
+        if (!f_WerzSizedByQN(set) || EDaten.WerzE[set].QN[2].State == 129 || f_WerzHasMakerType(set)) continue;
+        const auto opened = std::make_unique<TWerzE>(EDaten.WerzE[set]);
+        // The job names the heat generators of the data set the page edits
+        // (the thirty heaters share one).
+        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            // On the page: the project opened, the value typed, computed.
+            fresh_engine(fixture);
+            ASSERT_TRUE(f_LoadFile(source, '-', false));
+            CurrentWerz = set;
+            change.typed(EDaten.WerzE[set]);
+            f_ComputeAll(false, "");
+            const TRunFacts page = facts_of_run();
+            const std::vector<double> pageValues = derived();
+            // By a job that reads the project and sets the value, under the
+            // project's own rule of the 2013 draft (a job's is its switch).
+            const bool draft = f_UseEN133842Draft();
+            fresh_engine(fixture);
+            const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
+                                                "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block +
+                                                change.line(*opened) + "\n");
+            EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+            const TRunFacts job = facts_of_run();
+            const std::vector<double> jobValues = derived();
+            const char* names[] = {"QN", "QF", "Eta", "CO2", "O2", "mW", "VW", "VbrLuft", "mVbrLuft", "Beta"};
+            for (std::size_t i = 0; i < jobValues.size(); ++i)
+                EXPECT_EQ(std::memcmp(&jobValues[i], &pageValues[i], sizeof(double)), 0)
+                    << names[i] << ": job " << jobValues[i] << ", page " << pageValues[i];
+            EXPECT_EQ(job.valid, page.valid);
+            EXPECT_EQ(job.erg, page.erg);
+            ASSERT_EQ(job.values.size(), page.values.size());
+            std::string first;
+            EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 3 * int(std::size(changes)));
 }
 
 // A block key's value is the set of elements its block serves, one

@@ -521,10 +521,12 @@ TEST_F(ConnectorPages, ClassificationAndWallRowsOfThePipeInShaft)
     };
     TAKManE& p = P();
     const double top = 2147483647;
+    // The classes are offered from the lists of the norms a new project
+    // computes by (8151, 8131, 8153), under the topics of the classes.
     for (const Expect& e : {
-             Expect{90, "Tmax", &p.Tmax, 'R', "N.R.E", 8150, 8150, 273, 1273, P_ClearModuleResults1, true},
-             Expect{90, "pressure class", &p.NPH, 'A', "N.X1", 8130, 8130, 1, top, P_ClearModuleResults1, true},
-             Expect{90, "moisture class", &p.FU, 'A', "N.X1", 8152, 8152, 1, top, P_ClearModuleResults1, true},
+             Expect{90, "Tmax", &p.Tmax, 'R', "N.R.E", 8151, 8150, 273, 1273, P_ClearModuleResults1, true},
+             Expect{90, "pressure class", &p.NPH, 'A', "N.X1", 8131, 8130, 1, top, P_ClearModuleResults1, true},
+             Expect{90, "moisture class", &p.FU, 'A', "N.X1", 8153, 8152, 1, top, P_ClearModuleResults1, true},
              Expect{91, "wall kind 1", &p.MArt[1], 'A', "N.X1", 8500, 8500, 1, top, P_ResetLayerLambdasPart1, true},
              Expect{91, "layer 1 material", &p.Schicht(1, 1).Mat, 'A', "0.12", 8512, 8512, 0, top,
                     P_ClearModuleResults1, true},

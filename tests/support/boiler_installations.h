@@ -78,7 +78,6 @@ inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double
         we.QSAuto = yes();
     }
     vx::test::plain_junctions_typed_pairs(60);
-    new_project_norms();
 }
 
 } // namespace vx::test

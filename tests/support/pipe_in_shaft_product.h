@@ -67,7 +67,6 @@ inline void pipe_in_shaft_project(int n)
     EDaten.WerzE[1].mW[2] = num(0.01);
     EDaten.WerzE[1].Co2W[2] = num(0.09);
     EDaten.WerzE[1].QSAuto = yes();
-    new_project_norms();
 }
 
 } // namespace vx::test

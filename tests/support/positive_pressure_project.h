@@ -42,7 +42,6 @@ inline void positive_pressure_project()
     // The installation room gets its air through an opening to outside.
     EDaten.LvbE[1].RaumE[1].RZulArtE = sel(2);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Brennwertkessel mit \xdc" "berdruck";
-    new_project_norms();
 }
 
 } // namespace vx::test

@@ -194,10 +194,13 @@ public:
     // (SchoSubAbs 1), no extension piece, connecting pieces present, the
     // single heat generator computed by the single-inlet method, every heat
     // generator connected, combustion air from the room (Luftversorgung 1,
-    // Luftfuehrung 11), the page table filled for the letter-set pages.
+    // Luftfuehrung 11), the page table filled for the letter-set pages. It
+    // computes by the norms a new project computes by: no norm list offers
+    // the code 0, so no project a user saves holds it.
     ProjectBuilder()
     {
         reset_engine_project();
+        new_project_norms();
         P_FillPageTable(true);
         TKonzepE& k = EDaten.KonzepE;
         k.xAnzE = sel(0);

@@ -88,7 +88,8 @@ TEST_F(LanguageSwitch, PageShownInGermanIsRebuiltInEnglish)
     P_GotoPage(page_id::Heater, false, true);
     TvxForm& form = *FormTable[fkDat0];
     ASSERT_EQ(form.PageNo, 61);
-    EXPECT_NE(form.Caption().find("W\xE4rmeerzeuger"), std::string::npos) << form.Caption();
+    // The German term of a project computed by the European norms.
+    EXPECT_NE(form.Caption().find("Feuerst\xE4tte"), std::string::npos) << form.Caption();
     EXPECT_EQ(form.Labels[1].Caption(), "Abgastemperatur");
     const std::string germanCategory = form.Labels[2].Caption();
     EXPECT_NE(vx::find_nocase(germanCategory, "Gebl\xE4sebrenner"), std::string::npos) << germanCategory;

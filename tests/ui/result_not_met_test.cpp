@@ -12,6 +12,7 @@
 #include "core/records/working_records.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/project_reset.h"
+#include "shell/start/startup.h"
 #include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/result_not_met.h"
@@ -20,6 +21,7 @@
 #include "support/env_testing.h"
 #include "support/fixture_root_test.h"
 #include "support/fixtures_x99a.h"
+#include "support/language_files.h"
 #include "support/room_sealed_boilers.h"
 
 #include "../calc/run/run_projects.h"
@@ -217,6 +219,57 @@ TEST_F(NotMet, TheSentencesNameTheConditionsTheTableMarksNotMetWithItsFigures)
     }
     // The sample holds failed conditions with figures to compare.
     EXPECT_GT(explained, 0);
+}
+
+
+// A sentence of a multi-inlet run names its load case as the table that
+// shows the case names it: the one-alone cases of tables (c) and (d) and
+// the case of table (e) by their heat generator, not as the nominal load
+// (the fault: every multi-inlet case read "Nennlast"); the cases of every
+// heat generator at its lowest output are the part load only where one
+// states a lowest output. German and English, through the language files.
+TEST_F(NotMet, AMultiInletSentenceNamesItsCaseAsItsTableDoes)
+{
+    struct Row {
+        int c;
+        bool minimalLoad; // heat generator 1 states a lowest output
+        const char* german;
+        const char* english;
+    } const rows[] = {
+        {1, false, "Nennlast", "Nominal load"},
+        {2, false, "Nennlast", "Nominal load"},
+        {2, true, "Teillast", "Part load"},
+        {0, true, "Teillast", "Part load"},
+        {4 * 2, false, "nur Feuerst\xE4tte 2 bei Nennw\xE4rmeleistung (c)",
+         "only heat generator 2 at nominal heat output (c)"},
+        {4 * 2 + 1, true, "nur Feuerst\xE4tte 2 bei kleinster W\xE4rmeleistung (d)",
+         "only heat generator 2 at the lowest heat output (d)"},
+        {4 * 3 + 2, false, "alle Feuerst\xE4tten au\xDF" "er 3 bei Nennw\xE4rmeleistung",
+         "every heat generator but 3 at nominal heat output"},
+        {4 * 3 + 3, true, "Feuerst\xE4tte 3 bei kleinster, die \xFC" "brigen bei Nennw\xE4rmeleistung (e)",
+         "heat generator 3 at the lowest, the others at nominal heat output (e)"},
+    };
+    ProgramFolder = prog;
+    std::string error;
+    ASSERT_TRUE(vx::test::compile_language_files(prog, {}, error)) << error;
+    for (const Row& r : rows) {
+        SCOPED_TRACE("case " + std::to_string(r.c));
+        vx::test::gas_boiler_strands(1, 3, 0.2, 3.0, true);
+        ASSERT_FALSE(f_IsEFBCalc());
+        EDaten.WerzE[f_WerzSetOfLetter(1)].QNminAngegeben = r.minimalLoad ? vx::test::yes() : vx::test::no();
+        for (const int language : {1, 2}) {
+            ProgramFolder = prog;
+            vx::gTexts.SyntheticMessages = false;
+            UserCfg.Sprache.Code = language;
+            UiVisible = false;
+            ASSERT_TRUE(f_ReadTextkonstanten());
+            ASSERT_TRUE(f_ProgrammStart0b());
+            const std::string sentence =
+                vx::not_met_sentence({result_index::PressureCondition, 1, r.c, -1.5});
+            const std::string named = std::string(", ") + (language == 1 ? r.german : r.english) + ")";
+            EXPECT_NE(sentence.find(named), std::string::npos) << sentence;
+        }
+    }
 }
 
 } // namespace

@@ -661,9 +661,11 @@ TEST_F(ResultPage, InfoButtonShowsTheNoticesAndClearsTheFlags)
     vx::gTexts.MeldLog.clear();
     info->Click();
     EXPECT_EQ(NoticePending + NoticePending2, 0);
-    // The notices come as an information message, not in the help window.
+    // The notices come as an information message, not in the help window:
+    // its caption (by its kind) and its heading both say "Information".
     ASSERT_FALSE(vx::gTexts.MeldLog.empty());
     EXPECT_EQ(vx::gTexts.MeldLog.back().title, f_Text2(st[1256]));
+    EXPECT_EQ(vx::gTexts.MeldLog.back().kind, mkInformation);
 }
 
 TEST_F(ResultPage, DetailValuesButtonRunsTheDetailCommand)

@@ -21,8 +21,6 @@ using vx::rtf_value;
 
 // Info id whose value text is shown as a message instead of in the window.
 constexpr std::int32_t kMessageInsteadOfWindow = 850;
-constexpr std::int32_t kInformation = 2;
-constexpr std::int32_t kAttention = 1;
 
 std::string compose(const TInfoIds& ids, const vx::TInfoElement* e) { return vx::compose_info_text(ids, e); }
 
@@ -76,7 +74,7 @@ void P_ShowContextHelp(bool closeIfVisible, bool show)
     if (!vx::gCoreContext.uiVisible() || !f_InfoTextsAvailable()) return;
     vx::TInfoElement e;
     if (!vx::gCoreContext.activeInfoElement(e)) {
-        P_SetMeld(kAttention, "", f_Text(st[1386]), {}, "00060");
+        P_SetMeld(mkAttention, "", f_Text(st[1386]), {}, "00060");
         return;
     }
     P_ShowInfoWindow(&e, TInfoIds(e.InfoIds.begin(), e.InfoIds.end()), "", "", closeIfVisible, show);
@@ -88,7 +86,7 @@ void P_ShowInfoWindow(const vx::TInfoElement* e, const TInfoIds& ids, const std:
     if (!vx::gCoreContext.uiVisible()) return;
     const std::int32_t first = ids.empty() ? 0 : ids.front();
     if (first == kMessageInsteadOfWindow) {
-        f_MeldTextOK(kInformation, title, value, "");
+        f_MeldTextOK(mkInformation, title, value, "");
         return;
     }
     vx::gCoreContext.helpSetView(0);

@@ -35,4 +35,14 @@ M = {
     97110: ("T", "Vom Auftrag nicht gepr\u00fcft, die Eingabepr\u00fcfung des Programms meldet hier einen "
                  "Fehler: %%",
             "Not checked by the job, the program's input check reports an error here: %%"),
+    # The load case of a multi-inlet "why not met" sentence where not every
+    # heat generator runs at its nominal heat output, worded as the title of
+    # the table that shows that case.
+    98100: ("T", "nur ((Werz1S)) %% bei Nennw\u00e4rmeleistung (c)", "only heat generator %% at nominal heat output (c)"),
+    98101: ("T", "nur ((Werz1S)) %% bei kleinster W\u00e4rmeleistung (d)",
+            "only heat generator %% at the lowest heat output (d)"),
+    98102: ("T", "alle ((Werz2P)) au\u00dfer %% bei Nennw\u00e4rmeleistung",
+            "every heat generator but %% at nominal heat output"),
+    98103: ("T", "((Werz1S)) %% bei kleinster, die \u00fcbrigen bei Nennw\u00e4rmeleistung (e)",
+            "heat generator %% at the lowest, the others at nominal heat output (e)"),
 }

@@ -219,7 +219,8 @@ TEST_F(SingleTables, ScenarioAWithMinimalLoad)
     // The cold minimal load fails the temperature condition above freezing.
     const auto* temperature = line_starting(main, "$Temperaturbedingung;");
     ASSERT_NE(temperature, nullptr);
-    EXPECT_EQ(vx::result_field(vx::result_line_fields(*temperature), 9), "#-3");
+    // -17,2 K: short by 10 to 20 K.
+    EXPECT_EQ(vx::result_field(vx::result_line_fields(*temperature), 9), "#-2");
     EXPECT_EQ(ResultGrades[first], -1);
     EXPECT_EQ(BDaten.MoistureFlag, 1);
     EXPECT_EQ(BDaten.IcingFlag, 0);

@@ -53,6 +53,15 @@ protected:
         SCOPED_TRACE(name);
         build();
         program();
+        // Norms a user can have: the codes the settings' lists offer (a code
+        // 0 computes by neither edition and names no norm in the proof).
+        const auto offered = [](std::int32_t code, int firstSeries, int secondSeries) {
+            return code == firstSeries || code == secondSeries;
+        };
+        EXPECT_TRUE(offered(CommonData2.NormEFB[1].Code, 111, 211)) << CommonData2.NormEFB[1].Code;
+        EXPECT_TRUE(offered(CommonData2.NormMFB[1].Code, 112, 212)) << CommonData2.NormMFB[1].Code;
+        EXPECT_TRUE(offered(CommonData2.NormEFB[2].Code, 121, 221)) << CommonData2.NormEFB[2].Code;
+        EXPECT_TRUE(offered(CommonData2.NormMFB[2].Code, 122, 222)) << CommonData2.NormMFB[2].Code;
         f_ComputeAll(false, "");
         const std::vector<std::string> built = vx::test::result_bit_lines();
         ASSERT_TRUE(f_SaveFile(path("saved.vbq"), '.', false));

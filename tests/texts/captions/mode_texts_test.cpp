@@ -24,6 +24,7 @@ TEST(ModeTexts, ModeCaptionNamesTheNormInForceAndLeavesIt)
     b.strand(1).industrial().finish();
     AwlList = {"#;1321;Normen Industrie", ";121;;00;;;;EN 13384-1 alt", ";221;;00;;;;EN 13384-1 Industrie",
                "#;1311;Normen", ";111;;00;;;;EN 13384-1"};
+    vx::selection_lists_changed();
     ASSERT_TRUE(f_IsEFBCalc());
     CommonData2.NormEFB[2] = sel(221);
     EXPECT_EQ(f_ModeSelectionText(), "EN 13384-1 Industrie");
@@ -88,6 +89,7 @@ TEST(ResultKindText, OperatingPressureMessageIsFilled)
     CommonData1.GutachterMaxBetriebsdruck = vx::test::num(5000, 14);
     CommonData1.GutachterMaxBetriebsdruckAuswahl = sel(2);
     AwlList = {"#;1265;Gutachten", ";1;;00;;;;bis 200 Pa", ";2;;00;;;;bis 5000 Pa"};
+    vx::selection_lists_changed();
     ASSERT_TRUE(f_ResultTypeActive(result_type::OperatingPressure));
     std::string caption, t2 = "x", t3 = "x", message;
     P_ResultKindTexts(12, caption, t2, t3, message);
