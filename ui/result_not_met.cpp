@@ -35,6 +35,7 @@ constexpr std::int64_t kMeldSupplyAirPressure = 96313;    // draught against the
 constexpr std::int64_t kMeldInletDraught = 96314;         // negative pressure at the inlet below its minimum
 constexpr std::int64_t kMeldPressureClass = 96315;        // positive pressure above the product's pressure class
 constexpr std::int64_t kMeldWallTemperature = 96316;      // inner wall at the outlet below the limit temperature
+constexpr std::int64_t kMeldWallTemperatureWet = 98302;   // the same in wet operation: no wet operation to offer
 constexpr std::int64_t kMeldFlueGasTemperature = 96317;   // flue gas at the outlet below 30 degC
 constexpr std::int64_t kMeldVelocity = 96318;             // mean velocity below the minimum velocity
 constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the block
@@ -56,6 +57,7 @@ constexpr int kTextNominalLoad = 1747;
 constexpr int kTextPartLoad = 2365;
 
 bool positive_pressure() { return EDaten.KonzepE.Betriebsweise.Code % 10 == 2; }
+bool wet_operation() { return EDaten.KonzepE.BetriebsweiseW.Code % 10 == 2; }
 
 // Combustion air flows in the annular gap of a chimney section.
 bool air_in_chimney_gap()
@@ -75,7 +77,7 @@ std::int64_t sentence_id(int value)
     case result_index::DraughtOverSupplyAirPressure: return kMeldSupplyAirPressure;
     case result_index::DraughtOverMinimum: return air_in_chimney_gap() ? kMeldInletDraughtAirInGap : kMeldInletDraught;
     case result_index::PressureReserve: return kMeldPressureClass;
-    case result_index::TemperatureCondition: return kMeldWallTemperature;
+    case result_index::TemperatureCondition: return wet_operation() ? kMeldWallTemperatureWet : kMeldWallTemperature;
     case result_index::FlueGasTemperatureMargin: return kMeldFlueGasTemperature;
     default: return kMeldVelocity;
     }

@@ -462,6 +462,26 @@ TEST_F(ResultPage, RemedyNamesAGreaterHeightOnlyWhereItAddsDraught)
     }
 }
 
+// The remedy of a temperature condition missed in dry operation offers wet
+// operation; in wet operation the limit is already the wet one, and the
+// sentence offers only what still raises the wall temperature.
+TEST_F(ResultPage, TheTemperatureRemedyOffersWetOperationOnlyInDryOperation)
+{
+    computed([] { vx::test::gas_boiler_20kw(400); });
+    const std::vector<vx::TNotMet> failed = vx::not_met_conditions(ResultSelection % 1000);
+    ASSERT_FALSE(failed.empty());
+    vx::TNotMet n = failed[0];
+    n.Value = result_index::TemperatureCondition;
+    struct Case {
+        std::int32_t Code;
+        const char* Sentence; // the sentence's message, as the test catalogue shows it
+    };
+    for (const Case& c : {Case{1, "M96316 "}, Case{2, "M98302 "}, Case{12, "M98302 "}, Case{11, "M96316 "}}) {
+        EDaten.KonzepE.BetriebsweiseW.Code = c.Code;
+        EXPECT_EQ(vx::not_met_sentence(n).rfind(c.Sentence, 0), 0u) << c.Code << ": " << vx::not_met_sentence(n);
+    }
+}
+
 TEST_F(ResultPage, LowerButtonsFromTheRightEdge)
 {
     struct Case {

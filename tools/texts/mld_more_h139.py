@@ -137,4 +137,11 @@ M = {
     # pressure regime and the wet or dry regime.
 98300: ("T", "Betriebsweise (Druck)", "Operating mode (pressure)"),
 98301: ("T", "Betriebsweise (Feuchte)", "Operating mode (wet/dry)"),
+    # The temperature condition missed in wet operation: the limit is then the
+    # freezing point, and wet operation is no longer a way out.
+98302: ("T", "Temperaturbedingung nicht erf\u00fcllt: Die Innenwand an der M\u00fcndung bleibt %% unter der Grenztemperatur (%%, %%). "
+             "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage, ein kleinerer Querschnitt, ein k\u00fcrzeres oder "
+             "ged\u00e4mmtes Verbindungsst\u00fcck.",
+        "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
+        "Remedy: a better insulated chimney, a smaller cross-section, a shorter or insulated connecting piece."),
 }
