@@ -30,6 +30,29 @@
 
 namespace {
 
+// The texts of the outlet position page, by their number in the text table.
+namespace outlet_position_text {
+constexpr int ConditionMet = 286;                // Condition met
+constexpr int SwitchToAnsweringQuestions = 594;  // Switch to answering questions
+constexpr int AfterRuleB = 1233;                 // After rule A or B
+constexpr int OutletFitting = 1656;              // Outlet fitting|Outlet fittings
+constexpr int Sketch = 2253;                     // Sketch
+constexpr int SwitchToEnteringValues = 2515;     // Switch to entering values
+constexpr int WindPressureOutlet = 2657;         // Wind pressure at the outlet
+constexpr int OutletRidgeArea = 2765;            // Outlet in the ridge area|Outlet in the ridge area
+} // namespace outlet_position_text
+
+// The help topics (F1) of the rows.
+namespace outlet_position_help {
+constexpr std::int32_t OutletFitting = 4388;
+constexpr std::int32_t FittingOrRidgeArea = 4836;
+} // namespace outlet_position_help
+
+// The selection lists of the rows.
+namespace outlet_position_list {
+constexpr std::int32_t FittingOrRidgeArea = 4836;
+} // namespace outlet_position_list
+
 constexpr std::int32_t kSecondColumn = 30;
 constexpr int kSketchWidth = 284;
 constexpr int kSketchHeight = 120;
@@ -48,8 +71,8 @@ struct PositionModeButton {
 PositionModeButton mode_button(bool offered)
 {
     if (!offered) return {};
-    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[2515]), P_ToggleMuendEntryMode};
-    return {"SB_F5Alter2", f_Text1(st[594]), P_ToggleMuendEntryMode};
+    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[outlet_position_text::SwitchToEnteringValues]), P_ToggleMuendEntryMode};
+    return {"SB_F5Alter2", f_Text1(st[outlet_position_text::SwitchToAnsweringQuestions]), P_ToggleMuendEntryMode};
 }
 
 // The question beside a box: the text with its placeholder filled, first
@@ -113,10 +136,10 @@ void group_head(TvxForm& form, std::int32_t& y, std::int32_t column, int heading
                 void (*paint)(vx::widgets::TCanvas&))
 {
     std::int32_t hy = y;
-    P_HeadingLeft(&form, hy, column, st[1656]);
+    P_HeadingLeft(&form, hy, column, st[outlet_position_text::OutletFitting]);
     P_HeadingLeft(&form, hy, column, st[heading]);
     std::int32_t x = column * 12;
-    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[2253], vx::widgets::clWhite);
+    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[outlet_position_text::Sketch], vx::widgets::clWhite);
     y += kSketchHeight;
     P_HalfRow(y);
 }
@@ -139,7 +162,7 @@ void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, co
     }
     if (f_MuendPitchRule25())
         position_check_row(form, y, column,
-                  {&u.M_First_VBR, f_Text1(st[1656]) + " / " + f_Text1(st[2765]), f_LowerFirst(f_Text1(st[286])),
+                  {&u.M_First_VBR, f_Text1(st[outlet_position_text::OutletFitting]) + " / " + f_Text1(st[outlet_position_text::OutletRidgeArea]), f_LowerFirst(f_Text1(st[outlet_position_text::ConditionMet])),
                    4810, "N.X1", P_AskAirSupplyForVbr},
                   m);
     if (f_MuendRuleVbr())
@@ -156,9 +179,12 @@ void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column,
         number_row(form, y, column, {&u.mueW, caption(553, ""), 0, 90, 0, 60, 4834, 4834}, m);
     if (f_MuendPitchRule25())
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = f_Text1(st[1656]) + " / " + f_Text1(st[2765]), .Value = &u.mueVbr,
-                     .InfoIds = {4836}, .OnCommit = P_AskAirSupplyForVbr2},
-                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4836}, .OnExtra = m.Action, .ExtraHint = m.Hint,
+                    {.Layout = "N.X1",
+                     .Caption = f_Text1(st[outlet_position_text::OutletFitting]) + " / " + f_Text1(st[outlet_position_text::OutletRidgeArea]), .Value = &u.mueVbr,
+                     .InfoIds = {outlet_position_help::FittingOrRidgeArea}, .OnCommit = P_AskAirSupplyForVbr2},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {outlet_position_list::FittingOrRidgeArea},
+                     .OnExtra = m.Action,
+                     .ExtraHint = m.Hint,
                      .ExtraGlyph = m.Glyph});
     if (f_MuendRuleVbr()) number_row(form, y, column, {&u.mueDFi, caption(102, " (s)"), 0, 100, 0, 5, 4832, 4838}, m);
 }
@@ -220,15 +246,16 @@ void P_BuildOutletPositionPage(TvxForm& form)
 
     // The caption reads the verdicts of the answers as they stand before
     // this build brings them in line with the dimensions.
-    std::string caption = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[1656]);
-    if (f_MuendungRuleA() || f_MuendungRuleB()) caption += " (" + f_LowerFirst(f_Text1(st[1233])) + ")";
+    std::string caption = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[outlet_position_text::OutletFitting]);
+    if (f_MuendungRuleA() || f_MuendungRuleB()) caption += " (" + f_LowerFirst(f_Text1(st[outlet_position_text::AfterRuleB])) + ")";
     PageCaptionOverride = caption;
 
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     P_UpdateMuendWid();
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
+                {.Layout = "N.X2", .Caption = st[outlet_position_text::OutletFitting],
+                 .InfoIds = {outlet_position_help::OutletFitting}},
                 {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
                  .LinkedPage = page_id::ChimneyOutletAccessory,
                  .WindowText = f_OutletSelectionLine()});
@@ -254,10 +281,10 @@ void P_BuildOutletPositionPage(TvxForm& form)
     P_SeparatorRow(&form, y, column);
     u.PL.Value = f_MuendungPL();
     const std::int32_t plY = y;
-    number_row(form, y, column, {&u.PL, f_Text1(st[2657]), 0, 100, 0, 40, 4816, 4816}, m);
+    number_row(form, y, column, {&u.PL, f_Text1(st[outlet_position_text::WindPressureOutlet]), 0, 100, 0, 40, 4816, 4816}, m);
     if (f_MuendungRuleA() || f_MuendungRuleB()) {
         std::int32_t x = -10;
-        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[1233], false, vx::widgets::clWhite);
+        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[outlet_position_text::AfterRuleB], false, vx::widgets::clWhite);
     }
 }
 
@@ -270,7 +297,7 @@ void outlet_fitting_page(TvxForm& form)
 {
     std::int32_t band = 16;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[1656]);
+    PageCaptionOverride = f_Text2(st[outlet_position_text::OutletFitting]);
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
