@@ -32,11 +32,15 @@ namespace {
 namespace accessory_text {
 constexpr int Silencer = 55;                 // Silencer|Silencers
 constexpr int OutletNozzle = 692;            // Outlet nozzle|Outlet nozzles
+constexpr int SecondFan = 720;               // Second fan
 constexpr int ConeAngle = 1390;              // Cone angle
 constexpr int Accessory = 1392;              // Accessory|Accessories
+constexpr int FlueGasFan = 1396;             // Flue-gas fan
 constexpr int OutletFitting = 1656;          // Outlet fitting|Outlet fittings
+constexpr int SilencerInTheChimney = 1658;   // Silencer in the chimney|Silencers in the chimney
 constexpr int DraughtStabiliser = 1744;      // Draught stabiliser|Draught stabilisers
 constexpr int DocumentsOnTheInternet = 2311; // Documents on the internet
+constexpr int Accessories = 2779;            // Accessories
 constexpr int DiameterRatio = 2521;          // Diameter ratio
 constexpr int ExtensionPiece = 2525;         // Extension piece|Extension pieces
 constexpr int Present = 2565;                // present|present
@@ -108,7 +112,7 @@ void PA_AccessoryList(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     std::int32_t y = 0;
     start_page(form, y);
-    PageCaptionOverride = accessories_caption(2779);
+    PageCaptionOverride = accessories_caption(accessory_text::Accessories);
     const std::int32_t c = kOverviewColumn;
 
     P_RowCheck(&form, y, c,
@@ -125,7 +129,7 @@ void PA_AccessoryList(TvxForm& form)
                 {.LinkedPage = page_id::AccessoryOutletFittings, .WindowText = f_OutletSelectionLine()});
     P_HalfRow(y);
 
-    if (f_DueseVorh()) row_picture(form, y, "Duese", 692);
+    if (f_DueseVorh()) row_picture(form, y, "Duese", accessory_text::OutletNozzle);
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle),
                  .InfoIds = {accessory_help::OutletNozzleTitle}},
@@ -133,8 +137,8 @@ void PA_AccessoryList(TvxForm& form)
     P_QuarterRow(y);
 
     if (f_FanPageAvailable()) {
-        if (f_SKVActive()) row_picture(form, y, "SKV", 1396);
-        else if (f_VEVActive()) row_picture(form, y, "VEVW", 720);
+        if (f_SKVActive()) row_picture(form, y, "SKV", accessory_text::FlueGasFan);
+        else if (f_VEVActive()) row_picture(form, y, "VEVW", accessory_text::SecondFan);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {accessory_help::Fans}},
                     {.LinkedPage = page_id::AccessoryFans, .WindowText = f_HintText()});
@@ -149,8 +153,8 @@ void PA_AccessoryList(TvxForm& form)
 
     P_SeparatorRow(&form, y, 1);
     if (f_ASDVorh()) {
-        if (f_ASDInScho(1)) row_picture(form, y, "MSD", 1658);
-        else row_picture(form, y, "ASD", 55);
+        if (f_ASDInScho(1)) row_picture(form, y, "MSD", accessory_text::SilencerInTheChimney);
+        else row_picture(form, y, "ASD", accessory_text::Silencer);
     }
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(accessory_text::Silencer), .InfoIds = {accessory_help::Silencer}},
@@ -158,7 +162,7 @@ void PA_AccessoryList(TvxForm& form)
 
     if (f_NLVPossible() && !f_Edition90()) {
         P_QuarterRow(y);
-        if (f_NLVActive()) row_picture(form, y, "NLVG", 1744);
+        if (f_NLVActive()) row_picture(form, y, "NLVG", accessory_text::DraughtStabiliser);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = text(accessory_text::DraughtStabiliser),
                      .InfoIds = {accessory_help::DraughtStabiliser}},
@@ -180,8 +184,8 @@ void PA_AccessoryNozzle(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     std::int32_t y = 0;
     start_page(form, y);
-    PageCaptionOverride = accessories_caption(692);
-    row_picture(form, y + 2, "Duese", 692);
+    PageCaptionOverride = accessories_caption(accessory_text::OutletNozzle);
+    row_picture(form, y + 2, "Duese", accessory_text::OutletNozzle);
     P_RowCheck(&form, y, kNozzleColumn,
                {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle), .Value = &k.DueseVorh,
                 .InfoIds = {accessory_help::OutletNozzle},

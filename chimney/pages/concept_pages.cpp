@@ -44,16 +44,22 @@ namespace {
 // The texts of the concept pages, by their number in the text table.
 namespace concept_text {
 constexpr int Chimney = 33;                    // Chimney|Chimneys
+constexpr int Silencer = 55;                   // Silencer|Silencers
 constexpr int Sections = 93;                   // Sections
 constexpr int NumberOfStrands = 242;           // Number of strands
 constexpr int MethodForSingleOccupancy = 392;  // Method for single occupancy
-constexpr int AccordingTo = 394;   // According to %%~According to DIN EN 13384-2
+constexpr int AccordingTo = 394;               // According to %%~According to DIN EN 13384-2
 constexpr int Description = 416;               // Description
+constexpr int OutletNozzle = 692;              // Outlet nozzle|Outlet nozzles
+constexpr int SecondFan = 720;                 // Second fan
 constexpr int Information = 1253;              // Information
 constexpr int Concept = 1393;                  // Concept|Concepts
+constexpr int FlueGasFan = 1396;               // Flue-gas fan
 constexpr int PositionAndCourse = 1428;        // Position and course
 constexpr int AirRouting = 1521;               // Air routing
 constexpr int CombustionAir = 1535;            // Combustion air
+constexpr int SilencerInTheChimney = 1658;     // Silencer in the chimney|Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;        // Draught stabiliser|Draught stabilisers
 constexpr int WithReducer = 1844;              // With reducer
 constexpr int ConnectingPiece = 2274;          // Connecting piece|Connecting pieces
 constexpr int Present = 2565;                  // present|present
@@ -68,6 +74,9 @@ constexpr std::int32_t MethodForSingleOccupancy = 4022;
 constexpr std::int32_t Chimney = 4045;
 constexpr std::int32_t PositionAndCourse = 4050;
 constexpr std::int32_t CombustionAir = 4120;
+// the air routing, with the air taken from outside (2) or from the room
+constexpr std::int32_t AirRoutingFromRoom = 4140;
+constexpr std::int32_t AirRoutingFromOutside = 4141;
 constexpr std::int32_t Features = 4300;
 constexpr std::int32_t Description = 4310;
 constexpr std::int32_t Sections = 4900;
@@ -157,14 +166,14 @@ void accessory_pictures(TvxForm& form, std::int32_t y)
     const auto picture = [&](bool shown, const char* name, int hint) {
         if (shown) P_AddPicture(&form, x, y - 4, 21, 21, name, st[hint], true, vx::widgets::clNone);
     };
-    picture(f_SKVActive(), "SKV", 1396);
-    picture(f_VEVActive() && f_SingleLineInstallation(), "VEVW", 720);
+    picture(f_SKVActive(), "SKV", concept_text::FlueGasFan);
+    picture(f_VEVActive() && f_SingleLineInstallation(), "VEVW", concept_text::SecondFan);
     if (f_ASDVorh()) {
-        if (f_ASDInScho(1)) picture(true, "MSD", 1658);
-        else picture(true, "ASD", 55);
+        if (f_ASDInScho(1)) picture(true, "MSD", concept_text::SilencerInTheChimney);
+        else picture(true, "ASD", concept_text::Silencer);
     }
-    picture(f_NLVActive(), "NLVG", 1744);
-    picture(f_DueseVorh(), "Duese", 692);
+    picture(f_NLVActive(), "NLVG", concept_text::DraughtStabiliser);
+    picture(f_DueseVorh(), "Duese", concept_text::OutletNozzle);
 }
 
 } // namespace
@@ -314,7 +323,8 @@ void air_rows(TvxForm& form, std::int32_t& y, bool standard, const std::string& 
 
     P_RowSelect(&form, y, kConceptColumn,
                 {.Layout = "N.X1", .Caption = text(concept_text::AirRouting), .Value = &k.Luftfuehrung,
-                 .InfoIds = {k.Luftversorgung.Code == 2 ? 4141 : 4140}, .OnCommit = P_AirRoutingChanged},
+                 .InfoIds = {k.Luftversorgung.Code == 2 ? concept_help::AirRoutingFromOutside
+                                                                 : concept_help::AirRoutingFromRoom}, .OnCommit = P_AirRoutingChanged},
                 {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4142()}, .ListFilter = routingFilter});
     std::int32_t x = 10;
     P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[concept_text::AirRouting], true,

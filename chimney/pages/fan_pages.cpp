@@ -41,10 +41,12 @@ namespace {
 namespace fan_text {
 constexpr int SetSpeed = 605;              // Set speed: %%
 constexpr int Speed = 645;                 // Speed
+constexpr int SecondFan = 720;             // Second fan
 constexpr int Manufacturer = 1166;         // Manufacturer
 constexpr int Information = 1253;          // Information
 constexpr int CharacteristicCurves = 1344; // Characteristic curves
 constexpr int Accessory = 1392;            // Accessory|Accessories
+constexpr int FlueGasFan = 1396;           // Flue-gas fan
 constexpr int Data = 1909;                 // Data
 constexpr int Type = 2420;                 // Type
 constexpr int Present = 2565;              // present|present
@@ -52,6 +54,14 @@ constexpr int Present = 2565;              // present|present
 
 // The help topics (F1) of the rows.
 namespace fan_help {
+constexpr std::int32_t FlueGasFanPresent = 4400;
+constexpr std::int32_t FlueGasFanMaker = 4410;
+constexpr std::int32_t FlueGasFanType = 4411;
+constexpr std::int32_t FlueGasFanCurve = 4470;
+constexpr std::int32_t SecondFanPresent = 4480;
+constexpr std::int32_t SecondFanCurve = 4482;
+constexpr std::int32_t SecondFanMaker = 4490;
+constexpr std::int32_t SecondFanType = 4491;
 // the coefficients a0 to a4 of the curve: 4430 + i
 constexpr std::int32_t CurveCoefficients = 4430;
 constexpr std::int32_t VolumeFlowMin = 4440;
@@ -61,6 +71,9 @@ constexpr std::int32_t Speed = 4450;
 
 // The selection lists of the rows.
 namespace fan_list {
+// the rules for the minimum output in homes and elsewhere
+constexpr std::int32_t DomesticOutputRules = 1312;
+constexpr std::int32_t CommercialOutputRules = 1322;
 // the coefficients a0 to a4 of the curve: 4430 + i
 constexpr std::int32_t CurveCoefficients = 4430;
 constexpr std::int32_t VolumeFlows = 4440;
@@ -98,9 +111,11 @@ struct FanSide {
 TSKV& skv() { return EDaten.KonzepE.SKV; }
 TSKV& vev() { return EDaten.KonzepE.VEV; }
 
-const FanSide kSkvSide{skv, 1396, "R", "K", 4410, 4411, 4470, 44, P_SKVMakerChosen, P_SKVTypeChosen,
+const FanSide kSkvSide{skv, fan_text::FlueGasFan, "R", "K", fan_help::FlueGasFanMaker, fan_help::FlueGasFanType,
+                       fan_help::FlueGasFanCurve, page_id::FanCurveSkv, P_SKVMakerChosen, P_SKVTypeChosen,
                        P_ShowSKVMakerInfo, P_ShowSKVTypeHelp, P_SKVKennlinienDiagram, true};
-const FanSide kVevSide{vev, 720, "Q", "Q", 4490, 4491, 4482, 45, P_VEVMakerChosen, P_VEVTypeChosen,
+const FanSide kVevSide{vev, fan_text::SecondFan, "Q", "Q", fan_help::SecondFanMaker, fan_help::SecondFanType,
+                       fan_help::SecondFanCurve, page_id::FanCurveVev, P_VEVMakerChosen, P_VEVTypeChosen,
                        P_ShowVEVMakerInfo, P_ShowVEVTypeHelp, P_VEVKennlinienDiagram, false};
 
 void click_skv_maker(TDatSB&) { P_ShowSKVMakerInfo(); }
@@ -220,7 +235,8 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
         std::string note = f_MeldText(fan_message::OpenFireplaceMinimumOutput);
         const bool domestic = f_IsDomestic();
         vx::replace_first(note, "%%",
-                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2], TAwlIds{domestic ? 1312 : 1322}));
+                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2], TAwlIds{domestic ? fan_list::DomesticOutputRules
+                                                                                          : fan_list::CommercialOutputRules}));
         P_LabelRight(&form, y, kChoiceColumn, note);
     }
     y = std::max(y, form.TargetClientHeight - 4 * f_LineHeight());
@@ -306,10 +322,10 @@ void PA_AccessoryFans(TvxForm& form)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     PageCaptionOverride = f_Text2(st[fan_text::Accessory]) + " - " + f_ChoiceListCaption(f_Text2(f_HintTextList()));
     const bool singleLine = f_SingleLineInstallation();
-    presence_row(form, y, k.SKVVorh, "SKV", 1396, 4400);
+    presence_row(form, y, k.SKVVorh, "SKV", fan_text::FlueGasFan, fan_help::FlueGasFanPresent);
     if (singleLine) {
         P_HalfRow(y);
-        presence_row(form, y, k.VEVVorh, "VEVW", 720, 4480);
+        presence_row(form, y, k.VEVVorh, "VEVW", fan_text::SecondFan, fan_help::SecondFanPresent);
     }
     P_SeparatorRow(&form, y, 1);
     if (k.SKVVorh.Code == 2) P_FanChoiceSKV(form, y);

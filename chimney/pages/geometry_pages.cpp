@@ -59,10 +59,22 @@ constexpr int Height = 2668;           // Height
 
 // The help topics (F1) of the rows.
 namespace geometry_help {
+// the rows of the overviews: a section set, and the extension piece's set
+constexpr std::int32_t ProductSet = 2860;
+constexpr std::int32_t GeometrySet = 2862;
+constexpr std::int32_t ExtensionProductSet = 2864;
+constexpr std::int32_t ExtensionGeometrySet = 2866;
 constexpr std::int32_t Resistances = 8600;
 constexpr std::int32_t Height = 8700;
 constexpr std::int32_t Length = 8704;
 } // namespace geometry_help
+
+// The notes under the geometry rows: which sections the data apply to.
+namespace geometry_message {
+constexpr std::int64_t AppliesToSections = 41072;  // "The data apply to chimney sections %%."
+constexpr std::int64_t AppliesToSection = 41073;   // "The data apply to chimney section %%."
+constexpr std::int64_t AppliesToExtension = 41074; // "The data apply to the extension piece %%."
+} // namespace geometry_message
 
 // The selection lists of the rows.
 namespace geometry_list {
@@ -114,7 +126,7 @@ void set_rows(TvxForm& form, bool product)
     P_HeadingWithRule(&form, y, st[geometry_text::Sections], view);
     auto& sets = product ? EDaten.E2B.SManES : EDaten.E2B.SGeoES;
     const TRowProc changed = product ? P_ChimneySetsChanged : P_ChimneyGeoSetsChanged;
-    const std::uint8_t page = product ? 103 : 113;
+    const std::uint8_t page = product ? page_id::ChimneyProduct : page_id::ChimneyGeometry;
     auto row = [&](int i, const std::string& caption, std::int32_t topic, TRowProc onCommit) {
         const std::int32_t top = y;
         TMV* r = P_RowTextWin(&form, y, 3,
@@ -133,12 +145,13 @@ void set_rows(TvxForm& form, bool product)
     };
     if (extension_present()) {
         sets[33].State = 129;
-        row(33, st[geometry_text::ExtensionPiece], product ? 2864 : 2866, product ? P_ChimneySetsChanged : P_InputChanged);
+        row(33, st[geometry_text::ExtensionPiece], product ? geometry_help::ExtensionProductSet : geometry_help::ExtensionGeometrySet,
+             product ? P_ChimneySetsChanged : P_InputChanged);
     }
     const std::int32_t n = std::clamp(product ? EDaten.E2B.SManEN : EDaten.E2B.SGeoEN, 0, 32);
     // The letters of a set stand under the heading "Abschnitte": a caption
     // "Wert" before them would say nothing.
-    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? 2860 : 2862, changed);
+    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? geometry_help::ProductSet : geometry_help::GeometrySet, changed);
     if (product) AfterPageCheck = fill_missing_dims_of_sets;
 }
 
@@ -146,14 +159,14 @@ void set_rows(TvxForm& form, bool product)
 
 void P_ChimneySetsChanged()
 {
-    P_NormalizeE2BList(102, f_E2BCurrentSet());
+    P_NormalizeE2BList(page_id::ChimneyProductAssignment, f_E2BCurrentSet());
     P_SetChimneyGapFromProducts();
     P_InputChanged();
 }
 
 void P_ChimneyGeoSetsChanged()
 {
-    P_NormalizeE2BList(112, f_E2BCurrentSet());
+    P_NormalizeE2BList(page_id::ChimneyGeometryAssignment, f_E2BCurrentSet());
     P_InputChanged();
 }
 
@@ -262,7 +275,9 @@ void PA_SchoGeometry(TvxForm& form)
         P_HalfRow(y);
         std::string label;
         if (EDaten.KonzepE.LageVerlauf.Code != 4) {
-            const std::int32_t id = a == 33 ? 41074 : letters.size() == 1 ? 41073 : 41072;
+            const std::int32_t id = a == 33                ? geometry_message::AppliesToExtension
+                                      : letters.size() == 1 ? geometry_message::AppliesToSection
+                                                            : geometry_message::AppliesToSections;
             label = f_MeldText(id);
             const std::string runs = f_CompressCodeRuns(letters);
             for (std::size_t at = label.find("%%"); at != std::string::npos; at = label.find("%%", at + runs.size()))

@@ -38,11 +38,19 @@ constexpr int Height = 2668;          // Height
 constexpr int OutletRidgeArea = 2765; // Outlet in the ridge area|Outlet in the ridge area
 } // namespace chimney_services_text
 
+// The selection lists the services fill.
+namespace chimney_services_list {
+// the makers of the product catalogue
+constexpr std::int32_t Makers = 100000;
+} // namespace chimney_services_list
+
 // The messages the chimney page services show.
 namespace chimney_services_message {
-// "The outlet in the ridge area requires the installation room to take its combustion air through an adjoining room. Set the room's supply air accordingly?"
+// "The outlet in the ridge area requires the installation room to take its combustion air through an
+// adjoining room. Set the room's supply air accordingly?"
 constexpr std::int64_t RidgeAreaNeedsAdjoiningRoomAir = 10400;
-// "Your list of favourites holds no entries of your own yet. Choose a product and add it with the favourites button."
+// "Your list of favourites holds no entries of your own yet. Choose a product and add it with the
+// favourites button."
 constexpr std::int64_t NoFavouritesYet = 20160;
 } // namespace chimney_services_message
 
@@ -93,7 +101,7 @@ void P_LoadUserSchList(bool message, bool withNone, bool withOther)
 
 void P_LoadUserSchListFull() { P_LoadUserSchList(true, true, true); }
 void P_LoadUserSchListPlain() { P_LoadUserSchList(false, false, false); }
-void P_ListType100000() { P_FillWorkingList({100000}, "", "", false); }
+void P_ListType100000() { P_FillWorkingList({chimney_services_list::Makers}, "", "", false); }
 
 void P_FillS0List() { fill_heights(-0.01, 0.01, 0.2); }
 void P_FillS12List() { fill_heights(-0.1, 0.1, 0.0); }

@@ -381,7 +381,7 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
     P_RowWindow(&form, y, x,
                 {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, true),
                  .InfoIds = {product_help::SectionCourse}},
-                {.LinkedPage = static_cast<std::uint8_t>(part == 1 ? 108 : 109),
+                {.LinkedPage = static_cast<std::uint8_t>(part == 1 ? page_id::ChimneyFlueGasPath : page_id::ChimneyAirPath),
                  .WindowText = f_NodeTextShort(2, s, part)});
     if (flue) {
         if (f_IvsSootFireOk()) {

@@ -41,19 +41,37 @@ namespace {
 
 // The texts of the wall pages, by their number in the text table.
 namespace walls_text {
-constexpr int Dimensions = 595;           // Dimensions
-constexpr int PressureClass = 681;        // Pressure class
-constexpr int MaterialDesignation = 854;  // Material designation
-constexpr int JacketMaterial = 1269;      // Jacket material
-constexpr int Condensate = 1380;          // Condensate
-constexpr int Roughness = 2028;           // Roughness
-constexpr int TemperatureClass = 2370;    // Temperature class
+constexpr int Distance = 99;                   // Distance
+constexpr int OutdoorInstallation = 329;       // Outdoor installation
+constexpr int ReactionToFire = 508;            // Reaction to fire
+constexpr int Dimensions = 595;                // Dimensions
+constexpr int WallThickness = 617;             // Wall thickness
+constexpr int PressureClass = 681;             // Pressure class
+constexpr int Position = 719;                  // Position
+constexpr int MaterialDesignation = 854;       // Material designation
+constexpr int JacketMaterial = 1269;           // Jacket material
+constexpr int Condensate = 1380;               // Condensate
+constexpr int CorrosionResistance = 1406;      // Corrosion resistance
+constexpr int Marking = 1557;                  // Designation
+constexpr int Roughness = 2028;                // Roughness
+constexpr int SootFireResistance = 2133;       // Soot-fire resistance
+constexpr int TemperatureClass = 2370;         // Temperature class
+constexpr int CorrosionResistanceClass = 2523; // Corrosion resistance
 } // namespace walls_text
 
 // The help topics (F1) of the rows.
 namespace walls_help {
 constexpr std::int32_t ClassificationFor = 8120;
+constexpr std::int32_t CorrosionResistance = 8170;
+constexpr std::int32_t SootFireResistance = 8174;
+constexpr std::int32_t Distance = 8176;
 constexpr std::int32_t MaterialDesignation = 8178;
+constexpr std::int32_t CorrosionResistanceClass = 8182;
+constexpr std::int32_t Marking = 8184;
+constexpr std::int32_t WallThickness = 8186;
+constexpr std::int32_t Position = 8187;
+constexpr std::int32_t ReactionToFire = 8188;
+constexpr std::int32_t OutdoorInstallation = 8189;
 constexpr std::int32_t MaterialKind = 8500;
 constexpr std::int32_t JacketMaterial = 8512;
 constexpr std::int32_t Roughness = 8550;
@@ -89,12 +107,14 @@ std::string wall_set_letters(int s)
     return letters;
 }
 
-void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t caption, std::int32_t list,
-                std::int32_t topic, std::int32_t flag)
+// A row of the classification: its selection list has the number of its
+// help topic.
+void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t caption, std::int32_t topic,
+                std::int32_t flag)
 {
     P_RowSelect(&form, y, kWallLabelColumn,
                 {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .InfoIds = {topic}, .OnCommit = P_InputChanged},
-                {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {list}});
+                {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {topic}});
 }
 
 void toggle_system_klass_button(TDatSB&) { P_ToggleAlterSystemKlass(); }
@@ -129,8 +149,8 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
                     {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::PressureClasses}});
         break;
     case 4:
-        select_row(form, y, p.RussB, 2133, 8174, 8174, -1);
-        select_row(form, y, p.XC, 99, 8176, 8176, -1);
+        select_row(form, y, p.RussB, walls_text::SootFireResistance, walls_help::SootFireResistance, -1);
+        select_row(form, y, p.XC, walls_text::Distance, walls_help::Distance, -1);
         break;
     case 5:
         P_RowSelect(&form, y, kWallLabelColumn,
@@ -139,17 +159,17 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
                      .OnCommit = P_InputChanged},
                     {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::CondensateResistances}});
         break;
-    case 6: select_row(form, y, p.Korr, 1406, 8170, 8170, -1); break;
-    case 8: select_row(form, y, p.XL, 854, 8178, 8178, -1); break;
-    case 9: select_row(form, y, p.XC, 99, 8176, 8176, -1); break;
-    case 11: select_row(form, y, p.XV, 2523, 8182, 8182, -1); break;
+    case 6: select_row(form, y, p.Korr, walls_text::CorrosionResistance, walls_help::CorrosionResistance, -1); break;
+    case 8: select_row(form, y, p.XL, walls_text::MaterialDesignation, walls_help::MaterialDesignation, -1); break;
+    case 9: select_row(form, y, p.XC, walls_text::Distance, walls_help::Distance, -1); break;
+    case 11: select_row(form, y, p.XV, walls_text::CorrosionResistanceClass, walls_help::CorrosionResistanceClass, -1); break;
     case 12:
-        select_row(form, y, p.XLMat, 1557, 8184, 8184, -1);
-        select_row(form, y, p.XLDicke, 617, 8186, 8186, -1);
+        select_row(form, y, p.XLMat, walls_text::Marking, walls_help::Marking, -1);
+        select_row(form, y, p.XLDicke, walls_text::WallThickness, walls_help::WallThickness, -1);
         break;
-    case 13: select_row(form, y, p.XOrt, 719, 8187, 8187, -1); break;
-    case 14: select_row(form, y, p.XBrand, 508, 8188, 8188, -1); break;
-    case 15: select_row(form, y, p.XAussen, 329, 8189, 8189, -1); break;
+    case 13: select_row(form, y, p.XOrt, walls_text::Position, walls_help::Position, -1); break;
+    case 14: select_row(form, y, p.XBrand, walls_text::ReactionToFire, walls_help::ReactionToFire, -1); break;
+    case 15: select_row(form, y, p.XAussen, walls_text::OutdoorInstallation, walls_help::OutdoorInstallation, -1); break;
     case -1: P_HalfRow(y); break;
     default: break; // 0, 3, 7 and 10 place nothing
     }

@@ -53,9 +53,14 @@ namespace silencer_help {
 constexpr std::int32_t Silencer = 4500;
 constexpr std::int32_t Manufacturer = 4510;
 constexpr std::int32_t Type = 4511;
+// the resistance coefficient and the pressure loss of the silencer and of an extension
+constexpr std::int32_t ResistanceCoefficient = 4520;
+constexpr std::int32_t PressureLoss = 4522;
 constexpr std::int32_t Position = 4560;
 constexpr std::int32_t Section = 4562;
 constexpr std::int32_t ExtensionType = 4571;
+constexpr std::int32_t ExtensionResistanceCoefficient = 4572;
+constexpr std::int32_t ExtensionPressureLoss = 4573;
 } // namespace silencer_help
 
 // The selection lists of the rows.
@@ -164,7 +169,8 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
         a.Zeta.State = 0;
         a.dP.State = 0;
     }
-    loss_row(form, y, column, {&a.Zeta, &a.dP, 4520, 4522, 100, 10000});
+    loss_row(form, y, column, {&a.Zeta, &a.dP, silencer_help::ResistanceCoefficient, silencer_help::PressureLoss,
+                               100, 10000});
     P_SeparatorRow(&form, y, column);
     if (f_ASDExtensionPresent(1)) {
         for (int k = 1; k <= 3; ++k) {
@@ -191,7 +197,8 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
                     e.Zeta.State = 0;
                     e.dP.State = 0;
                 }
-                loss_row(form, y, column, {&e.Zeta, &e.dP, 4572, 4573, 30, 1000});
+                loss_row(form, y, column, {&e.Zeta, &e.dP, silencer_help::ExtensionResistanceCoefficient,
+                                                  silencer_help::ExtensionPressureLoss, 30, 1000});
             }
             P_QuarterRow(y);
         }
@@ -211,7 +218,7 @@ void PA_AsdDevice(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     TASD& a = silencer();
     const bool atTop = f_ASDInScho(1);
-    const std::int32_t name = atTop ? 1658 : 55;
+    const std::int32_t name = atTop ? silencer_text::SilencerInTheChimney : silencer_text::Silencer;
     PageCaptionOverride = f_Text2(st[silencer_text::Accessory]) + " - " + f_Text2(st[name]);
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, atTop ? "MSD" : "ASD", f_Text2(st[name]), true, vx::widgets::clNone);

@@ -74,6 +74,8 @@ constexpr std::int32_t OutdoorsLayerResistance = 8919;
 
 // The selection lists of the rows.
 namespace surroundings_list {
+// the position and course of the installation (its run)
+constexpr std::int32_t PositionAndCourse = 4050;
 constexpr std::int32_t Lengths = 8700;
 constexpr std::int32_t Fractions = 8710;
 constexpr std::int32_t ContactWithTheBuilding = 8825;
@@ -261,7 +263,7 @@ void PA_SchoLengths(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     const TAuswahl& run = EDaten.KonzepE.LageVerlauf;
     PageCaptionOverride = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[surroundings_text::DivisionOfTheLength]) + " (" +
-                          f_AuswahlText(run, {4050}) + ")";
+                          f_AuswahlText(run, {surroundings_list::PositionAndCourse}) + ")";
 
     P_SyncBuildingHeight(false);
     const double L = f_SchoTotalLengthExt(0);
