@@ -72,7 +72,8 @@ void P_WAKEDescription(int w, std::string& text)
         text = f_TextNotStated();
         return;
     }
-    text = f_JoinTexts({d.Hersteller.Text, " ", d.Typ.Text, "\r\n", f_Text1(st[damper_text::ResistanceCoefficientInOperation]), " ",
+    text = f_JoinTexts({d.Hersteller.Text, " ", d.Typ.Text, "\r\n",
+                        f_Text1(st[damper_text::ResistanceCoefficientInOperation]), " ",
                         f_FmtValueRecUnit(d.Zeta[2]), "\r\n", f_Text1(st[damper_text::ResistanceCoefficientOutOperation]), " ", f_FmtValueRecUnit(d.Zeta[1])});
 }
 

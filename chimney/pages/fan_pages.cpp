@@ -235,7 +235,8 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
         std::string note = f_MeldText(fan_message::OpenFireplaceMinimumOutput);
         const bool domestic = f_IsDomestic();
         vx::replace_first(note, "%%",
-                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2], TAwlIds{domestic ? fan_list::DomesticOutputRules
+                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2],
+                                    TAwlIds{domestic ? fan_list::DomesticOutputRules
                                                                                           : fan_list::CommercialOutputRules}));
         P_LabelRight(&form, y, kChoiceColumn, note);
     }

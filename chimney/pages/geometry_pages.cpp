@@ -145,13 +145,15 @@ void set_rows(TvxForm& form, bool product)
     };
     if (extension_present()) {
         sets[33].State = 129;
-        row(33, st[geometry_text::ExtensionPiece], product ? geometry_help::ExtensionProductSet : geometry_help::ExtensionGeometrySet,
+        row(33, st[geometry_text::ExtensionPiece],
+            product ? geometry_help::ExtensionProductSet : geometry_help::ExtensionGeometrySet,
              product ? P_ChimneySetsChanged : P_InputChanged);
     }
     const std::int32_t n = std::clamp(product ? EDaten.E2B.SManEN : EDaten.E2B.SGeoEN, 0, 32);
     // The letters of a set stand under the heading "Abschnitte": a caption
     // "Wert" before them would say nothing.
-    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? geometry_help::ProductSet : geometry_help::GeometrySet, changed);
+    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? geometry_help::ProductSet : geometry_help::GeometrySet,
+                                     changed);
     if (product) AfterPageCheck = fill_missing_dims_of_sets;
 }
 
@@ -305,6 +307,7 @@ void PA_SchoResistances(TvxForm& form)
     P_AddWidRows(&form, y, "S", a, 0, st[geometry_text::BendsAndFittings], 1, 4, P_ChimneyWidthsChanged, false, false);
     if (!f_Edition90()) {
         y += 9;
-        P_AddWidRows(&form, y, "S", a, 0, st[geometry_text::FurtherFittings], 5, 8, P_ChimneyWidthsChanged, false, false);
+        P_AddWidRows(&form, y, "S", a, 0, st[geometry_text::FurtherFittings], 5, 8, P_ChimneyWidthsChanged, false,
+                     false);
     }
 }

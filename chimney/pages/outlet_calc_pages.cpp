@@ -124,10 +124,14 @@ struct GeometryRow {
 GeometryRow geometry_row(int digit)
 {
     switch (digit) {
-    case 1: return {&TBImschV::calHoehe, outlet_text::ChimneyHeight, "(hs)", outlet_help::Height, P_FillLengthList, P_HsChanged};
-    case 2: return {&TBImschV::calSenk, outlet_text::VerticalDistance, "(S)", outlet_help::VerticalDistance, P_FillLengthList, P_SChanged};
-    case 3: return {&TBImschV::calWaag, outlet_text::HorizontalDistance, "(d)", outlet_help::HorizontalDistance, P_FillLengthList, NoCallback};
-    default: return {&TBImschV::calNeig, outlet_text::RoofPitch, "(a)", outlet_help::Pitch, P_FillPitchList, P_PitchChanged};
+    case 1: return {&TBImschV::calHoehe, outlet_text::ChimneyHeight, "(hs)", outlet_help::Height, P_FillLengthList,
+                    P_HsChanged};
+    case 2: return {&TBImschV::calSenk, outlet_text::VerticalDistance, "(S)", outlet_help::VerticalDistance,
+                    P_FillLengthList, P_SChanged};
+    case 3: return {&TBImschV::calWaag, outlet_text::HorizontalDistance, "(d)", outlet_help::HorizontalDistance,
+                    P_FillLengthList, NoCallback};
+    default: return {&TBImschV::calNeig, outlet_text::RoofPitch, "(a)", outlet_help::Pitch, P_FillPitchList,
+                     P_PitchChanged};
     }
 }
 
@@ -138,7 +142,8 @@ void PA_OutletCalc(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     TBImschV& b = rec();
-    PageCaptionOverride = f_JoinTexts({vx::text1(outlet_text::ProofTitle), " ", vx::text1(outlet_text::UntilYear2021), " - ",
+    PageCaptionOverride = f_JoinTexts({vx::text1(outlet_text::ProofTitle), " ", vx::text1(outlet_text::UntilYear2021),
+                                       " - ",
                                          vx::text1(outlet_text::RoofGeometry)});
     P_SetOutletPagePictures(form.PageNo);
     const std::string order = std::to_string(b.calAuswahl.Code);
@@ -163,7 +168,8 @@ void PA_OutletCalc(TvxForm& form)
         if (position == 3) {
             P_SeparatorRow(&form, y, 1);
             std::int32_t x = -(kColumns * 12);
-            P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[outlet_text::OutletHeightCalculation], false, vx::widgets::clWhite);
+            P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[outlet_text::OutletHeightCalculation], false,
+                         vx::widgets::clWhite);
             y += 153;
             P_SeparatorRow(&form, y, 1);
             P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::ValuesFound));
@@ -203,9 +209,12 @@ std::string h1_caption()
 DistanceRow distance(char which)
 {
     switch (which) {
-    case 't': return {&TBImschV::At_Abstand, vx::text(outlet_text::DistanceToEaves) + " (At)", outlet_help::DistanceToEavesCheck, 25, 50};
-    case 'f': return {&TBImschV::Af_Abstand, vx::text(outlet_text::DistanceToRidge) + " (Af)", outlet_help::DistanceToRidgeCheck, 25, 50};
-    case 'A': return {&TBImschV::A_Abstand, vx::text(outlet_text::TotalDistance) + " (A)", outlet_help::TotalDistanceCheck, 50, 100};
+    case 't': return {&TBImschV::At_Abstand, vx::text(outlet_text::DistanceToEaves) + " (At)",
+                      outlet_help::DistanceToEavesCheck, 25, 50};
+    case 'f': return {&TBImschV::Af_Abstand, vx::text(outlet_text::DistanceToRidge) + " (Af)",
+                      outlet_help::DistanceToRidgeCheck, 25, 50};
+    case 'A': return {&TBImschV::A_Abstand, vx::text(outlet_text::TotalDistance) + " (A)",
+                      outlet_help::TotalDistanceCheck, 50, 100};
     default: return {&TBImschV::h1_Abstand, h1_caption(), outlet_help::HeightAboveRoofCheck, 5, 10};
     }
 }

@@ -207,7 +207,8 @@ void page_head(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const bool old = old_rules();
-    PageCaptionOverride = f_JoinTexts({vx::text2(outlet_top_text::ProofTitle), " - ", vx::text1(outlet_top_text::Proof)});
+    PageCaptionOverride = f_JoinTexts({vx::text2(outlet_top_text::ProofTitle), " - ",
+                                       vx::text1(outlet_top_text::Proof)});
     const std::int32_t headY = y;
     std::int32_t labelY = y;
     left_heading(form, labelY, vx::text2(outlet_top_text::ProofTitle));
@@ -319,18 +320,21 @@ void old_check_list(TvxForm& form, std::int32_t& y)
     }
     if (f_OutletCaseD()) {
         const bool steep = f_RoofClass() == 3;
-        check_row(form, y, "N.X1", b.D_ZuDachOk, vx::text(outlet_top_text::DistanceRoofSurface) + (steep ? " (d)" : " (s)"), steep ? outlet_top_help::DistanceRoofSurfaceSteep
-                                                                                          : outlet_top_help::DistanceRoofSurface,
+        check_row(form, y, "N.X1", b.D_ZuDachOk,
+                  vx::text(outlet_top_text::DistanceRoofSurface) + (steep ? " (d)" : " (s)"),
+                  steep ? outlet_top_help::DistanceRoofSurfaceSteep : outlet_top_help::DistanceRoofSurface,
                   steep ? P_Text230m() : P_Text1mB(), P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_OutletCaseF()) {
-        check_row(form, y, "N.X1", b.H_UeGelaendeOk, vx::text(outlet_top_text::HeightAboveTheGround) + " (H)", outlet_top_help::HeightAboveTheGround, P_Text10m(),
+        check_row(form, y, "N.X1", b.H_UeGelaendeOk, vx::text(outlet_top_text::HeightAboveTheGround) + " (H)",
+                  outlet_top_help::HeightAboveTheGround, P_Text10m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_IsFuelGroup1()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)", outlet_top_help::HeightAboveWindows, P_Text1m(),
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)",
+                  outlet_top_help::HeightAboveWindows, P_Text1m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
         std::string radius = f_MeldText(outlet_top_message::AboveWindowsWithin);
@@ -377,7 +381,8 @@ void rules_2021_check_list(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const std::int32_t nearY = y;
-    check_row(form, y, "N.X2", b.AF_FirstnahOK, vx::text(outlet_top_text::DistanceToTheRidge) + " (Af)", f_TopicNearRidge(), vx::text(outlet_top_text::OutletNearTheRidge),
+    check_row(form, y, "N.X2", b.AF_FirstnahOK, vx::text(outlet_top_text::DistanceToTheRidge) + " (Af)",
+              f_TopicNearRidge(), vx::text(outlet_top_text::OutletNearTheRidge),
               P_MarkOutletDetailStale);
     info_button(form, nearY, f_NearRidgeHint(), click_near_ridge_info);
     P_QuarterRow(y);
@@ -386,16 +391,19 @@ void rules_2021_check_list(TvxForm& form, std::int32_t& y)
               f_TopicRidgeHeight2021(), P_OutletHeightTextCm(), P_MarkOutletDetailStale);
     P_QuarterRow(y);
     if (f_OutletCaseC())
-        check_row(form, y, "N.X1", b.a_DachKleiner20, vx::text(outlet_top_text::RoofPitchBelow20) + " (a)", outlet_top_help::RoofPitchBelow20, vx::text(outlet_top_text::OutletAtLeast40cm),
+        check_row(form, y, "N.X1", b.a_DachKleiner20, vx::text(outlet_top_text::RoofPitchBelow20) + " (a)",
+                  outlet_top_help::RoofPitchBelow20, vx::text(outlet_top_text::OutletAtLeast40cm),
                   P_MarkOutletDetailStale);
     P_SeparatorRow(&form, y, 1);
-    P_HeadingRight(&form, y, kColumn, f_JoinTexts({vx::text(outlet_top_text::Windows), " / ", vx::text(outlet_top_text::VentilationOpeningsNearby)}));
+    P_HeadingRight(&form, y, kColumn, f_JoinTexts({vx::text(outlet_top_text::Windows), " / ",
+                                                   vx::text(outlet_top_text::VentilationOpeningsNearby)}));
     const std::string rule = P_RadiusRule2021();
     const std::size_t cut = rule.find(';');
     const std::string message = cut == std::string::npos ? rule : rule.substr(0, cut);
     const std::string statement = cut == std::string::npos ? std::string() : rule.substr(cut + 1);
     if (!vx::trim_blanks(message).empty() || !vx::trim_blanks(statement).empty()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)", outlet_top_help::HeightAboveWindowsNew, statement, NoCallback);
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)",
+                  outlet_top_help::HeightAboveWindowsNew, statement, NoCallback);
         P_LabelRight(&form, y, kColumn, message);
         y -= 4;
     }
@@ -500,9 +508,15 @@ std::string f_CalcMethodHint() { return hint_of(vx::text2(outlet_top_text::Calcu
 std::string f_NearRidgeHint() { return hint_of(st[outlet_top_text::OutletNearTheRidge]); }
 
 void P_ShowRuleVersionInfo() { P_ShowInfoText(outlet_top_help::RuleVersion, vx::text2(outlet_top_text::RuleVersion)); }
-void P_ShowCalcMethodInfo() { P_ShowInfoText(outlet_top_help::CalculationMethod, vx::text2(outlet_top_text::CalculationMethod)); }
-void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? outlet_top_help::NearRidgeSteep : outlet_top_help::NearRidge,
-                   vx::text2(outlet_top_text::OutletNearTheRidge)); }
+void P_ShowCalcMethodInfo()
+{
+    P_ShowInfoText(outlet_top_help::CalculationMethod, vx::text2(outlet_top_text::CalculationMethod));
+}
+void P_ShowNearRidgeInfo()
+{
+    P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? outlet_top_help::NearRidgeSteep : outlet_top_help::NearRidge,
+                   vx::text2(outlet_top_text::OutletNearTheRidge));
+}
 
 void PA_OutletPosition(TvxForm& form)
 {
@@ -533,7 +547,8 @@ void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text,
     // just before it.
     const std::int32_t pictureX = std::max(kColumn * 12, form.TargetInnerWidth - 45);
     std::int32_t x = -pictureX;
-    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? outlet_top_text::Met : outlet_top_text::NotMet], true, vx::widgets::clBtnFace);
+    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? outlet_top_text::Met : outlet_top_text::NotMet],
+                 true, vx::widgets::clBtnFace);
     const std::int32_t top = y;
     P_Label(&form, y, pictureX + 20, text, -1, vx::gForms.Colours.LabelText, 0, 'L', true, kVerdictChars);
     y = std::max(y, top + 25);

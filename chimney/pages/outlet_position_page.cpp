@@ -109,7 +109,8 @@ struct PositionModeButton {
 PositionModeButton mode_button(bool offered)
 {
     if (!offered) return {};
-    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[outlet_position_text::SwitchToEnteringValues]), P_ToggleMuendEntryMode};
+    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[outlet_position_text::SwitchToEnteringValues]),
+                               P_ToggleMuendEntryMode};
     return {"SB_F5Alter2", f_Text1(st[outlet_position_text::SwitchToAnsweringQuestions]), P_ToggleMuendEntryMode};
 }
 
@@ -177,7 +178,8 @@ void group_head(TvxForm& form, std::int32_t& y, std::int32_t column, int heading
     P_HeadingLeft(&form, hy, column, st[outlet_position_text::OutletFitting]);
     P_HeadingLeft(&form, hy, column, st[heading]);
     std::int32_t x = column * 12;
-    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[outlet_position_text::Sketch], vx::widgets::clWhite);
+    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[outlet_position_text::Sketch],
+                    vx::widgets::clWhite);
     y += kSketchHeight;
     P_HalfRow(y);
 }
@@ -186,42 +188,56 @@ void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, co
 {
     TMuendung& u = mue();
     if (f_MuendRuleBase())
-        position_check_row(form, y, column, {&u.H_GE_40, caption(outlet_position_text::HeightAboveRidge, " (h)"), question(outlet_position_text::AtLeast, "40 cm"),
+        position_check_row(form, y, column, {&u.H_GE_40, caption(outlet_position_text::HeightAboveRidge, " (h)"),
+                                             question(outlet_position_text::AtLeast, "40 cm"),
                                                      outlet_position_help::HeightQuestion, "N.X1"}, m);
     if (f_MuendHeightOK())
         position_check_row(form, y, column, {&u.D_GE_230, caption(outlet_position_text::DistanceFromRoof, " (d)"),
                                                      question(outlet_position_text::AtLeast, two_decimals_metres(2.3)), outlet_position_help::DistanceQuestion, "N.X1"}, m);
     const std::int32_t pitchY = y;
     if (f_MuendDistanceOK())
-        position_check_row(form, y, column, {&u.W_GT_40, caption(outlet_position_text::RoofPitch, ""), question(outlet_position_text::Above, "40\xB0"),
+        position_check_row(form, y, column, {&u.W_GT_40, caption(outlet_position_text::RoofPitch, ""),
+                                             question(outlet_position_text::Above, "40\xB0"),
                                                      outlet_position_help::Pitch40Question, "N.10"}, m);
     if (f_MuendPitchRule40()) {
         // Beside the first pitch question, on its line.
         std::int32_t py = pitchY;
-        position_check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(outlet_position_text::RoofPitch, ""), question(outlet_position_text::Above, "25\xB0"),
+        position_check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(outlet_position_text::RoofPitch, ""),
+                                                     question(outlet_position_text::Above, "25\xB0"),
                                                                outlet_position_help::Pitch25Question, "0.X1"},
                   m);
     }
     if (f_MuendPitchRule25())
         position_check_row(form, y, column,
-                  {&u.M_First_VBR, f_Text1(st[outlet_position_text::OutletFitting]) + " / " + f_Text1(st[outlet_position_text::OutletRidgeArea]), f_LowerFirst(f_Text1(st[outlet_position_text::ConditionMet])),
+                  {&u.M_First_VBR,
+                   f_Text1(st[outlet_position_text::OutletFitting]) + " / " +
+                       f_Text1(st[outlet_position_text::OutletRidgeArea]),
+                   f_LowerFirst(f_Text1(st[outlet_position_text::ConditionMet])),
                    outlet_position_help::FittingOrRidgeAreaQuestion, "N.X1", P_AskAirSupplyForVbr},
                   m);
     if (f_MuendRuleVbr())
-        position_check_row(form, y, column, {&u.S_GT_100, caption(outlet_position_text::DistanceFromRidge, " (s)"), question(outlet_position_text::Above, "1 m"),
+        position_check_row(form, y, column, {&u.S_GT_100, caption(outlet_position_text::DistanceFromRidge, " (s)"),
+                                             question(outlet_position_text::Above, "1 m"),
                                                      outlet_position_help::RidgeDistanceQuestion, "N.X1"}, m);
 }
 
 void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column, const PositionModeButton& m)
 {
     TMuendung& u = mue();
-    if (f_MuendRuleBase()) number_row(form, y, column, {&u.mueH, caption(outlet_position_text::HeightAboveRidge, " (h)"), -10, 200, -1, 10, outlet_position_list::Heights,
-                                                              outlet_position_help::Height}, m);
-    if (f_MuendHeightOK()) number_row(form, y, column, {&u.mueD, caption(outlet_position_text::DistanceFromRoof, " (d)"), 0, 100, 0.5, 5, outlet_position_list::Distances,
-                                                              outlet_position_help::Distance}, m);
+    if (f_MuendRuleBase())
+        number_row(form, y, column,
+                   {&u.mueH, caption(outlet_position_text::HeightAboveRidge, " (h)"), -10, 200, -1, 10,
+                    outlet_position_list::Heights, outlet_position_help::Height},
+                   m);
+    if (f_MuendHeightOK())
+        number_row(form, y, column,
+                   {&u.mueD, caption(outlet_position_text::DistanceFromRoof, " (d)"), 0, 100, 0.5, 5,
+                    outlet_position_list::Distances, outlet_position_help::Distance},
+                   m);
     // Both pitch questions read the one pitch.
     if (f_MuendDistanceOK() || f_MuendPitchRule40())
-        number_row(form, y, column, {&u.mueW, caption(outlet_position_text::RoofPitch, ""), 0, 90, 0, 60, outlet_position_list::Pitches, outlet_position_help::Pitch}, m);
+        number_row(form, y, column, {&u.mueW, caption(outlet_position_text::RoofPitch, ""), 0, 90, 0, 60,
+                                     outlet_position_list::Pitches, outlet_position_help::Pitch}, m);
     if (f_MuendPitchRule25())
         P_RowSelect(&form, y, column,
                     {.Layout = "N.X1",
@@ -231,8 +247,11 @@ void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column,
                      .OnExtra = m.Action,
                      .ExtraHint = m.Hint,
                      .ExtraGlyph = m.Glyph});
-    if (f_MuendRuleVbr()) number_row(form, y, column, {&u.mueDFi, caption(outlet_position_text::DistanceFromRidge, " (s)"), 0, 100, 0, 5, outlet_position_list::Distances,
-                                                           outlet_position_help::RidgeDistance}, m);
+    if (f_MuendRuleVbr())
+        number_row(form, y, column,
+                   {&u.mueDFi, caption(outlet_position_text::DistanceFromRidge, " (s)"), 0, 100, 0, 5,
+                    outlet_position_list::Distances, outlet_position_help::RidgeDistance},
+                   m);
 }
 
 // Returns the line the angle labels begin on.
@@ -241,7 +260,8 @@ std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, c
     TMuendung& u = mue();
     std::int32_t anglesY = y;
     if (answer_mode()) {
-        position_check_row(form, y, column, {&u.L_GT_15, caption(outlet_position_text::Distance, " (L)"), question(outlet_position_text::Above, "15 m"),
+        position_check_row(form, y, column, {&u.L_GT_15, caption(outlet_position_text::Distance, " (L)"),
+                                             question(outlet_position_text::Above, "15 m"),
                                                      outlet_position_help::LengthQuestion, "N.X1"}, m);
         if (f_MuendLengthRule()) {
             position_check_row(form, y, column, {&u.HW_GT_10, caption(outlet_position_text::ElevationAngle, " (beta)"),
@@ -253,16 +273,23 @@ std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, c
         }
         return anglesY;
     }
-    number_row(form, y, column, {&u.mueL, caption(outlet_position_text::Distance, " L"), 0, 10000, 0, 100, outlet_position_list::Lengths, outlet_position_help::Length}, m);
+    number_row(form, y, column, {&u.mueL, caption(outlet_position_text::Distance, " L"), 0, 10000, 0, 100,
+                                 outlet_position_list::Lengths, outlet_position_help::Length}, m);
     anglesY = y;
     if (f_MuendLengthRule()) {
         const double L = u.mueL.Value;
-        number_row(form, y, column, {&u.mueS0, caption(outlet_position_text::DistanceToNeighbour, " s0"), L, 10000, L, 100,
-                                  outlet_position_list::Loaded, outlet_position_help::NeighbourDistance0, P_FillS0List}, m);
-        number_row(form, y, column, {&u.mueS1, caption(outlet_position_text::DistanceToNeighbour, " s1"), L, 10000, L, 100,
-                                  outlet_position_list::Loaded, outlet_position_help::NeighbourDistance1, P_FillS12List}, m);
-        number_row(form, y, column, {&u.mueS2, caption(outlet_position_text::DistanceToNeighbour, " s2"), L, 10000, L, 100,
-                                  outlet_position_list::Loaded, outlet_position_help::NeighbourDistance2, P_FillS12List}, m);
+        number_row(form, y, column,
+                   {&u.mueS0, caption(outlet_position_text::DistanceToNeighbour, " s0"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance0, P_FillS0List},
+                   m);
+        number_row(form, y, column,
+                   {&u.mueS1, caption(outlet_position_text::DistanceToNeighbour, " s1"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance1, P_FillS12List},
+                   m);
+        number_row(form, y, column,
+                   {&u.mueS2, caption(outlet_position_text::DistanceToNeighbour, " s2"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance2, P_FillS12List},
+                   m);
     }
     return anglesY;
 }
@@ -337,7 +364,8 @@ void P_BuildOutletPositionPage(TvxForm& form)
                                  outlet_position_list::WindPressures, outlet_position_help::WindPressure}, m);
     if (f_MuendungRuleA() || f_MuendungRuleB()) {
         std::int32_t x = -10;
-        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[outlet_position_text::AfterRuleB], false, vx::widgets::clWhite);
+        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[outlet_position_text::AfterRuleB], false,
+                     vx::widgets::clWhite);
     }
 }
 

@@ -83,7 +83,8 @@ template <class Answer>
 void ask_air_supply(Answer& condition, std::int32_t askedCode, std::int32_t cancelCode)
 {
     if (condition.Code == askedCode && !f_AnyLvbEntryAssigned() && f_WARaumCount() == 1) {
-        if (f_MeldOKCancel(mkAttention, f_Text2(st[chimney_services_text::OutletRidgeArea]), chimney_services_message::RidgeAreaNeedsAdjoiningRoomAir))
+        if (f_MeldOKCancel(mkAttention, f_Text2(st[chimney_services_text::OutletRidgeArea]),
+                           chimney_services_message::RidgeAreaNeedsAdjoiningRoomAir))
             EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
         else
             condition.Code = cancelCode;
@@ -96,7 +97,8 @@ void ask_air_supply(Answer& condition, std::int32_t askedCode, std::int32_t canc
 void P_LoadUserSchList(bool message, bool withNone, bool withOther)
 {
     if (!f_LoadChoiceFile(f_UserPath("User_SCH.csv"), false, withNone, withOther)) return;
-    if (message && AwWorkList.size() <= 3) P_SetMeldById(mkAttention, f_Text1(st[chimney_services_text::Favourites]), chimney_services_message::NoFavouritesYet);
+    if (message && AwWorkList.size() <= 3) P_SetMeldById(mkAttention, f_Text1(st[chimney_services_text::Favourites]),
+                                                         chimney_services_message::NoFavouritesYet);
 }
 
 void P_LoadUserSchListFull() { P_LoadUserSchList(true, true, true); }
@@ -158,7 +160,8 @@ void P_AKManProductText(int a, int part, const std::string& caption, std::string
 {
     out.clear();
     if (!valid_item(a)) return;
-    const std::string start = a == 33 ? f_Text2(st[chimney_services_text::ExtensionPiece]) : f_SchSectionTitle(letters, 0, "");
+    const std::string start =
+        a == 33 ? f_Text2(st[chimney_services_text::ExtensionPiece]) : f_SchSectionTitle(letters, 0, "");
     if (f_AKManSectionCount(a) == 2 && (part == 1 || part == 2))
         out = f_JoinTexts({start, " - ", f_VerKindText(a, part, false), " - ", f_Text2(caption)});
     else

@@ -262,7 +262,8 @@ void annular_gap_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s)
         const int outer = f_AKManOuterSection(s);
         const bool typed = !f_AKManHasMakerType(s) || !f_HasBits(p.QS[outer].QX.State, 1);
         if (f_AKManGapPressureRule(s)) warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGapPressureRule]);
-        else if (ventilated && f_RealLT(g, min) && typed) warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGap]);
+        else if (ventilated && f_RealLT(g, min) && typed)
+            warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGap]);
     } else if (ventilated && f_RealLT(g, 0.01)) {
         warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGap]);
     }
@@ -432,7 +433,8 @@ void P_ChimneyProductRows(TvxForm& form, int s)
                  f_AuswahlText(p.Kategorie, TAwlIds{f_AwlId8014()}), true, vx::widgets::clNone);
     P_AddPicture(&form, px, 12, 23, 23, f_MoistureClassPicName(p.FU.Code), f_MoistureClassText(p.FU.Code), true,
                  vx::widgets::clNone);
-    P_AddPicture(&form, px, 12, 23, 23, f_PressureClassPicName(p.NPH.Code), f_AuswahlText(p.NPH, TAwlIds{product_list::PressureClasses}),
+    P_AddPicture(&form, px, 12, 23, 23, f_PressureClassPicName(p.NPH.Code),
+                 f_AuswahlText(p.NPH, TAwlIds{product_list::PressureClasses}),
                  true, vx::widgets::clNone);
 
     std::string airFilter;
@@ -466,7 +468,8 @@ void P_ChimneyProductRows(TvxForm& form, int s)
         P_QuarterRow(y);
         if (DesignationNotes(s, 1) > 0) {
             std::int32_t nx = 10;
-            P_AddPicture(&form, nx, y - 4, 23, 23, "Achtung1", f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::Designation]), true,
+            P_AddPicture(&form, nx, y - 4, 23, 23, "Achtung1",
+                         f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::Designation]), true,
                          vx::widgets::clNone);
         }
         P_RowWindow(&form, y, x,

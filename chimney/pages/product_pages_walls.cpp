@@ -162,14 +162,18 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
     case 6: select_row(form, y, p.Korr, walls_text::CorrosionResistance, walls_help::CorrosionResistance, -1); break;
     case 8: select_row(form, y, p.XL, walls_text::MaterialDesignation, walls_help::MaterialDesignation, -1); break;
     case 9: select_row(form, y, p.XC, walls_text::Distance, walls_help::Distance, -1); break;
-    case 11: select_row(form, y, p.XV, walls_text::CorrosionResistanceClass, walls_help::CorrosionResistanceClass, -1); break;
+    case 11:
+        select_row(form, y, p.XV, walls_text::CorrosionResistanceClass, walls_help::CorrosionResistanceClass, -1);
+        break;
     case 12:
         select_row(form, y, p.XLMat, walls_text::Marking, walls_help::Marking, -1);
         select_row(form, y, p.XLDicke, walls_text::WallThickness, walls_help::WallThickness, -1);
         break;
     case 13: select_row(form, y, p.XOrt, walls_text::Position, walls_help::Position, -1); break;
     case 14: select_row(form, y, p.XBrand, walls_text::ReactionToFire, walls_help::ReactionToFire, -1); break;
-    case 15: select_row(form, y, p.XAussen, walls_text::OutdoorInstallation, walls_help::OutdoorInstallation, -1); break;
+    case 15:
+        select_row(form, y, p.XAussen, walls_text::OutdoorInstallation, walls_help::OutdoorInstallation, -1);
+        break;
     case -1: P_HalfRow(y); break;
     default: break; // 0, 3, 7 and 10 place nothing
     }
@@ -226,7 +230,8 @@ void PA_SchoProductData(TvxForm& form)
         P_HalfRow(y);
         P_LabelRight(&form, y, x, note);
     } else {
-        P_LabelLeftRight(&form, y, x, heading, f_HasDesignation(s) ? f_MeldText(walls_message::ClassificationAppliesProduct) : std::string());
+        P_LabelLeftRight(&form, y, x, heading,
+                         f_HasDesignation(s) ? f_MeldText(walls_message::ClassificationAppliesProduct) : std::string());
     }
     y = std::max(y, 5 * f_LineHeight());
     P_SeparatorRow(&form, y, x);

@@ -206,7 +206,8 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     y = std::max(y, form.TargetClientHeight - 6 * f_LineHeight());
     if (a.AlterZetaDP.Code == 1) {
         P_SeparatorRow(&form, y, column);
-        P_LabelLeftRight(&form, y, column, f_BoldText(f_Text1(st[silencer_text::Note])), f_MeldText(silencer_message::CoefficientFromMaker));
+        P_LabelLeftRight(&form, y, column, f_BoldText(f_Text1(st[silencer_text::Note])),
+                         f_MeldText(silencer_message::CoefficientFromMaker));
     }
 }
 
@@ -271,7 +272,8 @@ void P_ASDSectionPage(TvxForm& form, int kind, std::int32_t section)
         PageCaptionOverride = f_Text2(st[silencer_text::SilencerInTheChimney]);
     else
         PageCaptionOverride =
-            f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " + f_Text2(st[silencer_text::Silencer]);
+            f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " +
+            f_Text2(st[silencer_text::Silencer]);
     P_ASDProductRows(form, y, kSilencerColumn);
 }
 

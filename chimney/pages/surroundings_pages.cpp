@@ -161,10 +161,12 @@ void zone_rows(TvxForm& form, std::int32_t& y, std::int32_t column, bool lengths
         for (int j = 1; j < k; ++j) used += value_or_zero(lengths ? len[j] : share[j]);
         if (lengths) {
             const int text = k == 1 ? firstLengthText : kLengthTexts[k - 1];
-            zone_row(form, y, column, len[k], st[text], surroundings_help::ZoneLengthsBase + k, surroundings_list::Lengths, left_over(total, used), m);
+            zone_row(form, y, column, len[k], st[text], surroundings_help::ZoneLengthsBase + k,
+                     surroundings_list::Lengths, left_over(total, used), m);
         } else {
             const int text = k == 1 ? firstShareText : kShareTexts[k - 1];
-            zone_row(form, y, column, share[k], st[text], surroundings_help::ZoneFractionsBase + k, surroundings_list::Fractions, left_over(1.0, used), m);
+            zone_row(form, y, column, share[k], st[text], surroundings_help::ZoneFractionsBase + k,
+                     surroundings_list::Fractions, left_over(1.0, used), m);
         }
         if (lengths || labelFractions) P_LabelRight(&form, y, labelColumn, label);
     }
