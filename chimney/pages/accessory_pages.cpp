@@ -54,8 +54,8 @@ constexpr std::int32_t OutletFitting = 4388;
 constexpr std::int32_t Fans = 4401;
 constexpr std::int32_t Silencer = 4501;
 constexpr std::int32_t DraughtStabiliser = 4601;
-constexpr std::int32_t OutletNozzleTitle = 4700;
-constexpr std::int32_t OutletNozzle = 4710;
+constexpr std::int32_t OutletNozzleRow = 4700;
+constexpr std::int32_t NozzlePresent = 4710;
 constexpr std::int32_t ConeAngle = 4720;
 constexpr std::int32_t DiameterRatio = 4730;
 } // namespace accessory_help
@@ -132,7 +132,7 @@ void PA_AccessoryList(TvxForm& form)
     if (f_DueseVorh()) row_picture(form, y, "Duese", accessory_text::OutletNozzle);
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle),
-                 .InfoIds = {accessory_help::OutletNozzleTitle}},
+                 .InfoIds = {accessory_help::OutletNozzleRow}},
                 {.LinkedPage = page_id::AccessoryOutletNozzle, .WindowText = f_AccessoryCaptionC()});
     P_QuarterRow(y);
 
@@ -188,7 +188,7 @@ void PA_AccessoryNozzle(TvxForm& form)
     row_picture(form, y + 2, "Duese", accessory_text::OutletNozzle);
     P_RowCheck(&form, y, kNozzleColumn,
                {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle), .Value = &k.DueseVorh,
-                .InfoIds = {accessory_help::OutletNozzle},
+                .InfoIds = {accessory_help::NozzlePresent},
                 .OnCommit = P_AccessoryRowChanged},
                {.Text = st[accessory_text::Present]});
     P_SeparatorRow(&form, y, 1);

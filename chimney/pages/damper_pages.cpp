@@ -42,7 +42,7 @@ constexpr int ResistanceCoefficientInOperation = 2697;  // Resistance coefficien
 // The help topics (F1) of the rows.
 namespace damper_help {
 constexpr std::int32_t TypeInfo = 622;
-constexpr std::int32_t Value = 2820;
+constexpr std::int32_t DamperSet = 2820;
 constexpr std::int32_t Present = 5010;
 constexpr std::int32_t Manufacturer = 5020;
 constexpr std::int32_t Type = 5030;
@@ -148,7 +148,7 @@ void PA_DamperAssignment(TvxForm& form)
         TE2BVar& letters = EDaten.E2B.WAKES[i];
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[damper_text::Value], .Value = &letters,
-                                 .InfoIds = {damper_help::Value},
+                                 .InfoIds = {damper_help::DamperSet},
                                  .OnCommit = P_WAKESetChanged, .LinkId = i},
                                 {.LinkedPage = page_id::Damper});
         // The window opens this set: its first letter is the element chosen.

@@ -78,7 +78,7 @@ constexpr std::int64_t AppliesToExtension = 41074; // "The data apply to the ext
 
 // The selection lists of the rows.
 namespace geometry_list {
-constexpr std::int32_t Height = 8700;
+constexpr std::int32_t Lengths = 8700;
 } // namespace geometry_list
 
 constexpr std::int32_t kLabelColumn = 16;
@@ -251,7 +251,7 @@ void PA_SchoGeometry(TvxForm& form)
                .InfoIds = {geometry_help::Height},
                .OnCommit = P_SchoHXChanged},
               {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ChimneyHeight).Max, .ListIds = {geometry_list::Height}});
+               .MaxValue = vx::value_range(vx::TRange::ChimneyHeight).Max, .ListIds = {geometry_list::Lengths}});
     if (kindLabel) {
         std::int32_t ly = hxTop;
         P_LabelRight(&form, ly, x + 8, kind);
@@ -262,7 +262,7 @@ void PA_SchoGeometry(TvxForm& form)
                .InfoIds = {geometry_help::Length},
                .OnCommit = P_SchoLChanged},
               {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ChimneyLength).Max, .ListIds = {geometry_list::Height}});
+               .MaxValue = vx::value_range(vx::TRange::ChimneyLength).Max, .ListIds = {geometry_list::Lengths}});
     if (kindLabel) {
         std::int32_t ly = lTop;
         P_LabelRight(&form, ly, x + 8, kind);

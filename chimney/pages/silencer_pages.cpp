@@ -67,7 +67,7 @@ constexpr std::int32_t ExtensionPressureLoss = 4573;
 namespace silencer_list {
 constexpr std::int32_t SectionNumbers = 112;
 constexpr std::int32_t Position = 4560;
-constexpr std::int32_t Draughts = 6260;
+constexpr std::int32_t Pressures = 6260;
 constexpr std::int32_t ResistanceCoefficients = 8624;
 constexpr std::int32_t Makers = 100000;
 constexpr std::int32_t TypesOfMakerBase = 600000;
@@ -128,7 +128,7 @@ void loss_row(TvxForm& form, std::int32_t& y, std::int32_t column, const LossRow
                   {.Layout = "N.R.E", .Caption = st[silencer_text::Draught], .Value = value, .InfoIds = {r.DPTopic},
                    .OnCommit = P_ASDChanged},
                   {.RangeLow = 0, .RangeHigh = r.DPHigh, .MinValue = 0, .MaxValue = r.DPMax,
-                   .ListIds = {silencer_list::Draughts},
+                   .ListIds = {silencer_list::Pressures},
                    .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
 }
 
