@@ -30,20 +30,20 @@ namespace {
 
 // The texts of the accessory pages, by their number in the text table.
 namespace accessory_text {
-constexpr int Silencer = 55;                 // Silencer|Silencers
-constexpr int OutletNozzle = 692;            // Outlet nozzle|Outlet nozzles
+constexpr int Silencer = 55;                 // Silencer | Silencers
+constexpr int OutletNozzle = 692;            // Outlet nozzle | Outlet nozzles
 constexpr int SecondFan = 720;               // Second fan
 constexpr int ConeAngle = 1390;              // Cone angle
-constexpr int Accessory = 1392;              // Accessory|Accessories
+constexpr int Accessory = 1392;              // Accessory | Accessories
 constexpr int FlueGasFan = 1396;             // Flue-gas fan
-constexpr int OutletFitting = 1656;          // Outlet fitting|Outlet fittings
-constexpr int SilencerInTheChimney = 1658;   // Silencer in the chimney|Silencers in the chimney
-constexpr int DraughtStabiliser = 1744;      // Draught stabiliser|Draught stabilisers
+constexpr int OutletFitting = 1656;          // Outlet fitting | Outlet fittings
+constexpr int SilencerInTheChimney = 1658;   // Silencer in the chimney | Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;      // Draught stabiliser | Draught stabilisers
 constexpr int DocumentsOnTheInternet = 2311; // Documents on the internet
 constexpr int Accessories = 2779;            // Accessories
 constexpr int DiameterRatio = 2521;          // Diameter ratio
-constexpr int ExtensionPiece = 2525;         // Extension piece|Extension pieces
-constexpr int Present = 2565;                // present|present
+constexpr int ExtensionPiece = 2525;         // Extension piece | Extension pieces
+constexpr int Present = 2565;                // present
 } // namespace accessory_text
 
 // The help topics (F1) of the rows.

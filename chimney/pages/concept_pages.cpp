@@ -43,27 +43,27 @@ namespace {
 
 // The texts of the concept pages, by their number in the text table.
 namespace concept_text {
-constexpr int Chimney = 33;                    // Chimney|Chimneys
-constexpr int Silencer = 55;                   // Silencer|Silencers
+constexpr int Chimney = 33;                    // Chimney | Chimneys
+constexpr int Silencer = 55;                   // Silencer | Silencers
 constexpr int Sections = 93;                   // Sections
 constexpr int NumberOfStrands = 242;           // Number of strands
 constexpr int MethodForSingleOccupancy = 392;  // Method for single occupancy
 constexpr int AccordingTo = 394;               // According to %%~According to DIN EN 13384-2
 constexpr int Description = 416;               // Description
-constexpr int OutletNozzle = 692;              // Outlet nozzle|Outlet nozzles
+constexpr int OutletNozzle = 692;              // Outlet nozzle | Outlet nozzles
 constexpr int SecondFan = 720;                 // Second fan
 constexpr int Information = 1253;              // Information
-constexpr int Concept = 1393;                  // Concept|Concepts
+constexpr int Concept = 1393;                  // Concept | Concepts
 constexpr int FlueGasFan = 1396;               // Flue-gas fan
 constexpr int PositionAndCourse = 1428;        // Position and course
 constexpr int AirRouting = 1521;               // Air routing
 constexpr int CombustionAir = 1535;            // Combustion air
-constexpr int SilencerInTheChimney = 1658;     // Silencer in the chimney|Silencers in the chimney
-constexpr int DraughtStabiliser = 1744;        // Draught stabiliser|Draught stabilisers
+constexpr int SilencerInTheChimney = 1658;     // Silencer in the chimney | Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;        // Draught stabiliser | Draught stabilisers
 constexpr int WithReducer = 1844;              // With reducer
-constexpr int ConnectingPiece = 2274;          // Connecting piece|Connecting pieces
-constexpr int Present = 2565;                  // present|present
-constexpr int Adjustment = 2633;               // Adjustment|Data adjusted
+constexpr int ConnectingPiece = 2274;          // Connecting piece | Connecting pieces
+constexpr int Present = 2565;                  // present
+constexpr int Adjustment = 2633;               // Adjustment | Data adjusted
 constexpr int Features = 2773;                 // Features
 } // namespace concept_text
 

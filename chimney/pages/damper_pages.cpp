@@ -28,12 +28,12 @@ namespace {
 
 // The texts of the damper pages, by their number in the text table.
 namespace damper_text {
-constexpr int FlueGasDamper = 46;                       // Flue-gas damper|Flue-gas dampers
+constexpr int FlueGasDamper = 46;                       // Flue-gas damper | Flue-gas dampers
 constexpr int Manufacturer = 1166;                      // Manufacturer
 constexpr int Information = 1253;                       // Information
 constexpr int Value = 1801;                             // Value
 constexpr int Type = 2420;                              // Type
-constexpr int Present = 2565;                           // present|present
+constexpr int Present = 2565;                           // present
 constexpr int HeatGenerators = 2641;                    // Heat generators
 constexpr int ResistanceCoefficientOutOperation = 2696; // Resistance coefficient out of operation
 constexpr int ResistanceCoefficientInOperation = 2697;  // Resistance coefficient in operation

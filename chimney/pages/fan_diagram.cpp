@@ -24,7 +24,7 @@ namespace {
 // The texts of the fan diagram, by their number in the text table.
 namespace fan_diagram_text {
 constexpr int VolumeFlow = 66;       // Volume flow
-constexpr int Characteristic = 1343; // Characteristic|Fan characteristic
+constexpr int Characteristic = 1343; // Characteristic | Fan characteristic
 } // namespace fan_diagram_text
 
 // The y caption of a fan's diagram: "Fan pressure".

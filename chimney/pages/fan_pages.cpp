@@ -45,11 +45,11 @@ constexpr int SecondFan = 720;             // Second fan
 constexpr int Manufacturer = 1166;         // Manufacturer
 constexpr int Information = 1253;          // Information
 constexpr int CharacteristicCurves = 1344; // Characteristic curves
-constexpr int Accessory = 1392;            // Accessory|Accessories
+constexpr int Accessory = 1392;            // Accessory | Accessories
 constexpr int FlueGasFan = 1396;           // Flue-gas fan
 constexpr int Data = 1909;                 // Data
 constexpr int Type = 2420;                 // Type
-constexpr int Present = 2565;              // present|present
+constexpr int Present = 2565;              // present
 } // namespace fan_text
 
 // The help topics (F1) of the rows.

@@ -47,12 +47,12 @@ namespace {
 // The texts of the geometry pages, by their number in the text table.
 namespace geometry_text {
 constexpr int Sections = 93;           // Sections
-constexpr int Geometry = 983;          // Geometry|Geometries
+constexpr int Geometry = 983;          // Geometry | Geometries
 constexpr int Length = 998;            // Length
 constexpr int FurtherFittings = 2258;  // Further fittings
-constexpr int Overview = 2439;         // Overview|Overview
+constexpr int Overview = 2439;         // Overview
 constexpr int BendsAndFittings = 2455; // Bends and fittings
-constexpr int ExtensionPiece = 2525;   // Extension piece|Extension pieces
+constexpr int ExtensionPiece = 2525;   // Extension piece | Extension pieces
 constexpr int Resistances = 2650;      // Resistances
 constexpr int Height = 2668;           // Height
 } // namespace geometry_text

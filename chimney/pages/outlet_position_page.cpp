@@ -47,11 +47,11 @@ constexpr int AtLeast = 1597;                    // At least %%
 constexpr int DistanceFromRoof = 2569;           // Distance from the roof surface
 constexpr int SwitchToAnsweringQuestions = 594;  // Switch to answering questions
 constexpr int AfterRuleB = 1233;                 // After rule A or B
-constexpr int OutletFitting = 1656;              // Outlet fitting|Outlet fittings
+constexpr int OutletFitting = 1656;              // Outlet fitting | Outlet fittings
 constexpr int Sketch = 2253;                     // Sketch
 constexpr int SwitchToEnteringValues = 2515;     // Switch to entering values
 constexpr int WindPressureOutlet = 2657;         // Wind pressure at the outlet
-constexpr int OutletRidgeArea = 2765;            // Outlet in the ridge area|Outlet in the ridge area
+constexpr int OutletRidgeArea = 2765;            // Outlet in the ridge area
 } // namespace outlet_position_text
 
 // The help topics (F1) of the rows.

@@ -24,7 +24,7 @@ namespace {
 namespace sketch_text {
 constexpr int NextBuilding = 1674;       // Next building
 constexpr int InTheWindDirection = 2555; // In the wind direction
-constexpr int OutletRidgeArea = 2765;    // Outlet in the ridge area|Outlet in the ridge area
+constexpr int OutletRidgeArea = 2765;    // Outlet in the ridge area
 } // namespace sketch_text
 
 constexpr TColor kGrey = rgb(128, 128, 128);

@@ -33,9 +33,9 @@ namespace {
 namespace chimney_services_text {
 constexpr int Length = 998;           // Length
 constexpr int Favourites = 1171;      // Favourites
-constexpr int ExtensionPiece = 2525;  // Extension piece|Extension pieces
+constexpr int ExtensionPiece = 2525;  // Extension piece | Extension pieces
 constexpr int Height = 2668;          // Height
-constexpr int OutletRidgeArea = 2765; // Outlet in the ridge area|Outlet in the ridge area
+constexpr int OutletRidgeArea = 2765; // Outlet in the ridge area
 } // namespace chimney_services_text
 
 // The selection lists the services fill.

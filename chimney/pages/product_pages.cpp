@@ -58,14 +58,14 @@ namespace {
 // The texts of the product pages, by their number in the text table.
 namespace product_text {
 constexpr int Note = 113;                    // Note
-constexpr int Product = 355;                 // Product|Products
-constexpr int Filter = 867;                  // Filter|Product filter
+constexpr int Product = 355;                 // Product | Products
+constexpr int Filter = 867;                  // Filter | Product filter
 constexpr int Manufacturer = 1166;           // Manufacturer
 constexpr int Favourites = 1171;             // Favourites
 constexpr int FullList = 1172;               // Full list
 constexpr int AnnularGapPressureRule = 1180; // Annular-gap pressure rule
 constexpr int Information = 1253;            // Information
-constexpr int Category = 1300;               // Category|Category
+constexpr int Category = 1300;               // Category
 constexpr int Designation = 1363;            // Designation
 constexpr int AnnularGap = 2115;             // Annular gap
 constexpr int Type = 2420;                   // Type

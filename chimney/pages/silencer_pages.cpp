@@ -32,18 +32,18 @@ namespace {
 
 // The texts of the silencer pages, by their number in the text table.
 namespace silencer_text {
-constexpr int Silencer = 55;                // Silencer|Silencers
+constexpr int Silencer = 55;                // Silencer | Silencers
 constexpr int Section = 94;                 // Section
 constexpr int Position = 719;               // Position
 constexpr int Extension = 794;              // Extension
 constexpr int Manufacturer = 1166;          // Manufacturer
-constexpr int Note = 1185;                  // Note|Notes
+constexpr int Note = 1185;                  // Note | Notes
 constexpr int Information = 1253;           // Information
-constexpr int Accessory = 1392;             // Accessory|Accessories
-constexpr int SilencerInTheChimney = 1658;  // Silencer in the chimney|Silencers in the chimney
+constexpr int Accessory = 1392;             // Accessory | Accessories
+constexpr int SilencerInTheChimney = 1658;  // Silencer in the chimney | Silencers in the chimney
 constexpr int Type = 2420;                  // Type
 constexpr int SwitchTheInput = 2462;        // Switch the input
-constexpr int Present = 2565;               // present|present
+constexpr int Present = 2565;               // present
 constexpr int ResistanceCoefficient = 2695; // Resistance coefficient
 constexpr int Draught = 2701;               // Draught
 } // namespace silencer_text
