@@ -28,12 +28,50 @@
 
 namespace {
 
+// The texts of the accessory pages, by their number in the text table.
+namespace accessory_text {
+constexpr int Silencer = 55;                 // Silencer | Silencers
+constexpr int OutletNozzle = 692;            // Outlet nozzle | Outlet nozzles
+constexpr int SecondFan = 720;               // Second fan
+constexpr int ConeAngle = 1390;              // Cone angle
+constexpr int Accessory = 1392;              // Accessory | Accessories
+constexpr int FlueGasFan = 1396;             // Flue-gas fan
+constexpr int OutletFitting = 1656;          // Outlet fitting | Outlet fittings
+constexpr int SilencerInTheChimney = 1658;   // Silencer in the chimney | Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;      // Draught stabiliser | Draught stabilisers
+constexpr int DocumentsOnTheInternet = 2311; // Documents on the internet
+constexpr int Accessories = 2779;            // Accessories
+constexpr int DiameterRatio = 2521;          // Diameter ratio
+constexpr int ExtensionPiece = 2525;         // Extension piece | Extension pieces
+constexpr int Present = 2565;                // present
+} // namespace accessory_text
+
+// The help topics (F1) of the rows.
+namespace accessory_help {
+constexpr std::int32_t DocumentsOnTheInternet = 400;
+constexpr std::int32_t ExtensionPiece = 4350;
+constexpr std::int32_t OutletFitting = 4388;
+constexpr std::int32_t Fans = 4401;
+constexpr std::int32_t Silencer = 4501;
+constexpr std::int32_t DraughtStabiliser = 4601;
+constexpr std::int32_t OutletNozzleRow = 4700;
+constexpr std::int32_t NozzlePresent = 4710;
+constexpr std::int32_t ConeAngle = 4720;
+constexpr std::int32_t DiameterRatio = 4730;
+} // namespace accessory_help
+
+// The selection lists of the rows.
+namespace accessory_list {
+constexpr std::int32_t DiameterRatio = 4730;
+constexpr std::int32_t ConeAngles = 8622;
+} // namespace accessory_list
+
 constexpr std::int32_t kOverviewColumn = 20, kNozzleColumn = 16;
 constexpr std::int32_t kWebDocumentAccessories = 5;
 
 using vx::text;
 
-std::string accessories_caption(int second) { return f_Text2(st[1392]) + " - " + f_Text2(st[second]); }
+std::string accessories_caption(int second) { return f_Text2(st[accessory_text::Accessory]) + " - " + f_Text2(st[second]); }
 
 void start_page(TvxForm& form, std::int32_t& y)
 {
@@ -74,55 +112,60 @@ void PA_AccessoryList(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     std::int32_t y = 0;
     start_page(form, y);
-    PageCaptionOverride = accessories_caption(2779);
+    PageCaptionOverride = accessories_caption(accessory_text::Accessories);
     const std::int32_t c = kOverviewColumn;
 
     P_RowCheck(&form, y, c,
-               {.Layout = "N.X1", .Caption = text(2525), .Value = &k.Verlaengerung, .InfoIds = {4350},
+               {.Layout = "N.X1", .Caption = text(accessory_text::ExtensionPiece), .Value = &k.Verlaengerung,
+                .InfoIds = {accessory_help::ExtensionPiece},
                 .OnCommit = P_ExtensionChanged},
-               {.Text = st[2565]});
+               {.Text = st[accessory_text::Present]});
     P_SeparatorRow(&form, y, 1);
 
     P_UpdateMuendWid();
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(1656), .InfoIds = {4388}},
+                {.Layout = "N.X1", .Caption = text(accessory_text::OutletFitting),
+                 .InfoIds = {accessory_help::OutletFitting}},
                 {.LinkedPage = page_id::AccessoryOutletFittings, .WindowText = f_OutletSelectionLine()});
     P_HalfRow(y);
 
-    if (f_DueseVorh()) row_picture(form, y, "Duese", 692);
+    if (f_DueseVorh()) row_picture(form, y, "Duese", accessory_text::OutletNozzle);
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(692), .InfoIds = {4700}},
+                {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle),
+                 .InfoIds = {accessory_help::OutletNozzleRow}},
                 {.LinkedPage = page_id::AccessoryOutletNozzle, .WindowText = f_AccessoryCaptionC()});
     P_QuarterRow(y);
 
     if (f_FanPageAvailable()) {
-        if (f_SKVActive()) row_picture(form, y, "SKV", 1396);
-        else if (f_VEVActive()) row_picture(form, y, "VEVW", 720);
+        if (f_SKVActive()) row_picture(form, y, "SKV", accessory_text::FlueGasFan);
+        else if (f_VEVActive()) row_picture(form, y, "VEVW", accessory_text::SecondFan);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {4401}},
+                    {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {accessory_help::Fans}},
                     {.LinkedPage = page_id::AccessoryFans, .WindowText = f_HintText()});
     }
 
     if (f_LanguageGerman()) {
         P_RowButton(&form, y, c,
-                    {.Layout = "N.P26", .Caption = text(2311), .InfoIds = {400}},
+                    {.Layout = "N.P26", .Caption = text(accessory_text::DocumentsOnTheInternet),
+                     .InfoIds = {accessory_help::DocumentsOnTheInternet}},
                     {.Height = 27, .OnExecute = P_OpenAccessoryDocs, .Glyph = "SB_Internet"});
     }
 
     P_SeparatorRow(&form, y, 1);
     if (f_ASDVorh()) {
-        if (f_ASDInScho(1)) row_picture(form, y, "MSD", 1658);
-        else row_picture(form, y, "ASD", 55);
+        if (f_ASDInScho(1)) row_picture(form, y, "MSD", accessory_text::SilencerInTheChimney);
+        else row_picture(form, y, "ASD", accessory_text::Silencer);
     }
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(55), .InfoIds = {4501}},
+                {.Layout = "N.X1", .Caption = text(accessory_text::Silencer), .InfoIds = {accessory_help::Silencer}},
                 {.LinkedPage = page_id::AccessorySilencer, .WindowText = f_AccessoryCaptionA()});
 
     if (f_NLVPossible() && !f_Edition90()) {
         P_QuarterRow(y);
-        if (f_NLVActive()) row_picture(form, y, "NLVG", 1744);
+        if (f_NLVActive()) row_picture(form, y, "NLVG", accessory_text::DraughtStabiliser);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = text(1744), .InfoIds = {4601}},
+                    {.Layout = "N.X1", .Caption = text(accessory_text::DraughtStabiliser),
+                     .InfoIds = {accessory_help::DraughtStabiliser}},
                     {.LinkedPage = page_id::AccessoryStabiliser, .WindowText = f_AccessoryCaptionB()});
     }
 }
@@ -132,7 +175,7 @@ void PA_AccessoryPage41(TvxForm& form)
     std::int32_t y = 0;
     start_page(form, y);
     // The page of the outlet fitting says so, as the page table names it.
-    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text1(st[1656]);
+    PageCaptionOverride = f_Text2(st[accessory_text::Accessory]) + " - " + f_Text1(st[accessory_text::OutletFitting]);
     P_MuendWidBlock(form, y);
 }
 
@@ -141,24 +184,29 @@ void PA_AccessoryNozzle(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     std::int32_t y = 0;
     start_page(form, y);
-    PageCaptionOverride = accessories_caption(692);
-    row_picture(form, y + 2, "Duese", 692);
+    PageCaptionOverride = accessories_caption(accessory_text::OutletNozzle);
+    row_picture(form, y + 2, "Duese", accessory_text::OutletNozzle);
     P_RowCheck(&form, y, kNozzleColumn,
-               {.Layout = "N.X1", .Caption = text(692), .Value = &k.DueseVorh, .InfoIds = {4710},
+               {.Layout = "N.X1", .Caption = text(accessory_text::OutletNozzle), .Value = &k.DueseVorh,
+                .InfoIds = {accessory_help::NozzlePresent},
                 .OnCommit = P_AccessoryRowChanged},
-               {.Text = st[2565]});
+               {.Text = st[accessory_text::Present]});
     P_SeparatorRow(&form, y, 1);
     if (k.DueseVorh.Code != 2) return;
     P_RowReal(&form, y, kNozzleColumn,
-              {.Layout = "N.R.E", .Caption = text(1390), .Value = &k.Duese.KonusWin, .InfoIds = {4720},
+              {.Layout = "N.R.E", .Caption = text(accessory_text::ConeAngle), .Value = &k.Duese.KonusWin,
+               .InfoIds = {accessory_help::ConeAngle},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 30, .RangeHigh = 90, .MinValue = vx::range_min(vx::TRange::NozzleAngle), .MaxValue = vx::range_max(vx::TRange::NozzleAngle), .ListIds = {8622}});
+              {.RangeLow = 30, .RangeHigh = 90, .MinValue = vx::range_min(vx::TRange::NozzleAngle),
+               .MaxValue = vx::range_max(vx::TRange::NozzleAngle), .ListIds = {accessory_list::ConeAngles}});
     P_QuarterRow(y);
     P_RowReal(&form, y, kNozzleColumn,
-              {.Layout = "N.R.E", .Caption = text(2521), .Value = &k.Duese.Dh2_Dh1, .InfoIds = {4730},
+              {.Layout = "N.R.E", .Caption = text(accessory_text::DiameterRatio), .Value = &k.Duese.Dh2_Dh1,
+               .InfoIds = {accessory_help::DiameterRatio},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = vx::range_min(vx::TRange::NozzleRatio), .MaxValue = vx::range_max(vx::TRange::NozzleRatio),
-               .ListIds = {4730}});
+              {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = vx::range_min(vx::TRange::NozzleRatio),
+               .MaxValue = vx::range_max(vx::TRange::NozzleRatio),
+               .ListIds = {accessory_list::DiameterRatio}});
 }
 
 void PA_AccessoryOverview(TvxForm& form) { PA_AccessoryList(form); }

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The selection lists of the accessory rows.
+namespace accessory_rows_list {
+// the kinds of outlet fitting
+constexpr std::int32_t OutletFittings = 4380;
+} // namespace accessory_rows_list
+
 void clear_choice(TAuswahl& a)
 {
     a.Code = 0;
@@ -116,7 +122,7 @@ void P_ResetOutletFitting()
     w.AnzVorNLV = selection(-1, count_text(-1));
     w.AnzNachNLV = selection(1, count_text(1));
     w.Art = selection(90, {});
-    w.Art.Text = f_AuswahlText(w.Art, {4380});
+    w.Art.Text = f_AuswahlText(w.Art, {accessory_rows_list::OutletFittings});
     w.Win = number(17, 1, 0);
     w.Zeta = number(0, 1, 3);
     w.dL = number(1, 1, 0);

@@ -25,6 +25,35 @@
 
 namespace {
 
+// The texts of the product-list pages, by their number in the text table.
+namespace chimney_list_text {
+constexpr int UserList = 818;          // User list
+constexpr int AddToTheList = 1188;     // Add to the list
+constexpr int Catalogue = 1902;        // Catalogue
+constexpr int ListToChooseFrom = 2538; // List to choose from
+} // namespace chimney_list_text
+
+// The help topics (F1) of the rows.
+namespace chimney_list_help {
+constexpr std::int32_t ListToChooseFrom = 8040;
+constexpr std::int32_t Catalogue = 8041;
+constexpr std::int32_t AddToTheList = 8042;
+constexpr std::int32_t UserList = 8043;
+} // namespace chimney_list_help
+
+// The selection lists of the rows.
+namespace chimney_list_list {
+// list 1: the lines the row's list routine loads
+constexpr std::int32_t LoadedProducts = 1;
+constexpr std::int32_t MakerLists = 8040;
+} // namespace chimney_list_list
+
+// The messages the product-list pages show.
+namespace chimney_list_message {
+// "Only the chimneys of the chosen manufacturers are offered."
+constexpr std::int64_t OnlyChosenMakersChimneys = 40026;
+} // namespace chimney_list_message
+
 using vx::chimney_pages::kHighestCode;
 
 // What is left of the form below y less one and a half rows, at least 10 px.
@@ -51,13 +80,14 @@ void PA_SchoUserList(TvxForm& form)
     CatalogueListSel.State = 129;
     UserCfg.SchoHerListe.State = 0;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.SchoHerListe, .InfoIds = {8040}},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8040}});
+                {.Layout = "N.X1", .Caption = st[chimney_list_text::ListToChooseFrom], .Value = &UserCfg.SchoHerListe,
+                 .InfoIds = {chimney_list_help::ListToChooseFrom}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {chimney_list_list::MakerLists}});
     P_NextRow(y);
     const bool own = UserCfg.SchoHerListe.Code == 3;
     std::int32_t height = 100;
     if (own) {
-        P_LabelRight(&form, y, x, f_MeldText(40026));
+        P_LabelRight(&form, y, x, f_MeldText(chimney_list_message::OnlyChosenMakersChimneys));
         P_SeparatorRow(&form, y, x);
     } else {
         P_SeparatorRow(&form, y, x);
@@ -65,18 +95,21 @@ void PA_SchoUserList(TvxForm& form)
     }
     ListCommitOnLeave = true;
     P_RowList(&form, y, x,
-              {.Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {8041},
+              {.Layout = "N.X1", .Caption = st[chimney_list_text::Catalogue], .Value = &CatalogueListSel,
+               .InfoIds = {chimney_list_help::Catalogue},
                .OnList = P_ListType100000},
-              {.Height = height, .ListIds = {1}, .ListFilter = "+STUABCIJ"});
+              {.Height = height, .ListIds = {chimney_list_list::LoadedProducts}, .ListFilter = "+STUABCIJ"});
     if (!own) return;
     P_RowButton(&form, y, x,
-                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042}},
+                {.Layout = "N.P26", .Caption = st[chimney_list_text::AddToTheList],
+                 .InfoIds = {chimney_list_help::AddToTheList}},
                 {.Height = 26, .OnExecute = P_CopySchToUserList, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     P_RowList(&form, y, x,
-              {.Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043},
+              {.Layout = "N.X1", .Caption = st[chimney_list_text::UserList], .Value = &FavouritesListSel,
+               .InfoIds = {chimney_list_help::UserList},
                .OnList = P_LoadUserSchListPlain},
-              {.Height = rest_height(form, y), .ListIds = {1}});
+              {.Height = rest_height(form, y), .ListIds = {chimney_list_list::LoadedProducts}});
 }
 
 void PA_SchoProductFilter(TvxForm& form)

@@ -41,6 +41,67 @@
 
 namespace {
 
+// The texts of the concept pages, by their number in the text table.
+namespace concept_text {
+constexpr int Chimney = 33;                    // Chimney | Chimneys
+constexpr int Silencer = 55;                   // Silencer | Silencers
+constexpr int Sections = 93;                   // Sections
+constexpr int NumberOfStrands = 242;           // Number of strands
+constexpr int MethodForSingleOccupancy = 392;  // Method for single occupancy
+constexpr int AccordingTo = 394;               // According to %%~According to DIN EN 13384-2
+constexpr int Description = 416;               // Description
+constexpr int OutletNozzle = 692;              // Outlet nozzle | Outlet nozzles
+constexpr int SecondFan = 720;                 // Second fan
+constexpr int Information = 1253;              // Information
+constexpr int Concept = 1393;                  // Concept | Concepts
+constexpr int FlueGasFan = 1396;               // Flue-gas fan
+constexpr int PositionAndCourse = 1428;        // Position and course
+constexpr int AirRouting = 1521;               // Air routing
+constexpr int CombustionAir = 1535;            // Combustion air
+constexpr int SilencerInTheChimney = 1658;     // Silencer in the chimney | Silencers in the chimney
+constexpr int DraughtStabiliser = 1744;        // Draught stabiliser | Draught stabilisers
+constexpr int WithReducer = 1844;              // With reducer
+constexpr int ConnectingPiece = 2274;          // Connecting piece | Connecting pieces
+constexpr int Present = 2565;                  // present
+constexpr int Adjustment = 2633;               // Adjustment | Data adjusted
+constexpr int Features = 2773;                 // Features
+} // namespace concept_text
+
+// The help topics (F1) of the rows.
+namespace concept_help {
+constexpr std::int32_t NumberOfStrands = 4010;
+constexpr std::int32_t MethodForSingleOccupancy = 4022;
+constexpr std::int32_t Chimney = 4045;
+constexpr std::int32_t PositionAndCourse = 4050;
+constexpr std::int32_t CombustionAir = 4120;
+// the air routing, with the air taken from outside (2) or from the room
+constexpr std::int32_t AirRoutingFromRoom = 4140;
+constexpr std::int32_t AirRoutingFromOutside = 4141;
+constexpr std::int32_t Features = 4300;
+constexpr std::int32_t Description = 4310;
+constexpr std::int32_t Sections = 4900;
+constexpr std::int32_t ConnectingPiece = 4902;
+constexpr std::int32_t ConnectorPresent = 4905;
+constexpr std::int32_t InletReduction = 4906;
+constexpr std::int32_t ConnectorSections = 4910;
+constexpr std::int32_t ChimneySections = 4920;
+} // namespace concept_help
+
+// The selection lists of the rows.
+namespace concept_list {
+constexpr std::int32_t SectionCounts = 104;
+constexpr std::int32_t NumberOfStrands = 4010;
+constexpr std::int32_t StrandHeaterCounts = 4020;
+constexpr std::int32_t Chimney = 4045;
+constexpr std::int32_t CombustionAir = 4120;
+} // namespace concept_list
+
+// The messages the concept pages show.
+namespace concept_message {
+// "Category and fuel of the heat generators have been adapted to the chosen setting. Please check the heat generators."
+constexpr std::int64_t HeatersAdapted = 40110;
+} // namespace concept_message
+
 constexpr std::int32_t kConceptColumn = 16;
 constexpr std::int32_t kFreeVerbPlaces = 62;
 
@@ -68,7 +129,7 @@ void default_empty_heater_sets()
         werz.Brennstoff.Code = 20;
         changed = true;
     }
-    if (changed) f_MeldOK(mkInformation, f_Text2(st[2633]), 40110, {" "});
+    if (changed) f_MeldOK(mkInformation, f_Text2(st[concept_text::Adjustment]), concept_message::HeatersAdapted, {" "});
 }
 
 void strand_rows(TvxForm& form, std::int32_t& y)
@@ -87,7 +148,8 @@ void strand_rows(TvxForm& form, std::int32_t& y)
         P_RowSelect(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = caption, .Value = &k.AnzWiE[s], .InfoIds = {f_StrandListId()},
                      .OnCommit = P_StrandWerzCountChanged, .LinkId = s},
-                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4020}, .ListFilter = filter});
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {concept_list::StrandHeaterCounts},
+                     .ListFilter = filter});
         if (++placed % 5 == 0 && s > 1) {
             y -= third;
             P_SeparatorRow(&form, y, 1);
@@ -104,14 +166,14 @@ void accessory_pictures(TvxForm& form, std::int32_t y)
     const auto picture = [&](bool shown, const char* name, int hint) {
         if (shown) P_AddPicture(&form, x, y - 4, 21, 21, name, st[hint], true, vx::widgets::clNone);
     };
-    picture(f_SKVActive(), "SKV", 1396);
-    picture(f_VEVActive() && f_SingleLineInstallation(), "VEVW", 720);
+    picture(f_SKVActive(), "SKV", concept_text::FlueGasFan);
+    picture(f_VEVActive() && f_SingleLineInstallation(), "VEVW", concept_text::SecondFan);
     if (f_ASDVorh()) {
-        if (f_ASDInScho(1)) picture(true, "MSD", 1658);
-        else picture(true, "ASD", 55);
+        if (f_ASDInScho(1)) picture(true, "MSD", concept_text::SilencerInTheChimney);
+        else picture(true, "ASD", concept_text::Silencer);
     }
-    picture(f_NLVActive(), "NLVG", 1744);
-    picture(f_DueseVorh(), "Duese", 692);
+    picture(f_NLVActive(), "NLVG", concept_text::DraughtStabiliser);
+    picture(f_DueseVorh(), "Duese", concept_text::OutletNozzle);
 }
 
 } // namespace
@@ -172,12 +234,13 @@ void description_row(TvxForm& form, std::int32_t& y)
     P_CollectModeHints(hints);
     // A warning takes a third button's room at the row's end.
     P_RowString(&form, y, kConceptColumn,
-                {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(416), .Value = &EDaten.KonzepE.Beschreibung,
-                 .InfoIds = {4310}});
+                {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(concept_text::Description),
+                 .Value = &EDaten.KonzepE.Beschreibung,
+                 .InfoIds = {concept_help::Description}});
     if (!hints.empty())
         // Left of the two step buttons at the top right.
         P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
-                              .Hint = st[1253], .Action = action_code::OperatingModeHints});
+                              .Hint = st[concept_text::Information], .Action = action_code::OperatingModeHints});
     P_SeparatorRow(&form, y, 1);
 }
 
@@ -188,21 +251,24 @@ void installation_rows(TvxForm& form, std::int32_t& y)
     TKonzepE& k = EDaten.KonzepE;
     if (kInstallationStrandLimit > 1) {
         P_RowSelect(&form, y, kConceptColumn,
-                    {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .InfoIds = {4010},
+                    {.Layout = "N.4", .Caption = text(concept_text::NumberOfStrands), .Value = &k.xAnzE,
+                     .InfoIds = {concept_help::NumberOfStrands},
                      .OnCommit = P_StrandCountChanged},
-                    {.LowestCode = 1, .HighestCode = kInstallationStrandLimit, .ListIds = {4010}});
+                    {.LowestCode = 1, .HighestCode = kInstallationStrandLimit,
+                     .ListIds = {concept_list::NumberOfStrands}});
         P_HalfRow(y);
     }
     strand_rows(form, y);
     if (f_IsSingleWerz()) {
         P_HalfRow(y);
-        std::string alternatives = st[394];
+        std::string alternatives = st[concept_text::AccordingTo];
         vx::replace_first(alternatives, "%%", f_ModeSelectionText());
         // The switch row shows no caption of its own.
         std::int32_t captionY = y;
-        P_LabelLeft(&form, captionY, kConceptColumn, text(392));
+        P_LabelLeft(&form, captionY, kConceptColumn, text(concept_text::MethodForSingleOccupancy));
         P_RowAlternative(&form, y, kConceptColumn,
-                         {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
+                         {.Caption = text(concept_text::MethodForSingleOccupancy), .Value = &CommonData3.BerEfbAlsEfb,
+                          .InfoIds = {concept_help::MethodForSingleOccupancy},
                           .OnCommit = P_CalcModeChanged},
                          {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
     }
@@ -223,14 +289,16 @@ void kind_and_run_rows(TvxForm& form, std::int32_t& y, bool standard)
         k.HausIndustrie.Code = 1;
     } else {
         P_RowSelect(&form, y, kConceptColumn,
-                    {.Layout = "N.X1", .Caption = text(33), .Value = &k.HausIndustrie, .InfoIds = {4045},
+                    {.Layout = "N.X1", .Caption = text(concept_text::Chimney), .Value = &k.HausIndustrie,
+                     .InfoIds = {concept_help::Chimney},
                      .OnCommit = P_DomesticDefaults},
-                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4045}});
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {concept_list::Chimney}});
     }
     std::string runFilter;
     f_RunListFilter(runFilter);
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1428), .Value = &k.LageVerlauf, .InfoIds = {4050},
+                {.Layout = "N.X1", .Caption = text(concept_text::PositionAndCourse), .Value = &k.LageVerlauf,
+                 .InfoIds = {concept_help::PositionAndCourse},
                  .OnCommit = P_RunChanged},
                 {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4051()}, .ListFilter = runFilter});
     if (standard) P_SeparatorRow(&form, y, 1);
@@ -246,17 +314,20 @@ void air_rows(TvxForm& form, std::int32_t& y, bool standard, const std::string& 
     f_AirSupplyListFilter(supplyFilter);
     const std::int32_t supplyTop = y;
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1535), .Value = &k.Luftversorgung, .InfoIds = {4120},
+                {.Layout = "N.X1", .Caption = text(concept_text::CombustionAir), .Value = &k.Luftversorgung,
+                 .InfoIds = {concept_help::CombustionAir},
                  .OnCommit = P_AirSupplyChanged},
-                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4120}, .ListFilter = supplyFilter});
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {concept_list::CombustionAir},
+                 .ListFilter = supplyFilter});
     if (!standard) return;
 
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1521), .Value = &k.Luftfuehrung,
-                 .InfoIds = {k.Luftversorgung.Code == 2 ? 4141 : 4140}, .OnCommit = P_AirRoutingChanged},
+                {.Layout = "N.X1", .Caption = text(concept_text::AirRouting), .Value = &k.Luftfuehrung,
+                 .InfoIds = {k.Luftversorgung.Code == 2 ? concept_help::AirRoutingFromOutside
+                                                                 : concept_help::AirRoutingFromRoom}, .OnCommit = P_AirRoutingChanged},
                 {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4142()}, .ListFilter = routingFilter});
     std::int32_t x = 10;
-    P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[1521], true,
+    P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[concept_text::AirRouting], true,
                  vx::widgets::clNone);
     P_SeparatorRow(&form, y, 1);
 }
@@ -265,12 +336,13 @@ void air_rows(TvxForm& form, std::int32_t& y, bool standard, const std::string& 
 void linked_page_rows(TvxForm& form, std::int32_t& y)
 {
     TMV* connector = P_RowWindow(&form, y, kConceptColumn,
-                                 {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
+                                 {.Layout = "N.X1", .Caption = text(concept_text::ConnectingPiece),
+                                  .InfoIds = {concept_help::ConnectingPiece}},
                                  {.LinkedPage = page_id::ConceptConnector, .WindowText = f_WithWithoutConnector()});
     if (!f_IsSingleWerz()) disable_row(connector);
     if (!f_AllWerzC10BW() && f_StrandCount() <= 10) {
         P_RowWindow(&form, y, kConceptColumn,
-                    {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}},
+                    {.Layout = "N.X1", .Caption = text(concept_text::Sections), .InfoIds = {concept_help::Sections}},
                     {.LinkedPage = page_id::ConceptSections, .WindowText = f_CountsLine()});
         P_HalfRow(y);
     }
@@ -278,7 +350,7 @@ void linked_page_rows(TvxForm& form, std::int32_t& y)
     std::string features;
     P_ProjectFeatureList(features);
     P_RowWindow(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
+                {.Layout = "N.X1", .Caption = text(concept_text::Features), .InfoIds = {concept_help::Features}},
                 {.LinkedPage = page_id::AccessoryList, .WindowText = features});
 }
 
@@ -291,7 +363,7 @@ void PA_Concept(TvxForm& form)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(st[1393]);
+    PageCaptionOverride = f_Text2(st[concept_text::Concept]);
     // Under the page filter of a taken-over product the page shows only the
     // kind, the run and the air supply.
     const bool standard = f_PageFilterMode() < 1;
@@ -314,13 +386,13 @@ void PA_ConceptSections(TvxForm& form)
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[93]);
+    PageCaptionOverride = f_Text2(st[concept_text::Sections]);
     const std::int32_t strands = std::clamp(k.xAnzE.Code, 0, 30);
     if (strands <= 1) {
         P_RowSelect(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = f_Text(f_CapFlueVertical(3)), .Value = &k.SchoSubAbs,
-                     .InfoIds = {4920}, .OnCommit = P_SchoSubSectionsChanged},
-                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
+                     .InfoIds = {concept_help::ChimneySections}, .OnCommit = P_SchoSubSectionsChanged},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {concept_list::SectionCounts}});
         P_HalfRow(y);
     } else {
         k.SchoSubAbs.Code = 1;
@@ -332,9 +404,10 @@ void PA_ConceptSections(TvxForm& form)
         if (strands == 1) caption = f_Text(f_CapConnector());
         else f_StrandRowCaption(s, caption);
         TMV* row = P_RowSelect(&form, y, kConceptColumn,
-                               {.Layout = "N.X1", .Caption = caption, .Value = &k.VerbSubAbs[s], .InfoIds = {4910},
+                               {.Layout = "N.X1", .Caption = caption, .Value = &k.VerbSubAbs[s],
+                                .InfoIds = {concept_help::ConnectorSections},
                                 .OnCommit = P_VerbSubSectionsChanged},
-                               {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
+                               {.LowestCode = 1, .HighestCode = 3, .ListIds = {concept_list::SectionCounts}});
         if (!f_HasVerbst()) disable_row(row);
     }
 }
@@ -344,17 +417,18 @@ void PA_ConceptConnector(TvxForm& form)
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[2274]);
+    PageCaptionOverride = f_Text2(st[concept_text::ConnectingPiece]);
     P_ApplyInletReduction();
     P_RowCheck(&form, y, kConceptColumn,
-               {.Layout = "N.X1", .Caption = text(33), .Value = &Kno1ReductionSwitch, .InfoIds = {4906},
+               {.Layout = "N.X1", .Caption = text(concept_text::Chimney), .Value = &Kno1ReductionSwitch,
+                .InfoIds = {concept_help::InletReduction},
                 .OnCommit = P_InletReductionRowChanged},
-               {.Text = st[1844]});
+               {.Text = st[concept_text::WithReducer]});
     P_QuarterRow(y);
     P_RowCheck(&form, y, kConceptColumn,
                {.Layout = "N.X1", .Caption = f_Text(f_CapConnector()), .Value = &EDaten.VerbstVorhanden,
-                .InfoIds = {4905}, .OnCommit = P_VerbstChanged},
-               {.Text = st[2565]});
+                .InfoIds = {concept_help::ConnectorPresent}, .OnCommit = P_VerbstChanged},
+               {.Text = st[concept_text::Present]});
 }
 
 void P_RegisterConceptPages()

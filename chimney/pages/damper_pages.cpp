@@ -26,6 +26,37 @@
 
 namespace {
 
+// The texts of the damper pages, by their number in the text table.
+namespace damper_text {
+constexpr int FlueGasDamper = 46;                       // Flue-gas damper | Flue-gas dampers
+constexpr int Manufacturer = 1166;                      // Manufacturer
+constexpr int Information = 1253;                       // Information
+constexpr int Value = 1801;                             // Value
+constexpr int Type = 2420;                              // Type
+constexpr int Present = 2565;                           // present
+constexpr int HeatGenerators = 2641;                    // Heat generators
+constexpr int ResistanceCoefficientOutOperation = 2696; // Resistance coefficient out of operation
+constexpr int ResistanceCoefficientInOperation = 2697;  // Resistance coefficient in operation
+} // namespace damper_text
+
+// The help topics (F1) of the rows.
+namespace damper_help {
+constexpr std::int32_t TypeInfo = 622;
+constexpr std::int32_t DamperSet = 2820;
+constexpr std::int32_t Present = 5010;
+constexpr std::int32_t Manufacturer = 5020;
+constexpr std::int32_t Type = 5030;
+constexpr std::int32_t ResistanceCoefficientOutOperation = 5040;
+constexpr std::int32_t ResistanceCoefficientInOperation = 5042;
+} // namespace damper_help
+
+// The selection lists of the rows.
+namespace damper_list {
+constexpr std::int32_t ResistanceCoefficients = 8624;
+constexpr std::int32_t Makers = 100000;
+constexpr std::int32_t TypesOfMakerBase = 300000;
+} // namespace damper_list
+
 int set_count() { return std::clamp(EDaten.E2B.WAKEN, 0, 30); }
 TWAKE& damper() { return EDaten.WAKE[std::clamp(CurrentWAKE, 1, 30)]; }
 
@@ -41,8 +72,9 @@ void P_WAKEDescription(int w, std::string& text)
         text = f_TextNotStated();
         return;
     }
-    text = f_JoinTexts({d.Hersteller.Text, " ", d.Typ.Text, "\r\n", f_Text1(st[2697]), " ",
-                        f_FmtValueRecUnit(d.Zeta[2]), "\r\n", f_Text1(st[2696]), " ", f_FmtValueRecUnit(d.Zeta[1])});
+    text = f_JoinTexts({d.Hersteller.Text, " ", d.Typ.Text, "\r\n",
+                        f_Text1(st[damper_text::ResistanceCoefficientInOperation]), " ",
+                        f_FmtValueRecUnit(d.Zeta[2]), "\r\n", f_Text1(st[damper_text::ResistanceCoefficientOutOperation]), " ", f_FmtValueRecUnit(d.Zeta[1])});
 }
 
 void P_WAKEChanged() { P_ClearModuleResults(true); }
@@ -99,7 +131,7 @@ void P_WAKEManufacturerInfo()
 void P_WAKETypeInfo()
 {
     const TWAKE& d = damper();
-    P_ShowFieldHelp(622, d.TypInfo.Text, d.Typ.Text, 'K', 0, "");
+    P_ShowFieldHelp(damper_help::TypeInfo, d.TypInfo.Text, d.Typ.Text, 'K', 0, "");
 }
 
 void PA_DamperAssignment(TvxForm& form)
@@ -110,12 +142,13 @@ void PA_DamperAssignment(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_HeadingWithRule(&form, y, f_Text1(st[2641]), f_Text1(st[46]));
+    P_HeadingWithRule(&form, y, f_Text1(st[damper_text::HeatGenerators]), f_Text1(st[damper_text::FlueGasDamper]));
     for (int i = 1; i <= set_count(); ++i) {
         const std::int32_t top = y;
         TE2BVar& letters = EDaten.E2B.WAKES[i];
         TMV* row = P_RowTextWin(&form, y, column,
-                                {.Layout = "3.8", .Caption = st[1801], .Value = &letters, .InfoIds = {2820},
+                                {.Layout = "3.8", .Caption = st[damper_text::Value], .Value = &letters,
+                                 .InfoIds = {damper_help::DamperSet},
                                  .OnCommit = P_WAKESetChanged, .LinkId = i},
                                 {.LinkedPage = page_id::Damper});
         // The window opens this set: its first letter is the element chosen.
@@ -142,10 +175,11 @@ void PA_Damper(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(st[46]);
+    PageCaptionOverride = f_Text2(st[damper_text::FlueGasDamper]);
 
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = f_Text1(st[2565]) + "?", .Value = &d.Vorh, .InfoIds = {5010},
+               {.Layout = "N.C", .Caption = f_Text1(st[damper_text::Present]) + "?", .Value = &d.Vorh,
+                .InfoIds = {damper_help::Present},
                 .OnCommit = P_WAKEChanged});
     P_SeparatorRow(&form, y, column);
     if (d.Vorh.Code != 2) return;
@@ -153,34 +187,40 @@ void PA_Damper(TvxForm& form)
     P_HalfRow(y);
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {5020},
+                {.Layout = "N.X1", .Caption = st[damper_text::Manufacturer], .Value = &d.Hersteller,
+                 .InfoIds = {damper_help::Manufacturer},
                  .OnCommit = P_WAKEManufacturerChanged},
-                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {100000},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                 .ListIds = {damper_list::Makers},
                  .ListFilter = "K"});
     if (f_InfoTextsAvailable() && d.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
-                              .Hint = st[1253], .OnClick = maker_info});
+                              .Hint = st[damper_text::Information], .OnClick = maker_info});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {5030},
+                {.Layout = "N.X1", .Caption = st[damper_text::Type], .Value = &d.Typ, .InfoIds = {damper_help::Type},
                  .OnCommit = P_WAKETypeChanged},
                 {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
-                 .ListIds = {300000 + std::max<std::int32_t>(d.Hersteller.Code, 0)},
+                 .ListIds = {damper_list::TypesOfMakerBase + std::max<std::int32_t>(d.Hersteller.Code, 0)},
                  .FillRecs = {&d.Zeta[2], &d.Zeta[1]}});
     if (f_InfoTextsAvailable() && d.Typ.Code > 0 && !d.TypInfo.Text.empty())
         P_SpeedButton(&form, {.Top = typeY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
-                              .Hint = st[1253], .OnClick = type_info});
+                              .Hint = st[damper_text::Information], .OnClick = type_info});
     if (d.Typ.Code < 1) d.Zeta[1].State = d.Zeta[2].State = 0;
 
     P_HalfRow(y);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2697], .Value = &d.Zeta[2], .InfoIds = {5042},
+              {.Layout = "N.R.E", .Caption = st[damper_text::ResistanceCoefficientInOperation], .Value = &d.Zeta[2],
+               .InfoIds = {damper_help::ResistanceCoefficientInOperation},
                .OnCommit = P_WAKEChanged},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
-               .ListIds = {8624}});
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta),
+               .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+               .ListIds = {damper_list::ResistanceCoefficients}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2696], .Value = &d.Zeta[1], .InfoIds = {5040},
+              {.Layout = "N.R.E", .Caption = st[damper_text::ResistanceCoefficientOutOperation], .Value = &d.Zeta[1],
+               .InfoIds = {damper_help::ResistanceCoefficientOutOperation},
                .OnCommit = P_WAKEChanged},
-              {.RangeLow = 50, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::ClosedDamperZeta), .MaxValue = vx::range_max(vx::TRange::ClosedDamperZeta),
-               .ListIds = {8624}});
+              {.RangeLow = 50, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::ClosedDamperZeta),
+               .MaxValue = vx::range_max(vx::TRange::ClosedDamperZeta),
+               .ListIds = {damper_list::ResistanceCoefficients}});
 }

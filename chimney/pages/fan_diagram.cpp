@@ -21,6 +21,12 @@
 
 namespace {
 
+// The texts of the fan diagram, by their number in the text table.
+namespace fan_diagram_text {
+constexpr int VolumeFlow = 66;       // Volume flow
+constexpr int Characteristic = 1343; // Characteristic | Fan characteristic
+} // namespace fan_diagram_text
+
 // The y caption of a fan's diagram: "Fan pressure".
 constexpr std::int64_t kFanPressureCaption = 96804;
 // The last calculation case of the record.
@@ -107,7 +113,7 @@ void fan_diagram(const FanKind& kind, TDiagRec& d, int k, bool second)
     else
         d.YMax = f_RoundUpToDigits(2, std::max(0.0, std::round(kind.pressure(k, f.Vmin0.Value, n))));
     P_DiagRangeTicks(d.YMin, d.YMax, d.YTicks);
-    d.XCaption = f_Text1(st[66]) + " (m\xB3/h)";
+    d.XCaption = f_Text1(st[fan_diagram_text::VolumeFlow]) + " (m\xB3/h)";
     // The pressure the fan delivers, not the draught of the flue.
     d.YCaption = f_MeldText(kFanPressureCaption) + " (Pa)";
     d.CurveFunc[1] = second ? f_VEVCurveSet : f_SKVCurveSet;
@@ -137,7 +143,7 @@ void fan_diagram(const FanKind& kind, TDiagRec& d, int k, bool second)
             d.CurveCount = 2;
         }
     }
-    d.DiagHint = f_Text2(st[1343]);
+    d.DiagHint = f_Text2(st[fan_diagram_text::Characteristic]);
 }
 
 } // namespace

@@ -37,6 +37,56 @@
 
 namespace {
 
+// The texts of the fan pages, by their number in the text table.
+namespace fan_text {
+constexpr int SetSpeed = 605;              // Set speed: %%
+constexpr int Speed = 645;                 // Speed
+constexpr int SecondFan = 720;             // Second fan
+constexpr int Manufacturer = 1166;         // Manufacturer
+constexpr int Information = 1253;          // Information
+constexpr int CharacteristicCurves = 1344; // Characteristic curves
+constexpr int Accessory = 1392;            // Accessory | Accessories
+constexpr int FlueGasFan = 1396;           // Flue-gas fan
+constexpr int Data = 1909;                 // Data
+constexpr int Type = 2420;                 // Type
+constexpr int Present = 2565;              // present
+} // namespace fan_text
+
+// The help topics (F1) of the rows.
+namespace fan_help {
+constexpr std::int32_t FlueGasFanPresent = 4400;
+constexpr std::int32_t FlueGasFanMaker = 4410;
+constexpr std::int32_t FlueGasFanType = 4411;
+constexpr std::int32_t FlueGasFanCurve = 4470;
+constexpr std::int32_t SecondFanPresent = 4480;
+constexpr std::int32_t SecondFanCurve = 4482;
+constexpr std::int32_t SecondFanMaker = 4490;
+constexpr std::int32_t SecondFanType = 4491;
+// the coefficients a0 to a4 of the curve: 4430 + i
+constexpr std::int32_t CurveCoefficients = 4430;
+constexpr std::int32_t VolumeFlowMin = 4440;
+constexpr std::int32_t VolumeFlowMax = 4442;
+constexpr std::int32_t Speed = 4450;
+} // namespace fan_help
+
+// The selection lists of the rows.
+namespace fan_list {
+// the rules for the minimum output in homes and elsewhere
+constexpr std::int32_t DomesticOutputRules = 1312;
+constexpr std::int32_t CommercialOutputRules = 1322;
+// the coefficients a0 to a4 of the curve: 4430 + i
+constexpr std::int32_t CurveCoefficients = 4430;
+constexpr std::int32_t VolumeFlows = 4440;
+constexpr std::int32_t Speed = 4450;
+constexpr std::int32_t Makers = 100000;
+} // namespace fan_list
+
+// The messages the fan pages show.
+namespace fan_message {
+// "For an open fireplace the minimum output after %% applies."
+constexpr std::int64_t OpenFireplaceMinimumOutput = 41000;
+} // namespace fan_message
+
 constexpr std::int32_t kChoiceColumn = 16, kCurveColumn = 13, kNoteColumn = 22;
 constexpr std::int32_t kHighestCode = 2147483647, kLowestCode = -999999;
 constexpr std::int32_t kFanTypeLists = 800000;
@@ -61,9 +111,11 @@ struct FanSide {
 TSKV& skv() { return EDaten.KonzepE.SKV; }
 TSKV& vev() { return EDaten.KonzepE.VEV; }
 
-const FanSide kSkvSide{skv, 1396, "R", "K", 4410, 4411, 4470, 44, P_SKVMakerChosen, P_SKVTypeChosen,
+const FanSide kSkvSide{skv, fan_text::FlueGasFan, "R", "K", fan_help::FlueGasFanMaker, fan_help::FlueGasFanType,
+                       fan_help::FlueGasFanCurve, page_id::FanCurveSkv, P_SKVMakerChosen, P_SKVTypeChosen,
                        P_ShowSKVMakerInfo, P_ShowSKVTypeHelp, P_SKVKennlinienDiagram, true};
-const FanSide kVevSide{vev, 720, "Q", "Q", 4490, 4491, 4482, 45, P_VEVMakerChosen, P_VEVTypeChosen,
+const FanSide kVevSide{vev, fan_text::SecondFan, "Q", "Q", fan_help::SecondFanMaker, fan_help::SecondFanType,
+                       fan_help::SecondFanCurve, page_id::FanCurveVev, P_VEVMakerChosen, P_VEVTypeChosen,
                        P_ShowVEVMakerInfo, P_ShowVEVTypeHelp, P_VEVKennlinienDiagram, false};
 
 void click_skv_maker(TDatSB&) { P_ShowSKVMakerInfo(); }
@@ -107,7 +159,7 @@ void settle_speed(TSKV& f)
                 z.Value = v;
                 return f_FmtValueRecUnit(z);
             };
-            P_SetMeldById(mkWarning, text(645), kMeldStoredSpeedReplaced,
+            P_SetMeldById(mkWarning, text(fan_text::Speed), kMeldStoredSpeedReplaced,
                           {shown(n), shown(lo), shown(hi), shown(f.Drehzahl0.Value)});
         }
         f.Drehzahl.Value = f.Drehzahl0.Value;
@@ -120,15 +172,16 @@ void settle_speed(TSKV& f)
 void speed_row(TvxForm& form, std::int32_t& y, std::int32_t column, TSKV& f)
 {
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = text(645), .Value = &f.Drehzahl, .InfoIds = {4450},
+              {.Layout = "N.R.E", .Caption = text(fan_text::Speed), .Value = &f.Drehzahl, .InfoIds = {fan_help::Speed},
                .OnCommit = P_AccessoryRowChanged, .Visible = speed_controlled(f)},
               {.RangeLow = f.DrehzahlMin.Value, .RangeHigh = f.DrehzahlMax.Value, .MinValue = 0.5 * f.DrehzahlMin.Value,
-               .MaxValue = 2 * f.DrehzahlMax.Value, .ListIds = {4450}});
+               .MaxValue = 2 * f.DrehzahlMax.Value, .ListIds = {fan_list::Speed}});
 }
 
 void info_button(TvxForm& form, std::int32_t top, std::int32_t left, TButtonProc click)
 {
-    P_SpeedButton(&form, {.Top = top - 4, .Left = left, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = click});
+    P_SpeedButton(&form, {.Top = top - 4, .Left = left, .Glyph = "SB_Info", .Hint = st[fan_text::Information],
+                          .OnClick = click});
 }
 
 void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
@@ -147,16 +200,17 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
     const bool info = f_InfoTextsAvailable();
     const std::int32_t makerTop = y;
     P_RowSelect(&form, y, kChoiceColumn,
-                {.Layout = "N.X1", .Caption = text(1166), .Value = &f.Hersteller, .InfoIds = {side.MakerTopic},
+                {.Layout = "N.X1", .Caption = text(fan_text::Manufacturer), .Value = &f.Hersteller,
+                 .InfoIds = {side.MakerTopic},
                  .OnCommit = side.MakerChanged, .OnList = P_FillEditionMakerList},
-                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {100000},
+                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {fan_list::Makers},
                  .ListFilter = side.MakerFilter});
     if (info && f.Hersteller.Code > 0)
         info_button(form, makerTop, 0, side.FlueGasFan ? click_skv_maker : click_vev_maker);
 
     const std::int32_t typeTop = y;
     P_RowSelect(&form, y, kChoiceColumn,
-                {.Layout = "N.X1", .Caption = text(2420), .Value = &f.Typ, .InfoIds = {side.TypeTopic},
+                {.Layout = "N.X1", .Caption = text(fan_text::Type), .Value = &f.Typ, .InfoIds = {side.TypeTopic},
                  .OnCommit = side.TypeChanged},
                 {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {fan_type_list(f.Hersteller.Code)},
                  .ListFilter = side.TypeFilter,
@@ -178,16 +232,18 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
     speed_row(form, y, kChoiceColumn, f);
     if (side.FlueGasFan && f_IsEFBCalc() && !f_WerzIsOpenFireplace(1)) {
         P_QuarterRow(y);
-        std::string note = f_MeldText(41000);
+        std::string note = f_MeldText(fan_message::OpenFireplaceMinimumOutput);
         const bool domestic = f_IsDomestic();
         vx::replace_first(note, "%%",
-                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2], TAwlIds{domestic ? 1312 : 1322}));
+                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2],
+                                    TAwlIds{domestic ? fan_list::DomesticOutputRules
+                                                                                          : fan_list::CommercialOutputRules}));
         P_LabelRight(&form, y, kChoiceColumn, note);
     }
     y = std::max(y, form.TargetClientHeight - 4 * f_LineHeight());
     P_SeparatorRow(&form, y, 1);
     P_RowButton(&form, y, kChoiceColumn,
-                {.Layout = "N.P26", .Caption = text(1344), .InfoIds = {side.CurveTopic}},
+                {.Layout = "N.P26", .Caption = text(fan_text::CharacteristicCurves), .InfoIds = {side.CurveTopic}},
                 {.Height = 27, .LinkedPage = side.CurvePage, .Glyph = "SB_Kennlinien"});
 }
 
@@ -199,7 +255,7 @@ void presence_row(TvxForm& form, std::int32_t& y, TAuswahlCode& value, const cha
     P_RowCheck(&form, y, kChoiceColumn,
                {.Layout = "N.X", .Caption = text(title), .Value = &value, .InfoIds = {topic},
                 .OnCommit = P_FanChoiceStates},
-               {.Text = st[2565]});
+               {.Text = st[fan_text::Present]});
 }
 
 void curve_page(TvxForm& form, const FanSide& side)
@@ -210,7 +266,7 @@ void curve_page(TvxForm& form, const FanSide& side)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::string heading = "[@F+]";
     if (!side.FlueGasFan || f_SingleLineInstallation()) heading += text(side.Title) + " - ";
-    heading += text(1909);
+    heading += text(fan_text::Data);
     P_Label(&form, y, 10, heading, -1, vx::gForms.Colours.LeftHeadingText,
             static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold), 'R', true, 0);
     P_HalfRow(y);
@@ -220,22 +276,24 @@ void curve_page(TvxForm& form, const FanSide& side)
         P_FormulaSymbol(1010 + 10 * i, 1, symbol);
         const vx::TRange range = i == 4 ? vx::TRange::FanCurveCoefficientA4 : vx::TRange::FanCurveCoefficient;
         P_RowReal(&form, y, kCurveColumn,
-                  {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .InfoIds = {4430 + i},
+                  {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .InfoIds = {fan_help::CurveCoefficients + i},
                    .OnCommit = P_AccessoryRowChanged},
                   {.RangeLow = -1000, .RangeHigh = 1000, .MinValue = vx::range_min(range),
-                   .MaxValue = vx::range_max(range), .ListIds = {4430 + i}});
+                   .MaxValue = vx::range_max(range), .ListIds = {fan_list::CurveCoefficients + i}});
     }
     P_HalfRow(y);
     P_RowReal(&form, y, kCurveColumn,
-              {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .InfoIds = {4440},
+              {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .InfoIds = {fan_help::VolumeFlowMin},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow), .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
-               .ListIds = {4440}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow),
+               .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
+               .ListIds = {fan_list::VolumeFlows}});
     P_RowReal(&form, y, kCurveColumn,
-              {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .InfoIds = {4442},
+              {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .InfoIds = {fan_help::VolumeFlowMax},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow), .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
-               .ListIds = {4440}});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::FanVolumeFlow),
+               .MaxValue = vx::range_max(vx::TRange::FanVolumeFlow),
+               .ListIds = {fan_list::VolumeFlows}});
     P_HalfRow(y);
     settle_speed(f);
     speed_row(form, y, kCurveColumn, f);
@@ -247,7 +305,7 @@ void curve_page(TvxForm& form, const FanSide& side)
     side.Diagram(diagram, -1);
     P_DiagOnPage(&form, y, (kCurveColumn + 9) * 12, diagram);
     P_HalfRow(y);
-    std::string speed = st[605];
+    std::string speed = st[fan_text::SetSpeed];
     vx::replace_first(speed, "%%", f_FmtValueRecUnit(f.Drehzahl));
     P_LabelRight(&form, y, kNoteColumn, f_Text(speed), speed_controlled(f));
 }
@@ -263,12 +321,12 @@ void PA_AccessoryFans(TvxForm& form)
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_ChoiceListCaption(f_Text2(f_HintTextList()));
+    PageCaptionOverride = f_Text2(st[fan_text::Accessory]) + " - " + f_ChoiceListCaption(f_Text2(f_HintTextList()));
     const bool singleLine = f_SingleLineInstallation();
-    presence_row(form, y, k.SKVVorh, "SKV", 1396, 4400);
+    presence_row(form, y, k.SKVVorh, "SKV", fan_text::FlueGasFan, fan_help::FlueGasFanPresent);
     if (singleLine) {
         P_HalfRow(y);
-        presence_row(form, y, k.VEVVorh, "VEVW", 720, 4480);
+        presence_row(form, y, k.VEVVorh, "VEVW", fan_text::SecondFan, fan_help::SecondFanPresent);
     }
     P_SeparatorRow(&form, y, 1);
     if (k.SKVVorh.Code == 2) P_FanChoiceSKV(form, y);

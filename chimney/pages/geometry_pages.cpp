@@ -44,6 +44,43 @@
 
 namespace {
 
+// The texts of the geometry pages, by their number in the text table.
+namespace geometry_text {
+constexpr int Sections = 93;           // Sections
+constexpr int Geometry = 983;          // Geometry | Geometries
+constexpr int Length = 998;            // Length
+constexpr int FurtherFittings = 2258;  // Further fittings
+constexpr int Overview = 2439;         // Overview
+constexpr int BendsAndFittings = 2455; // Bends and fittings
+constexpr int ExtensionPiece = 2525;   // Extension piece | Extension pieces
+constexpr int Resistances = 2650;      // Resistances
+constexpr int Height = 2668;           // Height
+} // namespace geometry_text
+
+// The help topics (F1) of the rows.
+namespace geometry_help {
+// the rows of the overviews: a section set, and the extension piece's set
+constexpr std::int32_t ProductSet = 2860;
+constexpr std::int32_t GeometrySet = 2862;
+constexpr std::int32_t ExtensionProductSet = 2864;
+constexpr std::int32_t ExtensionGeometrySet = 2866;
+constexpr std::int32_t Resistances = 8600;
+constexpr std::int32_t Height = 8700;
+constexpr std::int32_t Length = 8704;
+} // namespace geometry_help
+
+// The notes under the geometry rows: which sections the data apply to.
+namespace geometry_message {
+constexpr std::int64_t AppliesToSections = 41072;  // "The data apply to chimney sections %%."
+constexpr std::int64_t AppliesToSection = 41073;   // "The data apply to chimney section %%."
+constexpr std::int64_t AppliesToExtension = 41074; // "The data apply to the extension piece %%."
+} // namespace geometry_message
+
+// The selection lists of the rows.
+namespace geometry_list {
+constexpr std::int32_t Lengths = 8700;
+} // namespace geometry_list
+
 constexpr std::int32_t kLabelColumn = 16;
 
 std::string geo_letters(int a)
@@ -85,11 +122,11 @@ void set_rows(TvxForm& form, bool product)
     // The products and the geometry each have their overview: the title and
     // the heading over the sets' descriptions name which one.
     const std::string view = f_Text2(st[product ? kChimneyProductsText : kChimneyGeometriesText]);
-    PageCaptionOverride = f_Text2(f_CapFlueSections()) + " " + view + " - " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], view);
+    PageCaptionOverride = f_Text2(f_CapFlueSections()) + " " + view + " - " + f_Text2(st[geometry_text::Overview]);
+    P_HeadingWithRule(&form, y, st[geometry_text::Sections], view);
     auto& sets = product ? EDaten.E2B.SManES : EDaten.E2B.SGeoES;
     const TRowProc changed = product ? P_ChimneySetsChanged : P_ChimneyGeoSetsChanged;
-    const std::uint8_t page = product ? 103 : 113;
+    const std::uint8_t page = product ? page_id::ChimneyProduct : page_id::ChimneyGeometry;
     auto row = [&](int i, const std::string& caption, std::int32_t topic, TRowProc onCommit) {
         const std::int32_t top = y;
         TMV* r = P_RowTextWin(&form, y, 3,
@@ -108,12 +145,15 @@ void set_rows(TvxForm& form, bool product)
     };
     if (extension_present()) {
         sets[33].State = 129;
-        row(33, st[2525], product ? 2864 : 2866, product ? P_ChimneySetsChanged : P_InputChanged);
+        row(33, st[geometry_text::ExtensionPiece],
+            product ? geometry_help::ExtensionProductSet : geometry_help::ExtensionGeometrySet,
+             product ? P_ChimneySetsChanged : P_InputChanged);
     }
     const std::int32_t n = std::clamp(product ? EDaten.E2B.SManEN : EDaten.E2B.SGeoEN, 0, 32);
     // The letters of a set stand under the heading "Abschnitte": a caption
     // "Wert" before them would say nothing.
-    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? 2860 : 2862, changed);
+    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? geometry_help::ProductSet : geometry_help::GeometrySet,
+                                     changed);
     if (product) AfterPageCheck = fill_missing_dims_of_sets;
 }
 
@@ -121,14 +161,14 @@ void set_rows(TvxForm& form, bool product)
 
 void P_ChimneySetsChanged()
 {
-    P_NormalizeE2BList(102, f_E2BCurrentSet());
+    P_NormalizeE2BList(page_id::ChimneyProductAssignment, f_E2BCurrentSet());
     P_SetChimneyGapFromProducts();
     P_InputChanged();
 }
 
 void P_ChimneyGeoSetsChanged()
 {
-    P_NormalizeE2BList(112, f_E2BCurrentSet());
+    P_NormalizeE2BList(page_id::ChimneyGeometryAssignment, f_E2BCurrentSet());
     P_InputChanged();
 }
 
@@ -187,7 +227,7 @@ void PA_SchoGeometry(TvxForm& form)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     const std::string letters = geo_letters(a);
-    P_AKManProductText(a, 0, st[983], PageCaptionOverride, letters);
+    P_AKManProductText(a, 0, st[geometry_text::Geometry], PageCaptionOverride, letters);
 
     P_UpdateMuendWid();
     P_AKGeoDefaultLength(a);
@@ -197,7 +237,7 @@ void PA_SchoGeometry(TvxForm& form)
     P_AKGeoSyncLengths(a, "H");
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}},
+                {.Layout = "N.X2", .Caption = st[geometry_text::Resistances], .InfoIds = {geometry_help::Resistances}},
                 {.LinkedPage = page_id::ChimneyResistances,
                  .WindowText = f_PartListExt(g.Wid, 4, f_AwlId8630(), true, 4, 1, g.Wid, 8, f_AwlId8632(), 8, 5)});
     P_SeparatorRow(&form, y, x);
@@ -207,27 +247,29 @@ void PA_SchoGeometry(TvxForm& form)
     const bool kindLabel = f_HueSApplies();
     const std::string kind = f_VerKindLabel(a);
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8700},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[geometry_text::Height]) + " (H)", .Value = &g.HX,
+               .InfoIds = {geometry_help::Height},
                .OnCommit = P_SchoHXChanged},
               {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ChimneyHeight).Max, .ListIds = {8700}});
+               .MaxValue = vx::value_range(vx::TRange::ChimneyHeight).Max, .ListIds = {geometry_list::Lengths}});
     if (kindLabel) {
         std::int32_t ly = hxTop;
         P_LabelRight(&form, ly, x + 8, kind);
     }
     const std::int32_t lTop = y;
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .InfoIds = {8704},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[geometry_text::Length]) + " (L)", .Value = &g.L,
+               .InfoIds = {geometry_help::Length},
                .OnCommit = P_SchoLChanged},
               {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ChimneyLength).Max, .ListIds = {8700}});
+               .MaxValue = vx::value_range(vx::TRange::ChimneyLength).Max, .ListIds = {geometry_list::Lengths}});
     if (kindLabel) {
         std::int32_t ly = lTop;
         P_LabelRight(&form, ly, x + 8, kind);
     }
     std::int32_t px = form.TargetInnerWidth - 132;
     P_AddPicture(&form, px, hxTop - 8, 120, 120, f_SchoGeoPictureName(a),
-                 f_Text1(st[2668]) + " / " + f_Text1(st[998]), true, vx::widgets::clNone);
+                 f_Text1(st[geometry_text::Height]) + " / " + f_Text1(st[geometry_text::Length]), true, vx::widgets::clNone);
 
     y = std::max(y, 10 * f_LineHeight());
     P_SeparatorRow(&form, y, x);
@@ -235,7 +277,9 @@ void PA_SchoGeometry(TvxForm& form)
         P_HalfRow(y);
         std::string label;
         if (EDaten.KonzepE.LageVerlauf.Code != 4) {
-            const std::int32_t id = a == 33 ? 41074 : letters.size() == 1 ? 41073 : 41072;
+            const std::int32_t id = a == 33                ? geometry_message::AppliesToExtension
+                                      : letters.size() == 1 ? geometry_message::AppliesToSection
+                                                            : geometry_message::AppliesToSections;
             label = f_MeldText(id);
             const std::string runs = f_CompressCodeRuns(letters);
             for (std::size_t at = label.find("%%"); at != std::string::npos; at = label.find("%%", at + runs.size()))
@@ -252,7 +296,7 @@ void PA_SchoResistances(TvxForm& form)
 {
     const int a = f_SchoGeoItemOfSelection();
     CurrentAKItem = a;
-    P_AKManProductText(a, 0, st[2650], PageCaptionOverride, geo_letters(a));
+    P_AKManProductText(a, 0, st[geometry_text::Resistances], PageCaptionOverride, geo_letters(a));
     P_UpdateWidZetas('S', a, 0, 0);
     // The fitting rows start at the band's edge: the label column.
     std::int32_t band = kLabelColumn;
@@ -260,9 +304,10 @@ void PA_SchoResistances(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_AddWidRows(&form, y, "S", a, 0, st[2455], 1, 4, P_ChimneyWidthsChanged, false, false);
+    P_AddWidRows(&form, y, "S", a, 0, st[geometry_text::BendsAndFittings], 1, 4, P_ChimneyWidthsChanged, false, false);
     if (!f_Edition90()) {
         y += 9;
-        P_AddWidRows(&form, y, "S", a, 0, st[2258], 5, 8, P_ChimneyWidthsChanged, false, false);
+        P_AddWidRows(&form, y, "S", a, 0, st[geometry_text::FurtherFittings], 5, 8, P_ChimneyWidthsChanged, false,
+                     false);
     }
 }

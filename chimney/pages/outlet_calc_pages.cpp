@@ -31,6 +31,54 @@ namespace {
 using vx::chimney_pages::rec;
 
 constexpr std::int32_t kColumns = 16;
+
+// The texts of the outlet-height page, by their number in the text table.
+namespace outlet_text {
+constexpr int ProofTitle = 468;                 // Outlet conditions (1st BImSchV)
+constexpr int FromYear2022 = 469;               // (from 2022)
+constexpr int UntilYear2021 = 470;              // (until 2021)
+constexpr int RoofGeometry = 404;               // Roof geometry
+constexpr int OutletHeight = 409;               // Outlet height
+constexpr int DetailedCalculation = 979;        // Detailed calculation
+constexpr int CalculationMethod = 336;          // Calculation method
+constexpr int RoofPitch = 553;                  // Roof pitch
+constexpr int DistanceToRidge = 107;            // Distance to the ridge
+constexpr int DistanceToEaves = 109;            // Distance to the eaves
+constexpr int TotalDistance = 966;              // Total distance
+constexpr int VerticalDistance = 2238;          // Vertical distance
+constexpr int HorizontalDistance = 2570;        // Horizontal distance
+constexpr int HeightAboveRidge = 1198;          // Height above the ridge
+constexpr int HeightAboveRoof = 1199;           // Height above the roof surface
+constexpr int OutletHeightCalculation = 96;     // Calculation of the outlet height
+constexpr int TakeOverTheValues = 2435;         // Take over the values
+constexpr int Check = 1125;                     // Check
+constexpr int ValuesOnSite = 2777;              // Values on site
+constexpr int ValuesFound = 396;                // Values found
+constexpr int RoofBelowRidge = 1203;            // Height of the roof below the ridge
+constexpr int RoofBelowOutlet = 1204;           // Height of the roof below the outlet
+constexpr int ChimneyHeight = 2183;             // Height of the chimney
+constexpr int Result = 212;                     // Result
+constexpr int RoofPitchTakenIntoAccount = 864;  // Roof pitch taken into account
+} // namespace outlet_text
+
+// The help topics (F1) of its rows; a row's list of values has the same id.
+namespace outlet_help {
+constexpr std::int32_t CalculationMethod = 17050;
+// the order in which the four roof values are given and computed
+constexpr std::int32_t CalculationOrder = 17030;
+constexpr std::int32_t Height = 17070;
+constexpr std::int32_t VerticalDistance = 17071;
+constexpr std::int32_t HorizontalDistance = 17072;
+constexpr std::int32_t Pitch = 17073;
+constexpr std::int32_t TotalDistanceCheck = 17061;
+constexpr std::int32_t TakeOverTheValues = 1990;
+constexpr std::int32_t RoofPitch = 17023;
+constexpr std::int32_t DistanceToRidgeCheck = 17038;
+constexpr std::int32_t DistanceToEavesCheck = 17037;
+constexpr std::int32_t HeightAboveRoofCheck = 17039;
+constexpr std::int32_t ValuesOnSite = 17065;
+constexpr std::int32_t ValuesFound = 17060;
+} // namespace outlet_help
 constexpr double kUnlimited = 2147483647;
 
 void take_over_roof_geometry()
@@ -52,10 +100,10 @@ void take_over_row(TvxForm& form, std::int32_t& y, TRowProc run)
 {
     P_SeparatorRow(&form, y, 1);
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, kColumns, vx::text(2435));
+    P_LabelLeft(&form, labelY, kColumns, vx::text(outlet_text::TakeOverTheValues));
     std::int32_t buttonY = y - 8;
     P_RowButton(&form, buttonY, kColumns,
-                {.Layout = "0.P26", .Caption = "", .InfoIds = {1990}},
+                {.Layout = "0.P26", .Caption = "", .InfoIds = {outlet_help::TakeOverTheValues}},
                 // The label beside it names the button: its 26 pixels hold
                 // only the picture.
                 {.Height = 27, .OnExecute = run, .Glyph = "SB_Reset"});
@@ -76,10 +124,14 @@ struct GeometryRow {
 GeometryRow geometry_row(int digit)
 {
     switch (digit) {
-    case 1: return {&TBImschV::calHoehe, 2183, "(hs)", 17070, P_FillLengthList, P_HsChanged};
-    case 2: return {&TBImschV::calSenk, 2238, "(S)", 17071, P_FillLengthList, P_SChanged};
-    case 3: return {&TBImschV::calWaag, 2570, "(d)", 17072, P_FillLengthList, NoCallback};
-    default: return {&TBImschV::calNeig, 553, "(a)", 17073, P_FillPitchList, P_PitchChanged};
+    case 1: return {&TBImschV::calHoehe, outlet_text::ChimneyHeight, "(hs)", outlet_help::Height, P_FillLengthList,
+                    P_HsChanged};
+    case 2: return {&TBImschV::calSenk, outlet_text::VerticalDistance, "(S)", outlet_help::VerticalDistance,
+                    P_FillLengthList, P_SChanged};
+    case 3: return {&TBImschV::calWaag, outlet_text::HorizontalDistance, "(d)", outlet_help::HorizontalDistance,
+                    P_FillLengthList, NoCallback};
+    default: return {&TBImschV::calNeig, outlet_text::RoofPitch, "(a)", outlet_help::Pitch, P_FillPitchList,
+                     P_PitchChanged};
     }
 }
 
@@ -90,7 +142,9 @@ void PA_OutletCalc(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     TBImschV& b = rec();
-    PageCaptionOverride = f_JoinTexts({vx::text1(468), " ", vx::text1(470), " - ", vx::text1(404)});
+    PageCaptionOverride = f_JoinTexts({vx::text1(outlet_text::ProofTitle), " ", vx::text1(outlet_text::UntilYear2021),
+                                       " - ",
+                                         vx::text1(outlet_text::RoofGeometry)});
     P_SetOutletPagePictures(form.PageNo);
     const std::string order = std::to_string(b.calAuswahl.Code);
     if (!order.empty() && order[0] == '4') b.calNeig.Value = b.Dachneigung.Code % 1000;
@@ -102,21 +156,23 @@ void PA_OutletCalc(TvxForm& form)
         ++position;
         if (position == 1) {
             P_HalfRow(y);
-            P_HeadingRight(&form, y, kColumns, vx::text(979));
+            P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::DetailedCalculation));
             P_QuarterRow(y);
             P_RowSelect(&form, y, kColumns,
-                        {.Layout = "N.R", .Caption = vx::text(336), .Value = &b.calAuswahl, .InfoIds = {17030},
+                        {.Layout = "N.R", .Caption = vx::text(outlet_text::CalculationMethod), .Value = &b.calAuswahl,
+                         .InfoIds = {outlet_help::CalculationOrder},
                          .OnCommit = P_MarkOutletDetailStale},
-                        {.LowestCode = 1234, .HighestCode = 4321, .ListIds = {17030}});
+                        {.LowestCode = 1234, .HighestCode = 4321, .ListIds = {outlet_help::CalculationOrder}});
             P_HalfRow(y);
         }
         if (position == 3) {
             P_SeparatorRow(&form, y, 1);
             std::int32_t x = -(kColumns * 12);
-            P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[96], false, vx::widgets::clWhite);
+            P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[outlet_text::OutletHeightCalculation], false,
+                         vx::widgets::clWhite);
             y += 153;
             P_SeparatorRow(&form, y, 1);
-            P_HeadingRight(&form, y, kColumns, vx::text(396));
+            P_HeadingRight(&form, y, kColumns, vx::text(outlet_text::ValuesFound));
             P_QuarterRow(y);
         }
         P_SolveRoofGeometry(b.calAuswahl.Code, b.calHoehe, b.calSenk, b.calWaag, b.calNeig);
@@ -146,16 +202,20 @@ struct DistanceRow {
 
 std::string h1_caption()
 {
-    return f_JoinTexts({vx::text(rec().DachneigungKalk.Code >= 1020 ? 1198 : 1199), " (h1)"});
+    return f_JoinTexts({vx::text(rec().DachneigungKalk.Code >= 1020 ? outlet_text::HeightAboveRidge : outlet_text::HeightAboveRoof),
+                        " (h1)"});
 }
 
 DistanceRow distance(char which)
 {
     switch (which) {
-    case 't': return {&TBImschV::At_Abstand, vx::text(109) + " (At)", 17037, 25, 50};
-    case 'f': return {&TBImschV::Af_Abstand, vx::text(107) + " (Af)", 17038, 25, 50};
-    case 'A': return {&TBImschV::A_Abstand, vx::text(966) + " (A)", 17061, 50, 100};
-    default: return {&TBImschV::h1_Abstand, h1_caption(), 17039, 5, 10};
+    case 't': return {&TBImschV::At_Abstand, vx::text(outlet_text::DistanceToEaves) + " (At)",
+                      outlet_help::DistanceToEavesCheck, 25, 50};
+    case 'f': return {&TBImschV::Af_Abstand, vx::text(outlet_text::DistanceToRidge) + " (Af)",
+                      outlet_help::DistanceToRidgeCheck, 25, 50};
+    case 'A': return {&TBImschV::A_Abstand, vx::text(outlet_text::TotalDistance) + " (A)",
+                      outlet_help::TotalDistanceCheck, 50, 100};
+    default: return {&TBImschV::h1_Abstand, h1_caption(), outlet_help::HeightAboveRoofCheck, 5, 10};
     }
 }
 
@@ -164,7 +224,8 @@ void distance_row(TvxForm& form, std::int32_t& y, const DistanceRow& d, TRowProc
     P_RowReal(&form, y, kColumns,
               {.Layout = "N.R.E", .Caption = d.caption, .Value = &(rec().*(d.value)), .InfoIds = {d.topic},
                .OnCommit = onCommit},
-              {.RangeLow = d.low, .RangeHigh = d.usual, .MinValue = d.low, .MaxValue = d.limit, .ListIds = {17060}});
+              {.RangeLow = d.low, .RangeHigh = d.usual, .MinValue = d.low, .MaxValue = d.limit,
+               .ListIds = {outlet_help::ValuesFound}});
 }
 
 void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok)
@@ -172,37 +233,6 @@ void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool o
     vx::outlet_result_line(form, y, text, ok);
     P_HalfRow(y);
 }
-
-// The texts of the outlet-height page, by their number in the text table.
-namespace outlet_text {
-constexpr int ProofTitle = 468;                 // Outlet conditions (1st BImSchV)
-constexpr int FromYear2022 = 469;               // (from 2022)
-constexpr int OutletHeight = 409;               // Outlet height
-constexpr int DetailedCalculation = 979;        // Detailed calculation
-constexpr int CalculationMethod = 336;          // Calculation method
-constexpr int RoofPitch = 553;                  // Roof pitch
-constexpr int DistanceToRidge = 107;            // Distance to the ridge
-constexpr int DistanceToEaves = 109;            // Distance to the eaves
-constexpr int Check = 1125;                     // Check
-constexpr int ValuesOnSite = 2777;              // Values on site
-constexpr int ValuesFound = 396;                // Values found
-constexpr int RoofBelowRidge = 1203;            // Height of the roof below the ridge
-constexpr int RoofBelowOutlet = 1204;           // Height of the roof below the outlet
-constexpr int ChimneyHeight = 2183;             // Height of the chimney
-constexpr int Result = 212;                     // Result
-constexpr int RoofPitchTakenIntoAccount = 864;  // Roof pitch taken into account
-} // namespace outlet_text
-
-// The help topics (F1) of its rows; a row's list of values has the same id.
-namespace outlet_help {
-constexpr std::int32_t CalculationMethod = 17050;
-constexpr std::int32_t RoofPitch = 17023;
-constexpr std::int32_t DistanceToRidgeCheck = 17038;
-constexpr std::int32_t DistanceToEavesCheck = 17037;
-constexpr std::int32_t HeightAboveRoofCheck = 17039;
-constexpr std::int32_t ValuesOnSite = 17065;
-constexpr std::int32_t ValuesFound = 17060;
-} // namespace outlet_help
 
 // The heading and the choice of the calculation method with its info button.
 void method_rows(TvxForm& form, std::int32_t& y, TBImschV& b)
@@ -215,7 +245,8 @@ void method_rows(TvxForm& form, std::int32_t& y, TBImschV& b)
                  .InfoIds = {outlet_help::CalculationMethod}, .OnCommit = P_MethodChanged},
                 {.LowestCode = 1, .HighestCode = 4, .ListIds = {outlet_help::CalculationMethod}});
     P_SpeedButton(&form,
-                  {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(), .OnClick = click_calc_method_info});
+                  {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(),
+                   .OnClick = click_calc_method_info});
     P_HalfRow(y);
 }
 

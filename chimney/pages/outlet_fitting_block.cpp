@@ -29,6 +29,39 @@
 
 namespace {
 
+// The texts of the outlet fitting rows, by their number in the text table.
+namespace outlet_fitting_text {
+constexpr int ManufacturerChoice = 1167;         // Manufacturer choice
+constexpr int ResistanceCoefficientInlet = 1519; // Resistance coefficient at the inlet
+constexpr int Outlet = 1660;                     // Outlet
+constexpr int ResistanceCoefficient = 2695;      // Resistance coefficient
+} // namespace outlet_fitting_text
+
+// The help topics (F1) of the rows.
+namespace outlet_fitting_help {
+constexpr std::int32_t ManufacturerChoice = 4370;
+constexpr std::int32_t Outlet = 4380;
+constexpr std::int32_t FittingValue = 4382;
+constexpr std::int32_t ResistanceCoefficient = 4384;
+constexpr std::int32_t ResistanceCoefficientInlet = 4394;
+} // namespace outlet_fitting_help
+
+// The selection lists of the rows.
+namespace outlet_fitting_list {
+constexpr std::int32_t ManufacturerChoice = 4370;
+constexpr std::int32_t FittingValues = 4382;
+constexpr std::int32_t ResistanceCoefficients = 8624;
+} // namespace outlet_fitting_list
+
+// The messages the outlet fitting rows show.
+namespace outlet_fitting_message {
+constexpr std::int64_t NothingDeducted = 92600; // "No pressure loss is deducted for this outlet."
+// "A resistance coefficient of %% is deducted for the outlet."
+constexpr std::int64_t CoefficientDeducted = 92601;
+// "The resistance coefficient of the outlet is deducted in full (%%)."
+constexpr std::int64_t CoefficientDeductedInFull = 92602;
+} // namespace outlet_fitting_message
+
 using vx::chimney_pages::kHighestCode;
 
 constexpr std::int32_t kBlockColumn = 16;
@@ -64,12 +97,12 @@ void deduction_row(TvxForm& form, std::int32_t& y)
     std::string text;
     if (f_RealEQ(pl, z)) {
         // The full deduction names the coefficient too.
-        text = f_MeldText(92602);
+        text = f_MeldText(outlet_fitting_message::CoefficientDeductedInFull);
         vx::replace_first(text, "%%", f_RealToStr(z));
     } else if (!f_RealGT(z, 0)) {
-        text = f_MeldText(92600);
+        text = f_MeldText(outlet_fitting_message::NothingDeducted);
     } else {
-        text = f_MeldText(92601);
+        text = f_MeldText(outlet_fitting_message::CoefficientDeducted);
         vx::replace_first(text, "%%", f_RealToStr(z));
     }
     P_LabelRight(&form, y, kBlockColumn, text);
@@ -99,9 +132,11 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string letter;
     if (m == 0 || f_OutletKindSelectable(m)) {
         P_RowSelect(&form, y, kBlockColumn,
-                    {.Layout = "N.X2", .Caption = f_Text(st[1167]), .Value = &k.MuendHer, .InfoIds = {4370},
+                    {.Layout = "N.X2", .Caption = f_Text(st[outlet_fitting_text::ManufacturerChoice]),
+                     .Value = &k.MuendHer, .InfoIds = {outlet_fitting_help::ManufacturerChoice},
                      .OnCommit = P_ResetOutletFitting},
-                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4370}});
+                    {.LowestCode = 1, .HighestCode = kHighestCode,
+                     .ListIds = {outlet_fitting_list::ManufacturerChoice}});
         P_HalfRow(y);
         letter = f_OutletKindLetter(k.MuendHer.Code);
     } else {
@@ -112,7 +147,8 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string filter;
     P_OutletDesignation(letter, filter);
     P_RowSelect(&form, y, kBlockColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[1660]), .Value = &k.MuendWid.Art, .InfoIds = {4380},
+                {.Layout = "N.X1", .Caption = f_Text(st[outlet_fitting_text::Outlet]), .Value = &k.MuendWid.Art,
+                 .InfoIds = {outlet_fitting_help::Outlet},
                  .OnCommit = P_OutletFittingChosen},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AccessoryTextId(m)}, .ListFilter = filter,
                  .FillRecs = {&k.MuendWid.Win, &k.MuendWid.Zeta}});
@@ -122,25 +158,31 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
         std::string symbol;
         P_FormulaSymbol(8020, 0, symbol);
         P_RowReal(&form, y, kBlockColumn,
-                  {.Layout = "N.R.E", .Caption = symbol, .Value = &k.MuendWid.Win, .InfoIds = {4382},
+                  {.Layout = "N.R.E", .Caption = symbol, .Value = &k.MuendWid.Win,
+                   .InfoIds = {outlet_fitting_help::FittingValue},
                    .OnCommit = P_AccessoryRowChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue), .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
-                   .ListIds = {4382}});
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue),
+                   .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
+                   .ListIds = {outlet_fitting_list::FittingValues}});
     }
     P_RowReal(&form, y, kBlockColumn,
-              {.Layout = "N.R.E", .Caption = f_Text(st[2695]), .Value = &k.MuendWid.Zeta, .InfoIds = {4384},
+              {.Layout = "N.R.E", .Caption = f_Text(st[outlet_fitting_text::ResistanceCoefficient]),
+               .Value = &k.MuendWid.Zeta, .InfoIds = {outlet_fitting_help::ResistanceCoefficient},
                .OnCommit = P_AccessoryRowChanged},
-              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue), .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
-               .ListIds = {8624}});
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::OutletFittingValue),
+               .MaxValue = vx::range_max(vx::TRange::OutletFittingValue),
+               .ListIds = {outlet_fitting_list::ResistanceCoefficients}});
 
     if (f_TopSchoIsRiSpaCounterFlow()) {
         P_HalfRow(y);
         if (program_set(k.LuftEinWid.Zeta.State)) k.LuftEinWid.Zeta.Value = f_MuendungCoefficient(k.MuendWid.Art.Code);
         P_RowReal(&form, y, kBlockColumn,
-                  {.Layout = "N.R.E", .Caption = f_Text(st[1519]), .Value = &k.LuftEinWid.Zeta, .InfoIds = {4394},
+                  {.Layout = "N.R.E", .Caption = f_Text(st[outlet_fitting_text::ResistanceCoefficientInlet]),
+                   .Value = &k.LuftEinWid.Zeta, .InfoIds = {outlet_fitting_help::ResistanceCoefficientInlet},
                    .OnCommit = P_AccessoryRowChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
-                   .ListIds = {8624}});
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta),
+                   .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+                   .ListIds = {outlet_fitting_list::ResistanceCoefficients}});
     } else {
         // The picture below needs the room of the rows a counter-current top
         // adds; the pages below keep their place either way.
@@ -151,7 +193,7 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     const std::int32_t pictureTop = y;
     std::int32_t x = kPictureX;
     P_AddPicture(&form, x, pictureTop, kPictureSize, kPictureSize, "B_Mue" + f_SixDigitKey(k.MuendWid.Art.Code),
-                 f_Text(st[1660]), true, vx::widgets::clNone);
+                 f_Text(st[outlet_fitting_text::Outlet]), true, vx::widgets::clNone);
     outlet_note_row(form, y);
     deduction_row(form, y);
     y = std::max(y, pictureTop + kPictureSize);

@@ -32,6 +32,87 @@
 
 namespace {
 
+// The texts of the outlet pages, by their number in the text table.
+namespace outlet_top_text {
+constexpr int DistanceRoofSurface = 104;         // Distance to the roof surface
+constexpr int DistanceToTheRidge = 107;          // Distance to the ridge
+constexpr int OutletAboveRoofFirst = 97;         // Outlet above the roof (1st BImSchV)
+constexpr int OutletAboveRoofFortyFourth = 98;   // Outlet above the roof (44th BImSchV)
+constexpr int CalculationMethod = 336;           // Calculation method
+constexpr int RoofGeometry = 404;                // Roof geometry
+constexpr int OutletHeight = 409;                // Outlet height
+constexpr int VersionOfTheRules = 465;           // Version of the rules
+constexpr int ProofTitle = 468;                  // Outlet conditions (1st BImSchV)
+constexpr int FromYear2022 = 469;                // (from 2022)
+constexpr int UntilYear2021 = 470;               // (until 2021)
+constexpr int RuleVersion = 472;                 // Rule version | Version of the outlet conditions
+constexpr int FuelGroup = 517;                   // Fuel group
+constexpr int RoofPitch = 553;                   // Roof pitch
+constexpr int RoofPitchBelow20 = 554;            // Roof pitch below 20 degrees
+constexpr int PrintTheDetails = 592;             // Print the details
+constexpr int Print = 663;                       // Print | Creating the printout
+constexpr int Windows = 748;                     // Windows
+constexpr int NominalHeatInput = 852;            // Nominal heat input
+constexpr int OutletAtLeast40cm = 863;             // Outlet at least 40 cm above the roof surface
+constexpr int OutletNearTheRidge = 885;          // Outlet near the ridge
+constexpr int HeightAboveWindows = 1195;         // Height above windows
+constexpr int HeightAboveRidge = 1198;           // Height above the ridge
+constexpr int HeightAboveRoof = 1199;            // Height above the roof surface
+constexpr int HeightAboveTheGround = 1201;       // Height above the ground
+constexpr int Proof = 1226;                      // Proof | Outlet position proof
+constexpr int VentilationOpeningsNearby = 1228;  // Ventilation openings nearby
+constexpr int WithReferenceHeatGenerator = 1617; // With reference heat generator
+constexpr int ChangeTheRuleVersion = 1650;       // Change the rule version
+constexpr int NominalHeatOutput = 1748;          // Nominal heat output
+constexpr int NotMet = 1772;                     // Not met
+constexpr int Met = 1886;                        // OK | Please check the inputs
+constexpr int Result = 2184;                     // Result
+} // namespace outlet_top_text
+
+// The help topics (F1) of the rows.
+// The topics of the rows the rules until 2021 (Old) and from 2022 (New) both show.
+namespace outlet_top_help {
+constexpr std::int32_t FuelGroupOld = 17002;
+constexpr std::int32_t HeatOutputOld = 17003;
+constexpr std::int32_t NominalHeatInput = 17004;
+constexpr std::int32_t DistanceRoofSurface = 17008;
+constexpr std::int32_t DistanceRoofSurfaceSteep = 17010;
+constexpr std::int32_t HeightAboveTheGround = 17012;
+constexpr std::int32_t HeightAboveWindows = 17014;
+constexpr std::int32_t HeightAboveWindowsNew = 17015;
+constexpr std::int32_t RoofPitchOld = 17023;
+constexpr std::int32_t RoofPitchNew = 17025;
+constexpr std::int32_t ReferenceHeaterNew = 17031;
+constexpr std::int32_t ReferenceHeaterOld = 17032;
+constexpr std::int32_t NearRidge = 17035;
+constexpr std::int32_t NearRidgeSteep = 17036;
+constexpr std::int32_t RoofPitchBelow20 = 17046;
+constexpr std::int32_t FuelGroupNew = 17062;
+constexpr std::int32_t HeatOutputNew = 17063;
+constexpr std::int32_t GableWidth = 17024;
+constexpr std::int32_t RuleVersion = 17040;
+constexpr std::int32_t PrintTheDetails = 17046;
+constexpr std::int32_t CalculationMethod = 17050;
+} // namespace outlet_top_help
+
+// The selection lists of the rows.
+namespace outlet_top_list {
+constexpr std::int32_t LoadedGableWidths = 1;
+constexpr std::int32_t HeatOutputs = 6211;
+constexpr std::int32_t FuelGroups = 17002;
+} // namespace outlet_top_list
+
+// The messages the outlet pages show.
+namespace outlet_top_message {
+// "The rules for the discharge conditions will be switched. ... Do you want to continue?"
+constexpr std::int64_t SwitchRuleVersion = 1000080;
+// "The nominal heat output is missing. Without it the requirements cannot be checked."
+constexpr std::int64_t NominalHeatOutputMissing = 42999;
+constexpr std::int64_t PreviousRules = 43010; // "Previous rules for the position of the outlet"
+// "The outlet must stand at least 1 m above windows and ventilation openings within %%."
+constexpr std::int64_t AboveWindowsWithin = 43020;
+} // namespace outlet_top_message
+
 using vx::chimney_pages::rec;
 
 constexpr std::int32_t kColumn = 18;
@@ -108,7 +189,7 @@ void info_button(TvxForm& form, std::int32_t y, const std::string& hint, TButton
 void pitch_row(TvxForm& form, std::int32_t& y, std::int32_t listId, TRowProc onCommit)
 {
     TBImschV& b = rec();
-    const std::string caption = b.Dachneigung.Code == 1000 ? vx::text(553) : vx::text(553) + " (a)";
+    const std::string caption = b.Dachneigung.Code == 1000 ? vx::text(outlet_top_text::RoofPitch) : vx::text(outlet_top_text::RoofPitch) + " (a)";
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.12", .Caption = caption, .Value = &b.Dachneigung, .InfoIds = {listId},
                  .OnCommit = onCommit},
@@ -117,7 +198,7 @@ void pitch_row(TvxForm& form, std::int32_t& y, std::int32_t listId, TRowProc onC
 
 void print_button(TvxForm& form, std::int32_t y)
 {
-    P_SpeedButton(&form, {.Top = y, .Glyph = "SB_Print", .Hint = st[663], .OnClick = click_print});
+    P_SpeedButton(&form, {.Top = y, .Glyph = "SB_Print", .Hint = st[outlet_top_text::Print], .OnClick = click_print});
 }
 
 // The head of both versions: rule version, where the outputs come from,
@@ -126,13 +207,16 @@ void page_head(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const bool old = old_rules();
-    PageCaptionOverride = f_JoinTexts({vx::text2(468), " - ", vx::text1(1226)});
+    PageCaptionOverride = f_JoinTexts({vx::text2(outlet_top_text::ProofTitle), " - ",
+                                       vx::text1(outlet_top_text::Proof)});
     const std::int32_t headY = y;
     std::int32_t labelY = y;
-    left_heading(form, labelY, vx::text2(468));
+    left_heading(form, labelY, vx::text2(outlet_top_text::ProofTitle));
     P_RowAlternative(&form, y, kColumn,
-                     {.Caption = "", .Value = &b.BImSchV_2010, .InfoIds = {17040}, .OnCommit = P_ToggleRuleVersion},
-                     {.Alternative1 = 1, .Alternative2 = 2, .Text = vx::text2(469) + "~" + vx::text2(470)});
+                     {.Caption = "", .Value = &b.BImSchV_2010, .InfoIds = {outlet_top_help::RuleVersion},
+                      .OnCommit = P_ToggleRuleVersion},
+                     {.Alternative1 = 1, .Alternative2 = 2,
+                      .Text = vx::text2(outlet_top_text::FromYear2022) + "~" + vx::text2(outlet_top_text::UntilYear2021)});
     info_button(form, headY, f_RuleVersionHint(), click_rule_version_info);
     y = std::max(y, labelY);
     P_SeparatorRow(&form, y, 1);
@@ -148,8 +232,9 @@ void page_head(TvxForm& form, std::int32_t& y)
         P_SetBits(b.MitBezugsWerz.State, 1);
     }
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.C", .Caption = "[@F+]" + vx::text(1617), .Value = &b.MitBezugsWerz,
-                .InfoIds = {old ? 17032 : 17031}, .OnCommit = old ? P_MarkOutletDetailStale : NoCallback});
+               {.Layout = "N.C", .Caption = "[@F+]" + vx::text(outlet_top_text::WithReferenceHeatGenerator),
+                .Value = &b.MitBezugsWerz,
+                .InfoIds = {old ? outlet_top_help::ReferenceHeaterOld : outlet_top_help::ReferenceHeaterNew}, .OnCommit = old ? P_MarkOutletDetailStale : NoCallback});
 
     if (b.MitBezugsWerz.Code == 2) {
         b.Brennstoffgruppe.Code = old ? fuel_group_of_heat_generators(sums) : 1;
@@ -157,38 +242,45 @@ void page_head(TvxForm& form, std::int32_t& y)
         take_outputs_of_group(b.Brennstoffgruppe.Code);
         const std::string kw = "         kW";
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062}},
+                         {.Layout = "N.12", .Caption = vx::text(outlet_top_text::FuelGroup),
+                          .InfoIds = {old ? outlet_top_help::FuelGroupOld : outlet_top_help::FuelGroupNew}},
                          {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
-                          .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {17002})});
+                          .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {outlet_top_list::FuelGroups})});
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = vx::text(1748), .InfoIds = {old ? 17003 : 17063},
+                         {.Layout = "N.12", .Caption = vx::text(outlet_top_text::NominalHeatOutput),
+                          .InfoIds = {old ? outlet_top_help::HeatOutputOld : outlet_top_help::HeatOutputNew},
                           .OnCommit = old ? NoCallback : P_ResetWindowCheck},
                          {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = vx::text(852),
-                          .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{}},
+                         {.Layout = "N.12", .Caption = vx::text(outlet_top_text::NominalHeatInput),
+                          .InfoIds = old ? std::vector<std::int32_t>{outlet_top_help::NominalHeatInput} : std::vector<std::int32_t>{}},
                          {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QFGesamt.Value) + kw});
     } else {
         P_ClearBits(b.Brennstoffgruppe.State, 129);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.12", .Caption = vx::text(517), .Value = &b.Brennstoffgruppe,
-                     .InfoIds = {old ? 17002 : 17062}, .OnCommit = P_MarkOutletDetailStale},
-                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {17002}, .ListFilter = f_FuelListFilter()});
+                    {.Layout = "N.12", .Caption = vx::text(outlet_top_text::FuelGroup), .Value = &b.Brennstoffgruppe,
+                     .InfoIds = {old ? outlet_top_help::FuelGroupOld : outlet_top_help::FuelGroupNew}, .OnCommit = P_MarkOutletDetailStale},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {outlet_top_list::FuelGroups},
+                     .ListFilter = f_FuelListFilter()});
         if (b.QFGesamt.State == 3) {
             const double qn = b.QNGesamt.Value;
             b.QFGesamt.Value = f_IsUndefined(qn) ? Undefiniert : round1(qn / (b.Brennstoffgruppe.Code == 1 ? 0.7 : 0.95));
         }
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = vx::text(1748), .Value = &b.QNGesamt, .InfoIds = {old ? 17003 : 17063},
+                  {.Layout = "N.R.E", .Caption = vx::text(outlet_top_text::NominalHeatOutput), .Value = &b.QNGesamt,
+                   .InfoIds = {old ? outlet_top_help::HeatOutputOld : outlet_top_help::HeatOutputNew},
                    .OnCommit = old ? P_MarkOutletDetailStale : P_ResetWindowCheck},
-                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .ListIds = {6211},
+                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax,
+                   .ListIds = {outlet_top_list::HeatOutputs},
                    .ListFilter = f_RuleVersionFilter2()});
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = vx::text(852), .Value = &b.QFGesamt, .InfoIds = {17004},
+                  {.Layout = "N.R.E", .Caption = vx::text(outlet_top_text::NominalHeatInput), .Value = &b.QFGesamt,
+                   .InfoIds = {outlet_top_help::NominalHeatInput},
                    .OnCommit = P_MarkOutletDetailStale},
-                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .ListIds = {6211},
+                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax,
+                   .ListIds = {outlet_top_list::HeatOutputs},
                    .ListFilter = f_RuleVersionFilter2()});
     }
     P_SeparatorRow(&form, y, 1);
@@ -199,8 +291,8 @@ void page_head(TvxForm& form, std::int32_t& y)
 void rules_heading(TvxForm& form, std::int32_t& y)
 {
     std::int32_t leftY = y, rightY = y;
-    left_heading(form, leftY, f_MeldText(43010));
-    P_LabelRight(&form, rightY, kColumn, "[@F+]" + vx::text(2184));
+    left_heading(form, leftY, f_MeldText(outlet_top_message::PreviousRules));
+    P_LabelRight(&form, rightY, kColumn, "[@F+]" + vx::text(outlet_top_text::Result));
     y = std::max(leftY, rightY);
 }
 
@@ -228,20 +320,24 @@ void old_check_list(TvxForm& form, std::int32_t& y)
     }
     if (f_OutletCaseD()) {
         const bool steep = f_RoofClass() == 3;
-        check_row(form, y, "N.X1", b.D_ZuDachOk, vx::text(104) + (steep ? " (d)" : " (s)"), steep ? 17010 : 17008,
+        check_row(form, y, "N.X1", b.D_ZuDachOk,
+                  vx::text(outlet_top_text::DistanceRoofSurface) + (steep ? " (d)" : " (s)"),
+                  steep ? outlet_top_help::DistanceRoofSurfaceSteep : outlet_top_help::DistanceRoofSurface,
                   steep ? P_Text230m() : P_Text1mB(), P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_OutletCaseF()) {
-        check_row(form, y, "N.X1", b.H_UeGelaendeOk, vx::text(1201) + " (H)", 17012, P_Text10m(),
+        check_row(form, y, "N.X1", b.H_UeGelaendeOk, vx::text(outlet_top_text::HeightAboveTheGround) + " (H)",
+                  outlet_top_help::HeightAboveTheGround, P_Text10m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_IsFuelGroup1()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(1195) + " (hF)", 17014, P_Text1m(),
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)",
+                  outlet_top_help::HeightAboveWindows, P_Text1m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
-        std::string radius = f_MeldText(43020);
+        std::string radius = f_MeldText(outlet_top_message::AboveWindowsWithin);
         vx::replace_first(radius, "%%", P_DistanceValueText());
         P_LabelRight(&form, y, kColumn, radius);
     }
@@ -256,17 +352,19 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
         return;
     }
     if (!f_RealGT(b.QNGesamt.Value, 0)) {
-        P_LabelRight(&form, y, 1, f_MeldText(42999));
+        P_LabelRight(&form, y, 1, f_MeldText(outlet_top_message::NominalHeatOutputMissing));
     } else {
         const std::int32_t pitchY = y;
-        pitch_row(form, y, 17023, P_MarkOutletDetailStale);
+        pitch_row(form, y, outlet_top_help::RoofPitchOld, P_MarkOutletDetailStale);
         P_SpeedButton(&form,
-                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[404], .Page = page_id::RoofPitch});
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[outlet_top_text::RoofGeometry],
+                       .Page = page_id::RoofPitch});
         if (f_OutletCaseE()) {
             P_RowReal(&form, y, kColumn,
                       {.Layout = "N.R.E", .Caption = P_RoofClassText() + " (B)", .Value = &b.Giebelbreite,
-                       .InfoIds = {17024}, .OnCommit = P_MarkOutletDetailStale, .OnList = P_FillGableList},
-                      {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {1}});
+                       .InfoIds = {outlet_top_help::GableWidth}, .OnCommit = P_MarkOutletDetailStale, .OnList = P_FillGableList},
+                      {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000,
+                       .ListIds = {outlet_top_list::LoadedGableWidths}});
         }
         y = std::max(y, 10 * f_LineHeight());
         P_SeparatorRow(&form, y, 1);
@@ -283,24 +381,29 @@ void rules_2021_check_list(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const std::int32_t nearY = y;
-    check_row(form, y, "N.X2", b.AF_FirstnahOK, vx::text(107) + " (Af)", f_TopicNearRidge(), vx::text(885),
+    check_row(form, y, "N.X2", b.AF_FirstnahOK, vx::text(outlet_top_text::DistanceToTheRidge) + " (Af)",
+              f_TopicNearRidge(), vx::text(outlet_top_text::OutletNearTheRidge),
               P_MarkOutletDetailStale);
     info_button(form, nearY, f_NearRidgeHint(), click_near_ridge_info);
     P_QuarterRow(y);
-    check_row(form, y, "N.X1", b.H_UeFirstOK, vx::text(f_RoofClassAtLeast2() == 2 ? 1199 : 1198) + " (h1)",
+    check_row(form, y, "N.X1", b.H_UeFirstOK, vx::text(f_RoofClassAtLeast2() == 2 ? outlet_top_text::HeightAboveRoof
+                                                                                  : outlet_top_text::HeightAboveRidge) + " (h1)",
               f_TopicRidgeHeight2021(), P_OutletHeightTextCm(), P_MarkOutletDetailStale);
     P_QuarterRow(y);
     if (f_OutletCaseC())
-        check_row(form, y, "N.X1", b.a_DachKleiner20, vx::text(554) + " (a)", 17046, vx::text(863),
+        check_row(form, y, "N.X1", b.a_DachKleiner20, vx::text(outlet_top_text::RoofPitchBelow20) + " (a)",
+                  outlet_top_help::RoofPitchBelow20, vx::text(outlet_top_text::OutletAtLeast40cm),
                   P_MarkOutletDetailStale);
     P_SeparatorRow(&form, y, 1);
-    P_HeadingRight(&form, y, kColumn, f_JoinTexts({vx::text(748), " / ", vx::text(1228)}));
+    P_HeadingRight(&form, y, kColumn, f_JoinTexts({vx::text(outlet_top_text::Windows), " / ",
+                                                   vx::text(outlet_top_text::VentilationOpeningsNearby)}));
     const std::string rule = P_RadiusRule2021();
     const std::size_t cut = rule.find(';');
     const std::string message = cut == std::string::npos ? rule : rule.substr(0, cut);
     const std::string statement = cut == std::string::npos ? std::string() : rule.substr(cut + 1);
     if (!vx::trim_blanks(message).empty() || !vx::trim_blanks(statement).empty()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(1195) + " (hF)", 17015, statement, NoCallback);
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(outlet_top_text::HeightAboveWindows) + " (hF)",
+                  outlet_top_help::HeightAboveWindowsNew, statement, NoCallback);
         P_LabelRight(&form, y, kColumn, message);
         y -= 4;
     }
@@ -313,15 +416,16 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
     if (!f_OutletCaseB()) {
         P_LabelRight(&form, y, 1, P_FormatHeight(b.QFGesamt.Value));
     } else if (!f_RealGT(b.QNGesamt.Value, 0)) {
-        P_LabelRight(&form, y, 1, f_MeldText(42999));
+        P_LabelRight(&form, y, 1, f_MeldText(outlet_top_message::NominalHeatOutputMissing));
     } else {
         const std::int32_t pitchY = y;
-        pitch_row(form, y, 17025, P_ResetBImSchV2021Checks);
+        pitch_row(form, y, outlet_top_help::RoofPitchNew, P_ResetBImSchV2021Checks);
         if (f_OutletCaseG()) P_HalfRow(y);
         rules_heading(form, y);
         if (f_OutletCaseG()) P_HalfRow(y);
         P_SpeedButton(&form,
-                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = page_id::OutletHeight});
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[outlet_top_text::OutletHeight],
+                       .Page = page_id::OutletHeight});
         rules_2021_check_list(form, y);
     }
     if (y < 500) {
@@ -333,8 +437,9 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
         b.MitDeteilDrucken.Code = 1;
     } else if (f_BImSchV2021InputsComplete()) {
         P_RowCheck(&form, y, kColumn,
-                   {.Layout = "N.X2", .Caption = "", .Value = &b.MitDeteilDrucken, .InfoIds = {17046}},
-                   {.Text = vx::text(592)});
+                   {.Layout = "N.X2", .Caption = "", .Value = &b.MitDeteilDrucken,
+                    .InfoIds = {outlet_top_help::PrintTheDetails}},
+                   {.Text = vx::text(outlet_top_text::PrintTheDetails)});
     } else {
         b.MitDeteilDrucken.Code = 1;
     }
@@ -371,13 +476,14 @@ void P_SetOutletPagePictures(std::int32_t page)
     const TBImschV& b = rec();
     const double qf = b.QFGesamt.Value;
     const bool large = f_RealGE(qf, 1000) && f_RealLE(qf, 50000) && b.Brennstoffgruppe.Code == 2;
-    a.PictureText = st[large ? 98 : 97];
+    a.PictureText = st[large ? outlet_top_text::OutletAboveRoofFortyFourth : outlet_top_text::OutletAboveRoofFirst];
 }
 
 void P_ToggleRuleVersion()
 {
     TBImschV& b = rec();
-    if (f_MeldOKCancel(mkAttention, vx::text(1650), 1000080)) {
+    if (f_MeldOKCancel(mkAttention, vx::text(outlet_top_text::ChangeTheRuleVersion),
+                       outlet_top_message::SwitchRuleVersion)) {
         b.QFGesamt.State = 3;
         b.QFGesamt.Value = 0;
         b.QNGesamt.Value = 0;
@@ -397,13 +503,20 @@ void P_PrintOutletProof()
     P_GotoPage(page_id::Print);
 }
 
-std::string f_RuleVersionHint() { return hint_of(st[465]); }
-std::string f_CalcMethodHint() { return hint_of(vx::text2(336)); }
-std::string f_NearRidgeHint() { return hint_of(st[885]); }
+std::string f_RuleVersionHint() { return hint_of(st[outlet_top_text::VersionOfTheRules]); }
+std::string f_CalcMethodHint() { return hint_of(vx::text2(outlet_top_text::CalculationMethod)); }
+std::string f_NearRidgeHint() { return hint_of(st[outlet_top_text::OutletNearTheRidge]); }
 
-void P_ShowRuleVersionInfo() { P_ShowInfoText(17040, vx::text2(472)); }
-void P_ShowCalcMethodInfo() { P_ShowInfoText(17050, vx::text2(336)); }
-void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? 17036 : 17035, vx::text2(885)); }
+void P_ShowRuleVersionInfo() { P_ShowInfoText(outlet_top_help::RuleVersion, vx::text2(outlet_top_text::RuleVersion)); }
+void P_ShowCalcMethodInfo()
+{
+    P_ShowInfoText(outlet_top_help::CalculationMethod, vx::text2(outlet_top_text::CalculationMethod));
+}
+void P_ShowNearRidgeInfo()
+{
+    P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? outlet_top_help::NearRidgeSteep : outlet_top_help::NearRidge,
+                   vx::text2(outlet_top_text::OutletNearTheRidge));
+}
 
 void PA_OutletPosition(TvxForm& form)
 {
@@ -434,7 +547,8 @@ void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text,
     // just before it.
     const std::int32_t pictureX = std::max(kColumn * 12, form.TargetInnerWidth - 45);
     std::int32_t x = -pictureX;
-    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? 1886 : 1772], true, vx::widgets::clBtnFace);
+    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? outlet_top_text::Met : outlet_top_text::NotMet],
+                 true, vx::widgets::clBtnFace);
     const std::int32_t top = y;
     P_Label(&form, y, pictureX + 20, text, -1, vx::gForms.Colours.LabelText, 0, 'L', true, kVerdictChars);
     y = std::max(y, top + 25);

@@ -30,6 +30,67 @@
 
 namespace {
 
+// The texts of the outlet position page, by their number in the text table.
+namespace outlet_position_text {
+constexpr int Distance = 99;                     // Distance
+constexpr int DistanceFromRidge = 102;           // Distance from the ridge
+constexpr int ConditionMet = 286;                // Condition met
+constexpr int AngleInPlan = 512;                 // Angle in plan
+constexpr int RoofPitch = 553;                   // Roof pitch
+constexpr int DistanceToNeighbour = 763;         // Distance to the neighbouring building
+constexpr int Above = 1127;                      // Above %%
+constexpr int ElevationAngle = 1193;             // Elevation angle
+constexpr int HeightAboveRidge = 1198;           // Height above the ridge
+constexpr int RuleA = 1234;                      // Rule A://position on the roof
+constexpr int RuleB = 1235;                      // Rule B://neighbouring buildings
+constexpr int AtLeast = 1597;                    // At least %%
+constexpr int DistanceFromRoof = 2569;           // Distance from the roof surface
+constexpr int SwitchToAnsweringQuestions = 594;  // Switch to answering questions
+constexpr int AfterRuleB = 1233;                 // After rule A or B
+constexpr int OutletFitting = 1656;              // Outlet fitting | Outlet fittings
+constexpr int Sketch = 2253;                     // Sketch
+constexpr int SwitchToEnteringValues = 2515;     // Switch to entering values
+constexpr int WindPressureOutlet = 2657;         // Wind pressure at the outlet
+constexpr int OutletRidgeArea = 2765;            // Outlet in the ridge area
+} // namespace outlet_position_text
+
+// The help topics (F1) of the rows.
+namespace outlet_position_help {
+// the questions (answer mode) and the values (input mode) of rules A and B
+constexpr std::int32_t HeightQuestion = 4802;
+constexpr std::int32_t DistanceQuestion = 4804;
+constexpr std::int32_t Pitch40Question = 4806;
+constexpr std::int32_t Pitch25Question = 4808;
+constexpr std::int32_t FittingOrRidgeAreaQuestion = 4810;
+constexpr std::int32_t RidgeDistanceQuestion = 4812;
+constexpr std::int32_t WindPressure = 4816;
+constexpr std::int32_t LengthQuestion = 4818;
+constexpr std::int32_t ElevationQuestion = 4820;
+constexpr std::int32_t AngleInPlanQuestion = 4822;
+constexpr std::int32_t Height = 4830;
+constexpr std::int32_t Distance = 4832;
+constexpr std::int32_t Pitch = 4834;
+constexpr std::int32_t RidgeDistance = 4838;
+constexpr std::int32_t Length = 4840;
+constexpr std::int32_t NeighbourDistance0 = 4842;
+constexpr std::int32_t NeighbourDistance1 = 4844;
+constexpr std::int32_t NeighbourDistance2 = 4846;
+constexpr std::int32_t OutletFitting = 4388;
+constexpr std::int32_t FittingOrRidgeArea = 4836;
+} // namespace outlet_position_help
+
+// The selection lists of the rows.
+namespace outlet_position_list {
+// list 1: the lines the row's list routine loads
+constexpr std::int32_t Loaded = 1;
+constexpr std::int32_t WindPressures = 4816;
+constexpr std::int32_t Heights = 4830;
+constexpr std::int32_t Distances = 4832;
+constexpr std::int32_t Pitches = 4834;
+constexpr std::int32_t Lengths = 4840;
+constexpr std::int32_t FittingOrRidgeArea = 4836;
+} // namespace outlet_position_list
+
 constexpr std::int32_t kSecondColumn = 30;
 constexpr int kSketchWidth = 284;
 constexpr int kSketchHeight = 120;
@@ -48,8 +109,9 @@ struct PositionModeButton {
 PositionModeButton mode_button(bool offered)
 {
     if (!offered) return {};
-    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[2515]), P_ToggleMuendEntryMode};
-    return {"SB_F5Alter2", f_Text1(st[594]), P_ToggleMuendEntryMode};
+    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[outlet_position_text::SwitchToEnteringValues]),
+                               P_ToggleMuendEntryMode};
+    return {"SB_F5Alter2", f_Text1(st[outlet_position_text::SwitchToAnsweringQuestions]), P_ToggleMuendEntryMode};
 }
 
 // The question beside a box: the text with its placeholder filled, first
@@ -113,10 +175,11 @@ void group_head(TvxForm& form, std::int32_t& y, std::int32_t column, int heading
                 void (*paint)(vx::widgets::TCanvas&))
 {
     std::int32_t hy = y;
-    P_HeadingLeft(&form, hy, column, st[1656]);
+    P_HeadingLeft(&form, hy, column, st[outlet_position_text::OutletFitting]);
     P_HeadingLeft(&form, hy, column, st[heading]);
     std::int32_t x = column * 12;
-    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[2253], vx::widgets::clWhite);
+    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[outlet_position_text::Sketch],
+                    vx::widgets::clWhite);
     y += kSketchHeight;
     P_HalfRow(y);
 }
@@ -125,42 +188,70 @@ void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, co
 {
     TMuendung& u = mue();
     if (f_MuendRuleBase())
-        position_check_row(form, y, column, {&u.H_GE_40, caption(1198, " (h)"), question(1597, "40 cm"), 4802, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.H_GE_40, caption(outlet_position_text::HeightAboveRidge, " (h)"),
+                                             question(outlet_position_text::AtLeast, "40 cm"),
+                                                     outlet_position_help::HeightQuestion, "N.X1"}, m);
     if (f_MuendHeightOK())
-        position_check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, two_decimals_metres(2.3)), 4804, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.D_GE_230, caption(outlet_position_text::DistanceFromRoof, " (d)"),
+                                                     question(outlet_position_text::AtLeast, two_decimals_metres(2.3)), outlet_position_help::DistanceQuestion, "N.X1"}, m);
     const std::int32_t pitchY = y;
     if (f_MuendDistanceOK())
-        position_check_row(form, y, column, {&u.W_GT_40, caption(553, ""), question(1127, "40\xB0"), 4806, "N.10"}, m);
+        position_check_row(form, y, column, {&u.W_GT_40, caption(outlet_position_text::RoofPitch, ""),
+                                             question(outlet_position_text::Above, "40\xB0"),
+                                                     outlet_position_help::Pitch40Question, "N.10"}, m);
     if (f_MuendPitchRule40()) {
         // Beside the first pitch question, on its line.
         std::int32_t py = pitchY;
-        position_check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(553, ""), question(1127, "25\xB0"), 4808, "0.X1"},
+        position_check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(outlet_position_text::RoofPitch, ""),
+                                                     question(outlet_position_text::Above, "25\xB0"),
+                                                               outlet_position_help::Pitch25Question, "0.X1"},
                   m);
     }
     if (f_MuendPitchRule25())
         position_check_row(form, y, column,
-                  {&u.M_First_VBR, f_Text1(st[1656]) + " / " + f_Text1(st[2765]), f_LowerFirst(f_Text1(st[286])),
-                   4810, "N.X1", P_AskAirSupplyForVbr},
+                  {&u.M_First_VBR,
+                   f_Text1(st[outlet_position_text::OutletFitting]) + " / " +
+                       f_Text1(st[outlet_position_text::OutletRidgeArea]),
+                   f_LowerFirst(f_Text1(st[outlet_position_text::ConditionMet])),
+                   outlet_position_help::FittingOrRidgeAreaQuestion, "N.X1", P_AskAirSupplyForVbr},
                   m);
     if (f_MuendRuleVbr())
-        position_check_row(form, y, column, {&u.S_GT_100, caption(102, " (s)"), question(1127, "1 m"), 4812, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.S_GT_100, caption(outlet_position_text::DistanceFromRidge, " (s)"),
+                                             question(outlet_position_text::Above, "1 m"),
+                                                     outlet_position_help::RidgeDistanceQuestion, "N.X1"}, m);
 }
 
 void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column, const PositionModeButton& m)
 {
     TMuendung& u = mue();
-    if (f_MuendRuleBase()) number_row(form, y, column, {&u.mueH, caption(1198, " (h)"), -10, 200, -1, 10, 4830, 4830}, m);
-    if (f_MuendHeightOK()) number_row(form, y, column, {&u.mueD, caption(2569, " (d)"), 0, 100, 0.5, 5, 4832, 4832}, m);
+    if (f_MuendRuleBase())
+        number_row(form, y, column,
+                   {&u.mueH, caption(outlet_position_text::HeightAboveRidge, " (h)"), -10, 200, -1, 10,
+                    outlet_position_list::Heights, outlet_position_help::Height},
+                   m);
+    if (f_MuendHeightOK())
+        number_row(form, y, column,
+                   {&u.mueD, caption(outlet_position_text::DistanceFromRoof, " (d)"), 0, 100, 0.5, 5,
+                    outlet_position_list::Distances, outlet_position_help::Distance},
+                   m);
     // Both pitch questions read the one pitch.
     if (f_MuendDistanceOK() || f_MuendPitchRule40())
-        number_row(form, y, column, {&u.mueW, caption(553, ""), 0, 90, 0, 60, 4834, 4834}, m);
+        number_row(form, y, column, {&u.mueW, caption(outlet_position_text::RoofPitch, ""), 0, 90, 0, 60,
+                                     outlet_position_list::Pitches, outlet_position_help::Pitch}, m);
     if (f_MuendPitchRule25())
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = f_Text1(st[1656]) + " / " + f_Text1(st[2765]), .Value = &u.mueVbr,
-                     .InfoIds = {4836}, .OnCommit = P_AskAirSupplyForVbr2},
-                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4836}, .OnExtra = m.Action, .ExtraHint = m.Hint,
+                    {.Layout = "N.X1",
+                     .Caption = f_Text1(st[outlet_position_text::OutletFitting]) + " / " + f_Text1(st[outlet_position_text::OutletRidgeArea]), .Value = &u.mueVbr,
+                     .InfoIds = {outlet_position_help::FittingOrRidgeArea}, .OnCommit = P_AskAirSupplyForVbr2},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {outlet_position_list::FittingOrRidgeArea},
+                     .OnExtra = m.Action,
+                     .ExtraHint = m.Hint,
                      .ExtraGlyph = m.Glyph});
-    if (f_MuendRuleVbr()) number_row(form, y, column, {&u.mueDFi, caption(102, " (s)"), 0, 100, 0, 5, 4832, 4838}, m);
+    if (f_MuendRuleVbr())
+        number_row(form, y, column,
+                   {&u.mueDFi, caption(outlet_position_text::DistanceFromRidge, " (s)"), 0, 100, 0, 5,
+                    outlet_position_list::Distances, outlet_position_help::RidgeDistance},
+                   m);
 }
 
 // Returns the line the angle labels begin on.
@@ -169,22 +260,36 @@ std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, c
     TMuendung& u = mue();
     std::int32_t anglesY = y;
     if (answer_mode()) {
-        position_check_row(form, y, column, {&u.L_GT_15, caption(99, " (L)"), question(1127, "15 m"), 4818, "N.X1"}, m);
+        position_check_row(form, y, column, {&u.L_GT_15, caption(outlet_position_text::Distance, " (L)"),
+                                             question(outlet_position_text::Above, "15 m"),
+                                                     outlet_position_help::LengthQuestion, "N.X1"}, m);
         if (f_MuendLengthRule()) {
-            position_check_row(form, y, column, {&u.HW_GT_10, caption(1193, " (beta)"), question(1127, "10\xB0"), 4820, "N.X1"},
+            position_check_row(form, y, column, {&u.HW_GT_10, caption(outlet_position_text::ElevationAngle, " (beta)"),
+                                                         question(outlet_position_text::Above, "10\xB0"), outlet_position_help::ElevationQuestion, "N.X1"},
                       m);
-            position_check_row(form, y, column, {&u.BW_GT_30, caption(512, " (alfa)"), question(1127, "30\xB0"), 4822, "N.10"},
+            position_check_row(form, y, column, {&u.BW_GT_30, caption(outlet_position_text::AngleInPlan, " (alfa)"),
+                                                         question(outlet_position_text::Above, "30\xB0"), outlet_position_help::AngleInPlanQuestion, "N.10"},
                       m);
         }
         return anglesY;
     }
-    number_row(form, y, column, {&u.mueL, caption(99, " L"), 0, 10000, 0, 100, 4840, 4840}, m);
+    number_row(form, y, column, {&u.mueL, caption(outlet_position_text::Distance, " L"), 0, 10000, 0, 100,
+                                 outlet_position_list::Lengths, outlet_position_help::Length}, m);
     anglesY = y;
     if (f_MuendLengthRule()) {
         const double L = u.mueL.Value;
-        number_row(form, y, column, {&u.mueS0, caption(763, " s0"), L, 10000, L, 100, 1, 4842, P_FillS0List}, m);
-        number_row(form, y, column, {&u.mueS1, caption(763, " s1"), L, 10000, L, 100, 1, 4844, P_FillS12List}, m);
-        number_row(form, y, column, {&u.mueS2, caption(763, " s2"), L, 10000, L, 100, 1, 4846, P_FillS12List}, m);
+        number_row(form, y, column,
+                   {&u.mueS0, caption(outlet_position_text::DistanceToNeighbour, " s0"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance0, P_FillS0List},
+                   m);
+        number_row(form, y, column,
+                   {&u.mueS1, caption(outlet_position_text::DistanceToNeighbour, " s1"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance1, P_FillS12List},
+                   m);
+        number_row(form, y, column,
+                   {&u.mueS2, caption(outlet_position_text::DistanceToNeighbour, " s2"), L, 10000, L, 100,
+                    outlet_position_list::Loaded, outlet_position_help::NeighbourDistance2, P_FillS12List},
+                   m);
     }
     return anglesY;
 }
@@ -220,15 +325,16 @@ void P_BuildOutletPositionPage(TvxForm& form)
 
     // The caption reads the verdicts of the answers as they stand before
     // this build brings them in line with the dimensions.
-    std::string caption = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[1656]);
-    if (f_MuendungRuleA() || f_MuendungRuleB()) caption += " (" + f_LowerFirst(f_Text1(st[1233])) + ")";
+    std::string caption = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[outlet_position_text::OutletFitting]);
+    if (f_MuendungRuleA() || f_MuendungRuleB()) caption += " (" + f_LowerFirst(f_Text1(st[outlet_position_text::AfterRuleB])) + ")";
     PageCaptionOverride = caption;
 
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     P_UpdateMuendWid();
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
+                {.Layout = "N.X2", .Caption = st[outlet_position_text::OutletFitting],
+                 .InfoIds = {outlet_position_help::OutletFitting}},
                 {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
                  .LinkedPage = page_id::ChimneyOutletAccessory,
                  .WindowText = f_OutletSelectionLine()});
@@ -236,7 +342,7 @@ void P_BuildOutletPositionPage(TvxForm& form)
     if (!f_MuendungRegionRules()) return;
 
     if (byRun) {
-        group_head(form, y, column, 1234, P_PaintMuendSketch1);
+        group_head(form, y, column, outlet_position_text::RuleA, P_PaintMuendSketch1);
         if (answer_mode()) first_group_answers(form, y, column, m);
         else first_group_dimensions(form, y, column, m);
         P_HalfRow(y);
@@ -244,7 +350,7 @@ void P_BuildOutletPositionPage(TvxForm& form)
     }
 
     P_SyncMuendung();
-    group_head(form, y, column, 1235, P_PaintMuendSketch2);
+    group_head(form, y, column, outlet_position_text::RuleB, P_PaintMuendSketch2);
     std::int32_t anglesY = second_group(form, y, column, m);
     if (f_MuendLengthRule()) {
         P_LabelRight(&form, anglesY, kSecondColumn, angle_label("beta = %.0f\xB0", MuendBeta));
@@ -254,10 +360,12 @@ void P_BuildOutletPositionPage(TvxForm& form)
     P_SeparatorRow(&form, y, column);
     u.PL.Value = f_MuendungPL();
     const std::int32_t plY = y;
-    number_row(form, y, column, {&u.PL, f_Text1(st[2657]), 0, 100, 0, 40, 4816, 4816}, m);
+    number_row(form, y, column, {&u.PL, f_Text1(st[outlet_position_text::WindPressureOutlet]), 0, 100, 0, 40,
+                                 outlet_position_list::WindPressures, outlet_position_help::WindPressure}, m);
     if (f_MuendungRuleA() || f_MuendungRuleB()) {
         std::int32_t x = -10;
-        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[1233], false, vx::widgets::clWhite);
+        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[outlet_position_text::AfterRuleB], false,
+                     vx::widgets::clWhite);
     }
 }
 
@@ -270,7 +378,7 @@ void outlet_fitting_page(TvxForm& form)
 {
     std::int32_t band = 16;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[1656]);
+    PageCaptionOverride = f_Text2(st[outlet_position_text::OutletFitting]);
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);

@@ -20,6 +20,13 @@ using vx::widgets::TColor;
 
 namespace {
 
+// The texts of the outlet sketches, by their number in the text table.
+namespace sketch_text {
+constexpr int NextBuilding = 1674;       // Next building
+constexpr int InTheWindDirection = 2555; // In the wind direction
+constexpr int OutletRidgeArea = 2765;    // Outlet in the ridge area
+} // namespace sketch_text
+
 constexpr TColor kGrey = rgb(128, 128, 128);
 constexpr TColor kMagenta = rgb(255, 0, 255);
 constexpr TColor kPeach = rgb(255, 195, 175);
@@ -103,7 +110,7 @@ public:
         c.Font.Color = ink;
         c.TextOut(x, y, s);
     }
-    void text(double x, double y, const std::string& s) { text_px(X(x), Y(y), s); }
+    void write(double x, double y, const std::string& s) { text_px(X(x), Y(y), s); }
 
     // Common start: in mode 1 the whole panel in the background colour.
     void start()
@@ -149,8 +156,8 @@ void wind_arrow(Sketch& s)
     s.line(tail, y, tip, y);
     s.line(tip, y, back, y - 1);
     s.line(tip, y, back, y + 1);
-    const std::string first = f_TextPart(st[2765], 1, true);
-    const std::string second = f_LowerFirst(f_TextPart(st[2555], 1, true));
+    const std::string first = f_TextPart(st[sketch_text::OutletRidgeArea], 1, true);
+    const std::string second = f_LowerFirst(f_TextPart(st[sketch_text::InTheWindDirection], 1, true));
     const int ty = s.Y(y + 3);
     const int tx = left ? s.X(tip) - s.c.TextWidth(first) : s.X(tip);
     s.text_px(tx, ty, first);
@@ -227,7 +234,7 @@ void P_MuendSketch1(int mode, TCanvas& canvas, int& y, int& x, bool draw)
         s.line(mid, t, 30, t);
         s.line(25, 40 - r, 30, 40 - r);
         s.line(29, t, 29, 40 - r);
-        s.text(30, t, "h");
+        s.write(30, t, "h");
     }
     if (f_MuendPitchRule25()) wind_arrow(s);
     if (f_MuendRuleVbr()) {
@@ -236,7 +243,7 @@ void P_MuendSketch1(int mode, TCanvas& canvas, int& y, int& x, bool draw)
         s.line(cx, cy, 75, 11);
         s.dot(cx, cy);
         s.dot(75, 11);
-        s.text((cx + 75) / 2, (cy + 11) / 2 + 1, "s");
+        s.write((cx + 75) / 2, (cy + 11) / 2 + 1, "s");
     }
     s.finish();
 }
@@ -263,7 +270,7 @@ void P_MuendSketch2(int mode, TCanvas& canvas, int& y, int& x, bool draw)
     s.line(4.5, 5, a, 5);
     s.line(4.5, 20, 4.5, 4);
     s.line(a, 40 - k, a, 4);
-    s.text((4.5 + a) / 2, 0, "L");
+    s.write((4.5 + a) / 2, 0, "L");
     s.pen(s.thick, vx::widgets::clBlack);
     s.brush(vx::widgets::clWhite);
     s.polygon({{a - 10, 40}, {a + 10, 40}, {a + 10, 50 - k}, {a, 40 - k}, {a - 10, 50 - k}});
@@ -275,10 +282,10 @@ void P_MuendSketch2(int mode, TCanvas& canvas, int& y, int& x, bool draw)
         s.pen(s.thin, s.sight);
         s.line(4.5, 20, a, 20);
         s.line(4.5, 20, a, 40 - k);
-        s.text(11, 15, "beta");
-        if (dimensions) s.text(a - 10, 38 - k, "s0");
+        s.write(11, 15, "beta");
+        if (dimensions) s.write(a - 10, 38 - k, "s0");
     }
-    s.text(a - 19, 37, f_Text1(st[1674]));
+    s.write(a - 19, 37, f_Text1(st[sketch_text::NextBuilding]));
     // Plan, 50 mm to the right.
     s.pen(s.thin, vx::widgets::clBlack);
     s.brush(kGrey);
@@ -294,14 +301,14 @@ void P_MuendSketch2(int mode, TCanvas& canvas, int& y, int& x, bool draw)
         s.line(54.5, 20, a + 50, 20 - p / 2);
         s.line(54.5, 20, a + 50, 20 + p / 2);
         if (dimensions) {
-            s.text(a + 34, 20 - p / 2, "s1");
-            s.text(a + 34, 16 + p / 2, "s2");
+            s.write(a + 34, 20 - p / 2, "s1");
+            s.write(a + 34, 16 + p / 2, "s2");
         }
         s.dot(a + 50, 20 - p / 2);
         s.dot(a + 50, 20 + p / 2);
-        s.text(61, 17.5, "alfa");
+        s.write(61, 17.5, "alfa");
     }
-    s.text(a + 31, 37, f_Text1(st[1674]));
+    s.write(a + 31, 37, f_Text1(st[sketch_text::NextBuilding]));
     s.finish();
 }
 

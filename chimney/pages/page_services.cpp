@@ -29,6 +29,31 @@
 
 namespace {
 
+// The texts of the chimney page services, by their number in the text table.
+namespace chimney_services_text {
+constexpr int Length = 998;           // Length
+constexpr int Favourites = 1171;      // Favourites
+constexpr int ExtensionPiece = 2525;  // Extension piece | Extension pieces
+constexpr int Height = 2668;          // Height
+constexpr int OutletRidgeArea = 2765; // Outlet in the ridge area
+} // namespace chimney_services_text
+
+// The selection lists the services fill.
+namespace chimney_services_list {
+// the makers of the product catalogue
+constexpr std::int32_t Makers = 100000;
+} // namespace chimney_services_list
+
+// The messages the chimney page services show.
+namespace chimney_services_message {
+// "The outlet in the ridge area requires the installation room to take its combustion air through an
+// adjoining room. Set the room's supply air accordingly?"
+constexpr std::int64_t RidgeAreaNeedsAdjoiningRoomAir = 10400;
+// "Your list of favourites holds no entries of your own yet. Choose a product and add it with the
+// favourites button."
+constexpr std::int64_t NoFavouritesYet = 20160;
+} // namespace chimney_services_message
+
 bool valid_item(int a) { return vx::flue_items::in_table(a); }
 
 std::string height_line(double h)
@@ -58,7 +83,8 @@ template <class Answer>
 void ask_air_supply(Answer& condition, std::int32_t askedCode, std::int32_t cancelCode)
 {
     if (condition.Code == askedCode && !f_AnyLvbEntryAssigned() && f_WARaumCount() == 1) {
-        if (f_MeldOKCancel(mkAttention, f_Text2(st[2765]), 10400))
+        if (f_MeldOKCancel(mkAttention, f_Text2(st[chimney_services_text::OutletRidgeArea]),
+                           chimney_services_message::RidgeAreaNeedsAdjoiningRoomAir))
             EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
         else
             condition.Code = cancelCode;
@@ -71,12 +97,13 @@ void ask_air_supply(Answer& condition, std::int32_t askedCode, std::int32_t canc
 void P_LoadUserSchList(bool message, bool withNone, bool withOther)
 {
     if (!f_LoadChoiceFile(f_UserPath("User_SCH.csv"), false, withNone, withOther)) return;
-    if (message && AwWorkList.size() <= 3) P_SetMeldById(mkAttention, f_Text1(st[1171]), 20160);
+    if (message && AwWorkList.size() <= 3) P_SetMeldById(mkAttention, f_Text1(st[chimney_services_text::Favourites]),
+                                                         chimney_services_message::NoFavouritesYet);
 }
 
 void P_LoadUserSchListFull() { P_LoadUserSchList(true, true, true); }
 void P_LoadUserSchListPlain() { P_LoadUserSchList(false, false, false); }
-void P_ListType100000() { P_FillWorkingList({100000}, "", "", false); }
+void P_ListType100000() { P_FillWorkingList({chimney_services_list::Makers}, "", "", false); }
 
 void P_FillS0List() { fill_heights(-0.01, 0.01, 0.2); }
 void P_FillS12List() { fill_heights(-0.1, 0.1, 0.0); }
@@ -133,7 +160,8 @@ void P_AKManProductText(int a, int part, const std::string& caption, std::string
 {
     out.clear();
     if (!valid_item(a)) return;
-    const std::string start = a == 33 ? f_Text2(st[2525]) : f_SchSectionTitle(letters, 0, "");
+    const std::string start =
+        a == 33 ? f_Text2(st[chimney_services_text::ExtensionPiece]) : f_SchSectionTitle(letters, 0, "");
     if (f_AKManSectionCount(a) == 2 && (part == 1 || part == 2))
         out = f_JoinTexts({start, " - ", f_VerKindText(a, part, false), " - ", f_Text2(caption)});
     else
@@ -162,7 +190,7 @@ void P_ChimneyGeoInfoText(int a, std::string& out)
     out.clear();
     if (!valid_item(a)) return;
     const TAKGeoE& g = EDaten.AKGeoE[a];
-    out = f_Text1(st[2668]) + " " + f_FmtValueRecUnit(g.H) + "\r\n" + f_Text1(st[998]) + " " +
+    out = f_Text1(st[chimney_services_text::Height]) + " " + f_FmtValueRecUnit(g.H) + "\r\n" + f_Text1(st[chimney_services_text::Length]) + " " +
           f_FmtValueRecUnit(g.L) + "\r\n";
     const std::string fittings = f_PartListExt(g.Wid, 4, f_AwlId8630(), true, 4, 1, g.Wid, 8, f_AwlId8632(), 8, 5);
     if (fittings != f_TextNotStated()) out += fittings + "\r\n";

@@ -55,6 +55,45 @@
 
 namespace {
 
+// The texts of the product pages, by their number in the text table.
+namespace product_text {
+constexpr int Note = 113;                    // Note
+constexpr int Product = 355;                 // Product | Products
+constexpr int Filter = 867;                  // Filter | Product filter
+constexpr int Manufacturer = 1166;           // Manufacturer
+constexpr int Favourites = 1171;             // Favourites
+constexpr int FullList = 1172;               // Full list
+constexpr int AnnularGapPressureRule = 1180; // Annular-gap pressure rule
+constexpr int Information = 1253;            // Information
+constexpr int Category = 1300;               // Category
+constexpr int Designation = 1363;            // Designation
+constexpr int AnnularGap = 2115;             // Annular gap
+constexpr int Type = 2420;                   // Type
+} // namespace product_text
+
+// The help topics (F1) of the rows.
+namespace product_help {
+constexpr std::int32_t TypeInfo = 632;
+constexpr std::int32_t Category = 8014;
+constexpr std::int32_t Manufacturer = 8020;
+constexpr std::int32_t Type = 8050;
+constexpr std::int32_t Designation = 8100;
+constexpr std::int32_t SectionCourse = 8110;
+constexpr std::int32_t AnnularGap = 8540;
+constexpr std::int32_t ThermalResistance = 8560;
+} // namespace product_help
+
+// The selection lists of the rows.
+namespace product_list {
+// list 1: the lines the row's list routine loads
+constexpr std::int32_t LoadedProducts = 1;
+constexpr std::int32_t PressureClasses = 8130;
+constexpr std::int32_t AnnularGap = 8540;
+constexpr std::int32_t Makers = 100000;
+// the types of one maker list: base + 10 * list number
+constexpr std::int32_t TypesOfMakerListBase = 100001;
+} // namespace product_list
+
 using vx::chimney_pages::kHighestCode;
 
 constexpr std::int32_t kProductLabelColumn = 16;
@@ -117,8 +156,8 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
         if (!f_ProductGroupAllowed(p.Hersteller.Code)) {
             p.Hersteller.Code = f_FirstProductGroup(1);
             p.UeNaHerNr.Code = f_FirstProductGroup(2);
-            p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{100000});
-            P_CatalogueTextOfValue(TAwlIds{100000}, p.Hersteller.Code, p.HerstInfo.Text);
+            p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{product_list::Makers});
+            P_CatalogueTextOfValue(TAwlIds{product_list::Makers}, p.Hersteller.Code, p.HerstInfo.Text);
             p.Typ.Code = 0;
             p.Typ.Text.clear();
         }
@@ -131,9 +170,9 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
         p.Hersteller.State = 129;
         if (vx::trim_blanks(p.Hersteller.Text).empty()) {
             p.Hersteller.Code = m;
-            p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{100000});
-            P_CatalogueTextOfValue(TAwlIds{100000}, m, p.HerstInfo.Text);
-            const std::int32_t code = f_CatalogueCodeOfValue(TAwlIds{100000}, m);
+            p.Hersteller.Text = f_AuswahlText(p.Hersteller, TAwlIds{product_list::Makers});
+            P_CatalogueTextOfValue(TAwlIds{product_list::Makers}, m, p.HerstInfo.Text);
+            const std::int32_t code = f_CatalogueCodeOfValue(TAwlIds{product_list::Makers}, m);
             p.UeNaHerNr.Code = code > 0 ? code : m;
         }
         p.Typ.State = p.Hersteller.Code == m ? 0 : 129;
@@ -146,10 +185,12 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
     const bool catalogue = UserCfg.SchoHerListe.Code == 2 || m > 0;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
+                {.Layout = "N.X1", .Caption = st[product_text::Manufacturer], .Value = &p.Hersteller,
+                 .InfoIds = {product_help::Manufacturer},
                  .OnCommit = P_ChimneyProductCleared, .OnList = catalogue ? NoCallback : P_LoadUserSchListFull},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
-                 .OnExtra = catalogue ? makerAction : P_OpenUserSchListPage, .ExtraHint = st[catalogue ? 1172 : 1171],
+                {.LowestCode = -1, .HighestCode = kHighestCode,
+                 .ListIds = {catalogue ? product_list::Makers : product_list::LoadedProducts},
+                 .OnExtra = catalogue ? makerAction : P_OpenUserSchListPage, .ExtraHint = st[catalogue ? product_text::FullList : product_text::Favourites],
                  .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
                  .ListFilter = "#" + kategorie_letters(s, part), .FillRecs = {&p.UeNaHerNr}});
 
@@ -161,22 +202,23 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
     const bool maker = p.Hersteller.Code >= 1;
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
+                {.Layout = "N.X1", .Caption = st[product_text::Type], .Value = &p.Typ, .InfoIds = {product_help::Type},
                  .OnCommit = P_ChimneyProductTakenOver},
                 {.LowestCode = m > 0 ? 1 : -1,
                  .HighestCode = UserCfg.AKFilter[2].NurLieferbare.Code == 2 ? 10000000 : kHighestCode,
-                 .ListIds = {100001 + 10 * p.UeNaHerNr.Code}, .OnExtra = maker ? P_OpenSchListPage105 : NoCallback,
-                 .ExtraHint = maker ? st[867] : "", .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = typeFilter,
+                 .ListIds = {product_list::TypesOfMakerListBase + 10 * p.UeNaHerNr.Code}, .OnExtra = maker ? P_OpenSchListPage105 : NoCallback,
+                 .ExtraHint = maker ? st[product_text::Filter] : "", .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = typeFilter,
                  .FillRecs = f_AKFillRecords(fields)});
     P_ChimneyDefaultsByProduct(s, -1);
 
     if (!f_EditionWosk()) {
         const std::int32_t bx = form.TargetInnerWidth - 27;
         if (f_InfoTextsAvailable() && p.Hersteller.Code > 0)
-            P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+            P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info",
+                                  .Hint = st[product_text::Information],
                                   .OnClick = show_maker_info_button});
         std::string hint;
-        f_ExpandTextRefs(f_JoinTexts({st[1253], "////", p.TypZusInfo.Text}), false, hint);
+        f_ExpandTextRefs(f_JoinTexts({st[product_text::Information], "////", p.TypZusInfo.Text}), false, hint);
         for (std::size_t q = hint.find("//"); q != std::string::npos; q = hint.find("//", q)) hint.replace(q, 2, "\r\n");
         if (f_InfoTextsAvailable() && p.Typ.Code > 0 && !p.TypInfo.Text.empty()) {
             const bool portal = f_PortalKeyKnown(p.PortalFilter.Text);
@@ -202,25 +244,28 @@ void annular_gap_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s)
     const std::int32_t rowTop = y - f_LineHeight();
     if (f_AKManTwoSections(s))
         P_AddPicture(&form, px, rowTop - 4, 23, 23, f_AnnularFlowPicName(p.RiSpaMatE.Code),
-                     f_AuswahlText(p.RiSpaMatE, TAwlIds{8540}), true, vx::widgets::clNone);
+                     f_AuswahlText(p.RiSpaMatE, TAwlIds{product_list::AnnularGap}), true, vx::widgets::clNone);
     const double g = f_RoundDecimals(4, f_AKManAnnularGap(s));
     const double min = f_AKManMinAnnularGap(s);
     std::string digit;
     f_ItemAirDigit(digit);
     TMV* row = P_RowSelect(&form, y, x,
-                           {.Layout = "N.X1", .Caption = st[2115], .Value = &p.RiSpaMatE, .InfoIds = {8540},
+                           {.Layout = "N.X1", .Caption = st[product_text::AnnularGap], .Value = &p.RiSpaMatE,
+                            .InfoIds = {product_help::AnnularGap},
                             .OnCommit = P_UpdateChimneyGaps},
-                           {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8540}, .ListFilter = digit});
+                           {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {product_list::AnnularGap},
+                            .ListFilter = digit});
     if (row && !f_EditionWosk()) row->P_SetText(row->Text + " (" + f_FmtValueUnit(1, 3, g) + ")");
     const bool ventilated = p.RiSpaMatE.Code == 520 || p.RiSpaMatE.Code == 530;
     std::string warning;
     if (f_AnlagenNormOn()) {
         const int outer = f_AKManOuterSection(s);
         const bool typed = !f_AKManHasMakerType(s) || !f_HasBits(p.QS[outer].QX.State, 1);
-        if (f_AKManGapPressureRule(s)) warning = f_Text1(st[113]) + " " + f_Text1(st[1180]);
-        else if (ventilated && f_RealLT(g, min) && typed) warning = f_Text1(st[113]) + " " + f_Text1(st[2115]);
+        if (f_AKManGapPressureRule(s)) warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGapPressureRule]);
+        else if (ventilated && f_RealLT(g, min) && typed)
+            warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGap]);
     } else if (ventilated && f_RealLT(g, 0.01)) {
-        warning = f_Text1(st[113]) + " " + f_Text1(st[2115]);
+        warning = f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::AnnularGap]);
     }
     if (!warning.empty()) P_AddPicture(&form, px, rowTop - 4, 23, 23, "Achtung1", warning, true, vx::widgets::clNone);
 }
@@ -282,7 +327,7 @@ void P_ShowTypeInfo()
 {
     if (!vx::flue_items::chimney(CurrentAKItem)) return;
     const TAKManE& p = EDaten.AKManE[CurrentAKItem];
-    P_ShowFieldHelp(632, p.TypInfo.Text, p.Typ.Text, 'S', CurrentAKItem, "");
+    P_ShowFieldHelp(product_help::TypeInfo, p.TypInfo.Text, p.Typ.Text, 'S', CurrentAKItem, "");
 }
 
 } // namespace vx::sch
@@ -335,20 +380,22 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
                       .MultiFlue = f_AllowMFZ()});
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, true), .InfoIds = {8110}},
-                {.LinkedPage = static_cast<std::uint8_t>(part == 1 ? 108 : 109),
+                {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, true),
+                 .InfoIds = {product_help::SectionCourse}},
+                {.LinkedPage = static_cast<std::uint8_t>(part == 1 ? page_id::ChimneyFlueGasPath : page_id::ChimneyAirPath),
                  .WindowText = f_NodeTextShort(2, s, part)});
     if (flue) {
         if (f_IvsSootFireOk()) {
             P_RowWindow(&form, y, x,
-                        {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}},
+                        {.Layout = "N.X1", .Caption = st[product_text::Designation],
+                         .InfoIds = {product_help::Designation}},
                         {.LinkedPage = page_id::ChimneyIndustrialPipe,
                          .WindowText = f_IvsDesignation().empty() ? f_TextNotStated() : f_IvsDesignation()});
         } else {
             std::string designation;
             f_Designation(s, designation);
             P_RowWindow(&form, y, x,
-                        {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {8100}},
+                        {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {product_help::Designation}},
                         {.LinkedPage = page_id::ChimneyProductData,
                          .WindowText = designation.empty() ? f_TextNotStated() : designation});
         }
@@ -369,7 +416,7 @@ void P_ChimneyProductRows(TvxForm& form, int s)
     std::string airLetters;
     P_SManAirGapLetters(s, airLetters);
     const std::string letters = set_letters(s);
-    P_AKManProductText(s, 0, st[355], PageCaptionOverride, letters);
+    P_AKManProductText(s, 0, st[product_text::Product], PageCaptionOverride, letters);
     copy_classification_from_catalogue(s);
     std::int32_t band = 26;
     P_PageGeometry(form, -1, -1, -1, 60, band, true);
@@ -386,13 +433,15 @@ void P_ChimneyProductRows(TvxForm& form, int s)
                  f_AuswahlText(p.Kategorie, TAwlIds{f_AwlId8014()}), true, vx::widgets::clNone);
     P_AddPicture(&form, px, 12, 23, 23, f_MoistureClassPicName(p.FU.Code), f_MoistureClassText(p.FU.Code), true,
                  vx::widgets::clNone);
-    P_AddPicture(&form, px, 12, 23, 23, f_PressureClassPicName(p.NPH.Code), f_AuswahlText(p.NPH, TAwlIds{8130}),
+    P_AddPicture(&form, px, 12, 23, 23, f_PressureClassPicName(p.NPH.Code),
+                 f_AuswahlText(p.NPH, TAwlIds{product_list::PressureClasses}),
                  true, vx::widgets::clNone);
 
     std::string airFilter;
     f_ItemAirFilter(airFilter);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .InfoIds = {8014},
+                {.Layout = "N.X2", .Caption = st[product_text::Category], .Value = &p.Kategorie,
+                 .InfoIds = {product_help::Category},
                  .OnCommit = P_ChimneyCategoryChanged},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AwlId8014()}, .ListFilter = airFilter});
 
@@ -419,11 +468,13 @@ void P_ChimneyProductRows(TvxForm& form, int s)
         P_QuarterRow(y);
         if (DesignationNotes(s, 1) > 0) {
             std::int32_t nx = 10;
-            P_AddPicture(&form, nx, y - 4, 23, 23, "Achtung1", f_Text1(st[113]) + " " + f_Text1(st[1363]), true,
+            P_AddPicture(&form, nx, y - 4, 23, 23, "Achtung1",
+                         f_Text1(st[product_text::Note]) + " " + f_Text1(st[product_text::Designation]), true,
                          vx::widgets::clNone);
         }
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s), .InfoIds = {8560}},
+                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s),
+                     .InfoIds = {product_help::ThermalResistance}},
                     {.LinkedPage = page_id::ChimneyThermalResistance, .WindowText = f_DesignationAllNorms(s)});
     }
     AfterPageCheck = fill_missing_dims;

@@ -39,6 +39,63 @@
 
 namespace {
 
+// The texts of the wall pages, by their number in the text table.
+namespace walls_text {
+constexpr int Distance = 99;                   // Distance
+constexpr int OutdoorInstallation = 329;       // Outdoor installation
+constexpr int ReactionToFire = 508;            // Reaction to fire
+constexpr int Dimensions = 595;                // Dimensions
+constexpr int WallThickness = 617;             // Wall thickness
+constexpr int PressureClass = 681;             // Pressure class
+constexpr int Position = 719;                  // Position
+constexpr int MaterialDesignation = 854;       // Material designation
+constexpr int JacketMaterial = 1269;           // Jacket material
+constexpr int Condensate = 1380;               // Condensate
+constexpr int CorrosionResistance = 1406;      // Corrosion resistance
+constexpr int Marking = 1557;                  // Designation
+constexpr int Roughness = 2028;                // Roughness
+constexpr int SootFireResistance = 2133;       // Soot-fire resistance
+constexpr int TemperatureClass = 2370;         // Temperature class
+constexpr int CorrosionResistanceClass = 2523; // Corrosion resistance
+} // namespace walls_text
+
+// The help topics (F1) of the rows.
+namespace walls_help {
+constexpr std::int32_t ClassificationFor = 8120;
+constexpr std::int32_t CorrosionResistance = 8170;
+constexpr std::int32_t SootFireResistance = 8174;
+constexpr std::int32_t Distance = 8176;
+constexpr std::int32_t MaterialDesignation = 8178;
+constexpr std::int32_t CorrosionResistanceClass = 8182;
+constexpr std::int32_t Marking = 8184;
+constexpr std::int32_t WallThickness = 8186;
+constexpr std::int32_t Position = 8187;
+constexpr std::int32_t ReactionToFire = 8188;
+constexpr std::int32_t OutdoorInstallation = 8189;
+constexpr std::int32_t MaterialKind = 8500;
+constexpr std::int32_t JacketMaterial = 8512;
+constexpr std::int32_t Roughness = 8550;
+} // namespace walls_help
+
+// The selection lists of the rows.
+namespace walls_list {
+constexpr std::int32_t ClassificationFor = 8120;
+constexpr std::int32_t PressureClasses = 8130;
+constexpr std::int32_t TemperatureClasses = 8150;
+constexpr std::int32_t CondensateResistances = 8152;
+constexpr std::int32_t MaterialDesignation = 8178;
+constexpr std::int32_t MaterialKinds = 8500;
+constexpr std::int32_t JacketMaterial = 8512;
+constexpr std::int32_t Roughness = 8550;
+} // namespace walls_list
+
+// The messages the wall pages show.
+namespace walls_message {
+constexpr std::int64_t ClassificationAppliesInnerPipe = 40510; // "The classification applies to the inner pipe."
+constexpr std::int64_t ClassificationAppliesOuterPipe = 40511; // "The classification applies to the outer pipe."
+constexpr std::int64_t ClassificationAppliesProduct = 40512; // "The classification applies to the product."
+} // namespace walls_message
+
 using vx::chimney_pages::kHighestCode;
 
 constexpr std::int32_t kWallLabelColumn = 16;
@@ -50,12 +107,14 @@ std::string wall_set_letters(int s)
     return letters;
 }
 
-void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t caption, std::int32_t list,
-                std::int32_t topic, std::int32_t flag)
+// A row of the classification: its selection list has the number of its
+// help topic.
+void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t caption, std::int32_t topic,
+                std::int32_t flag)
 {
     P_RowSelect(&form, y, kWallLabelColumn,
                 {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .InfoIds = {topic}, .OnCommit = P_InputChanged},
-                {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {list}});
+                {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {topic}});
 }
 
 void toggle_system_klass_button(TDatSB&) { P_ToggleAlterSystemKlass(); }
@@ -66,47 +125,55 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
     case 1: {
         const std::int32_t top = y;
         P_RowReal(&form, y, kWallLabelColumn,
-                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .InfoIds = {f_TextId8150ByRule()},
+                  {.Layout = "N.R.E", .Caption = st[walls_text::TemperatureClass], .Value = &p.Tmax,
+                   .InfoIds = {f_TextId8150ByRule()},
                    .OnCommit = P_InputChanged},
-                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273, .ListIds = {8150}});
+                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273,
+                   .ListIds = {walls_list::TemperatureClasses}});
         if (!f_IsIndustrial()) {
             const std::int32_t bx = form.TargetInnerWidth - 27;
             // The text ends left of the button.
             std::int32_t ly = top;
-            P_LabelLeft(&form, ly, (bx - 4) / 12, st[595]);
+            P_LabelLeft(&form, ly, (bx - 4) / 12, st[walls_text::Dimensions]);
             P_SpeedButton(&form, {.Top = top - 4, .Left = bx,
                                   .Glyph = CommonData0.AlterSystemKlass[2].Code != 0 ? "SB_DetailsAus" : "SB_Details",
-                                  .Hint = st[595], .OnClick = toggle_system_klass_button});
+                                  .Hint = st[walls_text::Dimensions], .OnClick = toggle_system_klass_button});
         }
         break;
     }
     case 2:
         P_RowSelect(&form, y, kWallLabelColumn,
-                    {.Layout = "N.X1", .Caption = st[681], .Value = &p.NPH, .InfoIds = {f_TextId8130ByRule()},
+                    {.Layout = "N.X1", .Caption = st[walls_text::PressureClass], .Value = &p.NPH,
+                     .InfoIds = {f_TextId8130ByRule()},
                      .OnCommit = P_InputChanged},
-                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8130}});
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::PressureClasses}});
         break;
     case 4:
-        select_row(form, y, p.RussB, 2133, 8174, 8174, -1);
-        select_row(form, y, p.XC, 99, 8176, 8176, -1);
+        select_row(form, y, p.RussB, walls_text::SootFireResistance, walls_help::SootFireResistance, -1);
+        select_row(form, y, p.XC, walls_text::Distance, walls_help::Distance, -1);
         break;
     case 5:
         P_RowSelect(&form, y, kWallLabelColumn,
-                    {.Layout = "N.X1", .Caption = st[1380], .Value = &p.FU, .InfoIds = {f_TextId8152ByRule()},
+                    {.Layout = "N.X1", .Caption = st[walls_text::Condensate], .Value = &p.FU,
+                     .InfoIds = {f_TextId8152ByRule()},
                      .OnCommit = P_InputChanged},
-                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8152}});
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::CondensateResistances}});
         break;
-    case 6: select_row(form, y, p.Korr, 1406, 8170, 8170, -1); break;
-    case 8: select_row(form, y, p.XL, 854, 8178, 8178, -1); break;
-    case 9: select_row(form, y, p.XC, 99, 8176, 8176, -1); break;
-    case 11: select_row(form, y, p.XV, 2523, 8182, 8182, -1); break;
+    case 6: select_row(form, y, p.Korr, walls_text::CorrosionResistance, walls_help::CorrosionResistance, -1); break;
+    case 8: select_row(form, y, p.XL, walls_text::MaterialDesignation, walls_help::MaterialDesignation, -1); break;
+    case 9: select_row(form, y, p.XC, walls_text::Distance, walls_help::Distance, -1); break;
+    case 11:
+        select_row(form, y, p.XV, walls_text::CorrosionResistanceClass, walls_help::CorrosionResistanceClass, -1);
+        break;
     case 12:
-        select_row(form, y, p.XLMat, 1557, 8184, 8184, -1);
-        select_row(form, y, p.XLDicke, 617, 8186, 8186, -1);
+        select_row(form, y, p.XLMat, walls_text::Marking, walls_help::Marking, -1);
+        select_row(form, y, p.XLDicke, walls_text::WallThickness, walls_help::WallThickness, -1);
         break;
-    case 13: select_row(form, y, p.XOrt, 719, 8187, 8187, -1); break;
-    case 14: select_row(form, y, p.XBrand, 508, 8188, 8188, -1); break;
-    case 15: select_row(form, y, p.XAussen, 329, 8189, 8189, -1); break;
+    case 13: select_row(form, y, p.XOrt, walls_text::Position, walls_help::Position, -1); break;
+    case 14: select_row(form, y, p.XBrand, walls_text::ReactionToFire, walls_help::ReactionToFire, -1); break;
+    case 15:
+        select_row(form, y, p.XAussen, walls_text::OutdoorInstallation, walls_help::OutdoorInstallation, -1);
+        break;
     case -1: P_HalfRow(y); break;
     default: break; // 0, 3, 7 and 10 place nothing
     }
@@ -153,16 +220,18 @@ void PA_SchoProductData(TvxForm& form)
     const std::string heading = "[@F+]" + f_ProductTypeCaption1(s);
     if (f_HasDesignation(s) && f_AKManTwoSections(s)) {
         std::string note;
-        if (f_AKManKlassifizFuer1(s)) note = f_MeldText(40510);
-        else if (f_AKManKlassifizFuer2(s)) note = f_MeldText(40511);
+        if (f_AKManKlassifizFuer1(s)) note = f_MeldText(walls_message::ClassificationAppliesInnerPipe);
+        else if (f_AKManKlassifizFuer2(s)) note = f_MeldText(walls_message::ClassificationAppliesOuterPipe);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = heading, .Value = &p.KlassifizFuer, .InfoIds = {8120},
+                    {.Layout = "N.X1", .Caption = heading, .Value = &p.KlassifizFuer,
+                     .InfoIds = {walls_help::ClassificationFor},
                      .OnCommit = P_InputChanged},
-                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8120}});
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::ClassificationFor}});
         P_HalfRow(y);
         P_LabelRight(&form, y, x, note);
     } else {
-        P_LabelLeftRight(&form, y, x, heading, f_HasDesignation(s) ? f_MeldText(40512) : std::string());
+        P_LabelLeftRight(&form, y, x, heading,
+                         f_HasDesignation(s) ? f_MeldText(walls_message::ClassificationAppliesProduct) : std::string());
     }
     y = std::max(y, 5 * f_LineHeight());
     P_SeparatorRow(&form, y, x);
@@ -205,8 +274,8 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
                  true, vx::widgets::clNone);
     P_RowSelect(&form, y, x,
                 {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, false), .Value = &p.MArt[part],
-                 .InfoIds = {8500}, .OnCommit = part == 1 ? P_ResetLayerLambdasPart1 : P_ResetLayerLambdasPart2},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
+                 .InfoIds = {walls_help::MaterialKind}, .OnCommit = part == 1 ? P_ResetLayerLambdasPart1 : P_ResetLayerLambdasPart2},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {walls_list::MaterialKinds}});
     P_NextRow(y);
     if (p.MArt[part].Code == 1) {
         const bool wet = p.FU.Code == 2 && part == f_AKManFlueSection(s);
@@ -214,23 +283,27 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
     } else {
         P_AddWallLayerRows(&form, y, x, x, s, part, "", P_InputChanged, false);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(part, 1).Mat, .InfoIds = {8512},
+                    {.Layout = "N.X1", .Caption = st[walls_text::JacketMaterial], .Value = &p.Schicht(part, 1).Mat,
+                     .InfoIds = {walls_help::JacketMaterial},
                      .OnCommit = P_InputChanged},
-                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = "1",
+                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {walls_list::JacketMaterial},
+                     .ListFilter = "1",
                      .FillRecs = {&p.IWRauh[part]}});
     }
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[part], .InfoIds = {8550},
+              {.Layout = "N.R.E", .Caption = st[walls_text::Roughness], .Value = &p.IWRauh[part],
+               .InfoIds = {walls_help::Roughness},
                .OnCommit = P_InputChanged},
               {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ChimneyRoughness).Max, .ListIds = {8550}});
+               .MaxValue = vx::value_range(vx::TRange::ChimneyRoughness).Max, .ListIds = {walls_list::Roughness}});
     P_AKManMinCode1090(s);
     if (f_IsSpecialProductCase(s, part)) {
         P_SeparatorRow(&form, y, x);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .InfoIds = {8178},
+                    {.Layout = "N.X1", .Caption = st[walls_text::MaterialDesignation], .Value = &p.XXL,
+                     .InfoIds = {walls_help::MaterialDesignation},
                      .OnCommit = P_InputChanged},
-                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8178}});
+                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {walls_list::MaterialDesignation}});
     }
 }
 

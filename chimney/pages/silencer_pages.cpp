@@ -30,6 +30,56 @@
 
 namespace {
 
+// The texts of the silencer pages, by their number in the text table.
+namespace silencer_text {
+constexpr int Silencer = 55;                // Silencer | Silencers
+constexpr int Section = 94;                 // Section
+constexpr int Position = 719;               // Position
+constexpr int Extension = 794;              // Extension
+constexpr int Manufacturer = 1166;          // Manufacturer
+constexpr int Note = 1185;                  // Note | Notes
+constexpr int Information = 1253;           // Information
+constexpr int Accessory = 1392;             // Accessory | Accessories
+constexpr int SilencerInTheChimney = 1658;  // Silencer in the chimney | Silencers in the chimney
+constexpr int Type = 2420;                  // Type
+constexpr int SwitchTheInput = 2462;        // Switch the input
+constexpr int Present = 2565;               // present
+constexpr int ResistanceCoefficient = 2695; // Resistance coefficient
+constexpr int Draught = 2701;               // Draught
+} // namespace silencer_text
+
+// The help topics (F1) of the rows.
+namespace silencer_help {
+constexpr std::int32_t Silencer = 4500;
+constexpr std::int32_t Manufacturer = 4510;
+constexpr std::int32_t Type = 4511;
+// the resistance coefficient and the pressure loss of the silencer and of an extension
+constexpr std::int32_t ResistanceCoefficient = 4520;
+constexpr std::int32_t PressureLoss = 4522;
+constexpr std::int32_t Position = 4560;
+constexpr std::int32_t Section = 4562;
+constexpr std::int32_t ExtensionType = 4571;
+constexpr std::int32_t ExtensionResistanceCoefficient = 4572;
+constexpr std::int32_t ExtensionPressureLoss = 4573;
+} // namespace silencer_help
+
+// The selection lists of the rows.
+namespace silencer_list {
+constexpr std::int32_t SectionNumbers = 112;
+constexpr std::int32_t Position = 4560;
+constexpr std::int32_t Pressures = 6260;
+constexpr std::int32_t ResistanceCoefficients = 8624;
+constexpr std::int32_t Makers = 100000;
+constexpr std::int32_t TypesOfMakerBase = 600000;
+} // namespace silencer_list
+
+// The messages the silencer pages show.
+namespace silencer_message {
+// "The resistance coefficient is taken from the manufacturer's data."
+constexpr std::int64_t CoefficientFromMaker = 40350;
+constexpr std::int64_t NoSilencerFittedSection = 40362; // "No silencer is fitted in this section."
+} // namespace silencer_message
+
 using vx::chimney_pages::kHighestCode;
 
 constexpr std::int32_t kSilencerColumn = 16;
@@ -63,19 +113,22 @@ void loss_row(TvxForm& form, std::int32_t& y, std::int32_t column, const LossRow
     const bool switchable = (value->State & 1) == 0;
     const std::string glyph = !switchable ? std::string() : asZeta ? "SB_F5Alter1" : "SB_F5Alter2";
     const TRowProc toggle = switchable ? P_ASDToggleZetaDP : NoCallback;
-    const std::string hint = switchable ? st[2462] : std::string();
+    const std::string hint = switchable ? st[silencer_text::SwitchTheInput] : std::string();
     if (asZeta)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[2695], .Value = value, .InfoIds = {r.ZetaTopic},
+                  {.Layout = "N.R.E", .Caption = st[silencer_text::ResistanceCoefficient], .Value = value,
+                   .InfoIds = {r.ZetaTopic},
                    .OnCommit = P_ASDChanged},
-                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta), .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
-                   .ListIds = {8624}, .OnExtra = toggle,
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = vx::range_min(vx::TRange::AccessoryZeta),
+                   .MaxValue = vx::range_max(vx::TRange::AccessoryZeta),
+                   .ListIds = {silencer_list::ResistanceCoefficients}, .OnExtra = toggle,
                    .ExtraHint = hint, .ExtraGlyph = glyph});
     else
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[2701], .Value = value, .InfoIds = {r.DPTopic},
+                  {.Layout = "N.R.E", .Caption = st[silencer_text::Draught], .Value = value, .InfoIds = {r.DPTopic},
                    .OnCommit = P_ASDChanged},
-                  {.RangeLow = 0, .RangeHigh = r.DPHigh, .MinValue = 0, .MaxValue = r.DPMax, .ListIds = {6260},
+                  {.RangeLow = 0, .RangeHigh = r.DPHigh, .MinValue = 0, .MaxValue = r.DPMax,
+                   .ListIds = {silencer_list::Pressures},
                    .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
 }
 
@@ -90,30 +143,34 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t bx = form.TargetInnerWidth - 27;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &a.Hersteller, .InfoIds = {4510},
+                {.Layout = "N.X1", .Caption = st[silencer_text::Manufacturer], .Value = &a.Hersteller,
+                 .InfoIds = {silencer_help::Manufacturer},
                  .OnCommit = P_ASDMakerChanged, .OnList = P_FillEditionMakerList},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {silencer_list::Makers},
                  .ListFilter = connector ? "D" : "M"});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &a.Typ, .InfoIds = {4511},
+                {.Layout = "N.X1", .Caption = st[silencer_text::Type], .Value = &a.Typ,
+                 .InfoIds = {silencer_help::Type},
                  .OnCommit = P_ASDTypeChanged},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                {.LowestCode = -1, .HighestCode = kHighestCode,
+                 .ListIds = {silencer_list::TypesOfMakerBase + a.Hersteller.Code},
                  .ListFilter = connector ? "V" : "S",
                  .FillRecs = {&a.AlterZetaDP, &a.Zeta, &a.dP, &a.Rauhigkeit, &a.D, &a.L, &a.QNmin, &a.QNmax,
                               &a.Daempfung, &a.Dvon, &a.Dbis, &a.ErweiterungVorh}});
     if (f_InfoTextsAvailable() && a.Hersteller.Code > 0)
-        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[silencer_text::Information],
                               .OnClick = show_silencer_maker_info});
     if (f_InfoTextsAvailable() && a.Typ.Code > 0 && !a.TypInfo.Text.empty())
-        P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[silencer_text::Information],
                               .OnClick = show_silencer_type_info});
     // Without a catalogue type the loss is the user's own.
     if (a.Typ.Code <= 0) {
         a.Zeta.State = 0;
         a.dP.State = 0;
     }
-    loss_row(form, y, column, {&a.Zeta, &a.dP, 4520, 4522, 100, 10000});
+    loss_row(form, y, column, {&a.Zeta, &a.dP, silencer_help::ResistanceCoefficient, silencer_help::PressureLoss,
+                               100, 10000});
     P_SeparatorRow(&form, y, column);
     if (f_ASDExtensionPresent(1)) {
         for (int k = 1; k <= 3; ++k) {
@@ -124,9 +181,10 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
             }
             P_RowSelect(&form, y, column,
                         {.Layout = "N.X1",
-                         .Caption = std::to_string(k) + ". " + f_Text1(st[794]) + " " + f_Text1(st[2420]),
-                         .Value = &e.Typ, .InfoIds = {4571}, .OnCommit = P_ASDChanged},
-                        {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                         .Caption = std::to_string(k) + ". " + f_Text1(st[silencer_text::Extension]) + " " + f_Text1(st[silencer_text::Type]),
+                         .Value = &e.Typ, .InfoIds = {silencer_help::ExtensionType}, .OnCommit = P_ASDChanged},
+                        {.LowestCode = -1, .HighestCode = kHighestCode,
+                         .ListIds = {silencer_list::TypesOfMakerBase + a.Hersteller.Code},
                          .ListFilter = "E", .FillRecs = {&e.Zeta, &e.dP, &e.Daempfung}});
             if (e.Typ.Text.empty()) {
                 // An extension that names no type adds no loss.
@@ -139,7 +197,8 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
                     e.Zeta.State = 0;
                     e.dP.State = 0;
                 }
-                loss_row(form, y, column, {&e.Zeta, &e.dP, 4572, 4573, 30, 1000});
+                loss_row(form, y, column, {&e.Zeta, &e.dP, silencer_help::ExtensionResistanceCoefficient,
+                                                  silencer_help::ExtensionPressureLoss, 30, 1000});
             }
             P_QuarterRow(y);
         }
@@ -147,7 +206,8 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     y = std::max(y, form.TargetClientHeight - 6 * f_LineHeight());
     if (a.AlterZetaDP.Code == 1) {
         P_SeparatorRow(&form, y, column);
-        P_LabelLeftRight(&form, y, column, f_BoldText(f_Text1(st[1185])), f_MeldText(40350));
+        P_LabelLeftRight(&form, y, column, f_BoldText(f_Text1(st[silencer_text::Note])),
+                         f_MeldText(silencer_message::CoefficientFromMaker));
     }
 }
 
@@ -159,26 +219,31 @@ void PA_AsdDevice(TvxForm& form)
     TKonzepE& k = EDaten.KonzepE;
     TASD& a = silencer();
     const bool atTop = f_ASDInScho(1);
-    const std::int32_t name = atTop ? 1658 : 55;
-    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[name]);
+    const std::int32_t name = atTop ? silencer_text::SilencerInTheChimney : silencer_text::Silencer;
+    PageCaptionOverride = f_Text2(st[silencer_text::Accessory]) + " - " + f_Text2(st[name]);
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, atTop ? "MSD" : "ASD", f_Text2(st[name]), true, vx::widgets::clNone);
     P_RowCheck(&form, y, kSilencerColumn,
-               {.Layout = "N.X1", .Caption = st[55], .Value = &k.ASDVorh, .InfoIds = {4500}, .OnCommit = P_ASDChanged},
-               {.Text = st[2565]});
+               {.Layout = "N.X1", .Caption = st[silencer_text::Silencer], .Value = &k.ASDVorh,
+                .InfoIds = {silencer_help::Silencer}, .OnCommit = P_ASDChanged},
+               {.Text = st[silencer_text::Present]});
     P_SeparatorRow(&form, y, kSilencerColumn);
     const std::string filter = vx::apply_silencer_page_rules();
     if (!f_ASDVorh()) return;
     P_RowSelect(&form, y, kSilencerColumn,
-                {.Layout = "N.X1", .Caption = st[719], .Value = &a.EinbauOrt, .InfoIds = {4560},
+                {.Layout = "N.X1", .Caption = st[silencer_text::Position], .Value = &a.EinbauOrt,
+                 .InfoIds = {silencer_help::Position},
                  .OnCommit = P_ASDPositionChanged},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4560}, .ListFilter = filter});
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {silencer_list::Position},
+                 .ListFilter = filter});
     if (a.EinbauOrt.Code % 10 == 1) {
         const std::int32_t count = f_VerbSectionCount(0);
         TMV* section = P_RowSelect(&form, y, kSilencerColumn,
-                                   {.Layout = "N.X1", .Caption = st[94], .Value = &a.EinbauAbsNr, .InfoIds = {4562},
+                                   {.Layout = "N.X1", .Caption = st[silencer_text::Section], .Value = &a.EinbauAbsNr,
+                                    .InfoIds = {silencer_help::Section},
                                     .OnCommit = P_ASDChanged},
-                                   {.LowestCode = 1, .HighestCode = std::max(count, 1), .ListIds = {112}});
+                                   {.LowestCode = 1, .HighestCode = std::max(count, 1),
+                                    .ListIds = {silencer_list::SectionNumbers}});
         if (section != nullptr && count <= 1) {
             section->ReadOnly = 1;
             section->P_SetInputEnabled(false);
@@ -196,18 +261,19 @@ void P_ASDSectionPage(TvxForm& form, int kind, std::int32_t section)
 {
     std::int32_t y = silencer_start_page(form);
     if (section < 0) {
-        PageCaptionOverride = f_Text2(st[55]);
+        PageCaptionOverride = f_Text2(st[silencer_text::Silencer]);
         P_NextRow(y);
         std::int32_t ly = y;
         P_RowBlank(&form, y, kSilencerColumn, false);
-        P_LabelRight(&form, ly, kSilencerColumn, f_MeldText(40362));
+        P_LabelRight(&form, ly, kSilencerColumn, f_MeldText(silencer_message::NoSilencerFittedSection));
         return;
     }
     if (f_ASDInScho(1))
-        PageCaptionOverride = f_Text2(st[1658]);
+        PageCaptionOverride = f_Text2(st[silencer_text::SilencerInTheChimney]);
     else
         PageCaptionOverride =
-            f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " + f_Text2(st[55]);
+            f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " +
+            f_Text2(st[silencer_text::Silencer]);
     P_ASDProductRows(form, y, kSilencerColumn);
 }
 

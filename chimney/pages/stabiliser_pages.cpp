@@ -331,7 +331,8 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[stabiliser_text::SetPressure], .Value = &n.PNL,
                .InfoIds = {stabiliser_help::SetPressure}, .OnCommit = P_NLVChanged},
-              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = vx::range_min(vx::TRange::StabiliserPressure), .MaxValue = vx::range_max(vx::TRange::StabiliserPressure),
+              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value,
+               .MinValue = vx::range_min(vx::TRange::StabiliserPressure), .MaxValue = vx::range_max(vx::TRange::StabiliserPressure),
                .ListIds = {stabiliser_list::SetPressures}});
 }
 
@@ -441,13 +442,15 @@ void PA_NlvCurve(TvxForm& form)
               {.Layout = "N.R.E", .Caption = f_Text1(st[stabiliser_text::Parameter]) + " " + a1, .Value = &n.a1,
                .InfoIds = {stabiliser_help::ParameterA1},
                .OnCommit = P_NLVChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::StabiliserA1), .MaxValue = vx::range_max(vx::TRange::StabiliserA1),
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::StabiliserA1),
+               .MaxValue = vx::range_max(vx::TRange::StabiliserA1),
                .ListIds = {stabiliser_list::ParameterA1}});
     P_RowReal(&form, y, kStabiliserColumn,
               {.Layout = "N.R.E", .Caption = f_Text1(st[stabiliser_text::Parameter]) + " " + a2, .Value = &n.a2,
                .InfoIds = {stabiliser_help::ParameterA2},
                .OnCommit = P_NLVChanged},
-              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = vx::range_min(vx::TRange::StabiliserA2), .MaxValue = vx::range_max(vx::TRange::StabiliserA2),
+              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = vx::range_min(vx::TRange::StabiliserA2),
+               .MaxValue = vx::range_max(vx::TRange::StabiliserA2),
                .ListIds = {stabiliser_list::ParameterA2}});
     P_SeparatorRow(&form, y, kStabiliserColumn);
     std::int32_t ly = y;

@@ -34,6 +34,63 @@
 
 namespace {
 
+// The texts of the surroundings pages, by their number in the text table.
+namespace surroundings_text {
+constexpr int BuildingHeight = 357;                // Building height
+constexpr int FractionOutdoors = 230;             // Fraction outdoors
+constexpr int FractionUnheated = 231;             // Fraction in the unheated zone
+constexpr int FractionHeated = 232;               // Fraction in the heated zone
+constexpr int AdditionalLayerOutdoorsKnown = 596;  // Additional layer outdoors known
+constexpr int ChimneyStandsFullyFree = 944;        // Chimney stands fully free
+constexpr int ContactWithTheBuilding = 967;        // Contact with the building
+constexpr int LayerResistanceAtLeast = 1395;       // thermal resistance at least 0.1 m2K/W
+constexpr int PartlyOutdoors = 1419;               // Partly outdoors
+constexpr int PartlyUnheated = 1420;               // Partly in the unheated zone
+constexpr int PartlyHeated = 1421;                 // Partly in the heated zone
+constexpr int AtLeast = 1597;                      // At least %%
+constexpr int Input = 2459;                        // Input | Switch between length and fraction
+constexpr int ExtensionPiece = 2525;               // Extension piece | Extension pieces
+constexpr int DivisionOfTheLength = 2527;          // Division of the length
+constexpr int Of = 2562;                           // Of %%
+constexpr int AdditionalLayerPresent = 2778;       // Additional layer present?
+constexpr int OuterLayers = 2780;                  // Outer layers
+} // namespace surroundings_text
+
+// The help topics (F1) of the rows.
+namespace surroundings_help {
+constexpr std::int32_t BuildingHeight = 8724;
+constexpr std::int32_t HeightAboveShaft = 8780;
+constexpr std::int32_t ChimneyStandsFullyFree = 8810;
+// the rows of the three zones: base + zone 1..3, lengths and fractions
+constexpr std::int32_t ZoneLengthsBase = 8810;
+constexpr std::int32_t ZoneFractionsBase = 8820;
+constexpr std::int32_t ContactWithTheBuilding = 8825;
+constexpr std::int32_t ExtensionFullyFree = 8830;
+constexpr std::int32_t OuterLayers = 8900;
+constexpr std::int32_t OuterLayerPresent = 8910;
+constexpr std::int32_t OutdoorsLayerKnown = 8918;
+constexpr std::int32_t OutdoorsLayerResistance = 8919;
+} // namespace surroundings_help
+
+// The selection lists of the rows.
+namespace surroundings_list {
+// the position and course of the installation (its run)
+constexpr std::int32_t PositionAndCourse = 4050;
+constexpr std::int32_t Lengths = 8700;
+constexpr std::int32_t Fractions = 8710;
+constexpr std::int32_t ContactWithTheBuilding = 8825;
+} // namespace surroundings_list
+
+// The messages under the zone rows: what the three lengths add up to.
+namespace surroundings_message {
+// "The lengths of the three zones add up to the chimney length of %% including the projection of the top."
+constexpr std::int64_t ZonesMakeLengthWithTop = 41051;
+// "The lengths of the three zones add up to the chimney length of %%."
+constexpr std::int64_t ZonesMakeLength = 41052;
+// "The lengths of the three zones add up to the chimney length without the extension piece, %%. ..."
+constexpr std::int64_t ZonesMakeLengthWithoutExtension = 41055;
+} // namespace surroundings_message
+
 constexpr std::int32_t kSetByProgram = 129;
 constexpr std::int32_t kHighestSurroundingsCode = 2147483647;
 
@@ -48,7 +105,7 @@ std::string length_text(double m)
 // "up to <length>": the label beside each zone row.
 std::string zone_label(double length, bool every)
 {
-    std::string t = f_Text1(st[2562]);
+    std::string t = f_Text1(st[surroundings_text::Of]);
     if (every) vx::replace_all(t, "%%", length_text(length));
     else vx::replace_first(t, "%%", length_text(length));
     return f_LowerFirst(t);
@@ -61,8 +118,8 @@ struct ModeButton {
 
 ModeButton zone_mode_button(const TAuswahl& mode, TRowProc toggle)
 {
-    if (mode.Code == 1) return {"SB_F5Alter1", st[2459], toggle};
-    if (mode.Code == 2) return {"SB_F5Alter2", st[2459], toggle};
+    if (mode.Code == 1) return {"SB_F5Alter1", st[surroundings_text::Input], toggle};
+    if (mode.Code == 2) return {"SB_F5Alter2", st[surroundings_text::Input], toggle};
     return {};
 }
 
@@ -97,17 +154,19 @@ void zone_rows(TvxForm& form, std::int32_t& y, std::int32_t column, bool lengths
                int firstLengthText, int firstShareText, const ModeButton& m)
 {
     const std::int32_t labelColumn = column + 8;
-    static constexpr int kLengthTexts[] = {0, 1420, 1421};
-    static constexpr int kShareTexts[] = {0, 231, 232};
+    static constexpr int kLengthTexts[] = {0, surroundings_text::PartlyUnheated, surroundings_text::PartlyHeated};
+    static constexpr int kShareTexts[] = {0, surroundings_text::FractionUnheated, surroundings_text::FractionHeated};
     for (int k = 1; k <= rows; ++k) {
         double used = 0;
         for (int j = 1; j < k; ++j) used += value_or_zero(lengths ? len[j] : share[j]);
         if (lengths) {
             const int text = k == 1 ? firstLengthText : kLengthTexts[k - 1];
-            zone_row(form, y, column, len[k], st[text], 8810 + k, 8700, left_over(total, used), m);
+            zone_row(form, y, column, len[k], st[text], surroundings_help::ZoneLengthsBase + k,
+                     surroundings_list::Lengths, left_over(total, used), m);
         } else {
             const int text = k == 1 ? firstShareText : kShareTexts[k - 1];
-            zone_row(form, y, column, share[k], st[text], 8820 + k, 8710, left_over(1.0, used), m);
+            zone_row(form, y, column, share[k], st[text], surroundings_help::ZoneFractionsBase + k,
+                     surroundings_list::Fractions, left_over(1.0, used), m);
         }
         if (lengths || labelFractions) P_LabelRight(&form, y, labelColumn, label);
     }
@@ -117,7 +176,7 @@ void extension_section(TvxForm& form, std::int32_t& y, std::int32_t column)
 {
     EDaten.HueS.Value = 0;
     const double h = f_ExtLengthSplit();
-    P_HeadingLeft(&form, y, column, st[2525]);
+    P_HeadingLeft(&form, y, column, st[surroundings_text::ExtensionPiece]);
     const std::string label = zone_label(h, false);
     P_HalfRow(y);
     const ModeButton m = zone_mode_button(CommonData0.AlterSVObfLenAnt, P_ToggleAlterSVObfLenAnt);
@@ -125,14 +184,15 @@ void extension_section(TvxForm& form, std::int32_t& y, std::int32_t column)
     g.LenFKW[3].State = kSetByProgram;
     g.AntFKW[3].State = kSetByProgram;
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = st[944], .Value = &EDaten.SVObfGanzFrei, .InfoIds = {8830},
+               {.Layout = "N.C", .Caption = st[surroundings_text::ChimneyStandsFullyFree],
+                .Value = &EDaten.SVObfGanzFrei, .InfoIds = {surroundings_help::ExtensionFullyFree},
                 .OnCommit = P_InputChanged});
     P_HalfRow(y);
     if (EDaten.SVObfGanzFrei.Code == 2) {
         wholly_in_the_open(g.LenFKW, g.AntFKW, h);
     } else {
         zone_rows(form, y, column, CommonData0.AlterSVObfLenAnt.Code == 1, g.LenFKW, g.AntFKW, h, 3, label, false,
-                  1419, 230, m);
+                  surroundings_text::PartlyOutdoors, surroundings_text::FractionOutdoors, m);
     }
     P_SeparatorRow(&form, y, column);
 }
@@ -140,7 +200,9 @@ void extension_section(TvxForm& form, std::int32_t& y, std::int32_t column)
 std::string zone_note(double H)
 {
     if (EDaten.KonzepE.LageVerlauf.Code == 4) return {};
-    const std::int32_t id = EDaten.KonzepE.Verlaengerung.Code == 2 ? 41055 : f_HueSApplies() ? 41051 : 41052;
+    const std::int32_t id = EDaten.KonzepE.Verlaengerung.Code == 2 ? surroundings_message::ZonesMakeLengthWithoutExtension
+                                 : f_HueSApplies() ? surroundings_message::ZonesMakeLengthWithTop
+                                                   : surroundings_message::ZonesMakeLength;
     std::string note = f_MeldText(id);
     vx::replace_first(note, "%%", length_text(H));
     return note;
@@ -168,7 +230,8 @@ void chimney_zones(TvxForm& form, std::int32_t& y, std::int32_t column)
     const int run = EDaten.KonzepE.LageVerlauf.Code;
     if (run != 4) {
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.C", .Caption = st[944], .Value = &EDaten.SObfGanzFrei, .InfoIds = {8810},
+                   {.Layout = "N.C", .Caption = st[surroundings_text::ChimneyStandsFullyFree],
+                    .Value = &EDaten.SObfGanzFrei, .InfoIds = {surroundings_help::ChimneyStandsFullyFree},
                     .OnCommit = P_InputChanged});
         P_HalfRow(y);
     }
@@ -178,15 +241,17 @@ void chimney_zones(TvxForm& form, std::int32_t& y, std::int32_t column)
     }
     const int rows = run == 1 || run == 4 ? 3 : 1;
     zone_rows(form, y, column, CommonData0.AlterSObfLenAnt.Code == 1, EDaten.SLenFKW, EDaten.SAntFKW, H, rows, label,
-              true, 1419, 230, m);
+              true, surroundings_text::PartlyOutdoors, surroundings_text::FractionOutdoors, m);
     if (run == 4) return;
     P_HalfRow(y);
     std::string letter;
     f_LageVerlaufLetter(letter);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[967], .Value = &EDaten.SHausKontakt, .InfoIds = {8825},
+                {.Layout = "N.X1", .Caption = st[surroundings_text::ContactWithTheBuilding],
+                 .Value = &EDaten.SHausKontakt, .InfoIds = {surroundings_help::ContactWithTheBuilding},
                  .OnCommit = P_InputChanged},
-                {.LowestCode = 0, .HighestCode = kHighestSurroundingsCode, .ListIds = {8825}, .ListFilter = letter});
+                {.LowestCode = 0, .HighestCode = kHighestSurroundingsCode,
+                 .ListIds = {surroundings_list::ContactWithTheBuilding}, .ListFilter = letter});
 }
 
 } // namespace
@@ -199,17 +264,19 @@ void PA_SchoLengths(TvxForm& form)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     const TAuswahl& run = EDaten.KonzepE.LageVerlauf;
-    PageCaptionOverride = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[2527]) + " (" +
-                          f_AuswahlText(run, {4050}) + ")";
+    PageCaptionOverride = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[surroundings_text::DivisionOfTheLength]) + " (" +
+                          f_AuswahlText(run, {surroundings_list::PositionAndCourse}) + ")";
 
     P_SyncBuildingHeight(false);
     const double L = f_SchoTotalLengthExt(0);
     const std::int32_t heightY = y;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[357]) + " (B)", .Value = &EDaten.SBauhoehe, .InfoIds = {8724},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[surroundings_text::BuildingHeight]) + " (B)",
+               .Value = &EDaten.SBauhoehe, .InfoIds = {surroundings_help::BuildingHeight},
                .OnCommit = P_InputChanged},
-              {.RangeLow = L, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
-    std::string least = f_Text1(st[1597]);
+              {.RangeLow = L, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000,
+               .ListIds = {surroundings_list::Lengths}});
+    std::string least = f_Text1(st[surroundings_text::AtLeast]);
     vx::replace_first(least, "%%", length_text(L));
     std::int32_t ly = heightY;
     P_LabelRight(&form, ly, column + 8, "(" + f_LowerFirst(least) + ")");
@@ -219,10 +286,11 @@ void PA_SchoLengths(TvxForm& form)
         extension_section(form, y, column);
     } else if (f_HueSApplies()) {
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ProductClassCaption(), .Value = &EDaten.HueS, .InfoIds = {8780},
+                  {.Layout = "N.R.E", .Caption = f_ProductClassCaption(), .Value = &EDaten.HueS,
+                   .InfoIds = {surroundings_help::HeightAboveShaft},
                    .OnCommit = P_InputChanged},
                   {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0,
-                   .MaxValue = vx::value_range(vx::TRange::HeightAboveShaft).Max, .ListIds = {8700}});
+                   .MaxValue = vx::value_range(vx::TRange::HeightAboveShaft).Max, .ListIds = {surroundings_list::Lengths}});
         P_SeparatorRow(&form, y, column);
     }
 
@@ -231,7 +299,8 @@ void PA_SchoLengths(TvxForm& form)
     if (run.Code != 4) {
         P_HalfRow(y);
         P_RowWindow(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2780], .InfoIds = {8900}},
+                    {.Layout = "N.X1", .Caption = st[surroundings_text::OuterLayers],
+                     .InfoIds = {surroundings_help::OuterLayers}},
                     {.LinkedPage = page_id::ChimneyOuterLayers, .WindowText = f_ItemKindsList()});
     }
 }
@@ -271,19 +340,22 @@ void PA_SchoOuterLayers(TvxForm& form)
         TAuswahlCode& present = EDaten.xSZusSchichtVorh[z];
         if (used) {
             P_RowCheck(&form, y, column,
-                       {.Layout = "N.X1", .Caption = f_ItemKindText3(z), .Value = &present, .InfoIds = {8910 + z},
+                       {.Layout = "N.X1", .Caption = f_ItemKindText3(z), .Value = &present,
+                        .InfoIds = {surroundings_help::OuterLayerPresent + z},
                         .OnCommit = P_InputChanged},
-                       {.Text = st[2778]});
+                       {.Text = st[surroundings_text::AdditionalLayerPresent]});
             if (z == 1 && present.Code == 2) {
                 P_RowCheck(&form, y, column,
-                           {.Layout = "0.X1", .Caption = st[596], .Value = &EDaten.SZusSchichtImFreienBekannt,
-                            .InfoIds = {8918}, .OnCommit = P_InputChanged},
-                           {.Text = st[596]});
+                           {.Layout = "0.X1", .Caption = st[surroundings_text::AdditionalLayerOutdoorsKnown],
+                            .Value = &EDaten.SZusSchichtImFreienBekannt,
+                            .InfoIds = {surroundings_help::OutdoorsLayerKnown}, .OnCommit = P_InputChanged},
+                           {.Text = st[surroundings_text::AdditionalLayerOutdoorsKnown]});
                 if (EDaten.SZusSchichtImFreienBekannt.Code == 2)
                     P_RowCheck(&form, y, column,
-                               {.Layout = "0.X1", .Caption = st[596], .Value = &EDaten.SZusSchichtImFreienWDW01,
-                                .InfoIds = {8919}, .OnCommit = P_InputChanged},
-                               {.Text = st[1395]});
+                               {.Layout = "0.X1", .Caption = st[surroundings_text::AdditionalLayerOutdoorsKnown],
+                                .Value = &EDaten.SZusSchichtImFreienWDW01,
+                                .InfoIds = {surroundings_help::OutdoorsLayerResistance}, .OnCommit = P_InputChanged},
+                               {.Text = st[surroundings_text::LayerResistanceAtLeast]});
             }
         }
         P_HalfRow(y);

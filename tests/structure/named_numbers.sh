@@ -123,7 +123,13 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     shell/project/start_project.cpp shell/help/help_form.cpp shell/graphics/graf_timer.cpp
     pages/product_search_pages.cpp pages/assignment_pages.cpp pages/project_search.cpp
     pages/variant_calculation.cpp pages/product_search.cpp pages/height_search.cpp pages/check_pages.cpp
-    pages/check_page.cpp modules/pages/soot_fire_diagram.cpp'
+    pages/check_page.cpp modules/pages/soot_fire_diagram.cpp
+    chimney/pages/accessory_pages.cpp chimney/pages/chimney_list_pages.cpp chimney/pages/concept_pages.cpp
+    chimney/pages/damper_pages.cpp chimney/pages/fan_diagram.cpp chimney/pages/fan_pages.cpp
+    chimney/pages/geometry_pages.cpp chimney/pages/outlet_calc_pages.cpp chimney/pages/outlet_fitting_block.cpp
+    chimney/pages/outlet_pages.cpp chimney/pages/outlet_position_page.cpp chimney/pages/outlet_sketches.cpp
+    chimney/pages/page_services.cpp chimney/pages/product_pages.cpp chimney/pages/product_pages_walls.cpp
+    chimney/pages/silencer_pages.cpp chimney/pages/surroundings_pages.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
