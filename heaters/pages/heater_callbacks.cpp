@@ -13,6 +13,7 @@
 #include "core/environment/folders.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "heaters/emission_stages.h"
@@ -26,12 +27,14 @@
 #include "shell/editions/editions.h"
 #include "shell/project/current_items.h"
 #include "texts/info/info_texts.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/user_lists.h"
@@ -50,6 +53,9 @@ using vx::heater_pages::without_first_field;
 
 // The values a chosen catalogue type put in place of typed ones.
 constexpr std::int64_t kMeldTypeReplacedValues = 96300;
+// A heat generator's pressure loss of nothing stands for one not given: the
+// usual value was put in (lowest, the value put in, lowest, highest).
+constexpr std::int64_t kMeldPressureLossNotGiven = 98950;
 
 void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
 
@@ -376,10 +382,26 @@ void P_WerzRefresh()
 void P_WerzPWChanged() { pressures_changed("PW", false); }
 void P_WerzPWGChanged() { pressures_changed("PWG", true); }
 
+// A pressure loss of 0 Pa (typed, or put in by the row's range check for a
+// value below it) stands for one not given, and the usual value of the heat
+// generator takes its place: the message says which value the row now
+// holds, after the range check's message where that one put the 0 in.
 void P_WerzHGVChanged()
 {
     const int w = f_CurrentWerzNo();
+    TWerzE& e = EDaten.WerzE[w];
+    TMV* row = f_ActiveElement();
+    TZahl* typed = nullptr;
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l)
+        if (row && row->ValueRec == TValueRec(&e.HGV[l])) typed = &e.HGV[l];
+    const double committed = typed ? typed->Value : Undefiniert;
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', "HGV");
+    if (typed && f_RealLE(committed, 0.0) && !f_RealEQ(typed->Value, committed)) {
+        const auto shown = [row](double x) { return f_FmtValueUnit(row->Quantity, row->UnitIndex, x); };
+        MeldRec.append = MeldRec.pending;
+        P_SetMeldById(MeldRec.pending ? MeldRec.kind : mkWarning, row->Caption, kMeldPressureLossNotGiven,
+                      {shown(row->MinValue), shown(typed->Value), shown(row->MinValue), shown(row->MaxValue)});
+    }
     P_WerzPresetKennlinie(w, 0, true);
     P_WerzResultsInvalid();
 }
