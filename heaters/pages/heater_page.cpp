@@ -140,11 +140,14 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
         return;
     }
     if (c == 100) return;
+    // The window shows the value the heat generator is sized by, under that
+    // value's name: its nominal heat output, or its heat input where it is
+    // given by that alone.
     const int n = f_CurrentWerzNo();
-    const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
+    const bool byInput = !f_WerzSizedByQN(n) && f_WerzSizedByQF(n);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
-                {.LinkedPage = page_id::HeaterData, .WindowText = value_if_given(size, 11)});
+                {.Layout = "N.X2", .Caption = st[byInput ? 852 : 1748], .InfoIds = {6060}},
+                {.LinkedPage = page_id::HeaterData, .WindowText = value_if_given(byInput ? w.QF[2] : w.QN[2], 11)});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
                 {.LinkedPage = page_id::HeaterData,
