@@ -123,7 +123,8 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     shell/project/start_project.cpp shell/help/help_form.cpp shell/graphics/graf_timer.cpp
     pages/product_search_pages.cpp pages/assignment_pages.cpp pages/project_search.cpp
     pages/variant_calculation.cpp pages/product_search.cpp pages/height_search.cpp pages/check_pages.cpp
-    pages/check_page.cpp modules/pages/soot_fire_diagram.cpp'
+    pages/check_page.cpp modules/pages/soot_fire_diagram.cpp
+    heaters/pages/heater_page.cpp heaters/pages/heater_callbacks.cpp heaters/pages/heater_detail_callbacks.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
