@@ -54,10 +54,6 @@ namespace detail_message {
 constexpr std::int64_t CertifiedDevices = 93100; // "The boiler information states how the heat generator may be ..."
 } // namespace detail_message
 
-// The documents the approval buttons open: an approval document of the
-// catalogue.
-constexpr std::int32_t kApprovalDocument = 137;
-
 // Maker row of a product of the heat generator: info texts of the chosen
 // line, the delete entry clears maker and type, a new maker drops the type.
 void product_maker_chosen(TAuswahl& maker, TAuswahl& type, TString& makerInfo, TString& makerExtra)
@@ -113,8 +109,8 @@ void open_doc(const TString& name)
     ApprovalButtonsBlink = false;
     rebuild();
     if (!doc_named(name)) return;
-    if (!f_OpenWebDocument(kApprovalDocument, P_DocUrlZUL(name.Text, ".pdf"), true))
-        f_OpenWebDocument(kApprovalDocument, P_DocUrlZUL(name.Text, ".PDF"), false);
+    if (!f_OpenWebDocument(vx::product_document::Approval, P_DocUrlZUL(name.Text, ".pdf"), true))
+        f_OpenWebDocument(vx::product_document::Approval, P_DocUrlZUL(name.Text, ".PDF"), false);
 }
 
 void limit_sides(TQuerschnittE& limited, const TQuerschnittE& by)

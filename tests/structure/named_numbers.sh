@@ -124,7 +124,9 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     pages/product_search_pages.cpp pages/assignment_pages.cpp pages/project_search.cpp
     pages/variant_calculation.cpp pages/product_search.cpp pages/height_search.cpp pages/check_pages.cpp
     pages/check_page.cpp modules/pages/soot_fire_diagram.cpp
-    heaters/pages/heater_page.cpp heaters/pages/heater_callbacks.cpp heaters/pages/heater_detail_callbacks.cpp'
+    heaters/pages/heater_page.cpp heaters/pages/heater_callbacks.cpp heaters/pages/heater_detail_callbacks.cpp
+    heaters/pages/heater_curve_pages.cpp heaters/pages/masonry_block.cpp heaters/pages/surface_sketch.cpp
+    heaters/pages/breeching_block.cpp heaters/pages/approval_rows.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
