@@ -30,6 +30,44 @@
 namespace {
 
 using vx::heater_pages::valid_item;
+namespace document = vx::product_document;
+
+// The texts of the approval and designation rows, by their number in the
+// text table.
+namespace approval_text {
+constexpr int Error = 827;                  // Error
+constexpr int MaterialDesignation = 854;    // Material designation
+constexpr int ThermalResistanceAsGroup = 1137; // Thermal resistance as a group value
+constexpr int Designation = 1363;           // Designation
+constexpr int And = 2465;                   // And
+constexpr int Approval = 2537;              // Approval
+constexpr int ThermalResistance = 2574;     // Thermal resistance
+} // namespace approval_text
+
+// The help topics (F1) of the rows.
+namespace approval_help {
+constexpr std::int32_t ThermalResistanceAsGroup = 1512;
+constexpr std::int32_t MaterialDesignation = 8178;
+constexpr std::int32_t Approval = 8198;
+} // namespace approval_help
+
+// The selection lists of the rows.
+namespace approval_list {
+constexpr std::int32_t MaterialDesignations = approval_help::MaterialDesignation; // list 8178
+} // namespace approval_list
+
+// The messages the rows show.
+namespace approval_message {
+// the designation notes after which the material designation is asked
+constexpr std::int32_t NoFireResistanceOfShaft = 30210; // "No fire resistance is stated for the shaft. ..."
+constexpr std::int32_t ShaftBelow30Minutes = 30216;     // "The fire resistance of the shaft is below 30 minutes."
+constexpr std::int32_t ShaftNeeds90Minutes = 30218;     // "With a soot-fire resistant inner pipe the shaft needs ..."
+// how the thermal resistance of a chimney and of a connecting piece is taken
+constexpr std::int64_t ChimneyGroupValue = 40520;     // "The thermal resistance is taken at the value of its group."
+constexpr std::int64_t ChimneyExactValue = 40521;     // "... taken at the exact value of the product."
+constexpr std::int64_t ConnectorGroupValue = 40530;   // "The thermal resistance is taken at the value of its group."
+constexpr std::int64_t ConnectorExactValue = 40531;   // "... taken at the exact value of the product."
+} // namespace approval_message
 
 struct TDocSlot {
     TString TAKManE::*Name;
@@ -42,11 +80,11 @@ struct TDocSlot {
 const std::array<TDocSlot, 5>& doc_slots()
 {
     static const std::array<TDocSlot, 5> slots{{
-        {&TAKManE::DownLE1, &TAKManE::BezLE1, 135, P_DocUrlLE, P_OnDocButtonLE1, P_OnDocRowLE1},
-        {&TAKManE::DownLE2, &TAKManE::BezLE2, 135, P_DocUrlLE, P_OnDocButtonLE2, P_OnDocRowLE2},
-        {&TAKManE::DownCE, &TAKManE::BezCE, 136, P_DocUrlCE, P_OnDocButtonCE, P_OnDocRowCE},
-        {&TAKManE::DownZ1, &TAKManE::BezZ1, 137, P_DocUrlZUL, P_OnDocButtonZ1, P_OnDocRowZ1},
-        {&TAKManE::DownZ2, &TAKManE::BezZ2, 137, P_DocUrlZUL, P_OnDocButtonZ2, P_OnDocRowZ2},
+        {&TAKManE::DownLE1, &TAKManE::BezLE1, document::Performance, P_DocUrlLE, P_OnDocButtonLE1, P_OnDocRowLE1},
+        {&TAKManE::DownLE2, &TAKManE::BezLE2, document::Performance, P_DocUrlLE, P_OnDocButtonLE2, P_OnDocRowLE2},
+        {&TAKManE::DownCE, &TAKManE::BezCE, document::Ce, P_DocUrlCE, P_OnDocButtonCE, P_OnDocRowCE},
+        {&TAKManE::DownZ1, &TAKManE::BezZ1, document::Approval, P_DocUrlZUL, P_OnDocButtonZ1, P_OnDocRowZ1},
+        {&TAKManE::DownZ2, &TAKManE::BezZ2, document::Approval, P_DocUrlZUL, P_OnDocButtonZ2, P_OnDocRowZ2},
     }};
     return slots;
 }
@@ -158,7 +196,7 @@ void P_AddApprovalRows(TvxForm* form, int a, std::int32_t x, std::int32_t& y)
     if (!valid_item(a)) return;
     f_UpdateApprovalTexts(a);
     TAKManE& p = EDaten.AKManE[a];
-    std::string caption = st[2537];
+    std::string caption = st[approval_text::Approval];
     for (int i = 0; i < 5; ++i) {
         const auto d = static_cast<TProductDoc>(i);
         const TDocSlot& s = slot(d);
@@ -168,17 +206,17 @@ void P_AddApprovalRows(TvxForm* form, int a, std::int32_t x, std::int32_t& y)
             std::int32_t bx = form != nullptr ? form->TargetInnerWidth + 8 - 27 : 0;
             const std::string hint = P_AddDocButton(form, a, d, 2, bx, y - 8 - 4);
             P_RowString(form, y, x,
-                        {.Layout = "N.X1", .Caption = caption, .Value = &text, .InfoIds = {8198}},
+                        {.Layout = "N.X1", .Caption = caption, .Value = &text, .InfoIds = {approval_help::Approval}},
                         {.OnExtra = s.Type2, .ExtraHint = hint, .ExtraGlyph = "SB_Zulassung"});
             P_QuarterRow(y);
         } else if (!(p.*s.Name).Text.empty()) {
             P_RowString(form, y, x,
                         {.Layout = d == TProductDoc::LE1 ? "0.X1" : "N.X1", .Caption = caption, .Value = &text,
-                         .InfoIds = {8198}});
+                         .InfoIds = {approval_help::Approval}});
         } else {
             continue;
         }
-        caption = f_LowerFirst(st[2465]);
+        caption = f_LowerFirst(st[approval_text::And]);
     }
 }
 
@@ -203,14 +241,19 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
         P_HalfRow(y);
         const std::int32_t n1 = DesignationNotes(item, 1), n2 = DesignationNotes(item, 2);
         if (n1 > 0) {
-            P_LabelLeftRight(&form, y, x, f_Text1(st[1363]) + " - " + f_Text1(st[827]), f_MeldText(n1));
+            P_LabelLeftRight(&form, y, x,
+                             f_Text1(st[approval_text::Designation]) + " - " + f_Text1(st[approval_text::Error]),
+                             f_MeldText(n1));
             if (n2 > 0) P_LabelRight(&form, y, x, f_MeldText(n2));
-            if ((n1 == 30210 || n1 == 30216 || n1 == 30218) &&
+            if ((n1 == approval_message::NoFireResistanceOfShaft || n1 == approval_message::ShaftBelow30Minutes ||
+                 n1 == approval_message::ShaftNeeds90Minutes) &&
                 f_IsSpecialProductCase(item, f_AKManFlueSection(item))) {
                 P_RowSelect(&form, y, x,
-                            {.Layout = "N.X1", .Caption = st[854], .Value = &EDaten.AKManE[item].XXL, .InfoIds = {8178},
+                            {.Layout = "N.X1", .Caption = st[approval_text::MaterialDesignation],
+                             .Value = &EDaten.AKManE[item].XXL, .InfoIds = {approval_help::MaterialDesignation},
                              .OnCommit = P_OnRowInvalidate},
-                            {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {8178}});
+                            {.LowestCode = -1, .HighestCode = vx::heater_pages::kHighestCode,
+                             .ListIds = {approval_list::MaterialDesignations}});
             }
         }
         y = std::max(y, 10 * f_LineHeight());
@@ -219,17 +262,22 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
     }
     const int k = kind == 2 ? 2 : 1;
     TAuswahlCode& groups = CommonData3.WdwGruppenWert[k];
-    std::int32_t px = f_PictureBeforeText(form, vx::column_pixels(x), st[2574], 23, vx::column_pixels(10));
+    const std::string& thermal = st[approval_text::ThermalResistance];
+    std::int32_t px = f_PictureBeforeText(form, vx::column_pixels(x), thermal, 23, vx::column_pixels(10));
     P_AddPicture(&form, px, y, 23, 23, groups.Code == 2 ? "WdwGruppe" : "WdwExakt",
-                 f_Text1(st[1137]) + ": " + f_YesNoText(groups.Code), true, vx::widgets::clNone);
+                 f_Text1(st[approval_text::ThermalResistanceAsGroup]) + ": " + f_YesNoText(groups.Code), true,
+                 vx::widgets::clNone);
     P_RowCheck(&form, y, x,
-               {.Layout = "N.X2", .Caption = st[2574], .Value = &groups, .InfoIds = {1512},
-                .OnCommit = P_OnRowInvalidate},
-               {.Text = st[1137]});
+               {.Layout = "N.X2", .Caption = thermal, .Value = &groups,
+                .InfoIds = {approval_help::ThermalResistanceAsGroup}, .OnCommit = P_OnRowInvalidate},
+               {.Text = st[approval_text::ThermalResistanceAsGroup]});
     P_NextRow(y);
     if (f_LanguageGerman()) {
         const bool on = groups.Code == 2;
-        P_LabelRight(&form, y, x, f_MeldText(k == 1 ? (on ? 40530 : 40531) : (on ? 40520 : 40521)));
+        const std::int64_t said =
+            k == 1 ? (on ? approval_message::ConnectorGroupValue : approval_message::ConnectorExactValue)
+                   : (on ? approval_message::ChimneyGroupValue : approval_message::ChimneyExactValue);
+        P_LabelRight(&form, y, x, f_MeldText(said));
     }
     vx::gApprovalRows.Building = false;
 }

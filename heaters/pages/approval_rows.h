@@ -26,6 +26,14 @@ struct TApprovalRowsState {
 };
 inline TApprovalRowsState gApprovalRows;
 inline void reset_approval_rows_state() { gApprovalRows = TApprovalRowsState{}; }
+
+// The kinds of document the document opener (f_OpenWebDocument) opens for a
+// product: a performance declaration, a CE document, an approval.
+namespace product_document {
+inline constexpr std::int32_t Performance = 135;
+inline constexpr std::int32_t Ce = 136;
+inline constexpr std::int32_t Approval = 137;
+} // namespace product_document
 } // namespace vx
 
 inline bool& ApprovalButtonsBlink = vx::gApprovalRows.ApprovalButtonsBlink;

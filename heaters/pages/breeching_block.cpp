@@ -28,6 +28,19 @@ namespace {
 
 constexpr int kPathSlots = 136;
 
+// The texts of the breeching block, by their number in the text table.
+namespace breeching_text {
+constexpr int FlueGasMassFlow = 49;        // Flue-gas mass flow
+constexpr int FlueGasTemperature = 63;     // Flue-gas temperature
+constexpr int Co2Content = 546;            // CO2 content
+constexpr int ChimneyWithBreeching = 1587; // Chimney with breeching
+constexpr int NominalHeatOutput = 1748;    // Nominal heat output
+constexpr int InFrontOfBreeching = 2089;   // In front of the breeching
+constexpr int BehindBreeching = 2090;      // Behind the breeching (per flue)
+constexpr int HeatGenerator = 2644;        // Heat generator
+constexpr int HandedOverValues = 2791;     // Values handed over at the breeching
+} // namespace breeching_text
+
 // The flue count of the cross-section that carries the flue gas in the
 // product of path item a; 0 for an item without product.
 int item_channels(std::int32_t a)
@@ -133,7 +146,7 @@ void P_InsertTmfzText(int& y)
     const std::string file = f_LanguageFileName(f_ProgramPath("vbx_tmfz_DEU.txt"));
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
-        P_PrintTitle1(y, st[1587], {});
+        P_PrintTitle1(y, st[breeching_text::ChimneyWithBreeching], {});
         P_PrintTextFileSection(y, "", file, pass, "", "", "");
     }
 }
@@ -165,20 +178,23 @@ void P_PrintBreechingBlock(int& y, int mode, int item, int side)
     };
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
-        P_PrintTitle3(y, st[behind ? 2090 : 2089]);
+        P_PrintTitle3(y, st[behind ? breeching_text::BehindBreeching : breeching_text::InFrontOfBreeching]);
         if (we.Kategorie.Code != 80) {
             const std::string kind = "[@F+]" + f_Text1(f_WerzKindCaption(set));
             if (loads.size() > 1)
-                P_PrintRow2(y, st[2644], "[@F+]" + f_Text1(f_WerzCaption(set)), kind, columns, false);
+                P_PrintRow2(y, st[breeching_text::HeatGenerator], "[@F+]" + f_Text1(f_WerzCaption(set)), kind,
+                            columns, false);
             else
-                P_PrintRow2(y, st[2644], kind, "", columns, false);
+                P_PrintRow2(y, st[breeching_text::HeatGenerator], kind, "", columns, false);
             P_PrintRule(y, f_TabStopMm(1), f_TabStopMm(4));
-            if (we.Kategorie.Code != 100) row(y, st[1748], [](const TLoadValues& l) { return power(l.HeatOutput); });
-            row(y, st[546], [](const TLoadValues& l) { return ratio(l.CO2); });
-            row(y, st[49], [&](const TLoadValues& l) {
+            if (we.Kategorie.Code != 100)
+                row(y, st[breeching_text::NominalHeatOutput], [](const TLoadValues& l) { return power(l.HeatOutput); });
+            row(y, st[breeching_text::Co2Content], [](const TLoadValues& l) { return ratio(l.CO2); });
+            row(y, st[breeching_text::FlueGasMassFlow], [&](const TLoadValues& l) {
                 return mass_flow(behind && !f_IsUndefined(l.MassFlow) ? l.MassFlow / flues : l.MassFlow);
             });
-            row(y, st[63], [&](const TLoadValues& l) { return temperature(behind ? l.SplitTemp : l.HeaterTemp); });
+            row(y, st[breeching_text::FlueGasTemperature],
+                [&](const TLoadValues& l) { return temperature(behind ? l.SplitTemp : l.HeaterTemp); });
             row(y, f_SignCaptionOfWerz(set, 0), [&](const TLoadValues& l) {
                 return pressure(behind ? sum(l.HeaterPressure, l.PipePressure) : l.HeaterPressure);
             });
@@ -189,8 +205,9 @@ void P_PrintBreechingBlock(int& y, int mode, int item, int side)
         }
         if (!behind) {
             P_PrintBlankLines(y, 1);
-            P_PrintTitle3(y, st[2791]);
-            row(y, st[63], [](const TLoadValues& l) { return temperature(l.SplitTemp); },
+            P_PrintTitle3(y, st[breeching_text::HandedOverValues]);
+            row(y, st[breeching_text::FlueGasTemperature],
+                [](const TLoadValues& l) { return temperature(l.SplitTemp); },
                 " (Direkt hinter dem Hosenst\xFC" "ck)");
             row(y, f_SignCaptionOfWerz(set, 0), [](const TLoadValues& l) { return pressure(l.PipePressure); },
                 " (Verbindungsst\xFC" "ck bis zum Hosenst\xFC" "ck)");

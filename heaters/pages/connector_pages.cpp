@@ -62,6 +62,81 @@ namespace {
 using vx::heater_pages::kHighestCode;
 using vx::heater_pages::no_connector_rows;
 
+// The texts of the connecting-piece product pages, by their number in the
+// text table.
+namespace connector_text {
+constexpr int Sections = 93;                  // Sections
+constexpr int Note = 113;                     // Note
+constexpr int Product = 355;                  // Product|Products
+constexpr int Dimensions = 595;               // Dimensions
+constexpr int UserList = 818;                 // User list
+constexpr int MaterialDesignation = 854;      // Material designation
+constexpr int ProductFilter = 867;            // Filter|Product filter
+constexpr int Manufacturer = 1166;            // Manufacturer
+constexpr int Favourites = 1171;              // Favourites
+constexpr int FullList = 1172;                // Full list
+constexpr int AddToTheList = 1188;            // Add to the list
+constexpr int Information = 1253;             // Information
+constexpr int JacketMaterial = 1269;          // Jacket material
+constexpr int Category = 1300;                // Category|Category
+constexpr int InnerCrossSection = 1364;       // Inner cross-section
+constexpr int OuterCrossSection = 1365;       // Outer cross-section
+constexpr int CounterFlowAirPath = 1524;      // Counter-flow air path
+constexpr int Catalogue = 1902;               // Catalogue
+constexpr int Roughness = 2028;               // Roughness
+constexpr int AnnularGap = 2115;              // Annular gap
+constexpr int TemperatureClass = 2370;        // Temperature class
+constexpr int Type = 2420;                    // Type
+constexpr int Overview = 2439;                // Overview|Overview
+constexpr int ListToChooseFrom = 2538;        // List to choose from
+constexpr int Resistance = 2654;              // Resistance
+} // namespace connector_text
+
+// The help topics (F1) of the rows.
+namespace connector_help {
+constexpr std::int32_t Category = 8012;
+constexpr std::int32_t Manufacturer = 8020;
+constexpr std::int32_t ListToChooseFrom = 8040;
+constexpr std::int32_t Catalogue = 8041;
+constexpr std::int32_t AddToTheList = 8042;
+constexpr std::int32_t UserList = 8043;
+constexpr std::int32_t Type = 8050;
+constexpr std::int32_t ProductType = 8100;
+constexpr std::int32_t SectionFlow = 8110;
+constexpr std::int32_t Classification = 8120;
+constexpr std::int32_t TemperatureClass = 8150;
+constexpr std::int32_t MaterialDesignation = 8178;
+constexpr std::int32_t WallKind = 8500;
+constexpr std::int32_t JacketMaterial = 8512;
+constexpr std::int32_t Roughness = 8550;
+constexpr std::int32_t ProductKind = 8560;
+} // namespace connector_help
+
+// The selection lists of the rows.
+namespace connector_list {
+// the choice list that holds the user's favourites or a page's own lines
+constexpr std::int32_t ChoiceList = 1;
+// the makers of the product catalogue
+constexpr std::int32_t Makers = 100000;
+// the base of the list of one maker's types (base + 10 x maker number)
+constexpr std::int32_t TypesOfMakerBase = 100001;
+constexpr std::int32_t MakerLists = connector_help::ListToChooseFrom;              // list 8040
+constexpr std::int32_t Classifications = connector_help::Classification;           // list 8120
+constexpr std::int32_t MaterialDesignations = connector_help::MaterialDesignation; // list 8178
+constexpr std::int32_t WallKinds = connector_help::WallKind;                       // list 8500
+constexpr std::int32_t JacketMaterials = connector_help::JacketMaterial;           // list 8512
+constexpr std::int32_t Roughnesses = connector_help::Roughness;                    // list 8550
+} // namespace connector_list
+
+// The messages the pages show.
+namespace connector_message {
+constexpr std::int64_t NoFavouritesYet = 20160;       // "Your list of favourites holds no entries of your own yet. ..."
+constexpr std::int64_t ChosenMakersOnly = 40030;      // "Only the connecting pieces of the chosen makers are ..."
+constexpr std::int64_t ClassificationInner = 40515;   // "The classification applies to the inner cross-section."
+constexpr std::int64_t ClassificationOuter = 40516;   // "The classification applies to the outer cross-section."
+constexpr std::int64_t ClassificationProduct = 40517; // "The classification applies to the product's cross-section."
+} // namespace connector_message
+
 TAKManE& item_of(int a) { return EDaten.AKManE[std::clamp(a, 0, 95)]; }
 
 std::string set_letters(int a)
@@ -190,7 +265,8 @@ void P_AKGeoHXChanged()
 void P_OnFittingCountChanged()
 {
     P_AKGeoSyncWidths(CurrentAKItem, "W");
-    if (!ChosenRowExtraInfo.empty()) f_MeldTextOK(1, f_Text1(st[2654]), ChosenRowExtraInfo, "", {});
+    if (!ChosenRowExtraInfo.empty())
+        f_MeldTextOK(1, f_Text1(st[connector_text::Resistance]), ChosenRowExtraInfo, "", {});
     P_ClearModuleResults1();
 }
 
@@ -254,7 +330,8 @@ void P_LoadFavourites(bool hint, bool withNone, bool withOther)
     const bool loaded = f_LoadChoiceFile(f_UserPath("User_VER.csv"), false, withNone, withOther);
     // The fixed rows (none, other, separator) make three lines: a list of no
     // more than those holds no favourite.
-    if (hint && loaded && AwWorkList.size() <= 3) P_SetMeldById(1, f_Text1(st[1171]), 20160);
+    if (hint && loaded && AwWorkList.size() <= 3)
+        P_SetMeldById(1, f_Text1(st[connector_text::Favourites]), connector_message::NoFavouritesYet);
 }
 
 void P_LoadFavouritesWithHint() { P_LoadFavourites(true, true, true); }
@@ -298,8 +375,9 @@ std::int32_t P_ConnectorOverviewHead(TvxForm& form, std::int32_t viewText)
     // The products and the geometry each have their overview: the title and
     // the heading over the sets' descriptions name which one.
     const std::string view = f_Text2(st[viewText]);
-    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + view + " - " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], view);
+    PageCaptionOverride =
+        f_Text2(f_CapConnectorSections()) + " " + view + " - " + f_Text2(st[connector_text::Overview]);
+    P_HeadingWithRule(&form, y, st[connector_text::Sections], view);
     return y;
 }
 
@@ -345,10 +423,13 @@ void connector_maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t 
     const bool catalogue = UserCfg.VerbHerListe.Code == 2;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
+                {.Layout = "N.X1", .Caption = st[connector_text::Manufacturer], .Value = &p.Hersteller,
+                 .InfoIds = {connector_help::Manufacturer},
                  .OnCommit = P_OnHerstellerChanged, .OnList = catalogue ? NoCallback : P_LoadFavouritesWithHint},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
-                 .OnExtra = P_GotoFavouritesPage, .ExtraHint = st[catalogue ? 1172 : 1171],
+                {.LowestCode = -1, .HighestCode = kHighestCode,
+                 .ListIds = {catalogue ? connector_list::Makers : connector_list::ChoiceList},
+                 .OnExtra = P_GotoFavouritesPage,
+                 .ExtraHint = st[catalogue ? connector_text::FullList : connector_text::Favourites],
                  .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
                  .ListFilter = "#" + P_MakerFilterCode(), .FillRecs = {&p.UeNaHerNr}});
     if (p.UeNaHerNr.Code == 0) p.UeNaHerNr.Code = p.Hersteller.Code;
@@ -357,18 +438,21 @@ void connector_maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t 
     const bool maker = p.Hersteller.Code >= 1;
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
-                 .OnCommit = P_OnTypChosen},
-                {.LowestCode = -1, .HighestCode = typeHigh, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
-                 .OnExtra = maker ? P_GotoFilterPage : NoCallback, .ExtraHint = maker ? st[867] : "",
+                {.Layout = "N.X1", .Caption = st[connector_text::Type], .Value = &p.Typ,
+                 .InfoIds = {connector_help::Type}, .OnCommit = P_OnTypChosen},
+                {.LowestCode = -1, .HighestCode = typeHigh,
+                 .ListIds = {connector_list::TypesOfMakerBase + 10 * p.UeNaHerNr.Code},
+                 .OnExtra = maker ? P_GotoFilterPage : NoCallback,
+                 .ExtraHint = maker ? st[connector_text::ProductFilter] : "",
                  .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = P_TypeFilterCode(),
                  .FillRecs = fill_records(fields)});
     const std::int32_t bx = form.TargetInnerWidth - 27;
     if (f_InfoTextsAvailable() && p.Hersteller.Code > 0)
-        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info",
+                              .Hint = st[connector_text::Information],
                               .OnClick = show_maker_info_button});
     if (f_InfoTextsAvailable() && p.Typ.Code > 0 && !p.TypInfo.Text.empty()) {
-        std::string hint = st[1253] + "////" + p.TypZusInfo.Text;
+        std::string hint = st[connector_text::Information] + "////" + p.TypZusInfo.Text;
         std::string expanded;
         f_ExpandTextRefs(hint, false, expanded);
         for (std::size_t q = expanded.find("//"); q != std::string::npos; q = expanded.find("//", q))
@@ -411,14 +495,14 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
                  .OnCommit = flue ? P_OnInnerSectionChanged : P_OnOuterSectionChanged, .MultiFlue = f_AllowMFZ()});
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, true), .InfoIds = {8110},
+                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, true), .InfoIds = {connector_help::SectionFlow},
                  .OnCommit = P_ClearModuleResults1},
                 {.LinkedPage = static_cast<std::uint8_t>(s == 1 ? 91 : 92), .WindowText = f_NodeTextShort(1, a, s)});
     if (flue) {
         std::string designation;
         f_Designation(a, designation);
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(1), .InfoIds = {8100},
+                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(1), .InfoIds = {connector_help::ProductType},
                      .OnCommit = P_ClearModuleResults1},
                     {.LinkedPage = page_id::ConnectorProductData,
                      .WindowText = designation.empty() ? f_TextNotStated() : designation});
@@ -428,10 +512,11 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         const double gap = f_RoundDecimals(4, f_AKManAnnularGap(a));
         if ((p.RiSpaMatE.Code == 520 || p.RiSpaMatE.Code == 530) && f_RealLT(gap, 0.01)) {
             std::int32_t px = 10;
-            P_AddPicture(&form, px, y - 4, 23, 23, "Achtung1", f_Text1(st[113]) + " " + f_Text1(st[2115]), true,
+            P_AddPicture(&form, px, y - 4, 23, 23, "Achtung1",
+                         f_Text1(st[connector_text::Note]) + " " + f_Text1(st[connector_text::AnnularGap]), true,
                          vx::widgets::clNone);
         }
-        P_LabelLeftRight(&form, y, x, st[2115], f_FmtValueUnit(1, 3, gap));
+        P_LabelLeftRight(&form, y, x, st[connector_text::AnnularGap], f_FmtValueUnit(1, 3, gap));
     }
 }
 
@@ -445,7 +530,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
     std::string gapLetters;
     P_VManAirGapLetters(a, gapLetters);
     const std::string letters = set_letters(a);
-    PageCaptionOverride = f_VerTitle(a, f_AKManFlueSection(a), f_Text1(st[355]), letters);
+    PageCaptionOverride = f_VerTitle(a, f_AKManFlueSection(a), f_Text1(st[connector_text::Product]), letters);
     copy_classification_from_catalogue(a);
     std::int32_t band = 26;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
@@ -461,7 +546,8 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
     P_AKManMatchFlueCounts(a, true);
     p.Kategorie.Code = f_SKatNormCode(p.Kategorie.Code);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .InfoIds = {8012},
+                {.Layout = "N.X2", .Caption = st[connector_text::Category], .Value = &p.Kategorie,
+                 .InfoIds = {connector_help::Category},
                  .OnCommit = P_OnKategorieChanged},
                 {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AwlId8012()},
                  .ListFilter = P_CurrentItemAirCode()});
@@ -490,7 +576,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
         P_SeparatorRow(&form, y, x);
         if (gapLetters != letters)
             P_LabelRight(&form, y, x, f_TextFixed919() + " " + f_VerSectionTitle(gapLetters, 1, ""));
-        P_HeadingLeft(&form, y, x, st[1524]);
+        P_HeadingLeft(&form, y, x, st[connector_text::CounterFlowAirPath]);
         P_ConnectorProductBlock(form, y, x, mode, 2, a);
     }
     if (f_HasDesignation(a)) {
@@ -498,7 +584,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
         P_SeparatorRow(&form, y, x);
         P_QuarterRow(y);
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {8560}},
+                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {connector_help::ProductKind}},
                     {.LinkedPage = page_id::ConnectorThermalResistance, .WindowText = f_DesignationAllNorms(a)});
     }
     AfterPageCheck = fill_missing_sides_of_item;
@@ -519,12 +605,13 @@ void PA_VerbUserList(TvxForm& form)
     CatalogueListSel.State = 129;
     UserCfg.VerbHerListe.State = 0;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.VerbHerListe, .InfoIds = {8040}},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8040}});
+                {.Layout = "N.X1", .Caption = st[connector_text::ListToChooseFrom], .Value = &UserCfg.VerbHerListe,
+                 .InfoIds = {connector_help::ListToChooseFrom}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {connector_list::MakerLists}});
     const bool editor = UserCfg.VerbHerListe.Code == 3;
     std::int32_t height = 100;
     if (editor) {
-        P_LabelRight(&form, y, x, f_MeldText(40030));
+        P_LabelRight(&form, y, x, f_MeldText(connector_message::ChosenMakersOnly));
         P_SeparatorRow(&form, y, x);
     } else {
         P_SeparatorRow(&form, y, x);
@@ -534,19 +621,21 @@ void PA_VerbUserList(TvxForm& form)
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, x,
-              {.Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {8041},
-               .OnList = P_FillMakerList},
-              {.Height = height, .ListIds = {1}, .ListFilter = "V"});
+              {.Layout = "N.X1", .Caption = st[connector_text::Catalogue], .Value = &CatalogueListSel,
+               .InfoIds = {connector_help::Catalogue}, .OnList = P_FillMakerList},
+              {.Height = height, .ListIds = {connector_list::ChoiceList}, .ListFilter = "V"});
     if (!editor) return;
     P_RowButton(&form, y, x,
-                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042}},
+                {.Layout = "N.P26", .Caption = st[connector_text::AddToTheList],
+                 .InfoIds = {connector_help::AddToTheList}},
                 {.Height = 17, .OnExecute = P_CopyToFavourites, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, x,
-              {.Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043},
-               .OnList = P_LoadFavouritesQuiet},
-              {.Height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40), .ListIds = {1}});
+              {.Layout = "N.X1", .Caption = st[connector_text::UserList], .Value = &FavouritesListSel,
+               .InfoIds = {connector_help::UserList}, .OnList = P_LoadFavouritesQuiet},
+              {.Height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40),
+               .ListIds = {connector_list::ChoiceList}});
 }
 
 // ---- page 89 -----------------------------------------------------------------------
@@ -597,16 +686,18 @@ void classification_element(TvxForm& form, std::int32_t& y, std::int32_t x, TAKM
     case 1: {
         const std::int32_t top = y;
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .InfoIds = {8150},
+                  {.Layout = "N.R.E", .Caption = st[connector_text::TemperatureClass], .Value = &p.Tmax,
+                   .InfoIds = {connector_help::TemperatureClass},
                    .OnCommit = P_ClearModuleResults1},
                   {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273,
                    .ListIds = {f_TextId8150ByRule()}});
         if (!f_IsIndustrial()) {
             std::int32_t ly = top;
-            P_LabelRightPx(&form, ly, form.TargetInnerWidth - 120, st[595]);
+            P_LabelRightPx(&form, ly, form.TargetInnerWidth - 120, st[connector_text::Dimensions]);
             P_SpeedButton(&form, {.Top = top - 4,
                                   .Glyph = CommonData0.AlterSystemKlass[1].Code != 0 ? "SB_DetailsAus" : "SB_Details",
-                                  .Hint = st[595], .OnClick = [](TDatSB&) { P_ToggleAlterSystemKlass1(); }});
+                                  .Hint = st[connector_text::Dimensions],
+                                  .OnClick = [](TDatSB&) { P_ToggleAlterSystemKlass1(); }});
         }
         break;
     }
@@ -659,15 +750,21 @@ void PA_VerbProductData(TvxForm& form)
     const std::string caption = "[@F+]" + f_ProductTypeCaption1(1);
     if (f_HasDesignation(a) && f_AKManTwoSections(a)) {
         std::string note;
-        if (f_AKManKlassifizFuer1(a)) note = f_Text1(st[1364]) + "////" + f_MeldText(40515);
-        else if (f_AKManKlassifizFuer2(a)) note = f_Text1(st[1365]) + "////" + f_MeldText(40516);
+        if (f_AKManKlassifizFuer1(a))
+            note = f_Text1(st[connector_text::InnerCrossSection]) + "////" +
+                   f_MeldText(connector_message::ClassificationInner);
+        else if (f_AKManKlassifizFuer2(a))
+            note = f_Text1(st[connector_text::OuterCrossSection]) + "////" +
+                   f_MeldText(connector_message::ClassificationOuter);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = caption, .Value = &p.KlassifizFuer, .InfoIds = {8120}},
-                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8120}});
+                    {.Layout = "N.X1", .Caption = caption, .Value = &p.KlassifizFuer,
+                     .InfoIds = {connector_help::Classification}},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {connector_list::Classifications}});
         P_HalfRow(y);
         P_LabelRight(&form, y, x, note);
     } else {
-        P_LabelLeftRight(&form, y, x, caption, f_HasDesignation(a) ? f_MeldText(40517) : std::string());
+        P_LabelLeftRight(&form, y, x, caption,
+                         f_HasDesignation(a) ? f_MeldText(connector_message::ClassificationProduct) : std::string());
     }
     y = std::max(y, 5 * f_LineHeight());
     P_SeparatorRow(&form, y, x);
@@ -712,9 +809,10 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     P_AddPicture(&form, px, 12, 23, 23, f_SMArtPicName(p.MArt[s].Code), f_AuswahlText(p.MArt[s], TAwlIds{8500}),
                  true, vx::widgets::clNone);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, false), .Value = &p.MArt[s], .InfoIds = {8500},
+                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, false), .Value = &p.MArt[s],
+                 .InfoIds = {connector_help::WallKind},
                  .OnCommit = reset},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {connector_list::WallKinds}});
     P_NextRow(y);
     if (p.MArt[s].Code == 1) {
         P_AddWallLayerRows(&form, y, x, x, a, s, std::string("V") + (p.FU.Code == 2 ? "U" : "N"),
@@ -722,21 +820,27 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     } else {
         P_AddWallLayerRows(&form, y, x, x, a, s, "", P_ClearModuleResults1, false);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(s, 1).Mat, .InfoIds = {8512},
+                    {.Layout = "N.X1", .Caption = st[connector_text::JacketMaterial], .Value = &p.Schicht(s, 1).Mat,
+                     .InfoIds = {connector_help::JacketMaterial},
                      .OnCommit = reset},
-                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = "1",
+                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {connector_list::JacketMaterials},
+                     .ListFilter = "1",
                      .FillRecs = {&p.IWRauh[s]}});
     }
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[s], .InfoIds = {8550},
+              {.Layout = "N.R.E", .Caption = st[connector_text::Roughness], .Value = &p.IWRauh[s],
+               .InfoIds = {connector_help::Roughness},
                .OnCommit = P_ClearModuleResults1},
               {.RangeLow = 0, .RangeHigh = 0.001, .MinValue = 0,
-               .MaxValue = vx::value_range(vx::TRange::ConnectorRoughness).Max, .ListIds = {8550}});
+               .MaxValue = vx::value_range(vx::TRange::ConnectorRoughness).Max,
+               .ListIds = {connector_list::Roughnesses}});
     if (f_IsSpecialProductCase(a, s)) {
         P_SeparatorRow(&form, y, x);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .InfoIds = {8178}},
-                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8178}});
+                    {.Layout = "N.X1", .Caption = st[connector_text::MaterialDesignation], .Value = &p.XXL,
+                     .InfoIds = {connector_help::MaterialDesignation}},
+                    {.LowestCode = -1, .HighestCode = kHighestCode,
+                     .ListIds = {connector_list::MaterialDesignations}});
     }
 }
 

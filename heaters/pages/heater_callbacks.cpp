@@ -13,6 +13,7 @@
 #include "core/environment/folders.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "heaters/emission_stages.h"
@@ -26,12 +27,14 @@
 #include "shell/editions/editions.h"
 #include "shell/project/current_items.h"
 #include "texts/info/info_texts.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/user_lists.h"
@@ -50,6 +53,40 @@ using vx::heater_pages::without_first_field;
 
 // The values a chosen catalogue type put in place of typed ones.
 constexpr std::int64_t kMeldTypeReplacedValues = 96300;
+// A heat generator's pressure loss of nothing stands for one not given: the
+// usual value was put in (lowest, the value put in, lowest, highest).
+constexpr std::int64_t kMeldPressureLossNotGiven = 98950;
+
+// The texts of the heat-generator callbacks, by their number in the text table.
+namespace callback_text {
+constexpr int FlueGasMassFlow = 49;      // Flue-gas mass flow
+constexpr int FlueGasTemperature = 63;   // Flue-gas temperature
+constexpr int Co2Content = 546;          // CO2 content
+constexpr int NominalHeatInput = 852;    // Nominal heat input
+constexpr int Favourites = 1171;         // Favourites
+constexpr int FullList = 1172;           // Full list
+constexpr int NominalHeatOutput = 1748;  // Nominal heat output
+constexpr int Draught = 1796;            // Draught
+constexpr int PartLoad = 2365;           // Part load
+constexpr int Type = 2420;               // Type
+constexpr int Resistance = 2654;         // Resistance
+constexpr int Efficiency = 2671;         // Efficiency
+} // namespace callback_text
+
+// The selection lists of the maker row.
+namespace callback_list {
+// the choice list that holds the user's favourites
+constexpr std::int32_t Favourites = 1;
+// the makers of the heat-generator catalogue
+constexpr std::int32_t Makers = 200000;
+} // namespace callback_list
+
+// The messages the callbacks show.
+namespace callback_message {
+constexpr std::int64_t NoFavouritesYet = 20160;    // "Your list of favourites holds no entries of your own yet. ..."
+constexpr std::int64_t NoMakerForType = 20500;     // "No manufacturer is chosen for %% %%. ..."
+constexpr std::int64_t MakerStatesDraught = 42600; // "The manufacturer %% states the draught of the heat generator. ..."
+} // namespace callback_message
 
 void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
 
@@ -135,13 +172,13 @@ std::vector<TTypedValue> typed_values(int n)
         if ((z.State & 1) == 0 && given) out.push_back({&z, caption, quantity, load, z.Value});
     };
     for (int l = 2; l >= 1; --l) {
-        add(e.QN[l], 1748, 11, l);
-        add(e.Eta[l], 2671, 13, l);
-        add(e.QF[l], 852, 11, l);
-        add(e.Co2W[l], 546, 13, l);
-        add(e.mW[l], 49, 9, l);
-        add(e.TW[l], 63, vx::qTemperature, l);
-        add(e.PW[l], 1796, 14, l);
+        add(e.QN[l], callback_text::NominalHeatOutput, 11, l);
+        add(e.Eta[l], callback_text::Efficiency, 13, l);
+        add(e.QF[l], callback_text::NominalHeatInput, 11, l);
+        add(e.Co2W[l], callback_text::Co2Content, 13, l);
+        add(e.mW[l], callback_text::FlueGasMassFlow, 9, l);
+        add(e.TW[l], callback_text::FlueGasTemperature, vx::qTemperature, l);
+        add(e.PW[l], callback_text::Draught, 14, l);
     }
     return out;
 }
@@ -156,11 +193,12 @@ void say_replaced_values(const TWerzE& w, const std::vector<TTypedValue>& typed)
         TZahl before = *t.Field;
         before.Value = t.Before;
         std::string caption = f_Text1(st[t.Caption]);
-        if (t.Load == 1) caption += " (" + f_Text1(st[2365]) + ")";
+        if (t.Load == 1) caption += " (" + f_Text1(st[callback_text::PartLoad]) + ")";
         if (!list.empty()) list += ", ";
         list += caption + " " + f_WerzValueText(before, t.Quantity) + " \xBB " + f_WerzValueText(*t.Field, t.Quantity);
     }
-    if (!list.empty()) f_MeldOK(mkInformation, f_Text1(st[2420]), kMeldTypeReplacedValues, TMeldArgs{w.Typ.Text, list});
+    if (!list.empty())
+        f_MeldOK(mkInformation, f_Text1(st[callback_text::Type]), kMeldTypeReplacedValues, TMeldArgs{w.Typ.Text, list});
 }
 
 // A type chosen under a group of categories (solid fuel: 50) brings its own
@@ -180,7 +218,7 @@ void load_favourites(bool warn)
     // The fixed rows (none, other, separator) make three lines: a list of no
     // more than those holds no favourite.
     if (warn && (!loaded || AwWorkList.size() <= 3))
-        f_MeldOK(1, f_Text1(st[1171]), 20160);
+        f_MeldOK(1, f_Text1(st[callback_text::Favourites]), callback_message::NoFavouritesYet);
 }
 
 } // namespace
@@ -242,7 +280,7 @@ void P_WerzMakerChosen()
     }
     if (w.Hersteller.Code > 0) {
         w.HerstInfo.Text = without_first_field(ChosenRowInfo);
-        if (!ChosenRowExtraInfo.empty()) P_MeldTextRefs(f_Text1(st[2654]), ChosenRowExtraInfo);
+        if (!ChosenRowExtraInfo.empty()) P_MeldTextRefs(f_Text1(st[callback_text::Resistance]), ChosenRowExtraInfo);
         w.PortalOrdner.Text = f_SemiField(w.HerstInfo.Text, 11);
     }
     if (!f_WerzHasMakerType(CurrentWerz)) clear_marks_and_emissions(w);
@@ -268,7 +306,7 @@ void P_WerzTypeChosen()
     } else if (w.Typ.Code == 0 && !w.Typ.Text.empty()) {
         // A name typed that no list line holds: kept, and the user is told
         // at once where the type is chosen (the input check asks for it).
-        P_SetMeldById(mkInformation, f_Text1(st[2420]), kMeldChooseMakerFirst);
+        P_SetMeldById(mkInformation, f_Text1(st[callback_text::Type]), kMeldChooseMakerFirst);
     } else if (w.Typ.Code > 0) {
         const std::vector<TTypedValue> typed = typed_values(n);
         P_SyncWerzData(n, false);
@@ -284,7 +322,8 @@ void P_WerzTypeChosen()
     }
     if (!f_WerzHasMakerType(CurrentWerz)) {
         clear_marks_and_emissions(w);
-        if (w.Hersteller.Code <= 0 && w.Typ.Code > 0) f_MeldOK(1, "", 20500, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
+        if (w.Hersteller.Code <= 0 && w.Typ.Code > 0)
+            f_MeldOK(1, "", callback_message::NoMakerForType, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
     }
     // The catalogue line brings its own air connection: with the air drawn
     // through the annular gap the connecting piece and the appliance keep
@@ -313,8 +352,9 @@ void P_OpenWerzCatalogue() { P_GotoPage(page_id::HeaterUserList, true, true); }
 TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
 {
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
-    return {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {catalogue ? 200000 : 1},
-            .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? 1172 : 1171],
+    return {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+            .ListIds = {catalogue ? callback_list::Makers : callback_list::Favourites},
+            .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? callback_text::FullList : callback_text::Favourites],
             .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
             .FillRecs = {name}};
 }
@@ -376,10 +416,26 @@ void P_WerzRefresh()
 void P_WerzPWChanged() { pressures_changed("PW", false); }
 void P_WerzPWGChanged() { pressures_changed("PWG", true); }
 
+// A pressure loss of 0 Pa (typed, or put in by the row's range check for a
+// value below it) stands for one not given, and the usual value of the heat
+// generator takes its place: the message says which value the row now
+// holds, after the range check's message where that one put the 0 in.
 void P_WerzHGVChanged()
 {
     const int w = f_CurrentWerzNo();
+    TWerzE& e = EDaten.WerzE[w];
+    TMV* row = f_ActiveElement();
+    TZahl* typed = nullptr;
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l)
+        if (row && row->ValueRec == TValueRec(&e.HGV[l])) typed = &e.HGV[l];
+    const double committed = typed ? typed->Value : Undefiniert;
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', "HGV");
+    if (typed && f_RealLE(committed, 0.0) && !f_RealEQ(typed->Value, committed)) {
+        const auto shown = [row](double x) { return f_FmtValueUnit(row->Quantity, row->UnitIndex, x); };
+        MeldRec.append = MeldRec.pending;
+        P_SetMeldById(MeldRec.pending ? MeldRec.kind : mkWarning, row->Caption, kMeldPressureLossNotGiven,
+                      {shown(row->MinValue), shown(typed->Value), shown(row->MinValue), shown(row->MaxValue)});
+    }
     P_WerzPresetKennlinie(w, 0, true);
     P_WerzResultsInvalid();
 }
@@ -408,7 +464,8 @@ void P_NegatePWXFak()
 
 void P_ShowWerzDraughtNote()
 {
-    f_MeldOK(1, f_Text1(st[1796]), 42600, TMeldArgs{werz().Hersteller.Text});
+    f_MeldOK(1, f_Text1(st[callback_text::Draught]), callback_message::MakerStatesDraught,
+             TMeldArgs{werz().Hersteller.Text});
 }
 
 void P_FillProductWorkingList() { P_FillWorkingList({200000}, "", "", false); }

@@ -35,6 +35,41 @@ namespace {
 using vx::heater_pages::kHighestCode;
 using vx::heater_pages::load_heading;
 
+// The texts of the characteristic page, by their number in the text table.
+namespace curve_text {
+constexpr int Curve2Coefficients = 332;          // Curve 2%%coefficients
+constexpr int IndependentOfTheDraught = 923;     // independent of the draught
+constexpr int FanPressure = 969;                 // Fan pressure
+constexpr int PressureLossOfHeater = 1162;       // Pressure loss of the heat generator
+constexpr int DraughtFromTheCatalogue = 1173;    // Draught from the catalogue
+constexpr int Curve1Coefficients = 1242;         // Curve 1%%coefficients
+constexpr int Information = 1253;                // Information
+constexpr int CharacteristicCurves = 1344;       // Characteristic curves
+constexpr int Characteristic = 1345;             // Characteristic
+constexpr int DraughtComputed = 1788;            // Draught computed
+constexpr int ExhaustBackPressure = 1952;        // Exhaust back pressure
+constexpr int PositivePressure = 2425;           // Positive pressure
+constexpr int Draught = 2702;                    // Draught
+} // namespace curve_text
+
+// The help topics (F1) of the rows.
+namespace curve_help {
+constexpr std::int32_t Pressures = 6210;
+constexpr std::int32_t Characteristic = 6510;
+// the coefficient rows of the draught and of the temperature curves
+constexpr std::int32_t DraughtCoefficients = 6520;
+constexpr std::int32_t TemperatureCoefficients = 6530;
+} // namespace curve_help
+
+// The selection lists of the rows.
+namespace curve_list {
+constexpr std::int32_t Pressures = 6260;
+constexpr std::int32_t Characteristics = curve_help::Characteristic; // list 6510
+// the value lists of the coefficients: base + the coefficient's index
+constexpr std::int32_t DraughtCoefficientsBase = curve_help::DraughtCoefficients;         // list 6520 + i
+constexpr std::int32_t TemperatureCoefficientsBase = curve_help::TemperatureCoefficients; // list 6530 + i
+} // namespace curve_list
+
 const TKennlinie& curves() { return EDaten.WerzE[f_CurrentWerzNo()].Kennlinie; }
 
 double draught_poly(const vx::Arr2<TZahl, 1, 2, 0, 4>& c, int load, double x)
@@ -105,7 +140,7 @@ std::string with_breaks(int text)
 template <int High>
 void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<TZahl, 1, 2, 0, High>& in,
                       vx::Arr2<TZahl, 1, 2, 0, High>& out, int l, const char* letter, double min,
-                      std::int32_t topic, bool editable)
+                      std::int32_t topic, std::int32_t listBase, bool editable)
 {
     const std::int32_t top = y;
     for (int i = 0; i <= High; ++i) {
@@ -113,14 +148,14 @@ void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<T
                              {.Layout = "N.R", .Caption = letter + std::to_string(i), .Value = &in(l, i),
                               .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
                              {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000,
-                              .ListIds = {topic + i}});
+                              .ListIds = {listBase + i}});
         if (row && !editable) row->Editable = 0;
     }
     std::int32_t oy = top;
     for (int i = 0; i <= High; ++i)
         P_RowReal(&form, oy, c + 6,
                   {.Layout = "0.R", .Value = &out(l, i), .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
-                  {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000, .ListIds = {topic + i}});
+                  {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000, .ListIds = {listBase + i}});
     y = std::max(y, oy);
 }
 
@@ -184,9 +219,9 @@ void P_WerzDraughtRows(TvxForm& form, std::int32_t& y, std::int32_t column, int 
     P_WerzAlignDraughtSigns(w);
     TAuswahl& choice = vx::gHeaterPages.DraughtSignChoice;
     choice.Code = (e.PW[2].State & 1) != 0 ? 2 : 1;
+    const int choiceCaption = f_WerzHasMakerType(w) ? curve_text::DraughtFromTheCatalogue : curve_text::DraughtComputed;
     P_RowCheck(&form, y, column,
-               {.Layout = "N.C", .Caption = st[f_WerzHasMakerType(w) ? 1173 : 1788], .Value = &choice,
-                .OnCommit = P_WerzPWAutoSwitch});
+               {.Layout = "N.C", .Caption = st[choiceCaption], .Value = &choice, .OnCommit = P_WerzPWAutoSwitch});
     P_SeparatorRow(&form, y, column);
     const bool catalogue = f_WerzHasMakerType(w);
     const bool fanPressure = f_WerzHasFan(w) || f_WerzIsEngine(w);
@@ -205,30 +240,31 @@ void P_WerzDraughtRows(TvxForm& form, std::int32_t& y, std::int32_t column, int 
         for (TZahl* z : {&e.PWG[l], &e.HGV[l], &e.PWG[o], &e.HGV[o]})
             if (z->Quantity == 0) z->Quantity = 14;
         const double low = 0, high = f_HeaterPWPlausMax(w, l), max = f_HeaterPWAdmMax(w, l);
+        const int fanCaption = e.Kategorie.Code % 10 == 6 ? curve_text::ExhaustBackPressure : curve_text::FanPressure;
         TMV* fan = P_RowRealEx(&form, ly, col,
-                               {.Layout = layout, .Caption = st[e.Kategorie.Code % 10 == 6 ? 1952 : 969],
-                                .Value = &e.PWG[l], .InfoIds = {6210}, .OnCommit = P_WerzPWGChanged},
+                               {.Layout = layout, .Caption = st[fanCaption], .Value = &e.PWG[l],
+                                .InfoIds = {curve_help::Pressures}, .OnCommit = P_WerzPWGChanged},
                                {.LinkedRec = &e.PWG[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0,
-                                .MaxValue = max, .ListIds = {6260}});
+                                .MaxValue = max, .ListIds = {curve_list::Pressures}});
         if (fan && !fanPressure) fan->Editable = 0;
         P_RowRealEx(&form, ly, col,
-                    {.Layout = layout, .Caption = st[1162], .Value = &e.HGV[l], .InfoIds = {6210},
-                     .OnCommit = P_WerzHGVChanged},
+                    {.Layout = layout, .Caption = st[curve_text::PressureLossOfHeater], .Value = &e.HGV[l],
+                     .InfoIds = {curve_help::Pressures}, .OnCommit = P_WerzHGVChanged},
                     {.LinkedRec = &e.HGV[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = max,
-                     .ListIds = {6260}});
+                     .ListIds = {curve_list::Pressures}});
         for (int k = 1; k <= 2; ++k) magnitude[k].Value = e.PWX[k].Value;
         signY = ly;
         P_RowRealEx(&form, ly, col,
-                    {.Layout = layout, .Caption = f_SignCaptionOfWerz(w, 0), .Value = &magnitude[l], .InfoIds = {6210},
-                     .OnCommit = magnitude_changed},
+                    {.Layout = layout, .Caption = f_SignCaptionOfWerz(w, 0), .Value = &magnitude[l],
+                     .InfoIds = {curve_help::Pressures}, .OnCommit = magnitude_changed},
                     {.LinkedRec = &magnitude[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = max,
-                     .ListIds = {6260}});
+                     .ListIds = {curve_list::Pressures}});
         bottom = std::max(bottom, ly);
     }
     const int first = f_FirstLoadIndex(w);
     const double a = e.PW[first].Value, b = e.PW[2].Value;
     if (!(f_RealEQ(a, 0.0) && f_RealEQ(b, 0.0))) {
-        const int note = f_RealLT(a, 0.0) || f_RealLT(b, 0.0) ? 2425 : 2702;
+        const int note = f_RealLT(a, 0.0) || f_RealLT(b, 0.0) ? curve_text::PositivePressure : curve_text::Draught;
         P_LabelRight(&form, signY, column + 12, "(" + f_Text1(st[note]) + ")");
     }
     y = bottom;
@@ -238,22 +274,26 @@ void PA_WerzDiagram(TvxForm& form)
 {
     constexpr std::int32_t c = 26;
     std::int32_t y = 0;
-    const int w = f_WerzDetailPageStart(form, c, st[1344], true, y);
+    const int w = f_WerzDetailPageStart(form, c, st[curve_text::CharacteristicCurves], true, y);
     TWerzE& e = EDaten.WerzE[w];
     TKennlinie& k = e.Kennlinie;
     P_WerzDraughtRows(form, y, c, w, c + 6);
     P_SeparatorRow(&form, y, c);
     const std::int32_t infoY = y;
     if (EDaten.WTE[w].Vorh.Code == 2)
-        P_SpeedButton(&form, {.Top = infoY, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_exchanger_info});
+        P_SpeedButton(&form, {.Top = infoY, .Glyph = "SB_Info", .Hint = st[curve_text::Information],
+                              .OnClick = show_exchanger_info});
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1345], .Value = &k.Art, .InfoIds = {6510}, .OnCommit = P_WerzRefresh},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {6510},
+                {.Layout = "N.X1", .Caption = st[curve_text::Characteristic], .Value = &k.Art,
+                 .InfoIds = {curve_help::Characteristic}, .OnCommit = P_WerzRefresh},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {curve_list::Characteristics},
                  .ListFilter = f_HeaterHasMinLoad(w) ? "T" : "V"});
     const bool constMass = f_WerzConstMassFlow(w);
-    if (constMass) P_LabelRight(&form, y, c, "(" + f_Text1(st[923]) + ")");
+    if (constMass) P_LabelRight(&form, y, c, "(" + f_Text1(st[curve_text::IndependentOfTheDraught]) + ")");
     P_QuarterRow(y);
-    P_Labels2(&form, y, {TColumnText{c, with_breaks(1242)}, TColumnText{c + 6, with_breaks(332)}});
+    P_Labels2(&form, y,
+              {TColumnText{c, with_breaks(curve_text::Curve1Coefficients)},
+               TColumnText{c + 6, with_breaks(curve_text::Curve2Coefficients)}});
     const int l = k.Art.Code % 10 == 1 ? 1 : 2;
     if (CommonData1.GutachterModus.Code == 2) {
         auto expert = [](TZahl& z) { z.State = (z.State & 1) | 2; };
@@ -276,13 +316,15 @@ void PA_WerzDiagram(TvxForm& form)
             for (int i = 0; i <= 4; ++i)
                 for (TZahl* z : {&k.bi(l, i), &k.ba(l, i)})
                     if (z->Quantity == 0) z->Quantity = 14;
-            coefficient_rows<4>(form, y, c, k.bi, k.ba, l, "b", -1000, 6520, !constMass);
+            coefficient_rows<4>(form, y, c, k.bi, k.ba, l, "b", -1000, curve_help::DraughtCoefficients,
+                                curve_list::DraughtCoefficientsBase, !constMass);
         }
     } else {
         P_WerzPresetKennlinie(w, 1, false);
         P_KennlinieTempDiagram(d, w, l);
         P_DiagOnPage(&form, diagramY, 10, d);
-        coefficient_rows<2>(form, y, c, k.yi, k.ya, l, "y", -100, 6530, true);
+        coefficient_rows<2>(form, y, c, k.yi, k.ya, l, "y", -100, curve_help::TemperatureCoefficients,
+                            curve_list::TemperatureCoefficientsBase, true);
     }
     y = std::max(y, diagramY);
 }

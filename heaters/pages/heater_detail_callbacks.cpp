@@ -29,6 +29,31 @@ using vx::heater_pages::rebuild;
 using vx::heater_pages::werz;
 using vx::heater_pages::without_first_field;
 
+// The texts of the detail callbacks, by their number in the text table.
+namespace detail_text {
+constexpr int Information = 1253; // Information
+} // namespace detail_text
+
+// The help and information the buttons open.
+namespace detail_help {
+// the maker's information of a draught diverter and of a heat exchanger
+constexpr std::int32_t DiverterMaker = 80;
+constexpr std::int32_t ExchangerMaker = 84;
+// the heat generator's type, the heat exchanger's and the draught diverter's
+constexpr std::int32_t HeaterType = 6030;
+constexpr std::int32_t ExchangerType = 624;
+constexpr std::int32_t DiverterType = 650;
+// the row of the draught diverter's type help
+constexpr std::int32_t DiverterTypeRow = 68;
+// the information on the certified-device list
+constexpr std::int32_t CertifiedDevices = 850;
+} // namespace detail_help
+
+// The messages the callbacks show.
+namespace detail_message {
+constexpr std::int64_t CertifiedDevices = 93100; // "The boiler information states how the heat generator may be ..."
+} // namespace detail_message
+
 // Maker row of a product of the heat generator: info texts of the chosen
 // line, the delete entry clears maker and type, a new maker drops the type.
 void product_maker_chosen(TAuswahl& maker, TAuswahl& type, TString& makerInfo, TString& makerExtra)
@@ -84,8 +109,8 @@ void open_doc(const TString& name)
     ApprovalButtonsBlink = false;
     rebuild();
     if (!doc_named(name)) return;
-    if (!f_OpenWebDocument(137, P_DocUrlZUL(name.Text, ".pdf"), true))
-        f_OpenWebDocument(137, P_DocUrlZUL(name.Text, ".PDF"), false);
+    if (!f_OpenWebDocument(vx::product_document::Approval, P_DocUrlZUL(name.Text, ".pdf"), true))
+        f_OpenWebDocument(vx::product_document::Approval, P_DocUrlZUL(name.Text, ".PDF"), false);
 }
 
 void limit_sides(TQuerschnittE& limited, const TQuerschnittE& by)
@@ -212,7 +237,11 @@ void P_ToggleRSSAlterZetaDP()
     rebuild();
 }
 
-void P_ShowHKIHelp() { P_ShowInfoText(850, f_Text1(st[1253]), f_MeldText(93100)); }
+void P_ShowHKIHelp()
+{
+    P_ShowInfoText(detail_help::CertifiedDevices, f_Text1(st[detail_text::Information]),
+                   f_MeldText(detail_message::CertifiedDevices));
+}
 
 // The maker's sheet (address, mail, links and picture of its catalogue line)
 // and the type's sheet of the catalogue line of the type row.
@@ -225,7 +254,7 @@ void P_ShowWerzMakerInfo()
 void P_ShowWerzTypeInfo()
 {
     const TWerzE& w = werz();
-    P_ShowFieldHelp(6030, w.TypInfo.Text, w.HerstInfo.Text);
+    P_ShowFieldHelp(detail_help::HeaterType, w.TypInfo.Text, w.HerstInfo.Text);
 }
 
 void P_ShowWerzHKIInfo()
@@ -237,25 +266,26 @@ void P_ShowWerzHKIInfo()
 void P_ShowWTEInfo()
 {
     const TWT& t = EDaten.WTE[f_CurrentWerzNo()];
-    P_ShowInfoText(84, t.Hersteller.Text, t.HerstInfo.Text);
+    P_ShowInfoText(detail_help::ExchangerMaker, t.Hersteller.Text, t.HerstInfo.Text);
 }
 
 void P_ShowWTETypeHelp()
 {
     const TWT& t = EDaten.WTE[f_CurrentWerzNo()];
-    P_ShowFieldHelp(624, t.TypZusInfo.Text, t.Hersteller.Text, 'T', 0, t.Typ.Text);
+    P_ShowFieldHelp(detail_help::ExchangerType, t.TypZusInfo.Text, t.Hersteller.Text, 'T', 0, t.Typ.Text);
 }
 
 void P_ShowRSSInfo()
 {
     const TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
-    P_ShowInfoText(80, r.Hersteller.Text, r.HerstInfo.Text);
+    P_ShowInfoText(detail_help::DiverterMaker, r.Hersteller.Text, r.HerstInfo.Text);
 }
 
 void P_ShowRSSTypeHelp()
 {
     const TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
-    P_ShowFieldHelp(650, r.TypZusInfo.Text, r.Hersteller.Text, 'R', 68, r.Typ.Text);
+    P_ShowFieldHelp(detail_help::DiverterType, r.TypZusInfo.Text, r.Hersteller.Text, 'R', detail_help::DiverterTypeRow,
+                    r.Typ.Text);
 }
 
 void P_OpenWerzApprovalDoc1() { open_doc(werz().DownHE1); }

@@ -41,6 +41,44 @@ namespace {
 
 constexpr std::int32_t kColumn = 19;
 
+// The texts of the heat-generator page, by their number in the text table.
+namespace heater_text {
+constexpr int Emissions = 757;            // Emissions
+constexpr int NominalHeatInput = 852;     // Nominal heat input
+constexpr int HeaterFilter = 868;         // Filter|Heat-generator filter
+constexpr int Manufacturer = 1166;        // Manufacturer
+constexpr int Information = 1253;         // Information
+constexpr int Category = 1300;            // Category|Category
+constexpr int Data = 1338;                // Data|Data
+constexpr int NominalHeatOutput = 1748;   // Nominal heat output
+constexpr int Draught = 1796;             // Draught
+constexpr int DraughtDiverter = 2121;     // Pressure loss of the draught diverter
+constexpr int Dust = 2309;                // Dust
+constexpr int Type = 2420;                // Type
+constexpr int HeatExchanger = 2587;       // Heat exchanger|Heat exchangers
+constexpr int Efficiency = 2671;          // Efficiency
+} // namespace heater_text
+
+// The help topics (F1) of the rows.
+namespace heater_help {
+constexpr std::int32_t Category = 6010;
+constexpr std::int32_t Manufacturer = 6020;
+constexpr std::int32_t Type = 6030;
+constexpr std::int32_t Fuel = 6050;
+constexpr std::int32_t SizingWindow = 6060;
+constexpr std::int32_t FlueGasWindow = 6070;
+constexpr std::int32_t DraughtWindow = 6080;
+constexpr std::int32_t EfficiencyWindow = 6090;
+constexpr std::int32_t EmissionsWindow = 6100;
+constexpr std::int32_t DraughtDiverterWindow = 6110;
+constexpr std::int32_t HeatExchangerWindow = 6120;
+} // namespace heater_help
+
+// The selection lists of the rows.
+namespace heater_list {
+constexpr std::int32_t Fuels = heater_help::Fuel; // list 6050
+} // namespace heater_list
+
 
 // The maker numbers the filter uses: the heat generator's list with the
 // chosen maker added when it is missing.
@@ -135,27 +173,36 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
         return;
     }
     if (c == 80) {
-        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
+        P_RowWindow(&form, y, column,
+                    {.Layout = "N.X2", .Caption = st[heater_text::Data], .InfoIds = {heater_help::SizingWindow}},
                                       {.LinkedPage = page_id::HeaterData});
         return;
     }
     if (c == 100) return;
+    // The window shows the value the heat generator is sized by, under that
+    // value's name: its nominal heat output, or its heat input where it is
+    // given by that alone.
     const int n = f_CurrentWerzNo();
-    const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
+    const bool byInput = !f_WerzSizedByQN(n) && f_WerzSizedByQF(n);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
-                {.LinkedPage = page_id::HeaterData, .WindowText = value_if_given(size, 11)});
-    P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
+                {.Layout = "N.X2",
+                 .Caption = st[byInput ? heater_text::NominalHeatInput : heater_text::NominalHeatOutput],
+                 .InfoIds = {heater_help::SizingWindow}},
                 {.LinkedPage = page_id::HeaterData,
-                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], vx::qTemperature)})});
+                 .WindowText = value_if_given(byInput ? w.QF[2] : w.QN[2], vx::qPower)});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
-                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], 14)});
+                {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption,
+                 .InfoIds = {heater_help::FlueGasWindow}},
+                {.LinkedPage = page_id::HeaterData,
+                 .WindowText =
+                     joined({value_if_given(w.mW[2], vx::qMassFlow), value_if_given(w.TW[2], vx::qTemperature)})});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[heater_text::Draught], .InfoIds = {heater_help::DraughtWindow}},
+                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], vx::qPressure)});
     // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}},
-                {.LinkedPage = page_id::HeaterCombustionAir, .WindowText = value_if_given(w.Eta[2], 13)});
+                {.Layout = "N.X2", .Caption = st[heater_text::Efficiency], .InfoIds = {heater_help::EfficiencyWindow}},
+                {.LinkedPage = page_id::HeaterCombustionAir, .WindowText = value_if_given(w.Eta[2], vx::qRatio)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -171,16 +218,37 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     // Each value under its own name and unit, in the order of the emission
     // page: the dust name (2309) belongs to the dust value, the efficiency
     // is named as such.
-    add("CO", w.BIVCO, 44);
-    add(f_Text1(st[2671]), w.BIVEta, 13);
-    add(f_Text1(st[2309]), w.BIVStaub, 43);
-    add("NOx", w.BIVNOx, 44);
-    add("CnHm", w.BIVCnHm, 44);
+    add("CO", w.BIVCO, vx::qConcentrationPpm);
+    add(f_Text1(st[heater_text::Efficiency]), w.BIVEta, vx::qRatio);
+    add(f_Text1(st[heater_text::Dust]), w.BIVStaub, vx::qConcentration);
+    add("NOx", w.BIVNOx, vx::qConcentrationPpm);
+    add("CnHm", w.BIVCnHm, vx::qConcentrationPpm);
     P_HalfRow(y);
-    P_HeadingLeft(&form, y, column, st[757]);
+    P_HeadingLeft(&form, y, column, st[heater_text::Emissions]);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}}, {.LinkedPage = page_id::HeaterEmissions,
-                                                                            .WindowText = text});
+                {.Layout = "N.X2", .Caption = st[heater_text::Emissions], .InfoIds = {heater_help::EmissionsWindow}},
+                {.LinkedPage = page_id::HeaterEmissions, .WindowText = text});
+}
+
+// The draught diverter's and the heat exchanger's windows, each under its
+// heading.
+void accessory_rows(TvxForm& form, std::int32_t& y, std::int32_t column, const TWerzE& w, int n)
+{
+    P_HalfRow(y);
+    P_HeadingLeft(&form, y, column, st[heater_text::DraughtDiverter]);
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[heater_text::DraughtDiverter],
+                 .InfoIds = {heater_help::DraughtDiverterWindow}},
+                {.LinkedPage = page_id::HeaterCatalogue,
+                 .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
+                                              EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
+    P_HeadingLeft(&form, y, column, st[heater_text::HeatExchanger]);
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = f_Text1(st[heater_text::HeatExchanger]),
+                 .InfoIds = {heater_help::HeatExchangerWindow}},
+                {.LinkedPage = page_id::HeatExchanger,
+                 .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
+                                              EDaten.WTE[n].Typ)});
 }
 
 } // namespace
@@ -196,7 +264,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .InfoIds = {6010},
+                {.Layout = "N.X2", .Caption = st[heater_text::Category], .Value = &w.KategorieVorwahl,
+                 .InfoIds = {heater_help::Category},
                  .OnCommit = P_WerzCategoryChosen},
                 {.LowestCode = -1, .HighestCode = 100, .ListIds = {f_FuelListId()}, .ListFilter = categoryFilter});
 
@@ -207,15 +276,18 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .InfoIds = {6020},
+                {.Layout = "N.X2", .Caption = st[heater_text::Manufacturer], .Value = &w.Hersteller,
+                 .InfoIds = {heater_help::Manufacturer},
                  .OnCommit = P_WerzMakerChosen, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
                 f_WerzMakerList(letters, &w.UeNaHerstellerS));
     const bool maker = w.Hersteller.Code > 0;
     if (f_InfoTextsAvailable() && maker)
-        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
+        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[heater_text::Information],
+                              .OnClick = show_maker_info});
     if (!w.HKIHer.Text.empty())
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_InfoHKI",
-                              .Hint = "HKI - " + f_Text2(st[1253]), .OnClick = show_certified_devices});
+                              .Hint = "HKI - " + f_Text2(st[heater_text::Information]),
+                              .OnClick = show_certified_devices});
 
     // The type row governs the buffer fields a chosen catalogue line fills.
     AKFieldTable fields;
@@ -236,12 +308,12 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t typeY = y;
     const std::string storedType = w.Typ.Text;
     TMV* typeRow = P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .InfoIds = {6030},
-                 .OnCommit = P_WerzTypeChosen},
+                               {.Layout = "N.X2", .Caption = st[heater_text::Type], .Value = &w.Typ,
+                                .InfoIds = {heater_help::Type}, .OnCommit = P_WerzTypeChosen},
                                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
                                 .ListIds = typeLists, .OnExtra = maker ? P_OpenWerzPage62 : NoCallback,
-                                .ExtraHint = maker ? st[868] : std::string(), .ExtraGlyph = maker ? "SB_F5Filter" : "",
-                                .ListFilter = deliverable, .FillRecs = fill});
+                                .ExtraHint = maker ? st[heater_text::HeaterFilter] : std::string(),
+                                .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = deliverable, .FillRecs = fill});
     // A type no list of the chosen maker holds (a hand-entered appliance, a
     // project of an older catalogue) keeps the text it was stored with.
     keep_own_text(typeRow, w.Typ, storedType, {});
@@ -249,7 +321,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     if (typeRow && !maker) typeRow->EmptyListNote = f_MeldText(kMeldChooseMakerFirst);
     if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
         P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
-                              .Hint = st[1253], .OnClick = show_type_info});
+                              .Hint = st[heater_text::Information], .OnClick = show_type_info});
 
     if (w.Brennstoff.Code == 10 && w.Kategorie.Code == 16) w.Brennstoff.Code = 11;
     std::string fuelLetters;
@@ -257,32 +329,19 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::string storedFuel = w.Brennstoff.Text;
     TMV* fuelRow = P_RowSelect(&form, y, column,
                                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff,
-                                .InfoIds = {6050}, .OnCommit = P_WerzFuelChosen},
-                               {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
+                                .InfoIds = {heater_help::Fuel}, .OnCommit = P_WerzFuelChosen},
+                               {.LowestCode = 1, .HighestCode = 999, .ListIds = {heater_list::Fuels},
+                                .ListFilter = fuelLetters});
     // A stored fuel the category's filter hides would show its nearest
     // neighbour in the filtered list (and write that text into the project):
     // it keeps the text of its own row.
-    keep_own_text(fuelRow, w.Brennstoff, storedFuel, {6050});
+    keep_own_text(fuelRow, w.Brennstoff, storedFuel, {heater_list::Fuels});
 
     P_HalfRow(y);
     category_rows(form, y, column, w);
     emission_rows(form, y, column, w);
 
-    if (ParameterAutomat == 0) {
-        P_HalfRow(y);
-        P_HeadingLeft(&form, y, column, st[2121]);
-        P_RowWindow(&form, y, column,
-                    {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}},
-                    {.LinkedPage = page_id::HeaterCatalogue,
-                     .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
-                                                  EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
-        P_HeadingLeft(&form, y, column, st[2587]);
-        P_RowWindow(&form, y, column,
-                    {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}},
-                    {.LinkedPage = page_id::HeatExchanger,
-                     .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
-                                                  EDaten.WTE[n].Typ)});
-    }
+    if (ParameterAutomat == 0) accessory_rows(form, y, column, w, n);
 }
 
 void PA_Werz(TvxForm& form)

@@ -23,6 +23,35 @@
 
 namespace {
 
+// The texts of the masonry-heater block, by their number in the text table.
+namespace masonry_text {
+constexpr int Fuel = 353;             // Fuel
+constexpr int Product = 355;          // Product|Products
+constexpr int ValuesFound = 396;      // Values found
+constexpr int Dimensions = 595;       // Dimensions
+constexpr int Details = 598;          // Details
+constexpr int FireChamber = 848;      // Fire chamber
+constexpr int FluePasses = 1094;      // Flue passes
+constexpr int Data = 1338;            // Data|Data
+constexpr int NotMet = 1772;          // Not met
+constexpr int Ok = 1886;              // OK|Please check the inputs
+} // namespace masonry_text
+
+// The help topics (F1) of the windows.
+namespace masonry_help {
+constexpr std::int32_t Fuel = 17600;
+constexpr std::int32_t FireChamber = 17610;
+constexpr std::int32_t FluePasses = 17620;
+constexpr std::int32_t Data = 17630;
+constexpr std::int32_t Dimensions = 17660;
+} // namespace masonry_help
+
+// The selection lists whose texts the windows show.
+namespace masonry_list {
+constexpr std::int32_t Fuels = 6050;
+constexpr std::int32_t ConstructionTypes = 6695;
+} // namespace masonry_list
+
 
 // Plain number text of a length in metres times the factor, with its unit.
 std::string scaled(double value, double factor, const char* unit)
@@ -57,15 +86,15 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     TWerzE& e = EDaten.WerzE[w];
     P_HalfRow(y);
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[353], .InfoIds = {17600}},
+                {.Layout = "N.X2", .Caption = st[masonry_text::Fuel], .InfoIds = {masonry_help::Fuel}},
                 {.LinkedPage = page_id::MasonryHeaterFuel,
-                 .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[355]) + " " +
-                                                 f_AuswahlText(e.GO.Bauart, {6695})});
+                 .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[masonry_text::Product]) + " " +
+                               f_AuswahlText(e.GO.Bauart, {masonry_list::ConstructionTypes})});
     if (!f_RealGT(e.QN[2].Value, 0.0)) return;
     const bool moduleA = f_TrolGOAActive();
     const std::int32_t fireY = y;
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[848], .InfoIds = {17610}},
+                {.Layout = "N.X2", .Caption = st[masonry_text::FireChamber], .InfoIds = {masonry_help::FireChamber}},
                 {.LinkedPage = page_id::MasonryHeaterFireChamber,
                  .WindowText = scaled(e.GO.xFR.Value, 100, "cm") + " x " + scaled(e.GO.yFR.Value, 100, "cm") +
                                " x " + scaled(e.GO.zFR.Value, 100, "cm")});
@@ -77,7 +106,7 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     const THGZE& g = EDaten.HGZE[w];
     const std::int32_t passY = y;
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[1094], .InfoIds = {17620}},
+                {.Layout = "N.X2", .Caption = st[masonry_text::FluePasses], .InfoIds = {masonry_help::FluePasses}},
                 {.LinkedPage = page_id::MasonryHeaterPasses,
                  .WindowText = scaled(g.LGesamt.Value, 1, "m") + " / " + scaled(g.QSm.QA.Value, 10000, "cm\xB2")});
     if (moduleA) {
@@ -86,26 +115,27 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
         P_SeparatorRow(form, y, column);
         const bool ok = f_TrolAllOk(w);
         P_SpeedButton(form, {.Top = y, .Left = 12 * column - 45, .Glyph = ok ? "ErgOK" : "ErgNOK",
-                             .Hint = st[ok ? 1886 : 1772]});
-        P_SpeedButton(form, {.Top = y - 6, .Glyph = "SB_Info", .Hint = st[598], .OnClick = verdict_info});
+                             .Hint = st[ok ? masonry_text::Ok : masonry_text::NotMet]});
+        P_SpeedButton(form, {.Top = y - 6, .Glyph = "SB_Info", .Hint = st[masonry_text::Details],
+                             .OnClick = verdict_info});
         P_TrolVerdictText(w, 0, false, text, false);
         P_LabelRight(form, y, column, text);
     }
     if (form) y = std::max(y, f_WerzRowsAboveBottom(*form, 7));
     P_SeparatorRow(form, y, column);
-    P_HeadingLeft(form, y, column, st[396]);
+    P_HeadingLeft(form, y, column, st[masonry_text::ValuesFound]);
     P_QuarterRow(y);
     P_PWToMagnitudeAndSign(w);
     P_RowWindow(form, y, column,
-                {.Layout = "N.X1", .Caption = st[1338], .InfoIds = {17630}},
+                {.Layout = "N.X1", .Caption = st[masonry_text::Data], .InfoIds = {masonry_help::Data}},
                 {.LinkedPage = page_id::HeaterData,
                  .WindowText = f_WerzValueText(e.mW[2], 9) + " / " + f_WerzValueText(e.TW[2], 12) + " / " +
                                f_WerzValueText(e.PW[2], 14)});
     P_RowWindow(form, y, column,
-                {.Layout = "N.X1", .Caption = st[595], .InfoIds = {17660}},
+                {.Layout = "N.X1", .Caption = st[masonry_text::Dimensions], .InfoIds = {masonry_help::Dimensions}},
                 {.LinkedPage = page_id::MasonryHeaterHeatStorage,
                  .WindowText = f_WerzValueText(e.GO.Brennstoffdurchsatz, 10) + " " +
-                                                 f_AuswahlText(e.Brennstoff, {6050})});
+                               f_AuswahlText(e.Brennstoff, {masonry_list::Fuels})});
 }
 
 void P_ShowTrolVerdict()

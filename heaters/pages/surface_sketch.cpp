@@ -22,7 +22,24 @@ using vx::widgets::TColor;
 
 namespace {
 
+// The texts of the sketch, by their number in the text table.
+namespace sketch_text {
+constexpr int InnerSide = 32;                   // Inner side
+constexpr int OuterWallOutdoors = 331;          // Outer wall outdoors
+constexpr int Insulation = 560;                 // Insulation|Insulations
+constexpr int TemperatureAtOuterSurface = 1268; // Temperature at the outer surface
+constexpr int SurfaceTemperature = 1839;        // Surface temperature|Surface temperature
+constexpr int Surroundings = 2443;              // Surroundings
+constexpr int Surface = 2599;                   // Surface
+} // namespace sketch_text
+
 std::string sketch_temperature(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
+
+// A label of the sketch with the temperature it names.
+std::string with_temperature(int text, double temperature)
+{
+    return f_JoinTexts({f_Text1(st[text]), " ", sketch_temperature(temperature)});
+}
 
 // The outline of an ellipse inside r, as a polygon the canvas can fill.
 std::vector<TPoint> ellipse_points(const TRect& r)
@@ -76,10 +93,11 @@ int f_ObTSketchWidth()
     font.Size = 8;
     int widest = 0;
     for (const std::string& text :
-         {f_JoinTexts({f_Text1(st[32]), " ", sketch_temperature(ob.Te.Value)}), f_Text1(st[560]), f_Text1(st[331]),
-          f_Text1(st[1268]), f_Text1(st[1839]),
-          f_JoinTexts({f_Text1(st[2599]), " ", sketch_temperature(ob.TObf.Value)}),
-          f_JoinTexts({f_Text1(st[2443]), " ", sketch_temperature(ob.Tu.Value)})})
+         {with_temperature(sketch_text::InnerSide, ob.Te.Value), f_Text1(st[sketch_text::Insulation]),
+          f_Text1(st[sketch_text::OuterWallOutdoors]),
+          f_Text1(st[sketch_text::TemperatureAtOuterSurface]), f_Text1(st[sketch_text::SurfaceTemperature]),
+          with_temperature(sketch_text::Surface, ob.TObf.Value),
+          with_temperature(sketch_text::Surroundings, ob.Tu.Value)})
         widest = std::max(widest, vx::widgets::text_width(font, text));
     return f_MmToPixX(1, 5 + 6 + 4 + 26 + 3) + widest + 4;
 }
@@ -150,14 +168,15 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
     canvas.Font.Name = print ? "Arial" : "MS Sans Serif";
     canvas.Font.Size = print ? 9 : 8;
     canvas.Font.Color = ink;
-    canvas.TextOut(t, h + py(6), f_JoinTexts({f_Text1(st[32]), " ", sketch_temperature(ob.Te.Value)}));
-    if (insulated) canvas.TextOut(t, m - py(1), f_Text1(st[560]));
-    canvas.TextOut(t, o + py(1), f_Text1(st[ob.WandE.InnenAussen.Code == 2 ? 331 : 1268]));
+    canvas.TextOut(t, h + py(6), with_temperature(sketch_text::InnerSide, ob.Te.Value));
+    if (insulated) canvas.TextOut(t, m - py(1), f_Text1(st[sketch_text::Insulation]));
+    canvas.TextOut(t, o + py(1), f_Text1(st[ob.WandE.InnenAussen.Code == 2 ? sketch_text::OuterWallOutdoors
+                                                                       : sketch_text::TemperatureAtOuterSurface]));
     if (f_IsUndefined(ob.TObf.Value))
-        canvas.TextOut(t, h + py(16), f_Text1(st[1839]));
+        canvas.TextOut(t, h + py(16), f_Text1(st[sketch_text::SurfaceTemperature]));
     else
-        canvas.TextOut(t, h + py(16), f_JoinTexts({f_Text1(st[2599]), " ", sketch_temperature(ob.TObf.Value)}));
-    canvas.TextOut(t, w + py(2), f_JoinTexts({f_Text1(st[2443]), " ", sketch_temperature(ob.Tu.Value)}));
+        canvas.TextOut(t, h + py(16), with_temperature(sketch_text::Surface, ob.TObf.Value));
+    canvas.TextOut(t, w + py(2), with_temperature(sketch_text::Surroundings, ob.Tu.Value));
     canvas.PenColor = ink;
     canvas.PenWidth = 1;
     const int cx = fx + (px(20) + wide) / 2, cy = fy - py(10);

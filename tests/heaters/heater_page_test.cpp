@@ -234,6 +234,40 @@ TEST_F(HeaterPage, FlueGasWindowLeavesOutValuesNotGiven)
     }
 }
 
+// The first window shows the value the heat generator is sized by under
+// that value's name: a boiler of 35 kW output and 38.04 kW heat input given
+// by both reads 35 kW as its nominal heat output, one given by its heat
+// input alone reads 38.04 kW as its nominal heat input (not as "Data").
+TEST_F(HeaterPage, SizingWindowNamesTheValueItShows)
+{
+    struct Case {
+        const char* Name;
+        int ByOutput, ByInput; // xDispQN, xDispQF: 2 given by it
+        int Caption;           // text of the row's name
+        const char* Value;
+    };
+    for (const Case& c : {
+             Case{"output and input", 2, 2, 1748, "35 kW"},
+             Case{"output alone", 2, 1, 1748, "35 kW"},
+             Case{"input alone", 1, 2, 852, "38,04 kW"},
+         }) {
+        SCOPED_TRACE(c.Name);
+        project([&c](TWerzE& w) {
+            w.xDispQN.Code = c.ByOutput;
+            w.xDispQF.Code = c.ByInput;
+            w.QN[2] = TZahl{'R', 0, 35.0, vx::qPower, 1};
+            w.QF[2] = TZahl{'R', 0, 38.04, vx::qPower, 1};
+        });
+        TvxForm& f = open();
+        const TMV* window = nullptr;
+        for (int i = 1; i <= f.Rows.Used && !window; ++i)
+            if (f.Rows[i].Kind == 'F' && f.Rows[i].LinkedPage == page_id::HeaterData) window = &f.Rows[i];
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->NameLabel.Caption(), f_Text1(st[c.Caption]));
+        EXPECT_EQ(window->Text, c.Value);
+    }
+}
+
 TEST_F(HeaterPage, SolidFuelWithoutEmissionValuesShowsAnEmptyEmissionWindow)
 {
     project([](TWerzE& w) {

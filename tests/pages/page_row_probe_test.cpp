@@ -5,9 +5,13 @@
 // it is valid only with the value in range (tests/support/page_row_probe.h).
 // The whole of the pages' number rows: bench/page_row_probe.cpp.
 #include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "heaters/pages/heater_pages_state.h"
+#include "texts/format/value_format.h"
+#include "texts/texts_state.h"
 
 #include "support/env_testing.h"
 #include "support/page_row_probe.h"
@@ -103,8 +107,9 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 // A number typed just beyond the limits of a row whose change the page
 // follows up (a room's volume, on the network's table and on the room's own
 // page, gives its floor area; a soot-fire diameter of nothing takes the
-// product's; a junction's angle its kind), or whose default lies at its
-// lower limit (a soot fire that falls back at once, in 0 min): the message
+// product's; a junction's angle its kind; a heat generator's pressure loss
+// of nothing its standard value), or whose default lies at its lower limit
+// (a soot fire that falls back at once, in 0 min): the message
 // names the typed value, both limits and the value put in, that value is
 // the one the row then holds, and the value before can be typed again.
 TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
@@ -114,8 +119,12 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     struct Row {
         int page;
         TZahl* rec;
+        // A check box the user clears first, as he takes over values the
+        // program set (the heat generator's draught values).
+        TAuswahl* untick = nullptr;
     };
     TRaumE& room = EDaten.LvbE[1].RaumE[1];
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
     const Row rows[] = {
         {page_id::CombustionAirOverview, &room.RVolE},
         {page_id::RoomVolume, &room.RXE},
@@ -127,10 +136,12 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
         {page_id::SootFireIndustrialPipe, &EDaten.RuBE.DurchmesserE},
         {page_id::Junction, &EDaten.KnoE[1].Wid.Win},
         {page_id::SootFireFuel, &EDaten.RuBE.AbfallE},
+        {page_id::HeaterCurves, &stove.HGV[2], &vx::gHeaterPages.DraughtSignChoice},
     };
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
+        if (r.untick) j.pick(j.row(r.page, r.untick), 1);
         TMV* row = j.row(r.page, r.rec);
         ASSERT_NE(row, nullptr) << r.page << j.faults_text();
         std::vector<std::string> texts = vx::test::beyond_limit_texts(*row);
@@ -143,7 +154,43 @@ TEST_F(PageRowProbe, AValueBeyondARowsLimitsIsReplacedByTheValueTheMessageNames)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried, 10 * 5) << "five texts into each of the ten rows";
+    EXPECT_EQ(probe.Tried, 11 * 5) << "five texts into each of the eleven rows";
+}
+
+// A heat generator's pressure loss of 0 Pa stands for one not given: the
+// usual value takes its place, and the message names it with the row's
+// limits; a value of the user's own above 0 Pa is kept without a word.
+TEST_F(PageRowProbe, APressureLossOfNothingIsReplacedByTheUsualValueTheMessageNames)
+{
+    PageJourney& j = *journey;
+    ASSERT_NO_FATAL_FAILURE(design());
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    j.open(page_id::HeaterCurves, 1);
+    j.pick(j.row(page_id::HeaterCurves, &vx::gHeaterPages.DraughtSignChoice), 1);
+    struct Typed {
+        const char* text;
+        bool replaced;
+    };
+    for (const Typed& t : {Typed{"0", true}, Typed{"0,5", false}, Typed{"12", false}}) {
+        SCOPED_TRACE(t.text);
+        j.open(page_id::HeaterCurves, 1);
+        TMV* r = j.row(page_id::HeaterCurves, &stove.HGV[2]);
+        ASSERT_NE(r, nullptr) << j.faults_text();
+        const auto shown = [r](double x) { return f_FmtValueUnit(r->Quantity, r->UnitIndex, x); };
+        vx::gTexts.MeldRec = {};
+        j.type(r, t.text);
+        const std::string told = vx::gTexts.MeldRec.text;
+        if (!t.replaced) {
+            EXPECT_DOUBLE_EQ(stove.HGV[2].Value, f_StrToReal(t.text));
+            EXPECT_EQ(told, "");
+            continue;
+        }
+        EXPECT_GT(stove.HGV[2].Value, 0);
+        for (const double named : {stove.HGV[2].Value, r->MinValue, r->MaxValue})
+            EXPECT_NE(told.find(shown(named)), std::string::npos) << shown(named) << " in " << told;
+        EXPECT_EQ(told.find("%%"), std::string::npos) << told;
+    }
+    EXPECT_TRUE(j.Faults.empty()) << j.faults_text();
 }
 
 // The combustion air the program derives from the flue gas is set by the

@@ -129,7 +129,11 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     chimney/pages/geometry_pages.cpp chimney/pages/outlet_calc_pages.cpp chimney/pages/outlet_fitting_block.cpp
     chimney/pages/outlet_pages.cpp chimney/pages/outlet_position_page.cpp chimney/pages/outlet_sketches.cpp
     chimney/pages/page_services.cpp chimney/pages/product_pages.cpp chimney/pages/product_pages_walls.cpp
-    chimney/pages/silencer_pages.cpp chimney/pages/surroundings_pages.cpp'
+    chimney/pages/silencer_pages.cpp chimney/pages/surroundings_pages.cpp
+    heaters/pages/heater_page.cpp heaters/pages/heater_callbacks.cpp heaters/pages/heater_detail_callbacks.cpp
+    heaters/pages/heater_curve_pages.cpp heaters/pages/masonry_block.cpp heaters/pages/surface_sketch.cpp
+    heaters/pages/breeching_block.cpp heaters/pages/approval_rows.cpp heaters/pages/connector_geometry_pages.cpp
+    heaters/pages/connector_pages.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"
