@@ -17,6 +17,7 @@
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
@@ -40,6 +41,12 @@ constexpr int BehindBreeching = 2090;      // Behind the breeching (per flue)
 constexpr int HeatGenerator = 2644;        // Heat generator
 constexpr int HandedOverValues = 2791;     // Values handed over at the breeching
 } // namespace breeching_text
+
+// Where the values handed over at the breeching stand.
+namespace breeching_message {
+constexpr std::int64_t DirectlyBehindBreeching = 98952;     // (directly behind the breeching)
+constexpr std::int64_t ConnectingPieceToBreeching = 98953;  // (connecting piece up to the breeching)
+} // namespace breeching_message
 
 // The flue count of the cross-section that carries the flue gas in the
 // product of path item a; 0 for an item without product.
@@ -208,9 +215,9 @@ void P_PrintBreechingBlock(int& y, int mode, int item, int side)
             P_PrintTitle3(y, st[breeching_text::HandedOverValues]);
             row(y, st[breeching_text::FlueGasTemperature],
                 [](const TLoadValues& l) { return temperature(l.SplitTemp); },
-                " (Direkt hinter dem Hosenst\xFC" "ck)");
+                " " + f_MeldText(breeching_message::DirectlyBehindBreeching));
             row(y, f_SignCaptionOfWerz(set, 0), [](const TLoadValues& l) { return pressure(l.PipePressure); },
-                " (Verbindungsst\xFC" "ck bis zum Hosenst\xFC" "ck)");
+                " " + f_MeldText(breeching_message::ConnectingPieceToBreeching));
         }
         P_PrintBlankLines(y, 1);
     }

@@ -52,6 +52,11 @@ constexpr std::int32_t Fuels = 6050;
 constexpr std::int32_t ConstructionTypes = 6695;
 } // namespace masonry_list
 
+// The messages of the block.
+namespace masonry_message {
+constexpr std::int64_t SizingTitle = 98951; // Sizing
+} // namespace masonry_message
+
 
 // Plain number text of a length in metres times the factor, with its unit.
 std::string scaled(double value, double factor, const char* unit)
@@ -142,5 +147,5 @@ void P_ShowTrolVerdict()
 {
     std::string text;
     P_TrolVerdictText(f_CurrentWerzNo(), 0, true, text, false);
-    f_MeldTextOK(2, "Auslegung", text, "");
+    f_MeldTextOK(2, f_MeldText(masonry_message::SizingTitle), text, "");
 }

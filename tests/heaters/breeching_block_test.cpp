@@ -154,8 +154,8 @@ TEST_F(BreechingBlock, PrintsTheMethodAndBothSidesPerLoad)
                     "T1569\t5 Pa\t10 Pa\n"
                     "T2544\t" + f_ProductSectionText(0, 1, 1) + "\n"
                     "T2791\n"
-                    "T63\t102" + deg + "\t147,3" + deg + " (Direkt hinter dem Hosenst\xFC" "ck)\n"
-                    "T1569\t1,5 Pa\t3,4 Pa (Verbindungsst\xFC" "ck bis zum Hosenst\xFC" "ck)\n"
+                    "T63\t102" + deg + "\t147,3" + deg + " M98952 %% %%\n"
+                    "T1569\t1,5 Pa\t3,4 Pa M98953 %% %%\n"
                     "T2090\n"
                     "T2644\tT2365\tT2544\n"
                     "T1748\t8 kW\t20 kW\n"
@@ -181,8 +181,8 @@ TEST_F(BreechingBlock, AnOpenFireplaceKeepsOnlyTheHandedOverValues)
     const auto lines = window_lines([](int& y) { P_PrintBreechingBlock(y, 0, 1, 1); });
     const std::string deg = f_FmtValueUnit(12, 2, 273).substr(1);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "T2089", "T2791", "T63\t147,3" + deg + " (Direkt hinter dem Hosenst\xFC" "ck)",
-                         "T1569\t3,4 Pa (Verbindungsst\xFC" "ck bis zum Hosenst\xFC" "ck)"}));
+                         "T2089", "T2791", "T63\t147,3" + deg + " M98952 %% %%",
+                         "T1569\t3,4 Pa M98953 %% %%"}));
 }
 
 // The method text ships in German and English, switched on.
