@@ -540,6 +540,20 @@ struct HeldFlow {
     }
 };
 
+// Whether every firing heat generator that flows in the case's flows x0
+// still flows, at least the standstill share, in the others' balance the
+// held flow holds now.
+bool others_keep_flowing(const HeldFlow& held, const Vec& x0)
+{
+    for (int i = 0; i < held.q.u.n; ++i) {
+        const int k = i < held.f ? i : i + 1;
+        if (f_WerzActiveInCase(held.q.c, held.q.u.h[i]) && x0[k] > 0.0 &&
+            held.y[i] < vx::kStandstillShare * held.q.u.mW[i])
+            return false;
+    }
+    return true;
+}
+
 // The balance of continue_in_firing_flow read off the others' balance
 // along f's flow: the root of f's residual between the shares a and b
 // (residuals ra and rb of opposite sign) narrowed to the balance's
@@ -1442,18 +1456,9 @@ bool flow_firing_rests(int c)
         int most = -1;
         // Only states in which every firing heat generator that flows in the
         // case still flows count (a balance there would rank better).
-        const auto keeps_flowing = [&] {
-            for (int i = 0; i < held.q.u.n; ++i) {
-                const int k = i < f ? i : i + 1;
-                if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&
-                    held.y[i] < kStandstillShare * held.q.u.mW[i])
-                    return false;
-            }
-            return true;
-        };
         const auto look = [&](double share) {
             double rs = 0;
-            if (n >= seen.size() || !held(share, rs) || !keeps_flowing()) return;
+            if (n >= seen.size() || !held(share, rs) || !others_keep_flowing(held, x0)) return;
             if (most < 0 || rs > seen[static_cast<std::size_t>(most)].rf) most = static_cast<int>(n);
             seen[n++] = {share, rs, held.y};
         };
@@ -1638,17 +1643,7 @@ double held_flow_draught(int c, int h, double& atShare)
     if (f < 0 || u.n < 2) return best;
     const ForceFlows force;
     HeldFlow held(p, f, x0);
-    // Every firing heat generator that flows in the case still flows (a
-    // balance there would rank better than the case's).
-    const auto keeps_flowing = [&] {
-        for (int i = 0; i < held.q.u.n; ++i) {
-            const int k = i < f ? i : i + 1;
-            if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&
-                held.y[i] < kStandstillShare * held.q.u.mW[i])
-                return false;
-        }
-        return true;
-    };
+    const auto keeps_flowing = [&] { return others_keep_flowing(held, x0); };
     Vec bestY{};
     const auto look = [&](double share) {
         double rf = 0;
