@@ -540,20 +540,6 @@ struct HeldFlow {
     }
 };
 
-// Whether every firing heat generator that flows in the case's flows x0
-// still flows, at least the standstill share, in the others' balance the
-// held flow holds now.
-bool others_keep_flowing(const HeldFlow& held, const Vec& x0)
-{
-    for (int i = 0; i < held.q.u.n; ++i) {
-        const int k = i < held.f ? i : i + 1;
-        if (f_WerzActiveInCase(held.q.c, held.q.u.h[i]) && x0[k] > 0.0 &&
-            held.y[i] < vx::kStandstillShare * held.q.u.mW[i])
-            return false;
-    }
-    return true;
-}
-
 // The balance of continue_in_firing_flow read off the others' balance
 // along f's flow: the root of f's residual between the shares a and b
 // (residuals ra and rb of opposite sign) narrowed to the balance's
@@ -1424,78 +1410,6 @@ bool close_drawn_rests(int c, std::uint32_t drawn)
     return false;
 }
 
-bool flow_firing_rests(int c)
-{
-    if (f_IsEFBCalc() || c < 0 || c > 123) return false;
-    const Problem p = problem_of(c);
-    const Unknowns& u = p.u;
-    if (u.n < 2) return false;
-    Vec x0{}, r{};
-    for (int i = 0; i < u.n; ++i) {
-        x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
-        if (!(x0[i] >= 0.0)) return false;
-    }
-    const double rank = balance_rank(p, x0);
-    const std::uint32_t resting = gIteration.Resting[c];
-    const ForceFlows force;
-    for (int f = 0, tried = 0; f < u.n && tried < kMostSingleLifts; ++f) {
-        if (x0[f] != 0.0 || !f_WerzActiveInCase(c, u.h[f])) continue;
-        ++tried;
-        HeldFlow held(p, f, x0);
-        // Its residual along its flow: at the shares, then closer around the
-        // most found (a quarter of its share to either side, halved each
-        // round), as held_flow_draught looks; the balance can lie between
-        // two shares at which it is pushed back.
-        struct Seen {
-            double share = 0, rf = 0;
-            Vec y{}; // the others' flows there
-            bool operator<(const Seen& o) const { return share < o.share; }
-        };
-        std::array<Seen, kHeldShares.size() + 2 * kHeldFlowRounds> seen{};
-        std::size_t n = 0;
-        int most = -1;
-        // Only states in which every firing heat generator that flows in the
-        // case still flows count (a balance there would rank better).
-        const auto look = [&](double share) {
-            double rs = 0;
-            if (n >= seen.size() || !held(share, rs) || !others_keep_flowing(held, x0)) return;
-            if (most < 0 || rs > seen[static_cast<std::size_t>(most)].rf) most = static_cast<int>(n);
-            seen[n++] = {share, rs, held.y};
-        };
-        for (const double share : kHeldShares) look(share);
-        double step = most >= 0 ? 0.25 * seen[static_cast<std::size_t>(most)].share : 0.0;
-        for (int round = 0; round < kHeldFlowRounds && most >= 0; ++round, step *= 0.5) {
-            const Seen at = seen[static_cast<std::size_t>(most)];
-            held.y = at.y;
-            if (at.share - step >= kHeldShares.front()) look(at.share - step);
-            held.y = at.y;
-            look(at.share + step);
-        }
-        std::sort(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(n));
-        for (std::size_t k = 1; k < n; ++k) {
-            const double sa = seen[k - 1].share, ra = seen[k - 1].rf, sb = seen[k].share, rb = seen[k].rf;
-            if ((ra > 0.0) == (rb > 0.0)) continue;
-            // From the others' flows at the end nearer the root.
-            held.y = std::fabs(ra) < std::fabs(rb) ? seen[k - 1].y : seen[k].y;
-            Problem q = p;
-            Vec x{};
-            Mat J{};
-            if (!close_along_firing_flow(q, f, sa, ra, sb, rb, held, x, r, J) || stands_still(q, x) ||
-                !(balance_rank(q, x) < rank - kRankMargin))
-                continue;
-            const TKeptFlows kept = gIteration.Kept;
-            gIteration.Resting[c] = 0;
-            keep_balance(q, x, J);
-            if (check_case_balance(c).Holds) return true;
-            gIteration.Resting[c] = resting;
-            gIteration.Kept = kept;
-        }
-    }
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
-    return false;
-}
-
 bool kept_balance_fits(int c)
 {
     const Unknowns u = unknowns_of(c);
@@ -1643,7 +1557,17 @@ double held_flow_draught(int c, int h, double& atShare)
     if (f < 0 || u.n < 2) return best;
     const ForceFlows force;
     HeldFlow held(p, f, x0);
-    const auto keeps_flowing = [&] { return others_keep_flowing(held, x0); };
+    // Every firing heat generator that flows in the case still flows (a
+    // balance there would rank better than the case's).
+    const auto keeps_flowing = [&] {
+        for (int i = 0; i < held.q.u.n; ++i) {
+            const int k = i < f ? i : i + 1;
+            if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&
+                held.y[i] < kStandstillShare * held.q.u.mW[i])
+                return false;
+        }
+        return true;
+    };
     Vec bestY{};
     const auto look = [&](double share) {
         double rf = 0;

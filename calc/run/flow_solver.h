@@ -178,15 +178,6 @@ bool seek_flowing_balance(int c, bool startsTried);
 // meets the condition and no firing heat generator stands still (the
 // sections then hold it); false leaves the sections at the flows before.
 bool close_drawn_rests(int c, std::uint32_t drawn);
-// A balanced case in which firing heat generators rest: each of them (the
-// first few) held along its own flow at held_flow_draught's shares, the
-// others solved at each; where its residual changes sign between two shares
-// the root is narrowed until its balance closes, and that state, the others
-// as solved with their rests, is a balance in which it flows. It is taken
-// when it meets the condition, no firing heat generator stands still and it
-// ranks better (seek_flowing_balance's rule). True when one was taken (the
-// sections hold it); false leaves the case's own.
-bool flow_firing_rests(int c);
 // How the balance that case c holds now ranks among the balances of the
 // case, by the one rule every choice between them follows (the smaller the
 // better; seek_flowing_balance): each firing heat generator at rest counts

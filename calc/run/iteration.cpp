@@ -327,9 +327,6 @@ void settle_balance(int c)
     // A balance with heat generators at rest is not taken while one in which
     // they flow exists: further starts, one rule to choose.
     if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again)) balanced();
-    // Firing heat generators still at rest: the balance along each one's own
-    // flow.
-    if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::case_at_standstill(c) && vx::flow_firing_rests(c)) balanced();
     // Heat generators at rest that the chimney still draws balance at a
     // small flow of their own.
     if (!k.Holds && k.Drawn != 0 && vx::close_drawn_rests(c, k.Drawn)) balanced();

@@ -357,12 +357,8 @@ TEST_F(BalanceCondition, EachRestingHeatGeneratorIsJudgedAlone)
 // that fires alone in cases 36 and 88 was left 0.74 and 0.19 Pa off
 // balance; along its own flow, the others solved at each, its residual
 // changes sign between its nominal flow and 1.3 times it, and the solve of
-// all flows together from that root lost the others' balance. In 4 x 6,
-// D 0.26 m, flows x1.08, boiler 22 rested in the case of all at nominal
-// load although, the others solved along its flow, its residual closes
-// between 0.069 and 0.070 of its nominal flow with every other firing
-// boiler flowing. In every case named the heat generator flows and the
-// judge holds.
+// all flows together from that root lost the others' balance. In every
+// case named the heat generator flows and the judge holds.
 TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
 {
     struct Flows {
@@ -381,7 +377,6 @@ TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
         {"liner in a shaft", open("boilers_resting_drawn_liner_in_shaft.vbq"), {{4, 2, false}}},
         {"narrow chimney", open("boilers_resting_drawn_narrow_chimney.vbq"), {{8, 3, false}}},
         {"5 x 6 D 0.20", [] { vx::test::build_member({5, 6, 0.20}); }, {{36, 9, true}, {88, 22, true}}},
-        {"4 x 6 D 0.26 x1.08", [] { vx::test::build_member({4, 6, 0.260, false, false, 1.08}); }, {{1, 22, true}}},
     };
     for (const Installation& i : installations) {
         SCOPED_TRACE(i.what);
