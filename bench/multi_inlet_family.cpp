@@ -387,6 +387,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     bool draws = false;
                     for (int h = 1; h <= f_WerzCount(); ++h) {
                         if (!f_WerzActiveInCase(c, h) || !f_WerzIsConnected(h) || BDaten.Ber[c].WerzErg[h].mWerz != 0.0) continue;
+                        // The sections hold the case computed last.
+                        vx::test::set_up_case_again(c);
                         double share = 0;
                         const double most = vx::held_flow_draught(c, h, share);
                         ++restScans;

@@ -484,6 +484,8 @@ struct HeldFlow {
     Vec y{}, ry{};
     Mat K{};
     bool haveK = false;
+    Vec good{}; // kg/s: the others' flows at the last flow of f that balanced them
+    bool haveGood = false;
 
     HeldFlow(const Problem& whole, int held, const Vec& x) : p(whole), f(held)
     {
@@ -512,6 +514,16 @@ struct HeldFlow {
         if (fresh) ok = difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
         haveK = haveK || ok;
         bool done = ok && solve_with_rests(q, y, ry, K, fresh, ok);
+        // Else once more from the others' flows at the last flow of f that
+        // balanced them, with the Jacobian formed there: the flat draught of
+        // the cold heat generators lets a stale Jacobian wander off, and
+        // the balance next door is the nearest start.
+        if (!done && haveGood) {
+            q.rests = {};
+            for (int i = 0; i < q.u.n; ++i) y[i] = std::max(good[i], q.lo[i]);
+            ok = evaluate(q.c, q.u, y, ry) && difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
+            done = ok && solve_with_rests(q, y, ry, K, true, ok);
+        }
         // Else once more from a third of the nominal flows, with the
         // Jacobian formed there.
         if (!done && ok) {
@@ -520,9 +532,48 @@ struct HeldFlow {
             done = ok && solve_with_rests(q, y, ry, K, true, ok);
         }
         rf = residual_of(BDaten.Ber[q.c], p.u.h[f]);
+        if (done && std::isfinite(rf)) {
+            good = y;
+            haveGood = true;
+        }
         return done && std::isfinite(rf);
     }
 };
+
+// The balance of continue_in_firing_flow read off the others' balance
+// along f's flow: the root of f's residual between the shares a and b
+// (residuals ra and rb of opposite sign) narrowed to the balance's
+// tolerance; there f flows at that share and the others flow as solved,
+// those the solve rested at zero flow. x, r and J end at those flows. True
+// when every heat generator then balances, over one more step too.
+bool close_along_firing_flow(Problem& p, int f, double a, double ra, double b, double rb, HeldFlow& others, Vec& x,
+                             Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    double s = b, rs = rb;
+    if (!narrow_root(a, ra, b, rb, kFlowTolerance, others, s, rs) || !f_RealLE(std::fabs(rs), kFlowTolerance))
+        return false;
+    // narrow_root ends at its last evaluation; one that failed leaves the
+    // others unbalanced, so the state at s is solved once more.
+    if (!others(s, rs) || !f_RealLE(std::fabs(rs), kFlowTolerance)) return false;
+    for (int i = 0, k = 0; i < u.n; ++i) {
+        if (i == f) {
+            p.rests[i] = false;
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = s * u.mW[i];
+            continue;
+        }
+        p.rests[i] = others.q.rests[k];
+        p.lo[i] = others.q.rests[k] ? 0.0 : others.q.lo[k];
+        x[i] = others.q.rests[k] ? 0.0 : others.y[k];
+        ++k;
+    }
+    // The Jacobian there, kept with the balance for the next case.
+    bool ok = evaluate(p.c, u, x, r) && evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) &&
+              evaluate(p.c, u, x, r);
+    if (!ok) return false;
+    return settled(p, x, r) && rests_hold(p, x, r) && settled(p, x, r) && strands_agree(p.c);
+}
 
 // Where one heat generator fires, its flow can serve as the parameter of a
 // continuation: along a range of its flows the others are solved alone (from
@@ -561,7 +612,14 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
         }
         p.rests = {};
         bool ok = evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
-        return ok && solve_with_rests(p, x, r, J, true, ok);
+        if (ok && solve_with_rests(p, x, r, J, true, ok)) return true;
+        // The solve of all flows together can lose the others' balance (the
+        // cold heat generators' draught hardly moves with their flows, and
+        // those at rest start again at their lowest flow). The others'
+        // balance along f's flow, narrowed until f's own residual closes,
+        // is itself the balance: f at that flow, the others as solved, with
+        // their rests.
+        return ok && close_along_firing_flow(p, f, a, ra, share, rb, solve_others, x, r, J);
     }
     return false;
 }
@@ -1299,6 +1357,58 @@ bool seek_flowing_balance(int c, bool startsTried)
     return false;
 }
 
+
+bool close_drawn_rests(int c, std::uint32_t drawn)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123 || drawn == 0) return false;
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    Vec x0{}, x{}, r{};
+    Mat J{};
+    bool any = false;
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        if (!(x0[i] >= 0.0)) return false;
+        x[i] = x0[i];
+        if ((drawn >> (u.h[i] - 1) & 1u) != 0 && x0[i] == 0.0) {
+            p.lo[i] = x[i] = vx::kRestProbeShare * u.mW[i];
+            any = true;
+        } else if (x0[i] == 0.0) {
+            p.rests[i] = true;
+        } else {
+            p.lo[i] = std::min(x0[i], kLowestShare * u.mW[i]);
+        }
+    }
+    if (!any) return false;
+    const std::uint32_t resting = gIteration.Resting[c];
+    const TKeptFlows kept = gIteration.Kept;
+    bool done = false;
+    {
+        const ForceFlows force;
+        bool ok = evaluate(c, u, x, r) && evaluate(c, u, x, r);
+        for (int i = 0; ok && i < u.n; ++i)
+            if ((drawn >> (u.h[i] - 1) & 1u) != 0 && x0[i] == 0.0) ok = bracket_flow(p, x, r, i);
+        ok = ok && difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+        done = ok && solve_with_rests(p, x, r, J, true, ok) && !stands_still(p, x);
+        if (done) {
+            gIteration.Resting[c] = 0;
+            keep_balance(p, x, J);
+        } else {
+            evaluate(c, u, x0, r);
+            evaluate(c, u, x0, r);
+        }
+    }
+    if (done && check_case_balance(c).Holds) return true;
+    gIteration.Resting[c] = resting;
+    gIteration.Kept = kept;
+    if (done) {
+        const ForceFlows force;
+        evaluate(c, u, x0, r);
+        evaluate(c, u, x0, r);
+    }
+    return false;
+}
 
 bool kept_balance_fits(int c)
 {

@@ -167,6 +167,17 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // nearest the nominal flows. True when another balance was taken (it meets
 // the condition; the sections hold it); false leaves the case's own.
 bool seek_flowing_balance(int c, bool startsTried);
+// A case whose balance breaks the condition only where heat generators at
+// rest are drawn (drawn, bit h - 1, as check_case_balance names them): the
+// chimney draws each of them at its probe flow, while a little more flow
+// pushes it back, so its balance lies at a small flow, below the flows the
+// complementarity solve tells from a rest. Each starts at its probe flow
+// (its lowest), its own flow closed with the others held (the sign change
+// bracketed and narrowed), and then all flows are solved together, the
+// other heat generators at rest kept at rest. True when the balance found
+// meets the condition and no firing heat generator stands still (the
+// sections then hold it); false leaves the sections at the flows before.
+bool close_drawn_rests(int c, std::uint32_t drawn);
 // How the balance that case c holds now ranks among the balances of the
 // case, by the one rule every choice between them follows (the smaller the
 // better; seek_flowing_balance): each firing heat generator at rest counts

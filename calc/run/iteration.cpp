@@ -327,6 +327,9 @@ void settle_balance(int c)
     // A balance with heat generators at rest is not taken while one in which
     // they flow exists: further starts, one rule to choose.
     if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again)) balanced();
+    // Heat generators at rest that the chimney still draws balance at a
+    // small flow of their own.
+    if (!k.Holds && k.Drawn != 0 && vx::close_drawn_rests(c, k.Drawn)) balanced();
     if (!k.Holds) B.Konvergiert = 0;
     if (c >= 0 && c <= 123) {
         g.BalanceLeft[c] = k.Left;

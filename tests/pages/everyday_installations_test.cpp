@@ -357,10 +357,12 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
 // wide cold chimney to no lighter than the outside air, and a larger
 // cross-section would make that worse (before: the reason asked for one;
 // now it asks for a smaller or better insulated chimney and leads to the
-// chimney's cross-section); three condensing boilers on 4.5 m of an 80 mm
-// air-flue system, where the pressures at one out of operation do not
-// balance while another fires. The run names the heat generator and the
-// difference left.
+// chimney's cross-section). The run names the heat generator and the
+// difference left. Three condensing boilers on 4.5 m of an 80 mm air-flue
+// system, where the pressures at one out of operation did not balance while
+// another fired, compute: the chimney draws that boiler just above zero
+// flow and pushes it back at a little more, and it balances at a small flow
+// of its own.
 TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneThatCannotDischarge)
 {
     struct Case {
@@ -393,9 +395,6 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
         {"solid-fuel and fan-burner gas boiler, 270 mm",
          installation({{50, 2, 1}, {20, 1, 1}}, 2, 30002, 0, 193, 270, 25, 1.4, 333), vx::kMsgCaseNoBuoyancy, true,
          page_id::ChimneyProduct},
-        {"three condensing boilers, 80 mm air-flue system",
-         installation({{70, 4, 1}, {70, 1, 1}, {70, 2, 0.8}}, 1, 31001, 7, 0, 80, 4.5, 2, 400),
-         vx::kMsgCaseRestingOpen, false, page_id::ConnectorProduct},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -427,6 +426,10 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
         // Each reason is a finding of the check, which leads to its field.
         EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
     }
+    vx::test::design(*journey, installation({{70, 4, 1}, {70, 1, 1}, {70, 2, 0.8}}, 1, 31001, 7, 0, 80, 4.5, 2, 400));
+    ASSERT_TRUE(journey->Faults.empty()) << faults();
+    journey->compute();
+    EXPECT_TRUE(ResultsValid) << outcome();
 }
 
 // A room-sealed gas boiler of 100 kW with fan burner on a concentric

@@ -12,6 +12,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/results/result_rows.h"
+#include "core/files/file_load_save.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "exchange/exchange_service.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,6 +209,9 @@ TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
             for (int h = 1; h <= f_WerzCount(); ++h) {
                 const double flow = BDaten.Ber[c].WerzErg[h].mWerz;
                 if (!f_WerzActiveInCase(c, h) || (BDaten.Ber[c].Berechnet && flow != 0.0)) continue;
+                // The sections hold the case computed last: case c is set up
+                // again before it is looked at.
+                vx::test::set_up_case_again(c);
                 double share = 0;
                 EXPECT_LT(vx::held_flow_draught(c, h, share), -0.05) << "case " << c << " heat generator " << h << " at " << share;
                 ++looked;
@@ -339,6 +344,66 @@ TEST_F(BalanceCondition, EachRestingHeatGeneratorIsJudgedAlone)
     EXPECT_EQ(again.Resting, 0);
     // the run's balance again, to within the flows that 0.05 Pa leaves open
     for (int h = 1; h <= 6; ++h) EXPECT_NEAR(B.WerzErg[h].mWerz, balanced[h], 0.1 * nominal[h]) << h;
+}
+
+// Balances the earlier stages missed, each found by the solver now.
+// Heat generators at rest that the chimney draws at their probe flow while a
+// little more flow pushes them back balance at a small flow of their own,
+// below the flows the complementarity solve tells from a rest: two everyday
+// installations (a fan boiler with two draught-diverter boilers on a liner
+// in a shaft; three boilers on a chimney of 80 mm) whose resting boiler was
+// drawn by 0.23 and 0.07 Pa and whose case stayed not computed. A firing
+// boiler that rests where the stages end: in 5 x 6, D 0.20 m, the boiler
+// that fires alone in cases 36 and 88 was left 0.74 and 0.19 Pa off
+// balance; along its own flow, the others solved at each, its residual
+// changes sign between its nominal flow and 1.3 times it, and the solve of
+// all flows together from that root lost the others' balance. In every
+// case named the heat generator flows and the judge holds.
+TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
+{
+    struct Flows {
+        int c, h;   // the case and the heat generator that must flow
+        bool fires; // h fires in case c (at least the standstill share), else a small flow
+    };
+    struct Installation {
+        const char* what;
+        std::function<void()> build;
+        std::vector<Flows> flows;
+    };
+    const auto open = [](const char* file) {
+        return [file] { ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/solver/" + file, '-', false)); };
+    };
+    const Installation installations[] = {
+        {"liner in a shaft", open("boilers_resting_drawn_liner_in_shaft.vbq"), {{4, 2, false}}},
+        {"narrow chimney", open("boilers_resting_drawn_narrow_chimney.vbq"), {{8, 3, false}}},
+        {"5 x 6 D 0.20", [] { vx::test::build_member({5, 6, 0.20}); }, {{36, 9, true}, {88, 22, true}}},
+    };
+    for (const Installation& i : installations) {
+        SCOPED_TRACE(i.what);
+        i.build();
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        for (const Flows& f : i.flows) {
+            SCOPED_TRACE(testing::Message() << "case " << f.c << " heat generator " << f.h);
+            ASSERT_TRUE(f_CaseActive(f.c));
+            ASSERT_EQ(f_WerzActiveInCase(f.c, f.h), f.fires);
+            const TBer& B = BDaten.Ber[f.c];
+            EXPECT_TRUE(B.Berechnet);
+            const double share = B.WerzErg[f.h].mWerz / B.Inlet[f.h].mW[f_CaseLoadIndex(f.c, f.h)];
+            if (f.fires) {
+                EXPECT_GE(share, vx::kStandstillShare);
+            } else {
+                EXPECT_GT(share, 0.0);
+                EXPECT_LT(share, 2 * vx::kStandstillShare);
+            }
+            EXPECT_LE(std::fabs(vx::heater_residual(f.c, f.h)), 0.05);
+            vx::test::set_up_case_again(f.c);
+            const vx::TBalanceCheck k = vx::check_case_balance(f.c);
+            EXPECT_TRUE(k.Holds) << k.Left << " Pa at heat generator " << k.Heater;
+            EXPECT_FALSE(vx::case_at_standstill(f.c));
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
 }
 
 // The complementarity solve on its own: from a standstill of every heat
