@@ -27,6 +27,7 @@
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
 #include "support/language_files.h"
+#include "support/program_language.h"
 #include "support/project_builder.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
@@ -122,12 +123,7 @@ protected:
     // The program speaks the language (1 German, 2 English).
     void speak(int language)
     {
-        ProgramFolder = prog;
-        vx::gTexts.SyntheticMessages = false;
-        UserCfg.Sprache.Code = language;
-        UiVisible = false;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(f_ProgrammStart0b());
+        ASSERT_TRUE(vx::test::speak_language(prog, language));
     }
 
     // The loop's answer to a job that reads the named project of the common

@@ -22,6 +22,7 @@
 #include "support/fixture_root_test.h"
 #include "support/fixtures_x99a.h"
 #include "support/language_files.h"
+#include "support/program_language.h"
 #include "support/room_sealed_boilers.h"
 
 #include "../calc/run/run_projects.h"
@@ -258,12 +259,7 @@ TEST_F(NotMet, AMultiInletSentenceNamesItsCaseAsItsTableDoes)
         ASSERT_FALSE(f_IsEFBCalc());
         EDaten.WerzE[f_WerzSetOfLetter(1)].QNminAngegeben = r.minimalLoad ? vx::test::yes() : vx::test::no();
         for (const int language : {1, 2}) {
-            ProgramFolder = prog;
-            vx::gTexts.SyntheticMessages = false;
-            UserCfg.Sprache.Code = language;
-            UiVisible = false;
-            ASSERT_TRUE(f_ReadTextkonstanten());
-            ASSERT_TRUE(f_ProgrammStart0b());
+            ASSERT_TRUE(vx::test::speak_language(prog, language));
             const std::string sentence =
                 vx::not_met_sentence({result_index::PressureCondition, 1, r.c, -1.5});
             const std::string named = std::string(", ") + (language == 1 ? r.german : r.english) + ")";
