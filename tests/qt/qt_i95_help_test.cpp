@@ -16,6 +16,7 @@
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "support/registered_pages.h"
+#include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
@@ -147,6 +148,32 @@ TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
     expect_real_text(sheet);
     EXPECT_NE(sheet.find("Brenntec Heiztechnik GmbH"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("info@brenntec.example"), std::string::npos) << sheet;
+}
+
+// The help window's own keys: F1 pressed there while it has the keys leaves
+// it open (it is the key of the context help, not a close key), Escape
+// closes it, and the window's help names Escape as the key that closes it.
+TEST_F(QtHelpWindow, EscapeClosesTheHelpWindowAsItsHelpSays)
+{
+    P_GotoPage(page_id::Heater);
+    process_messages();
+    TMV* category = row(&EDaten.WerzE[1].KategorieVorwahl);
+    ASSERT_NE(category, nullptr);
+    category->P_EnterRow();
+    process_messages();
+    vx::test::press_key(key_widget(*category), Qt::Key_F1);
+    ASSERT_TRUE(help().Visible());
+    QWidget* window = TQtBackend::view_of(help().HelpText);
+    if (!window) window = TQtBackend::view_of(help());
+    ASSERT_NE(window, nullptr);
+    vx::test::press_key(window, Qt::Key_F1);
+    EXPECT_TRUE(help().Visible()) << "F1 in the help window does not close it";
+    const std::string closing = vx::compose_info_text({22}, nullptr);
+    expect_real_text(closing);
+    EXPECT_NE(closing.find("Esc"), std::string::npos) << closing;
+    EXPECT_EQ(closing.find("F1"), std::string::npos) << closing;
+    vx::test::press_key(window, Qt::Key_Escape);
+    EXPECT_FALSE(help().Visible()) << "Escape closes it";
 }
 
 // Where a flat roof is set and what it changes, as F1 says it in German and

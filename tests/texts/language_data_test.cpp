@@ -658,3 +658,25 @@ TEST_F(LanguageData, OperatingModeRowsAreToldApartAndRemediesNameTheirRow)
         }
     }
 }
+
+// The note shown after a computation whose check found warnings (any
+// warning: of the input check or of the plausibility check after the run)
+// says that warnings were found and leads to them by the title the check
+// page carries (the plural texts 33 and 542); it does not claim a failed
+// combustion-air proof, which the run has not found.
+TEST_F(LanguageData, WarningNoteAfterTheRunLeadsToTheCheckPage)
+{
+    compile_shipped();
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        const std::string page = f_Text2(st[33]) + " - " + f_Text2(st[542]);
+        const std::string quoted = language == 1 ? "\x84" + page + "\x93" : "'" + page + "'";
+        const std::string note = f_MeldText(21086);
+        EXPECT_NE(note.find(quoted), std::string::npos) << note;
+        EXPECT_NE(note.find("F8"), std::string::npos) << note;
+        EXPECT_EQ(note.find(language == 1 ? "Verbrennungsluft" : "combustion-air"), std::string::npos) << note;
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/base/cp1252.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
@@ -176,6 +177,32 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     EXPECT_EQ(UserCfg.Dialekt.Code, 3);
     EXPECT_EQ(f_TextYes(), "Ja");
     EXPECT_EQ(category_text(20), germanCategory);
+}
+
+// A project that has not been saved carries the name of a new project in
+// the language it was started in; a switch renames it into the language
+// chosen (so the save dialog offers no German name in English), and leaves
+// a project with a name of its own as it is.
+TEST_F(Languages, SwitchRenamesANewProjectOnly)
+{
+    start_in_german();
+    const std::string german = f_Text1(st[1761]);
+    ASSERT_FALSE(german.empty());
+    struct Case {
+        std::string Title;
+        bool Renamed;
+    };
+    for (const Case& c : {Case{german, true}, Case{"Haus Meier", false}}) {
+        SCOPED_TRACE(c.Title);
+        UserCfg.Sprache.Code = 1;
+        P_LoadLanguage(false);
+        ProjectTitle.Text = c.Title;
+        UserCfg.Sprache.Code = 2;
+        P_LoadLanguage(false);
+        const std::string english = f_Text1(st[1761]);
+        ASSERT_NE(english, german);
+        EXPECT_EQ(ProjectTitle.Text, c.Renamed ? english : c.Title);
+    }
 }
 
 TEST_F(Languages, FrenchCellsAndACyrillicColumn)

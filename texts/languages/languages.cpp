@@ -4,6 +4,7 @@
 #include "core/base/cp1252.h"
 #include "core/datafiles/data_files.h"
 #include "core/files/file_utils.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "platform/regional/regional.h"
 #include "platform/regional/ui_language.h"
@@ -35,6 +36,9 @@ constexpr TLanguagePage kEastern[] = {
     {1250, 238}, {1250, 238}, {1251, 204}, {1250, 238}, {1250, 238},
 };
 constexpr TLanguagePage kWestern{1252, 1};
+
+// The title of a project that has no file yet.
+constexpr int kNewProjectTitle = 1761; // New project|New project
 
 const TLanguagePage& page_of(int language)
 {
@@ -157,6 +161,7 @@ void P_LoadLanguage(bool showWait)
 
     // The table of the new language is read into a fresh table; the previous
     // one comes back when the new one does not load completely.
+    const std::string untitled = f_Text1(st[kNewProjectTitle]);
     TTableSnapshot previous = take_table();
     if (!f_ReadTextkonstanten()) {
         const std::string code(LanguageCodes[vx::text_language()]);
@@ -166,6 +171,10 @@ void P_LoadLanguage(bool showWait)
         f_MeldOK(mkError, f_Text(st[827]), 21041, {code});
         return;
     }
+    // A project not yet saved is called what a new project is called in the
+    // language chosen, as one started after the switch would be: the save
+    // dialog offers no file name for it, and no name in the other language.
+    if (ProjectTitle.Text == untitled) ProjectTitle.Text = f_Text1(st[kNewProjectTitle]);
     P_ApplyLanguageToWindows();
     vx::apply_program_date_format();
 

@@ -32,22 +32,22 @@ DEU = {
     6210: r("**Nennwärmeleistung**\n"
             "Die Wärmeleistung des Geräts bei Nennlast, vom Typenschild oder aus den Unterlagen des Herstellers. "
             "Aus ihr leitet das Programm Nennwärmebelastung, CO2-Gehalt und Abgasmassenstrom ab, solange diese "
-            "nicht eingetragen sind (grau); die abgeleiteten Werte zeigt die Seite sofort.\n%%R4"),
+            "nicht eingetragen sind (rot); die abgeleiteten Werte zeigt die Seite sofort.\n%%R4"),
     6220: r("**Nennwärmebelastung**\n"
-            "Die mit dem Brennstoff zugeführte Wärme bei Nennlast. Ist das Feld grau, berechnet das Programm sie "
+            "Die mit dem Brennstoff zugeführte Wärme bei Nennlast. Ist der Wert rot, berechnet das Programm sie "
             "aus Nennwärmeleistung und Wirkungsgrad (Nennwärmeleistung / Wirkungsgrad). Ändern Sie dann die "
             "Nennwärmeleistung, oder geben Sie den Wert selbst ein: F4 (Wert freigeben) macht das Feld eingebbar. "
             "Mit F5 geben Sie statt der Nennwärmebelastung den Wirkungsgrad ein.\n%%R4"),
     6212: r("**Wirkungsgrad**\n"
-            "Das Verhältnis von Nennwärmeleistung zu Nennwärmebelastung. Ist das Feld grau, berechnet das Programm "
-            "ihn; F4 (Wert freigeben) macht es eingebbar, F5 wechselt zur Nennwärmebelastung.\n%%R4"),
+            "Das Verhältnis von Nennwärmeleistung zu Nennwärmebelastung. Ist der Wert rot, berechnet das Programm "
+            "ihn; F4 (Wert freigeben) macht das Feld eingebbar, F5 wechselt zur Nennwärmebelastung.\n%%R4"),
     6230: r("**CO2-Gehalt**\n"
-            "Der CO2-Gehalt des trockenen Abgases bei dieser Last. Ist das Feld grau, setzt das Programm den "
-            "üblichen Wert der Kategorie und des Brennstoffs ein; F4 (Wert freigeben) macht es eingebbar. "
+            "Der CO2-Gehalt des trockenen Abgases bei dieser Last. Ist der Wert rot, setzt das Programm den "
+            "üblichen Wert der Kategorie und des Brennstoffs ein; F4 (Wert freigeben) macht das Feld eingebbar. "
             "Mit F5 geben Sie statt dessen den O2-Gehalt ein.\n%%R4"),
     6240: r("**Abgasmassenstrom**\n"
-            "Der Massenstrom des Abgases bei dieser Last. Ist das Feld grau, berechnet ihn das Programm aus "
-            "Brennstoff, CO2-Gehalt und Nennwärmebelastung; F4 (Wert freigeben) macht es eingebbar. "
+            "Der Massenstrom des Abgases bei dieser Last. Ist der Wert rot, berechnet ihn das Programm aus "
+            "Brennstoff, CO2-Gehalt und Nennwärmebelastung; F4 (Wert freigeben) macht das Feld eingebbar. "
             "Mit F5 geben Sie statt dessen den Volumenstrom ein.\n%%R4"),
     4030: r("**Betriebsweise: Unterdruck oder Überdruck**\n"
             "Unterdruck: Der Auftrieb der Abgasanlage fördert das Abgas; nachgewiesen wird, dass der Förderdruck "
@@ -74,7 +74,7 @@ DEU = {
             "den die Abgasanlage bereitstellt. Das Programm setzt ihn selbst: Liegt die Mündung nach den Fragen "
             "oben im Windeinfluss (Regel A: Lage zum Dach, Regel B: Nachbarbebauung), sind es 40 Pa in Region 1 "
             "und 25 Pa in Region 2, sonst 0 Pa. Die Region kommt mit dem Standort. Solange das Schloss am Feld "
-            "steht, folgt der Wert diesen Antworten; F4 (Wert freigeben) macht es eingebbar, und der eingetragene Wert "
+            "steht, folgt der Wert diesen Antworten; F4 (Wert freigeben) macht das Feld eingebbar, und der eingetragene Wert "
             "gilt statt dessen."),
     4388: r("**Mündungsformstück**\n"
             "Das Formstück an der Mündung (offen, Regenhaube, Deflektor …) mit seinem Widerstandsbeiwert. "
@@ -168,21 +168,21 @@ ENG = {
     6210: r("**Nominal heat output**\n"
             "The heat output of the appliance at nominal load, from the rating plate or the maker's documents. "
             "From it the program derives the nominal heat input, the CO2 content and the flue-gas mass flow as "
-            "long as these are not entered (grey); the page shows the derived values at once.\n%%R4"),
+            "long as these are not entered (red); the page shows the derived values at once.\n%%R4"),
     6220: r("**Nominal heat input**\n"
-            "The heat supplied with the fuel at nominal load. When the field is grey, the program computes it from "
+            "The heat supplied with the fuel at nominal load. When the value is red, the program computes it from "
             "the nominal heat output and the efficiency (output / efficiency). Then change the nominal heat output, "
             "or enter the value yourself: F4 (unlock the value) makes the field editable. "
             "With F5 you enter the efficiency instead of the heat input.\n%%R4"),
     6212: r("**Efficiency**\n"
-            "The ratio of nominal heat output to nominal heat input. When the field is grey, the program computes "
+            "The ratio of nominal heat output to nominal heat input. When the value is red, the program computes "
             "it; F4 (unlock the value) makes it editable, F5 switches to the heat input.\n%%R4"),
     6230: r("**CO2 content**\n"
-            "The CO2 content of the dry flue gas at this load. When the field is grey, the program enters the "
+            "The CO2 content of the dry flue gas at this load. When the value is red, the program enters the "
             "usual value of the category and the fuel; F4 (unlock the value) makes it editable. "
             "With F5 you enter the O2 content instead.\n%%R4"),
     6240: r("**Flue-gas mass flow**\n"
-            "The mass flow of the flue gas at this load. When the field is grey, the program computes it from the "
+            "The mass flow of the flue gas at this load. When the value is red, the program computes it from the "
             "fuel, the CO2 content and the nominal heat input; F4 (unlock the value) makes it editable. "
             "With F5 you enter the volume flow instead.\n%%R4"),
     4030: r("**Operating mode: negative or positive pressure**\n"

@@ -80,8 +80,10 @@ M = {
 21041: ("3", "Die Sprache %% konnte nicht geladen werden. Die bisherige Sprache bleibt eingestellt.", "The language %% could not be loaded. The previous language stays set."),
 21084: ("1", "Die Zahl der Z\u00fcge der Au\u00dfenschale (%%) wurde an die des Innenrohrs (%%) angepasst.",
         "The number of flues of the outer shell (%%) was matched to that of the inner pipe (%%)."),
-21086: ("1", "Der Nachweis der Verbrennungsluftversorgung ist nicht erf\u00fcllt. Bitte pr\u00fcfen Sie die Aufstellr\u00e4ume.",
-        "The combustion-air supply proof is not met. Please check the installation rooms."),
+21086: ("1", "Die Pr\u00fcfung hat Warnungen gefunden, das Ergebnis ist trotzdem berechnet. "
+             "Strg+F8 zeigt sie auf der Seite \u201eAbgasanlagen - Eingabepr\u00fcfung\u201c.",
+        "The check found warnings, but the result has been computed all the same. "
+        "Ctrl+F8 lists them on the page 'Chimneys - Input check'."),
 30910: ("3", "Bitte geben Sie einen Benutzernamen an. Er darf keinen Strichpunkt, keinen Schr\u00e4gstrich und keine zwei Punkte hintereinander enthalten.",
         "Please enter a user name. It must not hold a semicolon, a slash or two dots in a row."),
 30200: ("N", "Die Rußbrandbeständigkeit ist nach den Angaben des Herstellers nachzuweisen.".replace("ß", "\u00df").replace("ä", "\u00e4"),
