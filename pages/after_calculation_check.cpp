@@ -41,6 +41,21 @@
 
 namespace {
 
+// Texts of the findings, by the wording of their English entries.
+namespace after_check_text {
+constexpr int FlueGasTemperature = 63;            // Flue-gas temperature
+constexpr int InstallationRoomPrefix = 192;       // Installation room (the room digit follows)
+constexpr int Diameter = 697;                     // Diameter
+constexpr int SecondFan = 720;                    // Second fan
+constexpr int FlueGasFan = 1396;                  // Flue-gas fan
+constexpr int CorrosionResistance = 1406;         // Corrosion resistance
+constexpr int AirSupplyPressureDifference = 1799; // Air supply pressure difference
+constexpr int FlueOutlet = 2017;                  // Flue outlet
+constexpr int PositivePressure = 2424;            // Positive pressure
+constexpr int CategoryPreselection = 2640;        // Category preselection
+constexpr int HeatGenerators = 2641;              // Heat generators
+} // namespace after_check_text
+
 const std::string& text(int n) { return st[n]; }
 
 // The notices on a draught diverter outside its heat generator; the second
@@ -57,8 +72,9 @@ void check_mixed_fans()
     if (f_NormMFB112()) message = 50886;
     if (f_NormMFB212()) message = 50888;
     if (message == 0) return;
-    P_AddCheck(kCheckWarning, false, text(2641), text(2640), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl,
-               -1, -1, -1);
+    P_AddCheck(kCheckWarning, false, text(after_check_text::HeatGenerators),
+               text(after_check_text::CategoryPreselection), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl, -1,
+               -1, -1);
     P_AddHinweis(message + 1, {notice_list::General}, {}, false, 0);
 }
 
@@ -84,19 +100,20 @@ void check_accessory_diameters()
         if (vx::flue_items::in_table(a)) {
             const double d = ber.Item[a].Dh;
             P_AddCheck(kCheckWarning, !(f_RealLT(d, asd.Dvon.Value) || f_RealGT(d, asd.Dbis.Value)), "",
-                       f_WerzCaptionByTest(1) + " " + text(697), 50210, diameters(asd.D, d), "", 46, &asd.Typ, -1,
-                       -1, -1);
+                       f_WerzCaptionByTest(1) + " " + text(after_check_text::Diameter), 50210, diameters(asd.D, d), "",
+                       46, &asd.Typ, -1, -1, -1);
         }
     }
     auto fan = [&](bool active, TSKV& f, std::int32_t message, std::int32_t caption) {
         if (!active || f.DCheck.Code != 2 || !f_RealGT(f.D.Value, 0) || top < 0 || top > 95) return;
         const double d = ber.Item[top].Dh;
         if (!(d > 0)) return;
-        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "", text(caption) + " " + text(697),
-                   message, diameters(f.D, d), "", 43, &f.Typ, -1, -1, -1);
+        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "",
+                   text(caption) + " " + text(after_check_text::Diameter), message, diameters(f.D, d), "", 43, &f.Typ,
+                   -1, -1, -1);
     };
-    fan(f_VEVActive(), k.VEV, 50222, 720);
-    fan(f_SKVActive(), k.SKV, 50212, 1396);
+    fan(f_VEVActive(), k.VEV, 50222, after_check_text::SecondFan);
+    fan(f_SKVActive(), k.SKV, 50212, after_check_text::FlueGasFan);
 }
 
 // A flue item of a taken kind that the installation has, with its product
@@ -184,11 +201,11 @@ void check_narrowing(const TTaken& taken)
         const std::int32_t message = list.size() == 1 ? one : several;
         const std::string letters = f_CompressCodeRuns(list);
         if (onFuel)
-            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 61, &we.Brennstoff,
-                       f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "", 61,
+                       &we.Brennstoff, f_DigitValue(list[0]), -1, -1);
         else
-            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 68, &we.QS[1].QX,
-                       f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "", 68,
+                       &we.QS[1].QX, f_DigitValue(list[0]), -1, -1);
     };
     report(n1, 50880, 50882, false);
     report(n2, 50894, 50896, false);
@@ -265,8 +282,8 @@ void check_product_temperatures(std::int32_t c, TTaken& taken, TItemPlaces& plac
         const double rounded = f_RoundDecimals(1, t);
         if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
         P_AddCheck(kCheckWarning, false, places.of(it),
-                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
-                   it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
+                   text(after_check_text::FlueGasTemperature) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded),
+                   it.verb ? 50860 : 50862, "", "", it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
     }
 }
 
@@ -294,8 +311,8 @@ void check_product_pressures(std::int32_t c, TTaken& taken, TItemPlaces& places)
         if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) continue; // passed: no line
         const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
         P_AddCheck(kCheckWarning, false, places.of(it),
-                   f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
-                   it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
+                   f_JoinPlain({text(after_check_text::PositivePressure), " ", valueText}, false),
+                   (it.verb ? 50870 : 50872) + 4, valueText, "", it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
     }
 }
 
@@ -360,8 +377,9 @@ void check_corrosion(const TTaken& taken, TItemPlaces& places)
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
             // The fuel and the letter are named only in a finding.
-            P_AddCheck(kCheckWarning, false, places.of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
-                       std::string(1, f_DigitChar(w)), it.verb ? 90 : 106, &p.Korr, it.set, -1, -1);
+            P_AddCheck(kCheckWarning, false, places.of(it), text(after_check_text::CorrosionResistance), message,
+                       f_AuswahlText(we.Brennstoff, {6050}), std::string(1, f_DigitChar(w)), it.verb ? 90 : 106,
+                       &p.Korr, it.set, -1, -1);
         }
     }
 }
@@ -397,9 +415,10 @@ void check_supply_air_requirement()
         if (set == 0) continue;
         const std::int32_t room = f_WARaumOfLetter(w);
         // The room in the window's language with its digit.
-        const std::string roomText = text(192) + " " + std::string(1, f_DigitChar(room));
-        P_AddCheck(kCheckWarning, false, "", text(1799) + " " + roomText, 9000, roomText, "", 61,
-                   &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
+        const std::string roomText =
+            text(after_check_text::InstallationRoomPrefix) + " " + std::string(1, f_DigitChar(room));
+        P_AddCheck(kCheckWarning, false, "", text(after_check_text::AirSupplyPressureDifference) + " " + roomText, 9000,
+                   roomText, "", 61, &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
         return;
     }
 }

@@ -20,6 +20,23 @@
 
 namespace {
 
+// Texts of the findings, by the wording of their English entries.
+namespace liner_text {
+constexpr int Silencer = 55;           // Silencer
+constexpr int OutletNozzle = 692;      // Outlet nozzle
+constexpr int ChimneyStandsFree = 944; // Chimney stands fully free
+constexpr int SiteAltitude = 981;      // Altitude of the site
+constexpr int FlueGasFan = 1396;       // Flue-gas fan
+constexpr int PartlyOutdoors = 1419;   // Partly outdoors
+constexpr int PartlyUnheated = 1420;   // Partly in the unheated zone
+constexpr int Outlet = 1660;           // Outlet
+constexpr int OpenFireplace = 1870;    // Open fireplace
+constexpr int Chimney = 2181;          // Chimney
+constexpr int ConnectingPiece = 2511;  // Connecting piece
+constexpr int ExtensionPiece = 2525;   // Extension piece
+constexpr int HeatGenerator = 2644;    // Heat generator
+} // namespace liner_text
+
 const std::string& text(int n) { return st[n]; }
 
 bool in_range(double v, double low, double high) { return f_RealGE(v, low) && f_RealLE(v, high); }
@@ -104,7 +121,7 @@ void check_heat_generators(int heaters, bool single)
     // 2 equal heat generators
     for (int v = 2; v <= heaters; ++v)
         if (!f_WerzEqualsFirst(v)) {
-            breach(60242, 61, &EDaten.WerzE[1].KategorieVorwahl, text(1870), "");
+            breach(60242, 61, &EDaten.WerzE[1].KategorieVorwahl, text(liner_text::OpenFireplace), "");
             break;
         }
     // 3-5 flue-gas values at both loads, first failing set
@@ -113,7 +130,7 @@ void check_heat_generators(int heaters, bool single)
             const TWerzE& w = EDaten.WerzE[v];
             for (int l = 2; l >= (w.QNminAngegeben.Code == 2 ? 1 : 2); --l)
                 if (test(w, l)) {
-                    breach(message, 63, &(w.*field)[l], text(2644), range);
+                    breach(message, 63, &(w.*field)[l], text(liner_text::HeatGenerator), range);
                     return;
                 }
         }
@@ -147,7 +164,7 @@ void check_connecting_pieces(bool single)
     for (int v = 1; v <= vSets; ++v) EDaten.AKManE[v + 33].Kategorie.Code = 31100;
     for (int v = 2; v <= vSets; ++v)
         if (!f_AKManEqual(34, v + 33)) {
-            breach(60250, 87, &EDaten.AKManE[34].Kategorie, text(2511), "");
+            breach(60250, 87, &EDaten.AKManE[34].Kategorie, text(liner_text::ConnectingPiece), "");
             break;
         }
     const int lastVerb = connecting_items_last();
@@ -156,7 +173,7 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (!in_range(g.L.Value, 0, lMax)) {
-            breach(60252, 95, &g.L, text(2511), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
+            breach(60252, 95, &g.L, text(liner_text::ConnectingPiece), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
             break;
         }
     }
@@ -164,7 +181,7 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (f_RealGT(g.H.Value, g.L.Value)) {
-            breach(60254, 95, &g.H, text(2511), "");
+            breach(60254, 95, &g.H, text(liner_text::ConnectingPiece), "");
             break;
         }
     }
@@ -176,7 +193,7 @@ void check_connecting_pieces(bool single)
             if (g.Wid[w].Anz.Code > 0 && g.Wid[w].Art.Code >= 0 && !f_IsUndefined(g.Wid[w].Zeta.Value))
                 sum += g.Wid[w].Zeta.Value;
         if (!in_range(sum, 0, 1)) {
-            breach(60256, 96, &g.Wid[1].Anz, text(2511), "0 - 1,0");
+            breach(60256, 96, &g.Wid[1].Anz, text(liner_text::ConnectingPiece), "0 - 1,0");
             break;
         }
     }
@@ -190,19 +207,19 @@ void check_chimney()
     const int sSets = std::min(EDaten.E2B.SManEN, 33);
     for (int c = 2; c <= sSets; ++c)
         if (!f_AKManEqual(1, c)) {
-            breach(60258, 103, &EDaten.AKManE[1].Kategorie, text(2181), "");
+            breach(60258, 103, &EDaten.AKManE[1].Kategorie, text(liner_text::Chimney), "");
             break;
         }
     const int top = f_SchoSectionCount();
     if (vx::flue_items::chimney(top) && geometry(top)) {
         const TAKGeoE& g = *geometry(top);
-        if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(2181), "3,50 m - 16,00 m");
-        if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(2181), "");
+        if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(liner_text::Chimney), "3,50 m - 16,00 m");
+        if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(liner_text::Chimney), "");
         for (int c = 1; c < top; ++c) {
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (!in_range(s.H.Value, 2.3, 3)) {
-                breach(60266, 113, &s.H, text(2181), "2,30 m - 3,00 m");
+                breach(60266, 113, &s.H, text(liner_text::Chimney), "2,30 m - 3,00 m");
                 break;
             }
         }
@@ -210,7 +227,7 @@ void check_chimney()
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (f_RealNE(s.L.Value, s.H.Value)) {
-                breach(60264, 113, &s.L, text(2181), "");
+                breach(60264, 113, &s.L, text(liner_text::Chimney), "");
                 break;
             }
         }
@@ -222,29 +239,30 @@ void check_chimney()
 void check_top_and_accessories()
 {
     // 16-25 chimney top, lengths and accessories
-    if (EDaten.SObfGanzFrei.Code == 2) breach(60284, 119, &EDaten.SObfGanzFrei, text(944), "");
+    if (EDaten.SObfGanzFrei.Code == 2)
+        breach(60284, 119, &EDaten.SObfGanzFrei, text(liner_text::ChimneyStandsFree), "");
     const bool byLength = CommonData0.AlterSVObfLenAnt.Code == 1;
     if (!in_range(EDaten.SLenFKW[1].Value, 0, 1)) {
         if (byLength)
-            breach(60286, 119, &EDaten.SLenFKW[1], text(1419), "0,00 m - 1,00 m");
+            breach(60286, 119, &EDaten.SLenFKW[1], text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
         else
-            breach(60290, 119, &EDaten.SAntFKW[1], text(1419), "0,00 m - 1,00 m");
+            breach(60290, 119, &EDaten.SAntFKW[1], text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
     }
     if (!in_range(EDaten.SLenFKW[2].Value, 0, 2)) {
         if (byLength)
-            breach(60288, 119, &EDaten.SLenFKW[2], text(1420), "0,00 m - 2,00 m");
+            breach(60288, 119, &EDaten.SLenFKW[2], text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
         else
-            breach(60292, 119, &EDaten.SAntFKW[2], text(1420), "0,00 m - 2,00 m");
+            breach(60292, 119, &EDaten.SAntFKW[2], text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
     }
     TKonzepE& k = EDaten.KonzepE;
-    if (k.Verlaengerung.Code == 2) breach(60268, 40, &k.Verlaengerung, text(2525), "");
-    if (f_RealGT(k.MuendWid.Zeta.Value, 0)) breach(60270, 41, &k.MuendWid.Zeta, text(1660), "");
-    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5)) breach(60272, 41, &k.LuftEinWid.Zeta, text(1660), "");
-    if (f_DueseVorh()) breach(60274, 42, &k.DueseVorh, text(692), "");
-    if (f_SKVActive()) breach(60276, 43, &k.SKVVorh, text(1396), "");
-    if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(55), "");
-    if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(55), "");
-    if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(55), "");
+    if (k.Verlaengerung.Code == 2) breach(60268, 40, &k.Verlaengerung, text(liner_text::ExtensionPiece), "");
+    if (f_RealGT(k.MuendWid.Zeta.Value, 0)) breach(60270, 41, &k.MuendWid.Zeta, text(liner_text::Outlet), "");
+    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5)) breach(60272, 41, &k.LuftEinWid.Zeta, text(liner_text::Outlet), "");
+    if (f_DueseVorh()) breach(60274, 42, &k.DueseVorh, text(liner_text::OutletNozzle), "");
+    if (f_SKVActive()) breach(60276, 43, &k.SKVVorh, text(liner_text::FlueGasFan), "");
+    if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(liner_text::Silencer), "");
+    if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(liner_text::Silencer), "");
+    if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(liner_text::Silencer), "");
 }
 
 } // namespace
@@ -259,7 +277,8 @@ bool f_CheckTessmarLimits()
     const bool single = f_IsEFBCalc();
 
     // 1 site altitude
-    if (!in_range(CommonData0.HGeo.Value, 0, 650)) breach(60240, 31, &CommonData0.HGeo, text(981), "0 m - 650 m");
+    if (!in_range(CommonData0.HGeo.Value, 0, 650))
+        breach(60240, 31, &CommonData0.HGeo, text(liner_text::SiteAltitude), "0 m - 650 m");
     check_heat_generators(heaters, single);
     check_connecting_pieces(single);
     check_chimney();

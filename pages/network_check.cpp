@@ -19,6 +19,21 @@
 
 namespace {
 
+// Texts of the findings, by the wording of their English entries.
+namespace network_check_text {
+constexpr int WindowOrDoorOutside = 76;     // Window or door to the outside
+constexpr int InstallationRoom = 283;       // Installation room
+constexpr int Length = 998;                 // Length
+constexpr int CombustionAirNetwork = 1164;  // Combustion-air network
+constexpr int RoomSequence = 1531;          // Room sequence
+constexpr int CrossSection = 2020;          // Cross-section
+constexpr int HeatGenerators = 2641;        // Heat generators
+constexpr int Resistances = 2650;           // Resistances
+constexpr int Height = 2668;                // Height
+constexpr int ResistanceCoefficient = 2695; // Resistance coefficient
+constexpr int CombustionAirDuct = 2762;     // Combustion-air duct
+} // namespace network_check_text
+
 using vx::text;
 using vx::check_terms::add_range_above_check;
 using vx::check_terms::add_value_check;
@@ -35,28 +50,32 @@ void check_ducts(std::int32_t n, int k)
     TLvbE& N = EDaten.LvbE[n];
     const std::uint8_t page = k == 1 ? 131 : 138;
     const std::uint8_t fittingPage = k == 1 ? 52 : 55;
-    const std::string place = text(k == 1 ? 2762 : 76);
-    const std::string fittingPlace = f_JoinTexts({place, " ", text(2650)});
+    const std::string place =
+        text(k == 1 ? network_check_text::CombustionAirDuct : network_check_text::WindowOrDoorOutside);
+    const std::string fittingPlace = f_JoinTexts({place, " ", text(network_check_text::Resistances)});
     const int count = std::clamp(N.LKSubAbs[k].Code, 0, 3);
     for (int s = 1; s <= count; ++s) {
         TLKanE& d = N.LKanE(k, s);
         if (k == 2)
-            add_value_check(kCheckError, !below(d.H.Value, 0), place, text(2668), 50812, d.H, d.H.Value, page, &d.H,
-                            n, s, -1, vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange);
-        add_value_check(kCheckError, !at_most(d.L.Value, 0), place, text(998), 50810, d.L, d.L.Value, page, &d.L, n, s,
-                        -1, vx::TRange::AirDuctLength, 0);
-        add_range_above_check(place, text(2020), d.QS.QX, page, &d.QS.QX, n, s, -1, vx::TRange::AirDuctSection, 0);
-        add_range_above_check(place, text(2020), d.QS.QY, page, &d.QS.QY, n, s, -1, vx::TRange::AirDuctSection, 0);
-        add_range_above_check(place, text(998), d.L, page, &d.L, n, s, -1, vx::TRange::AirDuctLength, 0);
-        add_range_above_check(place, text(2668), d.H, page, &d.H, n, s, -1, vx::TRange::AirDuctHeight,
-                              vx::kRefusedOnlyBelowRange, k == 1);
+            add_value_check(kCheckError, !below(d.H.Value, 0), place, text(network_check_text::Height), 50812, d.H,
+                            d.H.Value, page, &d.H, n, s, -1, vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange);
+        add_value_check(kCheckError, !at_most(d.L.Value, 0), place, text(network_check_text::Length), 50810, d.L,
+                        d.L.Value, page, &d.L, n, s, -1, vx::TRange::AirDuctLength, 0);
+        add_range_above_check(place, text(network_check_text::CrossSection), d.QS.QX, page, &d.QS.QX, n, s, -1,
+                              vx::TRange::AirDuctSection, 0);
+        add_range_above_check(place, text(network_check_text::CrossSection), d.QS.QY, page, &d.QS.QY, n, s, -1,
+                              vx::TRange::AirDuctSection, 0);
+        add_range_above_check(place, text(network_check_text::Length), d.L, page, &d.L, n, s, -1,
+                              vx::TRange::AirDuctLength, 0);
+        add_range_above_check(place, text(network_check_text::Height), d.H, page, &d.H, n, s, -1,
+                              vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange, k == 1);
         P_AddCheck(kCheckError, f_IsUndefined(d.H.Value) || !f_RealGT(std::fabs(d.H.Value), d.L.Value), place,
-                   text(2668), 50814, "", "", page, &d.H, n, s, -1);
+                   text(network_check_text::Height), 50814, "", "", page, &d.H, n, s, -1);
         for (int w = 1; w <= 4; ++w) {
             if (d.Wid[w].Anz.Code <= 0) continue;
-            add_value_check(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900,
-                            d.Wid[w].Zeta, d.Wid[w].Zeta.Value, fittingPage, &d.Wid[w].Zeta, n, s, -1,
-                            vx::TRange::FittingZeta, 0);
+            add_value_check(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace,
+                            text(network_check_text::ResistanceCoefficient), 50900, d.Wid[w].Zeta, d.Wid[w].Zeta.Value,
+                            fittingPage, &d.Wid[w].Zeta, n, s, -1, vx::TRange::FittingZeta, 0);
         }
     }
 }
@@ -77,15 +96,15 @@ std::int32_t f_CheckLvb(std::int32_t n)
     const bool cat1 = f_IsLvbKategorie1(n), cat2 = f_IsLvbKategorie2(n), cat3 = f_IsLvbKategorie3(n);
     TRaumE& room1 = N.RaumE[1];
 
-    P_AddCheck(kCheckError, f_LvbCheckRoomOrder(n) <= 4, text(1531), text(1531), 60000, "", "", 128, &room1.RBezE, n,
-               -1, 1);
-    P_AddCheck(kCheckError, cat2 || !f_RealGT(B.SolidBoilerOutput, 50.0), text(283), text(283), 60140, kilowatts(50),
-               "", 128, &N.LvbKategorie, n, -1, 1);
+    P_AddCheck(kCheckError, f_LvbCheckRoomOrder(n) <= 4, text(network_check_text::RoomSequence),
+               text(network_check_text::RoomSequence), 60000, "", "", 128, &room1.RBezE, n, -1, 1);
+    P_AddCheck(kCheckError, cat2 || !f_RealGT(B.SolidBoilerOutput, 50.0), text(network_check_text::InstallationRoom),
+               text(network_check_text::InstallationRoom), 60140, kilowatts(50), "", 128, &N.LvbKategorie, n, -1, 1);
     const bool noLoad = !f_RealGT(B.LoadNoOpenFire, 0.0) && !f_RealGT(B.Load1235679, 0.0);
-    P_AddCheck(kCheckError, !(B.ApplianceCount > 0 && noLoad), P, text(2641), 60012, "", "", 130,
+    P_AddCheck(kCheckError, !(B.ApplianceCount > 0 && noLoad), P, text(network_check_text::HeatGenerators), 60012, "",
+               "", 130, &room1.RZusFeuE[1].Kategorie, n, -1, 1);
+    P_AddCheck(kCheckWarning, B.ApplianceCount > 0, P, text(network_check_text::HeatGenerators), 60010, "", "", 130,
                &room1.RZusFeuE[1].Kategorie, n, -1, 1);
-    P_AddCheck(kCheckWarning, B.ApplianceCount > 0, P, text(2641), 60010, "", "", 130, &room1.RZusFeuE[1].Kategorie, n,
-               -1, 1);
 
     for (int j = 1; j <= (cat3 ? 9 : 1); ++j) {
         TRaumE& r = N.RaumE[j];
@@ -104,17 +123,18 @@ std::int32_t f_CheckLvb(std::int32_t n)
         }
     }
 
-    P_AddCheck(kCheckWarning, !(cat2 && !f_RealGT(B.SolidBoilerOutput, 50.0)), P, text(1164), 60150, kilowatts(50),
-               "", 128, &N.LvbKategorie, n, -1, -1);
+    P_AddCheck(kCheckWarning, !(cat2 && !f_RealGT(B.SolidBoilerOutput, 50.0)), P,
+               text(network_check_text::CombustionAirNetwork), 60150, kilowatts(50), "", 128, &N.LvbKategorie, n, -1,
+               -1);
     P_AddCheck(kCheckError, !(cat3 && f_RealGT(B.Load1234679, 100.0)), P, P, 60110, kilowatts(100), "", 128,
                &N.LvbKategorie, n, -1, -1);
     const bool unsupplied = !f_RaumHasFenster(n, 1) && !f_LvbHasALD(n) && room1.RZulArtE.Code == -1;
     P_AddCheck(kCheckError, !(cat1 && f_RealGT(B.Load1234679, 100.0) && unsupplied), P, f_LvbTitle(n, 1), 60130,
                kilowatts(100), "", 128, &room1.xRFenVorhE, n, -1, -1);
-    P_AddCheck(kCheckError, !(cat2 && room1.RZulArtE.Code == -1), P, text(1164), 60132, "", "", 131, &room1.RZulArtE,
-               n, -1, -1);
-    P_AddCheck(kCheckError, !(cat2 && room1.RAblArtE.Code == -1), P, text(1164), 60134, "", "", 138, &room1.RAblArtE,
-               n, -1, -1);
+    P_AddCheck(kCheckError, !(cat2 && room1.RZulArtE.Code == -1), P, text(network_check_text::CombustionAirNetwork),
+               60132, "", "", 131, &room1.RZulArtE, n, -1, -1);
+    P_AddCheck(kCheckError, !(cat2 && room1.RAblArtE.Code == -1), P, text(network_check_text::CombustionAirNetwork),
+               60134, "", "", 138, &room1.RAblArtE, n, -1, -1);
 
     if (room1.RZulArtE.Code % 10 == 3) check_ducts(n, 1);
     if (room1.RAblArtE.Code % 10 == 3) check_ducts(n, 2);

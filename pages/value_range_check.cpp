@@ -28,6 +28,12 @@ namespace value_range_check {
 namespace terms = vx::check_terms;
 using vx::TRange;
 
+// Texts of the findings, by the wording of their English entries.
+namespace range_text {
+constexpr int Speed = 645;      // Speed
+constexpr int Parameter = 1910; // Parameter
+} // namespace range_text
+
 constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
 constexpr std::int32_t kMsgOutsideOpenRange = 97430; // its explanation is 97431
 
@@ -271,7 +277,7 @@ void check_fan_speed(const TSKV& f, const TPlace& at)
     const double lo = controlled ? 0.5 * f.DrehzahlMin.Value : f.Drehzahl0.Value;
     const double hi = controlled ? 2 * f.DrehzahlMax.Value : f.Drehzahl0.Value;
     if (f_IsUndefined(lo) || f_IsUndefined(hi) || !(hi > 0)) return;
-    test_between(f.Drehzahl, vx::qSpeed, lo, hi, terms::text(645), at);
+    test_between(f.Drehzahl, vx::qSpeed, lo, hi, terms::text(range_text::Speed), at);
 }
 
 // The accessories of the flue-gas path that the project has: the outlet
@@ -321,7 +327,7 @@ void check_accessories()
         const auto parameter = [](int symbolId) {
             std::string symbol;
             P_FormulaSymbol(symbolId, 1, symbol);
-            return terms::text(1910) + " " + symbol;
+            return terms::text(range_text::Parameter) + " " + symbol;
         };
         test_named(k.NLV.a1, TRange::StabiliserA1, parameter(1020), curve);
         test_named(k.NLV.a2, TRange::StabiliserA2, parameter(1030), curve);
