@@ -5,6 +5,7 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/record/result_index.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/ids/list_numbers.h"
 #include "core/records/flue_items.h"
 #include "texts/captions/designations.h"
@@ -73,8 +74,8 @@ void check_mixed_fans()
     if (f_NormMFB212()) message = 50888;
     if (message == 0) return;
     P_AddCheck(kCheckWarning, false, text(after_check_text::HeatGenerators),
-               text(after_check_text::CategoryPreselection), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl, -1,
-               -1, -1);
+               text(after_check_text::CategoryPreselection), message, "", "", page_id::Heater,
+               &EDaten.WerzE[1].KategorieVorwahl, -1, -1, -1);
     P_AddHinweis(message + 1, {notice_list::General}, {}, false, 0);
 }
 
@@ -109,8 +110,8 @@ void check_accessory_diameters()
         const double d = ber.Item[top].Dh;
         if (!(d > 0)) return;
         P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "",
-                   text(caption) + " " + text(after_check_text::Diameter), message, diameters(f.D, d), "", 43, &f.Typ,
-                   -1, -1, -1);
+                   text(caption) + " " + text(after_check_text::Diameter), message, diameters(f.D, d), "",
+                   page_id::AccessoryFans, &f.Typ, -1, -1, -1);
     };
     fan(f_VEVActive(), k.VEV, 50222, after_check_text::SecondFan);
     fan(f_SKVActive(), k.SKV, 50212, after_check_text::FlueGasFan);
@@ -201,11 +202,11 @@ void check_narrowing(const TTaken& taken)
         const std::int32_t message = list.size() == 1 ? one : several;
         const std::string letters = f_CompressCodeRuns(list);
         if (onFuel)
-            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "", 61,
-                       &we.Brennstoff, f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "",
+                       page_id::Heater, &we.Brennstoff, f_DigitValue(list[0]), -1, -1);
         else
-            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "", 68,
-                       &we.QS[1].QX, f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "",
+                       page_id::HeaterAuxiliary, &we.QS[1].QX, f_DigitValue(list[0]), -1, -1);
     };
     report(n1, 50880, 50882, false);
     report(n2, 50894, 50896, false);
@@ -283,7 +284,9 @@ void check_product_temperatures(std::int32_t c, TTaken& taken, TItemPlaces& plac
         if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
         P_AddCheck(kCheckWarning, false, places.of(it),
                    text(after_check_text::FlueGasTemperature) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded),
-                   it.verb ? 50860 : 50862, "", "", it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
+                   it.verb ? 50860 : 50862, "", "",
+                   it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &product.Tmax, it.set, -1,
+                   -1);
     }
 }
 
@@ -312,7 +315,8 @@ void check_product_pressures(std::int32_t c, TTaken& taken, TItemPlaces& places)
         const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
         P_AddCheck(kCheckWarning, false, places.of(it),
                    f_JoinPlain({text(after_check_text::PositivePressure), " ", valueText}, false),
-                   (it.verb ? 50870 : 50872) + 4, valueText, "", it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
+                   (it.verb ? 50870 : 50872) + 4, valueText, "",
+                   it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &product.NPH, it.set, -1, -1);
     }
 }
 
@@ -378,8 +382,8 @@ void check_corrosion(const TTaken& taken, TItemPlaces& places)
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
             // The fuel and the letter are named only in a finding.
             P_AddCheck(kCheckWarning, false, places.of(it), text(after_check_text::CorrosionResistance), message,
-                       f_AuswahlText(we.Brennstoff, {6050}), std::string(1, f_DigitChar(w)), it.verb ? 90 : 106,
-                       &p.Korr, it.set, -1, -1);
+                       f_AuswahlText(we.Brennstoff, {6050}), std::string(1, f_DigitChar(w)),
+                       it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &p.Korr, it.set, -1, -1);
         }
     }
 }
@@ -418,7 +422,7 @@ void check_supply_air_requirement()
         const std::string roomText =
             text(after_check_text::InstallationRoomPrefix) + " " + std::string(1, f_DigitChar(room));
         P_AddCheck(kCheckWarning, false, "", text(after_check_text::AirSupplyPressureDifference) + " " + roomText, 9000,
-                   roomText, "", 61, &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
+                   roomText, "", page_id::Heater, &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
         return;
     }
 }

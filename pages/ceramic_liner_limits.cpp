@@ -5,6 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/records/flue_items.h"
@@ -121,7 +122,7 @@ void check_heat_generators(int heaters, bool single)
     // 2 equal heat generators
     for (int v = 2; v <= heaters; ++v)
         if (!f_WerzEqualsFirst(v)) {
-            breach(60242, 61, &EDaten.WerzE[1].KategorieVorwahl, text(liner_text::OpenFireplace), "");
+            breach(60242, page_id::Heater, &EDaten.WerzE[1].KategorieVorwahl, text(liner_text::OpenFireplace), "");
             break;
         }
     // 3-5 flue-gas values at both loads, first failing set
@@ -130,7 +131,7 @@ void check_heat_generators(int heaters, bool single)
             const TWerzE& w = EDaten.WerzE[v];
             for (int l = 2; l >= (w.QNminAngegeben.Code == 2 ? 1 : 2); --l)
                 if (test(w, l)) {
-                    breach(message, 63, &(w.*field)[l], text(liner_text::HeatGenerator), range);
+                    breach(message, page_id::HeaterData, &(w.*field)[l], text(liner_text::HeatGenerator), range);
                     return;
                 }
         }
@@ -146,9 +147,8 @@ void check_heat_generators(int heaters, bool single)
     for (int v = 1; v <= heaters; ++v) {
         const TWerzE& w = EDaten.WerzE[v];
         if (w.TypMerkmal.Text.find("/RLU/") != std::string::npos) continue;
-        P_AddCheck(kCheckWarning, false, "",
-                   "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte", 60296,
-                   w.Hersteller.Text + " - " + w.Typ.Text, "", 61, &w.Typ, -1, -1, -1);
+        P_AddCheck(kCheckWarning, false, "", "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte", 60296,
+                   w.Hersteller.Text + " - " + w.Typ.Text, "", page_id::Heater, &w.Typ, -1, -1, -1);
         P_AddHinweis(heaters == 1 ? 92242 : 92243, {notice_list::General}, {}, false, 0);
         ++RluNoteCount;
         break;
@@ -164,7 +164,8 @@ void check_connecting_pieces(bool single)
     for (int v = 1; v <= vSets; ++v) EDaten.AKManE[v + 33].Kategorie.Code = 31100;
     for (int v = 2; v <= vSets; ++v)
         if (!f_AKManEqual(34, v + 33)) {
-            breach(60250, 87, &EDaten.AKManE[34].Kategorie, text(liner_text::ConnectingPiece), "");
+            breach(60250, page_id::ConnectorProduct, &EDaten.AKManE[34].Kategorie, text(liner_text::ConnectingPiece),
+                   "");
             break;
         }
     const int lastVerb = connecting_items_last();
@@ -173,7 +174,8 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (!in_range(g.L.Value, 0, lMax)) {
-            breach(60252, 95, &g.L, text(liner_text::ConnectingPiece), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
+            breach(60252, page_id::ConnectorGeometry, &g.L, text(liner_text::ConnectingPiece),
+                   single ? "0 m - 1,50 m" : "0 m - 1,00 m");
             break;
         }
     }
@@ -181,7 +183,7 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (f_RealGT(g.H.Value, g.L.Value)) {
-            breach(60254, 95, &g.H, text(liner_text::ConnectingPiece), "");
+            breach(60254, page_id::ConnectorGeometry, &g.H, text(liner_text::ConnectingPiece), "");
             break;
         }
     }
@@ -193,7 +195,7 @@ void check_connecting_pieces(bool single)
             if (g.Wid[w].Anz.Code > 0 && g.Wid[w].Art.Code >= 0 && !f_IsUndefined(g.Wid[w].Zeta.Value))
                 sum += g.Wid[w].Zeta.Value;
         if (!in_range(sum, 0, 1)) {
-            breach(60256, 96, &g.Wid[1].Anz, text(liner_text::ConnectingPiece), "0 - 1,0");
+            breach(60256, page_id::ConnectorResistances, &g.Wid[1].Anz, text(liner_text::ConnectingPiece), "0 - 1,0");
             break;
         }
     }
@@ -207,19 +209,21 @@ void check_chimney()
     const int sSets = std::min(EDaten.E2B.SManEN, 33);
     for (int c = 2; c <= sSets; ++c)
         if (!f_AKManEqual(1, c)) {
-            breach(60258, 103, &EDaten.AKManE[1].Kategorie, text(liner_text::Chimney), "");
+            breach(60258, page_id::ChimneyProduct, &EDaten.AKManE[1].Kategorie, text(liner_text::Chimney), "");
             break;
         }
     const int top = f_SchoSectionCount();
     if (vx::flue_items::chimney(top) && geometry(top)) {
         const TAKGeoE& g = *geometry(top);
-        if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(liner_text::Chimney), "3,50 m - 16,00 m");
-        if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(liner_text::Chimney), "");
+        if (!in_range(g.H.Value, 3.5, 16))
+            breach(60262, page_id::ChimneyGeometry, &g.H, text(liner_text::Chimney), "3,50 m - 16,00 m");
+        if (f_RealNE(g.L.Value, g.H.Value))
+            breach(60260, page_id::ChimneyGeometry, &g.L, text(liner_text::Chimney), "");
         for (int c = 1; c < top; ++c) {
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (!in_range(s.H.Value, 2.3, 3)) {
-                breach(60266, 113, &s.H, text(liner_text::Chimney), "2,30 m - 3,00 m");
+                breach(60266, page_id::ChimneyGeometry, &s.H, text(liner_text::Chimney), "2,30 m - 3,00 m");
                 break;
             }
         }
@@ -227,7 +231,7 @@ void check_chimney()
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (f_RealNE(s.L.Value, s.H.Value)) {
-                breach(60264, 113, &s.L, text(liner_text::Chimney), "");
+                breach(60264, page_id::ChimneyGeometry, &s.L, text(liner_text::Chimney), "");
                 break;
             }
         }
@@ -240,29 +244,37 @@ void check_top_and_accessories()
 {
     // 16-25 chimney top, lengths and accessories
     if (EDaten.SObfGanzFrei.Code == 2)
-        breach(60284, 119, &EDaten.SObfGanzFrei, text(liner_text::ChimneyStandsFree), "");
+        breach(60284, page_id::ChimneyCourse, &EDaten.SObfGanzFrei, text(liner_text::ChimneyStandsFree), "");
     const bool byLength = CommonData0.AlterSVObfLenAnt.Code == 1;
     if (!in_range(EDaten.SLenFKW[1].Value, 0, 1)) {
         if (byLength)
-            breach(60286, 119, &EDaten.SLenFKW[1], text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
+            breach(60286, page_id::ChimneyCourse, &EDaten.SLenFKW[1], text(liner_text::PartlyOutdoors),
+                   "0,00 m - 1,00 m");
         else
-            breach(60290, 119, &EDaten.SAntFKW[1], text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
+            breach(60290, page_id::ChimneyCourse, &EDaten.SAntFKW[1], text(liner_text::PartlyOutdoors),
+                   "0,00 m - 1,00 m");
     }
     if (!in_range(EDaten.SLenFKW[2].Value, 0, 2)) {
         if (byLength)
-            breach(60288, 119, &EDaten.SLenFKW[2], text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
+            breach(60288, page_id::ChimneyCourse, &EDaten.SLenFKW[2], text(liner_text::PartlyUnheated),
+                   "0,00 m - 2,00 m");
         else
-            breach(60292, 119, &EDaten.SAntFKW[2], text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
+            breach(60292, page_id::ChimneyCourse, &EDaten.SAntFKW[2], text(liner_text::PartlyUnheated),
+                   "0,00 m - 2,00 m");
     }
     TKonzepE& k = EDaten.KonzepE;
-    if (k.Verlaengerung.Code == 2) breach(60268, 40, &k.Verlaengerung, text(liner_text::ExtensionPiece), "");
-    if (f_RealGT(k.MuendWid.Zeta.Value, 0)) breach(60270, 41, &k.MuendWid.Zeta, text(liner_text::Outlet), "");
-    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5)) breach(60272, 41, &k.LuftEinWid.Zeta, text(liner_text::Outlet), "");
-    if (f_DueseVorh()) breach(60274, 42, &k.DueseVorh, text(liner_text::OutletNozzle), "");
-    if (f_SKVActive()) breach(60276, 43, &k.SKVVorh, text(liner_text::FlueGasFan), "");
-    if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(liner_text::Silencer), "");
-    if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(liner_text::Silencer), "");
-    if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(liner_text::Silencer), "");
+    if (k.Verlaengerung.Code == 2)
+        breach(60268, page_id::AccessoryList, &k.Verlaengerung, text(liner_text::ExtensionPiece), "");
+    if (f_RealGT(k.MuendWid.Zeta.Value, 0))
+        breach(60270, page_id::AccessoryOutletFittings, &k.MuendWid.Zeta, text(liner_text::Outlet), "");
+    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5))
+        breach(60272, page_id::AccessoryOutletFittings, &k.LuftEinWid.Zeta, text(liner_text::Outlet), "");
+    if (f_DueseVorh()) breach(60274, page_id::AccessoryOutletNozzle, &k.DueseVorh, text(liner_text::OutletNozzle), "");
+    if (f_SKVActive()) breach(60276, page_id::AccessoryFans, &k.SKVVorh, text(liner_text::FlueGasFan), "");
+    if (f_ASDVorh()) breach(60278, page_id::AccessorySilencer, &k.ASDVorh, text(liner_text::Silencer), "");
+    if (f_NLVActive()) breach(60280, page_id::AccessoryStabiliser, &k.NLVVorh, text(liner_text::Silencer), "");
+    if (f_RealGT(k.MuendungE.PL.Value, 0))
+        breach(60282, page_id::ChimneyFittings, &k.MuendungE.PL, text(liner_text::Silencer), "");
 }
 
 } // namespace
@@ -278,7 +290,7 @@ bool f_CheckTessmarLimits()
 
     // 1 site altitude
     if (!in_range(CommonData0.HGeo.Value, 0, 650))
-        breach(60240, 31, &CommonData0.HGeo, text(liner_text::SiteAltitude), "0 m - 650 m");
+        breach(60240, page_id::Site, &CommonData0.HGeo, text(liner_text::SiteAltitude), "0 m - 650 m");
     check_heat_generators(heaters, single);
     check_connecting_pieces(single);
     check_chimney();

@@ -136,12 +136,13 @@ void check_heater_kind(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
         check_outside_job(c, f_SingleWerzAsMFB(), text(check_text::Accessory), text(check_text::OpenFireplace), 50668,
-                          "", 35, &CommonData3.BerEfbAlsEfb, engine_key(2));
+                          "", page_id::Concept, &CommonData3.BerEfbAlsEfb, engine_key(2));
     else if (c.OpenFire)
-        check_outside_job(c, !f_IsMFBCalc(), title, text(check_text::Category), 50670, "", 61, &w.KategorieVorwahl,
-                          engine_key(3));
+        check_outside_job(c, !f_IsMFBCalc(), title, text(check_text::Category), 50670, "", page_id::Heater,
+                          &w.KategorieVorwahl, engine_key(3));
     else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-        check_outside_job(c, w.Typ.Code > 0, title, text(check_text::Type), 50930, "", 61, &w.Typ, engine_key(4));
+        check_outside_job(c, w.Typ.Code > 0, title, text(check_text::Type), 50930, "", page_id::Heater, &w.Typ,
+                          engine_key(4));
 }
 
 // The fire opening of an open fireplace.
@@ -151,7 +152,8 @@ void check_fire_opening(const THeaterCheck& c)
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
     add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(check_text::OpeningWidth), 50672, w.OKBoA,
-                    w.OKBoA.Value, 63, &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening, 0);
+                    w.OKBoA.Value, page_id::HeaterData, &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening,
+                    0);
     // The page asks for the depth once more than one side is open; while
     // no number of sides is chosen the finding leads to that choice.
     const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
@@ -164,7 +166,8 @@ void check_fire_opening(const THeaterCheck& c)
     else
         depth(&w.OKSeiten, check_text::FireplaceOpening);
     add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(check_text::OpeningHeight), 50676, w.OKOeH,
-                    w.OKOeH.Value, 63, &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening, 0);
+                    w.OKOeH.Value, page_id::HeaterData, &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening,
+                    0);
 }
 
 // The heat output and input of load l, and in a job engine their
@@ -181,23 +184,25 @@ void check_outputs(const THeaterCheck& c, int l)
     // automation run is refused with the same finding.
     if (byQN && c.Category > 0)
         add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(check_text::NominalHeatOutput), 50600, w.QN[l],
-                        w.QN[l].Value, 63, &w.QN[l], element, engine_key(8 * s), -1, vx::TRange::HeaterOutput, 0);
+                        w.QN[l].Value, page_id::HeaterData, &w.QN[l], element, engine_key(8 * s), -1,
+                        vx::TRange::HeaterOutput, 0);
     if (byQF)
         add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(check_text::NominalHeatInput), 50602, w.QF[l],
-                        w.QF[l].Value, 63, &w.QF[l], element, engine_key(9 * s), -1, vx::TRange::HeaterInput, 0);
+                        w.QF[l].Value, page_id::HeaterData, &w.QF[l], element, engine_key(9 * s), -1,
+                        vx::TRange::HeaterInput, 0);
     if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
-        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(check_text::NominalHeatOutput), 50598, "", "", 63,
-                  &w.QN[l], element, -1, -1);
+        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(check_text::NominalHeatOutput), 50598, "", "",
+                  page_id::HeaterData, &w.QN[l], element, -1, -1);
     if (JobEngineMode) {
         if (byQN && c.Category > 0)
-            check_range(w.QN[l], title, check_text::NominalHeatOutput, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
-                        EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
+            check_range(w.QN[l], title, check_text::NominalHeatOutput, page_id::HeaterData, element, 10 * s,
+                        f_HeaterQNAdmMin(v, l), EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
         if (CommonData1.AlterQFEta.Code == 1 && byQF)
-            check_range(w.QF[l], title, check_text::NominalHeatInput, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
-                        f_HeaterQFAdmMax(v, l));
+            check_range(w.QF[l], title, check_text::NominalHeatInput, page_id::HeaterData, element, 11 * s,
+                        f_HeaterQFAdmMin(v, l), f_HeaterQFAdmMax(v, l));
         if (CommonData1.AlterQFEta.Code == 2 && byQF)
-            check_range(w.Eta[l], title, check_text::Efficiency, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
-                        f_HeaterEtaAdmMax(v, l));
+            check_range(w.Eta[l], title, check_text::Efficiency, page_id::HeaterData, element, 12 * s,
+                        f_HeaterEtaAdmMin(v, l), f_HeaterEtaAdmMax(v, l));
     }
 }
 
@@ -242,7 +247,8 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
         add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(check_text::Co2Content), 50606, w.Co2W[l],
-                        w.Co2W[l].Value, 63, &w.Co2W[l], element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
+                        w.Co2W[l].Value, page_id::HeaterData, &w.Co2W[l], element, engine_key(13 * s), -1,
+                        vx::TRange::FlueGasCO2, 0);
     // The jump lands on the flow the data page shows: the mass flow, or the
     // volume flow it is worked out from.
     const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);
@@ -250,7 +256,7 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
                     w.mW[l].Value, 63, massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1,
                     vx::TRange::FlueGasMassFlow, 0);
     add_value_check(kCheckError, !le(w.TW[l].Value, vx::kCelsiusZero), title, text(check_text::FlueGasTemperature),
-                    50610, w.TW[l], w.TW[l].Value, 63, &w.TW[l], element, engine_key(15 * s), -1,
+                    50610, w.TW[l], w.TW[l].Value, page_id::HeaterData, &w.TW[l], element, engine_key(15 * s), -1,
                     vx::TRange::FlueGasTemperature, vx::kCelsiusZero);
     // The flue gas is the combustion air with the fuel burnt in it, so its
     // mass flow is the larger. A typed mass flow kept when the output was
@@ -279,35 +285,39 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
         // is named with the range, and only a present one can be negative.
         const TZahl& pw = w.PW[l];
         if (f_IsUndefined(pw.Value)) {
-            check_outside_job(c, false, title, text(check_text::Draught), 50622, "", 63, &w.PWX[l], engine_key(16 * s));
+            check_outside_job(c, false, title, text(check_text::Draught), 50622, "", page_id::HeaterData, &w.PWX[l],
+                              engine_key(16 * s));
         } else if (std::fabs(pw.Value) < 1e-9) {
             const vx::TRangeFinding f =
                 vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0, text(check_text::Draught));
-            check_outside_job(c, false, title, text(check_text::Draught), f.MessageId, f.Values, 63, &w.PWX[l],
-                              engine_key(16 * s));
+            check_outside_job(c, false, title, text(check_text::Draught), f.MessageId, f.Values, page_id::HeaterData,
+                              &w.PWX[l], engine_key(16 * s));
         }
         check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(check_text::PositivePressure),
-                          50624, "", 63, &w.PWX[l], engine_key(17 * s));
+                          50624, "", page_id::HeaterData, &w.PWX[l], engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
-            check_range(w.Co2W[l], title, check_text::Co2Content, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
-                        f_HeaterCO2AdmMax(v, l));
+            check_range(w.Co2W[l], title, check_text::Co2Content, page_id::HeaterData, element, 18 * s,
+                        f_HeaterCO2AdmMin(v, l), f_HeaterCO2AdmMax(v, l));
         else
-            check_range(w.O2W[l], title, check_text::O2Content, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
-                        f_HeaterO2AdmMax(v, l));
+            check_range(w.O2W[l], title, check_text::O2Content, page_id::HeaterData, element, 19 * s,
+                        f_HeaterO2AdmMin(v, l), f_HeaterO2AdmMax(v, l));
         if (CommonData1.AltermV.Code == 1) {
-            check_range(w.mW[l], title, check_text::FlueGasMassFlow, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
-                        f_HeaterMassFlowAdmMax(v, l));
+            check_range(w.mW[l], title, check_text::FlueGasMassFlow, page_id::HeaterData, element, 20 * s,
+                        f_HeaterMassFlowAdmMin(v, l), f_HeaterMassFlowAdmMax(v, l));
         } else {
             const TZahl& vw = w.VW[l];
             const std::string cap = text(check_text::InnerSide) + " - " + text(check_text::VolumeFlow);
             add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                      bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+                      bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
+                      -1);
             add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                      bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+                      bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
+                      -1);
         }
-        check_range(w.TW[l], title, check_text::FlueGasTemperature, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
+        check_range(w.TW[l], title, check_text::FlueGasTemperature, page_id::HeaterData, element, 22 * s,
+                    f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
     }
 }
 
@@ -338,12 +348,12 @@ void check_outlet_cross_section(const THeaterCheck& c)
     const TZahl& width = shown_side(w.QS[1], false);
     const TZahl& depth = shown_side(w.QS[1], true);
     const bool widthFails = le(w.QS[1].QX.Value, vx::kCheckedSectionAbove);
-    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, 68, &width, element,
-                    engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
+    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, page_id::HeaterAuxiliary,
+                    &width, element, engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
     if (&depth != &width || !widthFails || JobEngineMode)
         add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap, 50620, w.QS[1].QY,
-                        w.QS[1].QY.Value, 68, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
-                        vx::kCheckedSectionAbove);
+                        w.QS[1].QY.Value, page_id::HeaterAuxiliary, &depth, element, engine_key(26), -1,
+                        vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
 }
 
 // The note of a missing air inlet while page 68 takes the connections from
@@ -366,7 +376,8 @@ void check_air_inlet(const THeaterCheck& c)
     const bool automatic = w.QSAuto.Code == 2;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
         const TAuswahlCode& airRow = automatic ? w.QSAuto : w.WLAVorh;
-        check_outside_job(c, w.WLAVorh.Code == 2, title, text(check_text::SecondInlet), 50632, "", 68, &airRow, -1);
+        check_outside_job(c, w.WLAVorh.Code == 2, title, text(check_text::SecondInlet), 50632, "",
+                          page_id::HeaterAuxiliary, &airRow, -1);
         if (w.WLAVorh.Code == 2) {
             // The same holds for the air inlet's size: the catalogue line
             // gave none, and the rows to type it appear once the switch is
@@ -375,19 +386,19 @@ void check_air_inlet(const THeaterCheck& c)
             // them: the jump lands on the switch, not on a field to type in.
             const auto inlet_missing = [&](const TZahl& side) {
                 if (automatic)
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "", 68,
-                                      &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "",
+                                      page_id::HeaterAuxiliary, &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
                 else
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "", 68,
-                                      &side, -1);
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "",
+                                      page_id::HeaterAuxiliary, &side, -1);
             };
             inlet_missing(w.QS[2].QX);
             if (twoSides) inlet_missing(w.QS[2].QY);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
-        add_check(kCheckError, false, title, text(check_text::SecondInlet), 60294, "", "", 68, &w.WLALage, element, -1,
-                  -1);
+        add_check(kCheckError, false, title, text(check_text::SecondInlet), 60294, "", "", page_id::HeaterAuxiliary,
+                  &w.WLALage, element, -1, -1);
     if (w.WLAVorh.Code == 2 && w.WLALage.Code == 1) {
         auto inlet_smaller = [&](TZahl TQuerschnittE::*side) {
             const TZahl& outlet = w.QS[1].*side;
@@ -395,10 +406,11 @@ void check_air_inlet(const THeaterCheck& c)
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
             const std::string values = f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet);
             if (automatic)
-                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values, 68, &w.QSAuto, -1,
-                                  f_MeldText(kAirInletUnderSwitch));
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values,
+                                  page_id::HeaterAuxiliary, &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
             else
-                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values, 68, &inlet, -1);
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values,
+                                  page_id::HeaterAuxiliary, &inlet, -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
@@ -417,12 +429,12 @@ void check_load_order(const THeaterCheck& c)
         add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(check_text::NominalHeatOutput), 50640, "", "",
                   63, &w.QN[2], element, -1, -1);
     if (f_WerzSizedByQF(v) && !c.Automat)
-        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(check_text::NominalHeatInput), 50642, "", "", 63,
-                  &w.QF[2], element, -1, -1);
-    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(check_text::FlueGasMassFlow), 50648, "", "", 63,
-              &w.mW[2], element, -1, -1);
-    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(check_text::FlueGasTemperature), 50650, "", "", 63,
-              &w.TW[2], element, -1, -1);
+        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(check_text::NominalHeatInput), 50642, "", "",
+                  page_id::HeaterData, &w.QF[2], element, -1, -1);
+    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(check_text::FlueGasMassFlow), 50648, "", "",
+              page_id::HeaterData, &w.mW[2], element, -1, -1);
+    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(check_text::FlueGasTemperature), 50650, "", "",
+              page_id::HeaterData, &w.TW[2], element, -1, -1);
 }
 
 // The flue-gas heat exchanger behind the appliance: its limits and its
@@ -439,16 +451,17 @@ void check_heat_exchanger(const THeaterCheck& c)
             for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
                     add_check(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle,
-                              text(check_text::NominalHeatOutput), 50690, f_FmtValueRecUnit(x.QNGrenz[2]), "", 74,
-                              &x.Typ, element, -1, -1);
+                              text(check_text::NominalHeatOutput), 50690, f_FmtValueRecUnit(x.QNGrenz[2]), "",
+                              page_id::HeatExchanger, &x.Typ, element, -1, -1);
                 add_check(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)), xTitle,
-                          text(check_text::FlueGasTemperature), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "", 74,
-                          &x.T1[l], element, -1, -1);
+                          text(check_text::FlueGasTemperature), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "",
+                          page_id::HeatExchanger, &x.T1[l], element, -1, -1);
                 add_check(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)), xTitle,
-                          text(check_text::FlueGasTemperature), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "", 74,
-                          &x.T1[l], element, -1, -1);
+                          text(check_text::FlueGasTemperature), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "",
+                          page_id::HeatExchanger, &x.T1[l], element, -1, -1);
                 add_check(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle,
-                          text(check_text::FlueGasTemperature), 50696, "", "", 74, &x.T2[l], element, -1, -1);
+                          text(check_text::FlueGasTemperature), 50696, "", "", page_id::HeatExchanger, &x.T2[l],
+                          element, -1, -1);
             }
         }
         const std::string cap = f_WerzCaptionByKind(v);
@@ -456,11 +469,12 @@ void check_heat_exchanger(const THeaterCheck& c)
         // which its depth takes over, and both findings lead there; a missing
         // diameter is listed once.
         const bool widthFails = le(x.QS[1].QX.Value, vx::kCheckedSectionAbove);
-        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value, 74, &x.QS[1].QX,
-                        element, -1, -1, vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value,
+                        page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1, vx::TRange::ExchangerSection,
+                        vx::kCheckedSectionAbove);
         if (!widthFails)
             add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap, 50698,
-                            x.QS[1].QY, x.QS[1].QY.Value, 74, &x.QS[1].QX, element, -1, -1,
+                            x.QS[1].QY, x.QS[1].QY.Value, page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1,
                             vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
     }
 }

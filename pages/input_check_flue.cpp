@@ -194,8 +194,8 @@ void check_rooms()
         for (int u = 1; u <= n; ++u) {
             const int v = n - u + 1;
             add_check(kCheckError, f_RaumHasZulDevice(v, 1) || f_RaumHasAblDevice(v, 1),
-                      text(flue_check_text::InstallationRoom), text(flue_check_text::SupplyAir), message, "", "", 50,
-                      &EDaten.LvbE[v].RaumE[1].RZulArtE, u, -1, -1);
+                      text(flue_check_text::InstallationRoom), text(flue_check_text::SupplyAir), message, "", "",
+                      page_id::AirNetwork, &EDaten.LvbE[v].RaumE[1].RZulArtE, u, -1, -1);
         }
     }
     for (int u = 1; u <= n; ++u) {
@@ -211,8 +211,8 @@ void check_rooms()
         // own network v (rooms are stored in reverse order).
         if (EDaten.LvbE[v].LvbKategorie.Code != 2 && sum > 50 + 1e-9) {
             add_check(kCheckError, false, text(flue_check_text::InstallationRoom),
-                      text(flue_check_text::InstallationRoom), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "", 50,
-                      &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
+                      text(flue_check_text::InstallationRoom), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "",
+                      page_id::AirNetwork, &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
         }
     }
 }
@@ -319,15 +319,17 @@ void check_connecting_products()
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
             add_value_check(kCheckError, !le(p.QS[k].QX.Value, vx::kCheckedSectionAbove), place,
-                            text(flue_check_text::CrossSection), 50800, p.QS[k].QX, p.QS[k].QX.Value, 87, &p.QS[k].QX,
-                            element, engine_key(36), -1, vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
+                            text(flue_check_text::CrossSection), 50800, p.QS[k].QX, p.QS[k].QX.Value,
+                            page_id::ConnectorProduct, &p.QS[k].QX, element, engine_key(36), -1,
+                            vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
         check_annular_gap(a, 87, place, element, 37, false);
         std::string gapLetters;
         P_VManAirGapLetters(v, gapLetters);
         if (!gapLetters.empty())
             add_value_check(kCheckError, !le(p.QS[2].QX.Value, vx::kCheckedSectionAbove), place,
-                            text(flue_check_text::CrossSection), 50800, p.QS[2].QX, p.QS[2].QX.Value, 87, &p.QS[2].QX,
-                            element, engine_key(36), -1, vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
+                            text(flue_check_text::CrossSection), 50800, p.QS[2].QX, p.QS[2].QX.Value,
+                            page_id::ConnectorProduct, &p.QS[2].QX, element, engine_key(36), -1,
+                            vx::TRange::ConnectorSection, vx::kCheckedSectionAbove);
         if (JobEngineMode && !automat() && f_PositivePressureOperation())
             check_pressure_class(p, a, place, element, 50824, 90, 38);
         if (!automat()) {
@@ -364,14 +366,14 @@ void check_connecting_geometry()
             const double t = f_AKGeoFKWLengthsFromFractions(v + 33);
             for (int j = 1; j <= 3; ++j)
                 add_check(kCheckError, !gt(g.LenFKW[j].Value, t), place, text(flue_check_text::LengthBeforeParts + j),
-                          60380, f_RealToStr(t), "", 99, &g.LenFKW[j], element, 40 + j, -1);
+                          60380, f_RealToStr(t), "", page_id::ConnectorLengthSplit, &g.LenFKW[j], element, 40 + j, -1);
         }
         if (standard && f_WerzCount() == 1)
-            add_check(kCheckWarning, g.HXFak.Code >= 0, place, text(flue_check_text::Height), 50950, "", "", 95, &g.HX,
-                      element, -1, -1);
+            add_check(kCheckWarning, g.HXFak.Code >= 0, place, text(flue_check_text::Height), 50950, "", "",
+                      page_id::ConnectorGeometry, &g.HX, element, -1, -1);
         if (standard && f_WerzCount() > 1)
-            add_check(kCheckWarning, !lt(g.HX.Value, 0), place, text(flue_check_text::Height), 50952, "", "", 95, &g.HX,
-                      element, -1, -1);
+            add_check(kCheckWarning, !lt(g.HX.Value, 0), place, text(flue_check_text::Height), 50952, "", "",
+                      page_id::ConnectorGeometry, &g.HX, element, -1, -1);
         check_fittings(g.Wid, 96, place, element);
     }
 }
@@ -396,23 +398,24 @@ void check_chimney_products()
         const TFindingText place([a] { return chimney_place(a); });
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
         if (!automat()) {
-            add_check(kCheckError, p.Typ.Code > 0, place, text(flue_check_text::Type), 50930, "", "", 103, &p.Typ,
-                      element, -1, -1);
+            add_check(kCheckError, p.Typ.Code > 0, place, text(flue_check_text::Type), 50930, "", "",
+                      page_id::ChimneyProduct, &p.Typ, element, -1, -1);
             if (f_EditionWosk())
-                add_check(kCheckError, p.Typ.Code > 0, place, text(flue_check_text::Type), 50920, "", "", 103, &p.Typ,
-                          element, -1, -1);
+                add_check(kCheckError, p.Typ.Code > 0, place, text(flue_check_text::Type), 50920, "", "",
+                          page_id::ChimneyProduct, &p.Typ, element, -1, -1);
         }
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
             add_value_check(kCheckError, !le(p.QS[k].QX.Value, vx::kCheckedSectionAbove), place,
-                            text(flue_check_text::CrossSection), 50800, p.QS[k].QX, p.QS[k].QX.Value, 103, &p.QS[k].QX,
-                            element, engine_key(44), -1, vx::TRange::ChimneySection, vx::kCheckedSectionAbove);
+                            text(flue_check_text::CrossSection), 50800, p.QS[k].QX, p.QS[k].QX.Value,
+                            page_id::ChimneyProduct, &p.QS[k].QX, element, engine_key(44), -1,
+                            vx::TRange::ChimneySection, vx::kCheckedSectionAbove);
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
             if (f_IsSpecialProductCase(a, 2))
                 add_check(kCheckError, p.XXL.Code != -1, place, text(flue_check_text::DistanceToCombustibles), 50806,
-                          "", "", 109, &p.XXL, element, -1, -1);
+                          "", "", page_id::ChimneyAirPath, &p.XXL, element, -1, -1);
             if (f_PositivePressureOperation()) check_pressure_class(p, a, place, element, 50826, 106, engine_key(46));
             check_soot_fire_class(p, place, element, page_id::ChimneyProductData);
             check_negative_class_holds(p, place, element, page_id::ChimneyProductData);
@@ -430,41 +433,42 @@ void check_chimney_geometry()
         const TFindingText place([v] { return f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, ""); });
         if (!run4) {
             if (f_LimitsOff())
-                add_check(kCheckWarning, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50816, "", "", 113,
-                          &g.HX, element, -1, -1);
+                add_check(kCheckWarning, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50816, "", "",
+                          page_id::ChimneyGeometry, &g.HX, element, -1, -1);
             else
                 add_value_check(kCheckError, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50812, g.H,
-                                g.H.Value, 113, &g.HX, element, engine_key(47), -1, vx::TRange::ChimneyHeight, 0);
+                                g.H.Value, page_id::ChimneyGeometry, &g.HX, element, engine_key(47), -1,
+                                vx::TRange::ChimneyHeight, 0);
         }
         add_value_check(kCheckError, !le(g.L.Value, 0), place, text(flue_check_text::Length), 50810, g.L, g.L.Value,
                         113, &g.L, element, engine_key(48), -1, vx::TRange::ChimneyLength, 0);
         if (!run4) {
             add_check(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(flue_check_text::Height), 50814,
-                      "", "", 113, &g.HX, element, engine_key(49), -1);
+                      "", "", page_id::ChimneyGeometry, &g.HX, element, engine_key(49), -1);
             if (!automat() && f_WerzCount() != 1)
-                add_check(kCheckWarning, !lt(g.H.Value, 0.3), place, text(flue_check_text::Height), 50816, "", "", 113,
-                          &g.HX, element, -1, -1);
+                add_check(kCheckWarning, !lt(g.H.Value, 0.3), place, text(flue_check_text::Height), 50816, "", "",
+                          page_id::ChimneyGeometry, &g.HX, element, -1, -1);
         }
         check_fittings(g.Wid, 114, place, element);
         if (!run4) {
             add_check(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(flue_check_text::Height), 50818, "",
-                      "", 113, &g.HX, element, -1, -1);
+                      "", page_id::ChimneyGeometry, &g.HX, element, -1, -1);
             bool fittings = false;
             for (int w = 1; w <= 4; ++w)
                 if (g.Wid[w].Anz.Code > 0) fittings = true;
             const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
             if (!fittings)
-                add_check(kCheckWarning, vertical, place, text(flue_check_text::Height), 50820, "", "", 113, &g.HX,
-                          element, -1, -1);
+                add_check(kCheckWarning, vertical, place, text(flue_check_text::Height), 50820, "", "",
+                          page_id::ChimneyGeometry, &g.HX, element, -1, -1);
             else
-                add_check(kCheckWarning, !vertical, place, text(flue_check_text::Height), 50822, "", "", 113, &g.HX,
-                          element, -1, -1);
+                add_check(kCheckWarning, !vertical, place, text(flue_check_text::Height), 50822, "", "",
+                          page_id::ChimneyGeometry, &g.HX, element, -1, -1);
         }
         if (!automat() && f_NegativePressureSystem())
             for (int w = 1; w <= 9; ++w)
                 if (g.Wid[w].Anz.Code > 0)
                     add_check(kCheckWarning, !gt(g.Wid[w].Win.Value, 30), place, text(flue_check_text::Angle), 50832,
-                              "", "", 114, &g.Wid[w].Win, element, -1, -1);
+                              "", "", page_id::ChimneyResistances, &g.Wid[w].Win, element, -1, -1);
         for (int j = 1; j <= 3; ++j) {
             if (EDaten.xSZusSchichtVorh[j].Code != 2) continue;
             if (j == 1 && EDaten.SZusSchichtImFreienBekannt.Code != 2) continue;
@@ -500,10 +504,10 @@ void check_building_height(std::int32_t element)
         top.Value = t;
         needed = f_MeldTextFilled(kBuildingBelowChimneyTop, {f_FmtValueRecUnit(top)});
     }
-    add_check(kCheckError, !lt(b.Value, t), place, text(flue_check_text::BuildingHeight), 50922, "", needed, 119, &b,
-              element, -1, -1);
-    add_check(kCheckWarning, lt(b.Value, t + 6), place, text(flue_check_text::BuildingHeight), 50924, "", "", 119, &b,
-              element, -1, -1);
+    add_check(kCheckError, !lt(b.Value, t), place, text(flue_check_text::BuildingHeight), 50922, "", needed,
+              page_id::ChimneyCourse, &b, element, -1, -1);
+    add_check(kCheckWarning, lt(b.Value, t + 6), place, text(flue_check_text::BuildingHeight), 50924, "", "",
+              page_id::ChimneyCourse, &b, element, -1, -1);
 }
 
 void check_chimney_totals()
@@ -515,8 +519,8 @@ void check_chimney_totals()
         TAKGeoE& g = EDaten.AKGeoE[top];
         const TFindingText place([topSet] { return f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, ""); });
         if (s > 1e-9)
-            add_check(kCheckWarning, !lt(s, 2), place, text(flue_check_text::Height), 50816, "", "", 113, &g.HX, top,
-                      -1, -1);
+            add_check(kCheckWarning, !lt(s, 2), place, text(flue_check_text::Height), 50816, "", "",
+                      page_id::ChimneyGeometry, &g.HX, top, -1, -1);
     }
     const std::int32_t element = std::max(0, top);
     check_building_height(element);
@@ -536,8 +540,8 @@ void check_chimney_totals()
         const double l = f_SchoFKWLengthsFromFractions();
         if (f_HueSApplies())
             add_check(kCheckError, !gt(EDaten.HueS.Value, l - EDaten.HueS.Value), "",
-                      text(flue_check_text::LengthBeforeParts), 21021, f_RealToStr(l - EDaten.HueS.Value), "", 119,
-                      &EDaten.HueS, element, 50, -1);
+                      text(flue_check_text::LengthBeforeParts), 21021, f_RealToStr(l - EDaten.HueS.Value), "",
+                      page_id::ChimneyCourse, &EDaten.HueS, element, 50, -1);
         for (int j = 1; j <= (rows23 ? 3 : 1); ++j)
             add_check(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "",
                       j == 1 ? mode.text() : text(flue_check_text::LengthBeforeParts + j), 60380, f_RealToStr(l), "",
@@ -551,7 +555,7 @@ void check_outlet_fitting()
     TWidE& m = EDaten.KonzepE.MuendWid;
     add_check(kCheckError, !f_IsUndefined(m.Zeta.Value),
               TFindingText([] { return text(flue_check_text::OutletFitting) + " - " + text(flue_check_text::Outlet); }),
-              text(flue_check_text::Outlet), 30000, "", "", 118, &m.Zeta, -1, -1, -1);
+              text(flue_check_text::Outlet), 30000, "", "", page_id::ChimneyOutletAccessory, &m.Zeta, -1, -1, -1);
 }
 
 void check_gap_pressure_rule()
@@ -573,11 +577,12 @@ void check_extension()
     TAKManE& p = EDaten.AKManE[33];
     const std::int32_t element = 33;
     add_value_check(kCheckError, !le(p.QS[1].QX.Value, vx::kCheckedSectionAbove), text(flue_check_text::ExtensionPiece),
-                    text(flue_check_text::CrossSection), 50800, p.QS[1].QX, p.QS[1].QX.Value, 103, &p.QS[1].QX, element,
-                    -1, -1, vx::TRange::ChimneySection, vx::kCheckedSectionAbove);
+                    text(flue_check_text::CrossSection), 50800, p.QS[1].QX, p.QS[1].QX.Value, page_id::ChimneyProduct,
+                    &p.QS[1].QX, element, -1, -1, vx::TRange::ChimneySection, vx::kCheckedSectionAbove);
     if (!automat() && f_PositivePressureOperation())
         add_check(kCheckError, pressure_class_ok(p.NPH.Code), text(flue_check_text::ExtensionPiece),
-                  text(flue_check_text::PressureClass), 50826, "", "", 106, &p.NPH, element, -1, -1);
+                  text(flue_check_text::PressureClass), 50826, "", "", page_id::ChimneyProductData, &p.NPH, element, -1,
+                  -1);
 }
 
 void check_accessories_without_connecting_pieces()
@@ -588,8 +593,8 @@ void check_accessories_without_connecting_pieces()
         add_check(kCheckError, false, text(flue_check_text::DraughtStabiliser), f_CapConnectorMissing(), 50300, "", "",
                   47, &k.NLV.EinbauOrt, -1, -1, -1);
     if (f_ASDVorh() && k.ASD[1].EinbauOrt.Code % 10 == 1)
-        add_check(kCheckError, false, text(flue_check_text::Silencer), f_CapConnectorMissing(), 50200, "", "", 46,
-                  &k.ASD[1].EinbauOrt, -1, -1, -1);
+        add_check(kCheckError, false, text(flue_check_text::Silencer), f_CapConnectorMissing(), 50200, "", "",
+                  page_id::AccessorySilencer, &k.ASD[1].EinbauOrt, -1, -1, -1);
 }
 
 void check_extension_geometry()
@@ -599,8 +604,8 @@ void check_extension_geometry()
     const TFindingText place(text(flue_check_text::ExtensionPiece));
     const bool warning = !automat() && f_LimitsOff();
     if (warning)
-        add_check(kCheckWarning, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50816, "", "", 113, &g.HX, 33,
-                  -1, -1);
+        add_check(kCheckWarning, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50816, "", "",
+                  page_id::ChimneyGeometry, &g.HX, 33, -1, -1);
     else
         add_value_check(kCheckError, !le(g.H.Value, 0), place, text(flue_check_text::Height), 50812, g.H, g.H.Value,
                         113, &g.HX, 33, -1, -1, vx::TRange::ChimneyHeight, 0);
@@ -612,10 +617,11 @@ void check_extension_geometry()
         if (g.Wid[w].Anz.Code > 0) fittings = true;
     const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
     if (!fittings)
-        add_check(kCheckWarning, vertical, place, text(flue_check_text::Height), 50820, "", "", 113, &g.HX, 33, -1, -1);
+        add_check(kCheckWarning, vertical, place, text(flue_check_text::Height), 50820, "", "",
+                  page_id::ChimneyGeometry, &g.HX, 33, -1, -1);
     else
-        add_check(kCheckWarning, !vertical, place, text(flue_check_text::Height), 50822, "", "", 113, &g.HX, 33, -1,
-                  -1);
+        add_check(kCheckWarning, !vertical, place, text(flue_check_text::Height), 50822, "", "",
+                  page_id::ChimneyGeometry, &g.HX, 33, -1, -1);
 }
 
 // A duct's findings lead to the duct: its page shows the duct whose number
@@ -647,13 +653,15 @@ void check_air_ducts()
         if (f_IsAirViaLvbDucts()) {
             const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
             for (int n = 1; n <= count; ++n)
-                check_duct(lvb.LKanE(3, n), 57, TFindingText(text(flue_check_text::VentilationOpenings)), n);
+                check_duct(lvb.LKanE(3, n), page_id::VentilationOpenings,
+                           TFindingText(text(flue_check_text::VentilationOpenings)), n);
         } else if (f_LvbPLBerActive(u)) {
             const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
             if (kind % 10 == 3) {
                 const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
                 for (int n = 1; n <= count; ++n)
-                    check_duct(lvb.LKanE(1, n), 51, TFindingText(text(flue_check_text::CombustionAirDuct)), n);
+                    check_duct(lvb.LKanE(1, n), page_id::SupplyAir,
+                               TFindingText(text(flue_check_text::CombustionAirDuct)), n);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "air/air_service.h"
 #include "calc/record/calc_data.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
@@ -48,8 +49,8 @@ std::string kilowatts(double v) { return f_FmtValueUnit(11, 1, v); }
 void check_ducts(std::int32_t n, int k)
 {
     TLvbE& N = EDaten.LvbE[n];
-    const std::uint8_t page = k == 1 ? 131 : 138;
-    const std::uint8_t fittingPage = k == 1 ? 52 : 55;
+    const std::uint8_t page = k == 1 ? page_id::NetworkSupplyAir : page_id::NetworkExhaustAir;
+    const std::uint8_t fittingPage = k == 1 ? page_id::SupplyAirResistances : page_id::ExhaustAirResistances;
     const std::string place =
         text(k == 1 ? network_check_text::CombustionAirDuct : network_check_text::WindowOrDoorOutside);
     const std::string fittingPlace = f_JoinTexts({place, " ", text(network_check_text::Resistances)});
@@ -97,44 +98,49 @@ std::int32_t f_CheckLvb(std::int32_t n)
     TRaumE& room1 = N.RaumE[1];
 
     P_AddCheck(kCheckError, f_LvbCheckRoomOrder(n) <= 4, text(network_check_text::RoomSequence),
-               text(network_check_text::RoomSequence), 60000, "", "", 128, &room1.RBezE, n, -1, 1);
+               text(network_check_text::RoomSequence), 60000, "", "", page_id::CombustionAirOverview, &room1.RBezE, n,
+               -1, 1);
     P_AddCheck(kCheckError, cat2 || !f_RealGT(B.SolidBoilerOutput, 50.0), text(network_check_text::InstallationRoom),
-               text(network_check_text::InstallationRoom), 60140, kilowatts(50), "", 128, &N.LvbKategorie, n, -1, 1);
+               text(network_check_text::InstallationRoom), 60140, kilowatts(50), "", page_id::CombustionAirOverview,
+               &N.LvbKategorie, n, -1, 1);
     const bool noLoad = !f_RealGT(B.LoadNoOpenFire, 0.0) && !f_RealGT(B.Load1235679, 0.0);
     P_AddCheck(kCheckError, !(B.ApplianceCount > 0 && noLoad), P, text(network_check_text::HeatGenerators), 60012, "",
-               "", 130, &room1.RZusFeuE[1].Kategorie, n, -1, 1);
-    P_AddCheck(kCheckWarning, B.ApplianceCount > 0, P, text(network_check_text::HeatGenerators), 60010, "", "", 130,
-               &room1.RZusFeuE[1].Kategorie, n, -1, 1);
+               "", page_id::NetworkHeaters, &room1.RZusFeuE[1].Kategorie, n, -1, 1);
+    P_AddCheck(kCheckWarning, B.ApplianceCount > 0, P, text(network_check_text::HeatGenerators), 60010, "", "",
+               page_id::NetworkHeaters, &room1.RZusFeuE[1].Kategorie, n, -1, 1);
 
     for (int j = 1; j <= (cat3 ? 9 : 1); ++j) {
         TRaumE& r = N.RaumE[j];
         if (r.RBezE.Code < 0) continue;
         const std::string caption = f_LvbRoomLabel(n, j);
-        add_range_above_check(P, caption, r.RVolE, 128, &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
+        add_range_above_check(P, caption, r.RVolE, page_id::CombustionAirOverview, &r.RVolE, n, -1, j,
+                              vx::TRange::RoomVolume, 0);
         if (j > 1) {
-            add_value_check(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value, 128,
-                            &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
-            P_AddCheck(kCheckWarning, r.RVerbArtE.Code >= 0, P, caption, 60104, "", "", 128, &r.RVerbArtE, n, -1, j);
+            add_value_check(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value,
+                            page_id::CombustionAirOverview, &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
+            P_AddCheck(kCheckWarning, r.RVerbArtE.Code >= 0, P, caption, 60104, "", "", page_id::CombustionAirOverview,
+                       &r.RVerbArtE, n, -1, j);
         } else if (cat2) {
-            P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 8), P, caption, 60160, "", "", 128, &r.RVolE, n, -1, j);
+            P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 8), P, caption, 60160, "", "",
+                       page_id::CombustionAirOverview, &r.RVolE, n, -1, j);
         } else {
-            add_value_check(kCheckError, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value, 128,
-                            &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
+            add_value_check(kCheckError, !at_most(r.RVolE.Value, 0), P, caption, 60100, r.RVolE, r.RVolE.Value,
+                            page_id::CombustionAirOverview, &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
         }
     }
 
     P_AddCheck(kCheckWarning, !(cat2 && !f_RealGT(B.SolidBoilerOutput, 50.0)), P,
-               text(network_check_text::CombustionAirNetwork), 60150, kilowatts(50), "", 128, &N.LvbKategorie, n, -1,
-               -1);
-    P_AddCheck(kCheckError, !(cat3 && f_RealGT(B.Load1234679, 100.0)), P, P, 60110, kilowatts(100), "", 128,
+               text(network_check_text::CombustionAirNetwork), 60150, kilowatts(50), "", page_id::CombustionAirOverview,
                &N.LvbKategorie, n, -1, -1);
+    P_AddCheck(kCheckError, !(cat3 && f_RealGT(B.Load1234679, 100.0)), P, P, 60110, kilowatts(100), "",
+               page_id::CombustionAirOverview, &N.LvbKategorie, n, -1, -1);
     const bool unsupplied = !f_RaumHasFenster(n, 1) && !f_LvbHasALD(n) && room1.RZulArtE.Code == -1;
     P_AddCheck(kCheckError, !(cat1 && f_RealGT(B.Load1234679, 100.0) && unsupplied), P, f_LvbTitle(n, 1), 60130,
-               kilowatts(100), "", 128, &room1.xRFenVorhE, n, -1, -1);
+               kilowatts(100), "", page_id::CombustionAirOverview, &room1.xRFenVorhE, n, -1, -1);
     P_AddCheck(kCheckError, !(cat2 && room1.RZulArtE.Code == -1), P, text(network_check_text::CombustionAirNetwork),
-               60132, "", "", 131, &room1.RZulArtE, n, -1, -1);
+               60132, "", "", page_id::NetworkSupplyAir, &room1.RZulArtE, n, -1, -1);
     P_AddCheck(kCheckError, !(cat2 && room1.RAblArtE.Code == -1), P, text(network_check_text::CombustionAirNetwork),
-               60134, "", "", 138, &room1.RAblArtE, n, -1, -1);
+               60134, "", "", page_id::NetworkExhaustAir, &room1.RAblArtE, n, -1, -1);
 
     if (room1.RZulArtE.Code % 10 == 3) check_ducts(n, 1);
     if (room1.RAblArtE.Code % 10 == 3) check_ducts(n, 2);
