@@ -64,14 +64,67 @@ constexpr int HeatGenerator = 2644;     // Heat generator
 constexpr int Efficiency = 2671;        // Efficiency
 } // namespace check_text
 
+// Messages of the findings, by the wording of their English text.
+namespace check_message {
+constexpr std::int32_t NominalHeatOutputAbove28Kw = 50598; // The nominal heat output is above 28 kW.
+constexpr std::int32_t NominalHeatOutputMissing = 50600;   // The nominal heat output is missing.
+constexpr std::int32_t NominalHeatInputMissing = 50602;    // The nominal heat input is missing.
+constexpr std::int32_t Co2ContentMissing = 50606;          // The CO2 content is missing.
+constexpr std::int32_t FlueGasMassFlowMissing = 50608;     // The flue-gas mass flow is missing.
+// The flue-gas temperature is missing or not above 0 °C.
+constexpr std::int32_t FlueGasTemperatureMissingOrNotAboveZero = 50610;
+constexpr std::int32_t CrossSectionFlueOutletMissing = 50620; // The cross-section of the flue outlet is missing.
+constexpr std::int32_t DraughtRequirementMissing = 50622;     // The draught requirement is missing.
+constexpr std::int32_t DraughtRequirementNegative = 50624;    // The draught requirement is negative.
+// The combustion-air connection needed for room-sealed operation is missing.
+constexpr std::int32_t RoomSealedAirConnectionMissing = 50632;
+// The cross-section of the combustion-air connection is missing or too small. %%
+constexpr std::int32_t AirConnectionSectionMissingOrSmall = 50634;
+constexpr std::int32_t AltitudeAboveSeaLevelMissing = 50636; // The altitude above sea level is missing.
+// The nominal heat output is below the minimal heat output.
+constexpr std::int32_t NominalHeatOutputBelowMinimal = 50640;
+// The nominal heat input is below the minimal heat input.
+constexpr std::int32_t NominalHeatInputBelowMinimal = 50642;
+// The flue-gas mass flow at nominal load is below that at minimal load.
+constexpr std::int32_t FlueGasMassFlowNominalBelowMinimal = 50648;
+// The flue-gas temperature at nominal load is below that at minimal load.
+constexpr std::int32_t FlueGasTemperatureNominalBelowMinimal = 50650;
+// An open fireplace alone is calculated by the method for multiple occupancy. Please choose it.
+constexpr std::int32_t OpenFireplaceAloneAsMultipleOccupancy = 50668;
+// Open fireplaces must not share the chimney with other heat generators.
+constexpr std::int32_t OpenFireplacesMustNotShareChimney = 50670;
+constexpr std::int32_t WidthFireBoxOpeningMissing = 50672;  // The width of the fire-box opening is missing.
+constexpr std::int32_t DepthFireBoxOpeningMissing = 50674;  // The depth of the fire-box opening is missing.
+constexpr std::int32_t HeightFireBoxOpeningMissing = 50676; // The height of the fire-box opening is missing.
+// The heat output is above that of the flue-gas heat exchanger (%%).
+constexpr std::int32_t HeatOutputAboveExchangerLimit = 50690;
+// The flue-gas temperature is above the limit of the flue-gas heat exchanger (%%).
+constexpr std::int32_t FlueGasTemperatureAboveExchangerLimit = 50692;
+// The flue-gas temperature is below the lower limit of the flue-gas heat exchanger (%%).
+constexpr std::int32_t FlueGasTemperatureBelowExchangerLimit = 50694;
+// The outlet temperature of the flue-gas heat exchanger is not below the flue-gas temperature.
+constexpr std::int32_t ExchangerOutletNotBelowFlueGasTemperature = 50696;
+// The cross-section of the flue-gas heat exchanger is missing.
+constexpr std::int32_t ExchangerCrossSectionMissing = 50698;
+// No type has been chosen from the list. Choose the maker, then the type. A product the lists do not hold is found
+// under the maker 'Generic': for an appliance of your own, choose the type 'Own appliance' there. The values and any
+// name entered are kept.
+constexpr std::int32_t NoTypeChosenFromList = 50930;
+// The combustion-air connection must be at the flue outlet.
+constexpr std::int32_t AirConnectionMustBeAtFlueOutlet = 60294;
+constexpr std::int32_t ValueBelow = 60370; // The value is below %%.
+constexpr std::int32_t ValueAbove = 60380; // The value is above %%.
+} // namespace check_message
+
 constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
 
 // ---- site and heat generators -------------------------------------------------
 
 void check_site()
 {
-    add_check(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(check_text::SiteAltitude), 50636, "", "",
-              31, &CommonData0.HGeo, -1, engine_key(1), -1);
+    add_check(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(check_text::SiteAltitude),
+              check_message::AltitudeAboveSeaLevelMissing, "", "", page_id::Site, &CommonData0.HGeo, -1, engine_key(1),
+              -1);
 }
 
 // The admissible-range findings of the engine output: lower bound 60370,
@@ -88,10 +141,10 @@ void check_range(const TZahl& value, const TFindingText& place, std::int32_t cap
                  std::int32_t element, std::int32_t key, double low, double high)
 {
     auto bound = [&](double x) { return bound_text(value, x); };
-    add_check(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
-              key, -1);
-    add_check(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
-              element, key, -1);
+    add_check(kCheckError, !lt(value.Value, low), place, text(caption), check_message::ValueBelow, bound(low), "", page,
+              &value, element, key, -1);
+    add_check(kCheckError, !gt(value.Value, high), place, text(caption), check_message::ValueAbove, bound(high), "",
+              page, &value, element, key, -1);
 }
 
 // What the checks of one heat generator share.
@@ -135,14 +188,16 @@ void check_heater_kind(const THeaterCheck& c)
     const int v = c.V;
     const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
-        check_outside_job(c, f_SingleWerzAsMFB(), text(check_text::Accessory), text(check_text::OpenFireplace), 50668,
-                          "", page_id::Concept, &CommonData3.BerEfbAlsEfb, engine_key(2));
+        check_outside_job(c, f_SingleWerzAsMFB(), text(check_text::Accessory), text(check_text::OpenFireplace),
+                          check_message::OpenFireplaceAloneAsMultipleOccupancy, "", page_id::Concept,
+                          &CommonData3.BerEfbAlsEfb, engine_key(2));
     else if (c.OpenFire)
-        check_outside_job(c, !f_IsMFBCalc(), title, text(check_text::Category), 50670, "", page_id::Heater,
-                          &w.KategorieVorwahl, engine_key(3));
+        check_outside_job(c, !f_IsMFBCalc(), title, text(check_text::Category),
+                          check_message::OpenFireplacesMustNotShareChimney, "", page_id::Heater, &w.KategorieVorwahl,
+                          engine_key(3));
     else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-        check_outside_job(c, w.Typ.Code > 0, title, text(check_text::Type), 50930, "", page_id::Heater, &w.Typ,
-                          engine_key(4));
+        check_outside_job(c, w.Typ.Code > 0, title, text(check_text::Type), check_message::NoTypeChosenFromList, "",
+                          page_id::Heater, &w.Typ, engine_key(4));
 }
 
 // The fire opening of an open fireplace.
@@ -151,23 +206,23 @@ void check_fire_opening(const THeaterCheck& c)
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(check_text::OpeningWidth), 50672, w.OKBoA,
-                    w.OKBoA.Value, page_id::HeaterData, &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening,
-                    0);
+    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(check_text::OpeningWidth),
+                    check_message::WidthFireBoxOpeningMissing, w.OKBoA, w.OKBoA.Value, page_id::HeaterData, &w.OKBoA,
+                    element, engine_key(5), -1, vx::TRange::FireOpening, 0);
     // The page asks for the depth once more than one side is open; while
     // no number of sides is chosen the finding leads to that choice.
     const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
-    const auto depth = [&](const auto* leadsTo, std::int32_t caption) {
-        add_value_check(kCheckError, !depthFailed, title, text(caption), 50674, w.OKBoB, w.OKBoB.Value, 63, leadsTo,
-                        element, engine_key(6), -1, vx::TRange::FireOpening, 0);
+    const auto depth = [&](const auto *leadsTo, std::int32_t caption) {
+        add_value_check(kCheckError, !depthFailed, title, text(caption), check_message::DepthFireBoxOpeningMissing,
+                        w.OKBoB, w.OKBoB.Value, 63, leadsTo, element, engine_key(6), -1, vx::TRange::FireOpening, 0);
     };
     if (w.OKSeiten.Code >= 1 || JobEngineMode)
         depth(&w.OKBoB, check_text::OpeningDepth);
     else
         depth(&w.OKSeiten, check_text::FireplaceOpening);
-    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(check_text::OpeningHeight), 50676, w.OKOeH,
-                    w.OKOeH.Value, page_id::HeaterData, &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening,
-                    0);
+    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(check_text::OpeningHeight),
+                    check_message::HeightFireBoxOpeningMissing, w.OKOeH, w.OKOeH.Value, page_id::HeaterData, &w.OKOeH,
+                    element, engine_key(7), -1, vx::TRange::FireOpening, 0);
 }
 
 // The heat output and input of load l, and in a job engine their
@@ -183,16 +238,16 @@ void check_outputs(const THeaterCheck& c, int l)
     // No appliance has a heat output or input of 0 or below: an
     // automation run is refused with the same finding.
     if (byQN && c.Category > 0)
-        add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(check_text::NominalHeatOutput), 50600, w.QN[l],
-                        w.QN[l].Value, page_id::HeaterData, &w.QN[l], element, engine_key(8 * s), -1,
-                        vx::TRange::HeaterOutput, 0);
+        add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(check_text::NominalHeatOutput),
+                        check_message::NominalHeatOutputMissing, w.QN[l], w.QN[l].Value, page_id::HeaterData, &w.QN[l],
+                        element, engine_key(8 * s), -1, vx::TRange::HeaterOutput, 0);
     if (byQF)
-        add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(check_text::NominalHeatInput), 50602, w.QF[l],
-                        w.QF[l].Value, page_id::HeaterData, &w.QF[l], element, engine_key(9 * s), -1,
-                        vx::TRange::HeaterInput, 0);
+        add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(check_text::NominalHeatInput),
+                        check_message::NominalHeatInputMissing, w.QF[l], w.QF[l].Value, page_id::HeaterData, &w.QF[l],
+                        element, engine_key(9 * s), -1, vx::TRange::HeaterInput, 0);
     if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
-        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(check_text::NominalHeatOutput), 50598, "", "",
-                  page_id::HeaterData, &w.QN[l], element, -1, -1);
+        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(check_text::NominalHeatOutput),
+                  check_message::NominalHeatOutputAbove28Kw, "", "", page_id::HeaterData, &w.QN[l], element, -1, -1);
     if (JobEngineMode) {
         if (byQN && c.Category > 0)
             check_range(w.QN[l], title, check_text::NominalHeatOutput, page_id::HeaterData, element, 10 * s,
@@ -246,18 +301,19 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
-        add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(check_text::Co2Content), 50606, w.Co2W[l],
-                        w.Co2W[l].Value, page_id::HeaterData, &w.Co2W[l], element, engine_key(13 * s), -1,
-                        vx::TRange::FlueGasCO2, 0);
+        add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(check_text::Co2Content),
+                        check_message::Co2ContentMissing, w.Co2W[l], w.Co2W[l].Value, page_id::HeaterData, &w.Co2W[l],
+                        element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
     // The jump lands on the flow the data page shows: the mass flow, or the
     // volume flow it is worked out from.
     const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);
-    add_value_check(kCheckError, !le(w.mW[l].Value, 0), title, text(check_text::FlueGasMassFlow), 50608, w.mW[l],
-                    w.mW[l].Value, 63, massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1,
-                    vx::TRange::FlueGasMassFlow, 0);
+    add_value_check(kCheckError, !le(w.mW[l].Value, 0), title, text(check_text::FlueGasMassFlow),
+                    check_message::FlueGasMassFlowMissing, w.mW[l], w.mW[l].Value, 63,
+                    massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1, vx::TRange::FlueGasMassFlow,
+                    0);
     add_value_check(kCheckError, !le(w.TW[l].Value, vx::kCelsiusZero), title, text(check_text::FlueGasTemperature),
-                    50610, w.TW[l], w.TW[l].Value, page_id::HeaterData, &w.TW[l], element, engine_key(15 * s), -1,
-                    vx::TRange::FlueGasTemperature, vx::kCelsiusZero);
+                    check_message::FlueGasTemperatureMissingOrNotAboveZero, w.TW[l], w.TW[l].Value, page_id::HeaterData,
+                    &w.TW[l], element, engine_key(15 * s), -1, vx::TRange::FlueGasTemperature, vx::kCelsiusZero);
     // The flue gas is the combustion air with the fuel burnt in it, so its
     // mass flow is the larger. A typed mass flow kept when the output was
     // raised (the air derived from the new output) falls below the air's:
@@ -285,8 +341,8 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
         // is named with the range, and only a present one can be negative.
         const TZahl& pw = w.PW[l];
         if (f_IsUndefined(pw.Value)) {
-            check_outside_job(c, false, title, text(check_text::Draught), 50622, "", page_id::HeaterData, &w.PWX[l],
-                              engine_key(16 * s));
+            check_outside_job(c, false, title, text(check_text::Draught), check_message::DraughtRequirementMissing, "",
+                              page_id::HeaterData, &w.PWX[l], engine_key(16 * s));
         } else if (std::fabs(pw.Value) < 1e-9) {
             const vx::TRangeFinding f =
                 vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0, text(check_text::Draught));
@@ -294,7 +350,8 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
                               &w.PWX[l], engine_key(16 * s));
         }
         check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(check_text::PositivePressure),
-                          50624, "", page_id::HeaterData, &w.PWX[l], engine_key(17 * s));
+                          check_message::DraughtRequirementNegative, "", page_id::HeaterData, &w.PWX[l],
+                          engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
@@ -309,10 +366,10 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
         } else {
             const TZahl& vw = w.VW[l];
             const std::string cap = text(check_text::InnerSide) + " - " + text(check_text::VolumeFlow);
-            add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
+            add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, check_message::ValueBelow,
                       bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
                       -1);
-            add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
+            add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, check_message::ValueAbove,
                       bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
                       -1);
         }
@@ -348,12 +405,14 @@ void check_outlet_cross_section(const THeaterCheck& c)
     const TZahl& width = shown_side(w.QS[1], false);
     const TZahl& depth = shown_side(w.QS[1], true);
     const bool widthFails = le(w.QS[1].QX.Value, vx::kCheckedSectionAbove);
-    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, page_id::HeaterAuxiliary,
-                    &width, element, engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
+    add_value_check(kCheckError, !widthFails, title, cap, check_message::CrossSectionFlueOutletMissing, w.QS[1].QX,
+                    w.QS[1].QX.Value, page_id::HeaterAuxiliary, &width, element, engine_key(25), -1,
+                    vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
     if (&depth != &width || !widthFails || JobEngineMode)
-        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap, 50620, w.QS[1].QY,
-                        w.QS[1].QY.Value, page_id::HeaterAuxiliary, &depth, element, engine_key(26), -1,
-                        vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap,
+                        check_message::CrossSectionFlueOutletMissing, w.QS[1].QY, w.QS[1].QY.Value,
+                        page_id::HeaterAuxiliary, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
+                        vx::kCheckedSectionAbove);
 }
 
 // The note of a missing air inlet while page 68 takes the connections from
@@ -376,8 +435,8 @@ void check_air_inlet(const THeaterCheck& c)
     const bool automatic = w.QSAuto.Code == 2;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
         const TAuswahlCode& airRow = automatic ? w.QSAuto : w.WLAVorh;
-        check_outside_job(c, w.WLAVorh.Code == 2, title, text(check_text::SecondInlet), 50632, "",
-                          page_id::HeaterAuxiliary, &airRow, -1);
+        check_outside_job(c, w.WLAVorh.Code == 2, title, text(check_text::SecondInlet),
+                          check_message::RoomSealedAirConnectionMissing, "", page_id::HeaterAuxiliary, &airRow, -1);
         if (w.WLAVorh.Code == 2) {
             // The same holds for the air inlet's size: the catalogue line
             // gave none, and the rows to type it appear once the switch is
@@ -386,19 +445,22 @@ void check_air_inlet(const THeaterCheck& c)
             // them: the jump lands on the switch, not on a field to type in.
             const auto inlet_missing = [&](const TZahl& side) {
                 if (automatic)
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "",
-                                      page_id::HeaterAuxiliary, &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet),
+                                      check_message::AirConnectionSectionMissingOrSmall, "", page_id::HeaterAuxiliary,
+                                      &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
                 else
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet), 50634, "",
-                                      page_id::HeaterAuxiliary, &side, -1);
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet),
+                                      check_message::AirConnectionSectionMissingOrSmall, "", page_id::HeaterAuxiliary,
+                                      &side, -1);
             };
             inlet_missing(w.QS[2].QX);
             if (twoSides) inlet_missing(w.QS[2].QY);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
-        add_check(kCheckError, false, title, text(check_text::SecondInlet), 60294, "", "", page_id::HeaterAuxiliary,
-                  &w.WLALage, element, -1, -1);
+        add_check(kCheckError, false, title, text(check_text::SecondInlet),
+                  check_message::AirConnectionMustBeAtFlueOutlet, "", "", page_id::HeaterAuxiliary, &w.WLALage, element,
+                  -1, -1);
     if (w.WLAVorh.Code == 2 && w.WLALage.Code == 1) {
         auto inlet_smaller = [&](TZahl TQuerschnittE::*side) {
             const TZahl& outlet = w.QS[1].*side;
@@ -406,11 +468,13 @@ void check_air_inlet(const THeaterCheck& c)
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
             const std::string values = f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet);
             if (automatic)
-                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values,
-                                  page_id::HeaterAuxiliary, &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet),
+                                  check_message::AirConnectionSectionMissingOrSmall, values, page_id::HeaterAuxiliary,
+                                  &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
             else
-                check_outside_job(c, !fails, title, text(check_text::SecondInlet), 50634, values,
-                                  page_id::HeaterAuxiliary, &inlet, -1);
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet),
+                                  check_message::AirConnectionSectionMissingOrSmall, values, page_id::HeaterAuxiliary,
+                                  &inlet, -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
@@ -426,15 +490,17 @@ void check_load_order(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
     if (f_WerzSizedByQN(v) && !c.Automat)
-        add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(check_text::NominalHeatOutput), 50640, "", "",
-                  63, &w.QN[2], element, -1, -1);
+        add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(check_text::NominalHeatOutput),
+                  check_message::NominalHeatOutputBelowMinimal, "", "", page_id::HeaterData, &w.QN[2], element, -1, -1);
     if (f_WerzSizedByQF(v) && !c.Automat)
-        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(check_text::NominalHeatInput), 50642, "", "",
-                  page_id::HeaterData, &w.QF[2], element, -1, -1);
-    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(check_text::FlueGasMassFlow), 50648, "", "",
-              page_id::HeaterData, &w.mW[2], element, -1, -1);
-    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(check_text::FlueGasTemperature), 50650, "", "",
-              page_id::HeaterData, &w.TW[2], element, -1, -1);
+        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(check_text::NominalHeatInput),
+                  check_message::NominalHeatInputBelowMinimal, "", "", page_id::HeaterData, &w.QF[2], element, -1, -1);
+    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(check_text::FlueGasMassFlow),
+              check_message::FlueGasMassFlowNominalBelowMinimal, "", "", page_id::HeaterData, &w.mW[2], element, -1,
+              -1);
+    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(check_text::FlueGasTemperature),
+              check_message::FlueGasTemperatureNominalBelowMinimal, "", "", page_id::HeaterData, &w.TW[2], element, -1,
+              -1);
 }
 
 // The flue-gas heat exchanger behind the appliance: its limits and its
@@ -451,17 +517,18 @@ void check_heat_exchanger(const THeaterCheck& c)
             for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
                     add_check(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle,
-                              text(check_text::NominalHeatOutput), 50690, f_FmtValueRecUnit(x.QNGrenz[2]), "",
-                              page_id::HeatExchanger, &x.Typ, element, -1, -1);
+                              text(check_text::NominalHeatOutput), check_message::HeatOutputAboveExchangerLimit,
+                              f_FmtValueRecUnit(x.QNGrenz[2]), "", page_id::HeatExchanger, &x.Typ, element, -1, -1);
                 add_check(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)), xTitle,
-                          text(check_text::FlueGasTemperature), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "",
-                          page_id::HeatExchanger, &x.T1[l], element, -1, -1);
+                          text(check_text::FlueGasTemperature), check_message::FlueGasTemperatureAboveExchangerLimit,
+                          f_FmtValueRecUnit(x.T1Grenz[2]), "", page_id::HeatExchanger, &x.T1[l], element, -1, -1);
                 add_check(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)), xTitle,
-                          text(check_text::FlueGasTemperature), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "",
-                          page_id::HeatExchanger, &x.T1[l], element, -1, -1);
+                          text(check_text::FlueGasTemperature), check_message::FlueGasTemperatureBelowExchangerLimit,
+                          f_FmtValueRecUnit(x.T1Grenz[1]), "", page_id::HeatExchanger, &x.T1[l], element, -1, -1);
                 add_check(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle,
-                          text(check_text::FlueGasTemperature), 50696, "", "", page_id::HeatExchanger, &x.T2[l],
-                          element, -1, -1);
+                          text(check_text::FlueGasTemperature),
+                          check_message::ExchangerOutletNotBelowFlueGasTemperature, "", "", page_id::HeatExchanger,
+                          &x.T2[l], element, -1, -1);
             }
         }
         const std::string cap = f_WerzCaptionByKind(v);
@@ -469,13 +536,14 @@ void check_heat_exchanger(const THeaterCheck& c)
         // which its depth takes over, and both findings lead there; a missing
         // diameter is listed once.
         const bool widthFails = le(x.QS[1].QX.Value, vx::kCheckedSectionAbove);
-        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value,
-                        page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1, vx::TRange::ExchangerSection,
-                        vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !widthFails, xTitle, cap, check_message::ExchangerCrossSectionMissing, x.QS[1].QX,
+                        x.QS[1].QX.Value, page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1,
+                        vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
         if (!widthFails)
-            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap, 50698,
-                            x.QS[1].QY, x.QS[1].QY.Value, page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1,
-                            vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
+            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap,
+                            check_message::ExchangerCrossSectionMissing, x.QS[1].QY, x.QS[1].QY.Value,
+                            page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1, vx::TRange::ExchangerSection,
+                            vx::kCheckedSectionAbove);
     }
 }
 
