@@ -5,6 +5,7 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/record/result_index.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/ids/list_numbers.h"
 #include "core/records/flue_items.h"
 #include "texts/captions/designations.h"
@@ -41,6 +42,69 @@
 
 namespace {
 
+// Texts of the findings, by the wording of their English entries.
+namespace after_check_text {
+constexpr int FlueGasTemperature = 63;            // Flue-gas temperature
+constexpr int InstallationRoomPrefix = 192;       // Installation room (the room digit follows)
+constexpr int Diameter = 697;                     // Diameter
+constexpr int SecondFan = 720;                    // Second fan
+constexpr int FlueGasFan = 1396;                  // Flue-gas fan
+constexpr int CorrosionResistance = 1406;         // Corrosion resistance
+constexpr int AirSupplyPressureDifference = 1799; // Air supply pressure difference
+constexpr int FlueOutlet = 2017;                  // Flue outlet
+constexpr int PositivePressure = 2424;            // Positive pressure
+constexpr int CategoryPreselection = 2640;        // Category preselection
+constexpr int HeatGenerators = 2641;              // Heat generators
+} // namespace after_check_text
+
+namespace after_check_list {
+constexpr std::int32_t Fuels = 6050; // the fuels of a heat generator
+} // namespace after_check_list
+
+// Messages of the findings, by the wording of their English text.
+namespace after_check_message {
+// The combustion-air supply in %% needs too large a pressure difference.
+constexpr std::int32_t AirSupplyNeedsTooMuchPressure = 9000;
+// The diameter of the silencer does not suit the diameter of the flue pipe (%%).
+constexpr std::int32_t SilencerDiameterDoesNotSuitFlue = 50210;
+// The diameter of the flue-gas fan does not suit the diameter of the chimney (%%).
+constexpr std::int32_t FanDiameterDoesNotSuitChimney = 50212;
+// The diameter of the second fan differs by more than 10 % from the diameter of the top chimney section (%%).
+constexpr std::int32_t SecondFanDiameterDiffersOver10Percent = 50222;
+// The flue-gas temperature in the connecting piece is above its temperature class.
+constexpr std::int32_t FlueGasTemperatureConnectingPieceAboveClass = 50860;
+// The flue-gas temperature in the chimney is above its temperature class.
+constexpr std::int32_t FlueGasTemperatureChimneyAboveClass = 50862;
+// The corrosion resistance does not suffice for the fuel %%.
+constexpr std::int32_t CorrosionResistanceDoesNotSufficeFuel = 50864;
+// The corrosion resistance does not suffice for the fuel %% of one of the heat generators.
+constexpr std::int32_t CorrosionResistanceDoesNotSufficeFuel2 = 50866;
+// The positive pressure in the connecting piece is above what its pressure class permits. %%
+constexpr std::int32_t PositivePressureConnectingPieceAboveClass = 50870;
+// The positive pressure in the chimney is above what its pressure class permits. %%
+constexpr std::int32_t PositivePressureChimneyAboveClass = 50872;
+// The cross-section is smaller than the flue outlet of heat generator %%.
+constexpr std::int32_t CrossSectionBelowHeaterOutlet = 50880;
+// The cross-section is smaller than the flue outlets of heat generators %%.
+constexpr std::int32_t CrossSectionBelowHeaterOutlets = 50882;
+constexpr std::int32_t MixedFansShareChimney = 50886;       // Those with and without fan share the chimney.
+constexpr std::int32_t MixedFansShareChimney2 = 50888;      // Those with and without fan share the chimney.
+constexpr std::int32_t ChimneyNarrowHeatGenerator = 50890;  // The chimney is narrow for heat generator %%.
+constexpr std::int32_t ChimneyNarrowHeatGenerators = 50892; // The chimney is narrow for heat generators %%.
+// The cross-section is smaller than the flue outlet of heat generator %%.
+constexpr std::int32_t CrossSectionBelowHeaterOutlet2 = 50894;
+// The cross-section is smaller than the flue outlets of the heat generators %%.
+constexpr std::int32_t CrossSectionBelowHeaterOutlets2 = 50896;
+// The cross-section under negative pressure is smaller than the flue outlet of the heat generator %%.
+constexpr std::int32_t NegativePressureSectionBelowFlueOutlet = 50940;
+// The cross-section under negative pressure is smaller than the flue outlets of the heat generators %%.
+constexpr std::int32_t NegativePressureSectionBelowFlueOutlets = 50942;
+// Solid fuels: the chimney is resistant to condensate but only partly to corrosion. Its suitability must be checked.
+constexpr std::int32_t SolidFuelsChimneyPartlyCorrosionResistant = 92492;
+// Pellets: the chimney is stated to be moisture resistant for pellet firing.
+constexpr std::int32_t PelletsChimneyMoistureResistant = 92493;
+} // namespace after_check_message
+
 const std::string& text(int n) { return st[n]; }
 
 // The notices on a draught diverter outside its heat generator; the second
@@ -54,11 +118,12 @@ void check_mixed_fans()
 {
     if (!f_WerzFanMixed()) return;
     std::int32_t message = 0;
-    if (f_NormMFB112()) message = 50886;
-    if (f_NormMFB212()) message = 50888;
+    if (f_NormMFB112()) message = after_check_message::MixedFansShareChimney;
+    if (f_NormMFB212()) message = after_check_message::MixedFansShareChimney2;
     if (message == 0) return;
-    P_AddCheck(kCheckWarning, false, text(2641), text(2640), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl,
-               -1, -1, -1);
+    P_AddCheck(kCheckWarning, false, text(after_check_text::HeatGenerators),
+               text(after_check_text::CategoryPreselection), message, "", "", page_id::Heater,
+               &EDaten.WerzE[1].KategorieVorwahl, -1, -1, -1);
     P_AddHinweis(message + 1, {notice_list::General}, {}, false, 0);
 }
 
@@ -84,19 +149,21 @@ void check_accessory_diameters()
         if (vx::flue_items::in_table(a)) {
             const double d = ber.Item[a].Dh;
             P_AddCheck(kCheckWarning, !(f_RealLT(d, asd.Dvon.Value) || f_RealGT(d, asd.Dbis.Value)), "",
-                       f_WerzCaptionByTest(1) + " " + text(697), 50210, diameters(asd.D, d), "", 46, &asd.Typ, -1,
-                       -1, -1);
+                       f_WerzCaptionByTest(1) + " " + text(after_check_text::Diameter),
+                       after_check_message::SilencerDiameterDoesNotSuitFlue, diameters(asd.D, d), "",
+                       page_id::AccessorySilencer, &asd.Typ, -1, -1, -1);
         }
     }
     auto fan = [&](bool active, TSKV& f, std::int32_t message, std::int32_t caption) {
         if (!active || f.DCheck.Code != 2 || !f_RealGT(f.D.Value, 0) || top < 0 || top > 95) return;
         const double d = ber.Item[top].Dh;
         if (!(d > 0)) return;
-        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "", text(caption) + " " + text(697),
-                   message, diameters(f.D, d), "", 43, &f.Typ, -1, -1, -1);
+        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "",
+                   text(caption) + " " + text(after_check_text::Diameter), message, diameters(f.D, d), "",
+                   page_id::AccessoryFans, &f.Typ, -1, -1, -1);
     };
-    fan(f_VEVActive(), k.VEV, 50222, 720);
-    fan(f_SKVActive(), k.SKV, 50212, 1396);
+    fan(f_VEVActive(), k.VEV, after_check_message::SecondFanDiameterDiffersOver10Percent, after_check_text::SecondFan);
+    fan(f_SKVActive(), k.SKV, after_check_message::FanDiameterDoesNotSuitChimney, after_check_text::FlueGasFan);
 }
 
 // A flue item of a taken kind that the installation has, with its product
@@ -184,16 +251,20 @@ void check_narrowing(const TTaken& taken)
         const std::int32_t message = list.size() == 1 ? one : several;
         const std::string letters = f_CompressCodeRuns(list);
         if (onFuel)
-            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 61, &we.Brennstoff,
-                       f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "",
+                       page_id::Heater, &we.Brennstoff, f_DigitValue(list[0]), -1, -1);
         else
-            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 68, &we.QS[1].QX,
-                       f_DigitValue(list[0]), -1, -1);
+            P_AddCheck(kCheckWarning, false, place, text(after_check_text::FlueOutlet), message, letters, "",
+                       page_id::HeaterAuxiliary, &we.QS[1].QX, f_DigitValue(list[0]), -1, -1);
     };
-    report(n1, 50880, 50882, false);
-    report(n2, 50894, 50896, false);
-    report(n4, 50890, 50892, true);
-    if (n2.empty()) report(n3, 50940, 50942, false);
+    report(n1, after_check_message::CrossSectionBelowHeaterOutlet, after_check_message::CrossSectionBelowHeaterOutlets,
+           false);
+    report(n2, after_check_message::CrossSectionBelowHeaterOutlet2,
+           after_check_message::CrossSectionBelowHeaterOutlets2, false);
+    report(n4, after_check_message::ChimneyNarrowHeatGenerator, after_check_message::ChimneyNarrowHeatGenerators, true);
+    if (n2.empty())
+        report(n3, after_check_message::NegativePressureSectionBelowFlueOutlet,
+               after_check_message::NegativePressureSectionBelowFlueOutlets, false);
 }
 
 bool TTaken::item(std::int32_t a, TakenItem& out) const
@@ -265,8 +336,11 @@ void check_product_temperatures(std::int32_t c, TTaken& taken, TItemPlaces& plac
         const double rounded = f_RoundDecimals(1, t);
         if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
         P_AddCheck(kCheckWarning, false, places.of(it),
-                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
-                   it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
+                   text(after_check_text::FlueGasTemperature) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded),
+                   it.verb ? after_check_message::FlueGasTemperatureConnectingPieceAboveClass
+                           : after_check_message::FlueGasTemperatureChimneyAboveClass,
+                   "", "", it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &product.Tmax, it.set,
+                   -1, -1);
     }
 }
 
@@ -294,8 +368,12 @@ void check_product_pressures(std::int32_t c, TTaken& taken, TItemPlaces& places)
         if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) continue; // passed: no line
         const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
         P_AddCheck(kCheckWarning, false, places.of(it),
-                   f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
-                   it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
+                   f_JoinPlain({text(after_check_text::PositivePressure), " ", valueText}, false),
+                   (it.verb ? after_check_message::PositivePressureConnectingPieceAboveClass
+                            : after_check_message::PositivePressureChimneyAboveClass) +
+                       4,
+                   valueText, "", it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &product.NPH,
+                   it.set, -1, -1);
     }
 }
 
@@ -336,14 +414,17 @@ void check_corrosion(const TTaken& taken, TItemPlaces& places)
             const TAKManE& p = EDaten.AKManE[it.product];
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < 3 && k % 10 <= 2 && p.FU.Code == 2)) continue;
-            notice = pellets && f_AKManHasMakerType(it.product) && p.FUPellets.Code == 2 ? 92493 : 92492;
+            notice = pellets && f_AKManHasMakerType(it.product) && p.FUPellets.Code == 2
+                         ? after_check_message::PelletsChimneyMoistureResistant
+                         : after_check_message::SolidFuelsChimneyPartlyCorrosionResistant;
         }
     }
     if (notice != 0) {
         P_AddHinweis(notice, {notice_list::General}, {}, false, 0);
         return;
     }
-    const std::int32_t message = heaters == 1 ? 50864 : 50866;
+    const std::int32_t message = heaters == 1 ? after_check_message::CorrosionResistanceDoesNotSufficeFuel
+                                              : after_check_message::CorrosionResistanceDoesNotSufficeFuel2;
     for (int w = 1; w <= heaters; ++w) {
         const std::int32_t set = heater_set(w);
         if (set == 0) continue;
@@ -360,8 +441,9 @@ void check_corrosion(const TTaken& taken, TItemPlaces& places)
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
             // The fuel and the letter are named only in a finding.
-            P_AddCheck(kCheckWarning, false, places.of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
-                       std::string(1, f_DigitChar(w)), it.verb ? 90 : 106, &p.Korr, it.set, -1, -1);
+            P_AddCheck(kCheckWarning, false, places.of(it), text(after_check_text::CorrosionResistance), message,
+                       f_AuswahlText(we.Brennstoff, {after_check_list::Fuels}), std::string(1, f_DigitChar(w)),
+                       it.verb ? page_id::ConnectorProductData : page_id::ChimneyProductData, &p.Korr, it.set, -1, -1);
         }
     }
 }
@@ -397,8 +479,10 @@ void check_supply_air_requirement()
         if (set == 0) continue;
         const std::int32_t room = f_WARaumOfLetter(w);
         // The room in the window's language with its digit.
-        const std::string roomText = text(192) + " " + std::string(1, f_DigitChar(room));
-        P_AddCheck(kCheckWarning, false, "", text(1799) + " " + roomText, 9000, roomText, "", 61,
+        const std::string roomText =
+            text(after_check_text::InstallationRoomPrefix) + " " + std::string(1, f_DigitChar(room));
+        P_AddCheck(kCheckWarning, false, "", text(after_check_text::AirSupplyPressureDifference) + " " + roomText,
+                   after_check_message::AirSupplyNeedsTooMuchPressure, roomText, "", page_id::Heater,
                    &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
         return;
     }

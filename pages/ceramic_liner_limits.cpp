@@ -5,6 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/records/flue_items.h"
@@ -19,6 +20,77 @@
 #include <string>
 
 namespace {
+
+// Texts of the findings, by the wording of their English entries.
+namespace liner_text {
+constexpr int Silencer = 55;           // Silencer
+constexpr int OutletNozzle = 692;      // Outlet nozzle
+constexpr int ChimneyStandsFree = 944; // Chimney stands fully free
+constexpr int SiteAltitude = 981;      // Altitude of the site
+constexpr int FlueGasFan = 1396;       // Flue-gas fan
+constexpr int PartlyOutdoors = 1419;   // Partly outdoors
+constexpr int PartlyUnheated = 1420;   // Partly in the unheated zone
+constexpr int Outlet = 1660;           // Outlet
+constexpr int OpenFireplace = 1870;    // Open fireplace
+constexpr int Chimney = 2181;          // Chimney
+constexpr int ConnectingPiece = 2511;  // Connecting piece
+constexpr int ExtensionPiece = 2525;   // Extension piece
+constexpr int HeatGenerator = 2644;    // Heat generator
+} // namespace liner_text
+
+// Messages of the findings, by the wording of their English text.
+namespace liner_message {
+constexpr std::int32_t AltitudeLiesOutsideExpertOpinion = 60240; // The altitude lies outside the expert opinion (%%).
+constexpr std::int32_t AllHeatGeneratorsMustBeSame = 60242;      // All heat generators must be the same.
+// The CO2 content lies outside the expert opinion (%%).
+constexpr std::int32_t Co2ContentOutsideExpertOpinion = 60244;
+// The flue-gas temperature lies outside the expert opinion (%%).
+constexpr std::int32_t FlueGasTemperatureLiesOutsideExpert = 60246;
+// The draught requirement lies outside the expert opinion (%%).
+constexpr std::int32_t DraughtRequirementLiesOutsideExpertOpinion = 60248;
+constexpr std::int32_t AllConnectingPiecesMustBeEqual = 60250; // All connecting pieces must be equal.
+// The length of the connecting piece lies outside the expert opinion (%%).
+constexpr std::int32_t LengthConnectingPieceLiesOutsideExpert = 60252;
+// The height of the connecting piece is above its length.
+constexpr std::int32_t HeightConnectingPieceAboveLength = 60254;
+// The resistances of the connecting piece lie outside the expert opinion (%%).
+constexpr std::int32_t ResistancesConnectingPieceLieOutsideExpert = 60256;
+constexpr std::int32_t AllChimneySectionsMustBeEqual = 60258; // All chimney sections must be equal.
+constexpr std::int32_t TopSectionMustBeVertical = 60260;      // The top section must be vertical.
+// The height of the top section lies outside the expert opinion (%%).
+constexpr std::int32_t HeightTopSectionLiesOutsideExpert = 60262;
+constexpr std::int32_t LowerSectionsMustBeVertical = 60264; // The lower sections must be vertical.
+// The height of a lower section lies outside the expert opinion (%%).
+constexpr std::int32_t HeightLowerSectionLiesOutsideExpert = 60266;
+constexpr std::int32_t ExpertOpinionProvidesNoExtension = 60268; // The expert opinion provides for no extension.
+// The expert opinion provides for no outlet with resistance.
+constexpr std::int32_t ExpertOpinionProvidesNoOutletResistance = 60270;
+constexpr std::int32_t ResistanceAirInletTooHigh = 60272;     // The resistance of the air inlet is too high.
+constexpr std::int32_t ExpertOpinionProvidesNoNozzle = 60274; // The expert opinion provides for no nozzle.
+// The expert opinion provides for no chimney-top fan.
+constexpr std::int32_t ExpertOpinionProvidesNoChimneyTopFan = 60276;
+constexpr std::int32_t ExpertOpinionProvidesNoSilencer = 60278; // The expert opinion provides for no silencer.
+// The expert opinion provides for no draught stabiliser.
+constexpr std::int32_t ExpertOpinionProvidesNoDraughtStabiliser = 60280;
+// The expert opinion provides for no wind pressure at the outlet.
+constexpr std::int32_t ExpertOpinionProvidesNoWindPressure = 60282;
+// The expert opinion provides for no fully free-standing chimney.
+constexpr std::int32_t ExpertOpinionProvidesNoFreeStanding = 60284;
+// The length outdoors lies outside the expert opinion (%%).
+constexpr std::int32_t LengthOutdoorsLiesOutsideExpertOpinion = 60286;
+// The length in unheated rooms lies outside the expert opinion (%%).
+constexpr std::int32_t LengthUnheatedRoomsLiesOutsideExpert = 60288;
+// The part outdoors lies outside the expert opinion (%%).
+constexpr std::int32_t PartOutdoorsLiesOutsideExpertOpinion = 60290;
+// The part in unheated rooms lies outside the expert opinion (%%).
+constexpr std::int32_t PartUnheatedRoomsLiesOutsideExpert = 60292;
+// No approval for room-sealed operation is known for the appliance %%.
+constexpr std::int32_t NoApprovalRoomSealedOperationKnown = 60296;
+// The approval of the appliance for room-sealed operation must be checked.
+constexpr std::int32_t RoomSealedApprovalToCheck = 92242;
+// The approvals of the appliances for room-sealed operation must be checked.
+constexpr std::int32_t RoomSealedApprovalsToCheck = 92243;
+} // namespace liner_message
 
 const std::string& text(int n) { return st[n]; }
 
@@ -104,7 +176,8 @@ void check_heat_generators(int heaters, bool single)
     // 2 equal heat generators
     for (int v = 2; v <= heaters; ++v)
         if (!f_WerzEqualsFirst(v)) {
-            breach(60242, 61, &EDaten.WerzE[1].KategorieVorwahl, text(1870), "");
+            breach(liner_message::AllHeatGeneratorsMustBeSame, page_id::Heater, &EDaten.WerzE[1].KategorieVorwahl,
+                   text(liner_text::OpenFireplace), "");
             break;
         }
     // 3-5 flue-gas values at both loads, first failing set
@@ -113,26 +186,32 @@ void check_heat_generators(int heaters, bool single)
             const TWerzE& w = EDaten.WerzE[v];
             for (int l = 2; l >= (w.QNminAngegeben.Code == 2 ? 1 : 2); --l)
                 if (test(w, l)) {
-                    breach(message, 63, &(w.*field)[l], text(2644), range);
+                    breach(message, page_id::HeaterData, &(w.*field)[l], text(liner_text::HeatGenerator), range);
                     return;
                 }
         }
     };
-    first_failing([](const TWerzE& w, int l) { return !in_range(w.Co2W[l].Value, 0.01, 0.089); }, 60244,
-                  &TWerzE::Co2W, "1 % - 8,9 %");
-    first_failing([](const TWerzE& w, int l) { return !in_range(w.TW[l].Value, 423, 673); }, 60246, &TWerzE::TW,
-                  "150 \xB0" "C - 400 \xB0" "C");
+    first_failing([](const TWerzE &w, int l) { return !in_range(w.Co2W[l].Value, 0.01, 0.089); },
+                  liner_message::Co2ContentOutsideExpertOpinion, &TWerzE::Co2W, "1 % - 8,9 %");
+    first_failing([](const TWerzE &w, int l) { return !in_range(w.TW[l].Value, 423, 673); },
+                  liner_message::FlueGasTemperatureLiesOutsideExpert, &TWerzE::TW,
+                  "150 \xB0"
+                  "C - 400 \xB0"
+                  "C");
     const double pLow = single ? 9 : 6, pHigh = single ? 15 : 12;
-    first_failing([&](const TWerzE& w, int l) { return !in_range(w.PW[l].Value, pLow, pHigh); }, 60248,
-                  &TWerzE::PWX, single ? "9 Pa - 15 Pa" : "6 Pa - 12 Pa");
+    first_failing([&](const TWerzE &w, int l) { return !in_range(w.PW[l].Value, pLow, pHigh); },
+                  liner_message::DraughtRequirementLiesOutsideExpertOpinion, &TWerzE::PWX,
+                  single ? "9 Pa - 15 Pa" : "6 Pa - 12 Pa");
     // 6 room-sealed approval (a warning)
     for (int v = 1; v <= heaters; ++v) {
         const TWerzE& w = EDaten.WerzE[v];
         if (w.TypMerkmal.Text.find("/RLU/") != std::string::npos) continue;
-        P_AddCheck(kCheckWarning, false, "",
-                   "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte", 60296,
-                   w.Hersteller.Text + " - " + w.Typ.Text, "", 61, &w.Typ, -1, -1, -1);
-        P_AddHinweis(heaters == 1 ? 92242 : 92243, {notice_list::General}, {}, false, 0);
+        P_AddCheck(kCheckWarning, false, "", "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte",
+                   liner_message::NoApprovalRoomSealedOperationKnown, w.Hersteller.Text + " - " + w.Typ.Text, "",
+                   page_id::Heater, &w.Typ, -1, -1, -1);
+        P_AddHinweis(heaters == 1 ? liner_message::RoomSealedApprovalToCheck
+                                  : liner_message::RoomSealedApprovalsToCheck,
+                     {notice_list::General}, {}, false, 0);
         ++RluNoteCount;
         break;
     }
@@ -147,7 +226,8 @@ void check_connecting_pieces(bool single)
     for (int v = 1; v <= vSets; ++v) EDaten.AKManE[v + 33].Kategorie.Code = 31100;
     for (int v = 2; v <= vSets; ++v)
         if (!f_AKManEqual(34, v + 33)) {
-            breach(60250, 87, &EDaten.AKManE[34].Kategorie, text(2511), "");
+            breach(liner_message::AllConnectingPiecesMustBeEqual, page_id::ConnectorProduct,
+                   &EDaten.AKManE[34].Kategorie, text(liner_text::ConnectingPiece), "");
             break;
         }
     const int lastVerb = connecting_items_last();
@@ -156,7 +236,8 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (!in_range(g.L.Value, 0, lMax)) {
-            breach(60252, 95, &g.L, text(2511), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
+            breach(liner_message::LengthConnectingPieceLiesOutsideExpert, page_id::ConnectorGeometry, &g.L,
+                   text(liner_text::ConnectingPiece), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
             break;
         }
     }
@@ -164,7 +245,8 @@ void check_connecting_pieces(bool single)
         if (!f_AKItemPresent(a) || !geometry(a)) continue;
         const TAKGeoE& g = *geometry(a);
         if (f_RealGT(g.H.Value, g.L.Value)) {
-            breach(60254, 95, &g.H, text(2511), "");
+            breach(liner_message::HeightConnectingPieceAboveLength, page_id::ConnectorGeometry, &g.H,
+                   text(liner_text::ConnectingPiece), "");
             break;
         }
     }
@@ -176,7 +258,8 @@ void check_connecting_pieces(bool single)
             if (g.Wid[w].Anz.Code > 0 && g.Wid[w].Art.Code >= 0 && !f_IsUndefined(g.Wid[w].Zeta.Value))
                 sum += g.Wid[w].Zeta.Value;
         if (!in_range(sum, 0, 1)) {
-            breach(60256, 96, &g.Wid[1].Anz, text(2511), "0 - 1,0");
+            breach(liner_message::ResistancesConnectingPieceLieOutsideExpert, page_id::ConnectorResistances,
+                   &g.Wid[1].Anz, text(liner_text::ConnectingPiece), "0 - 1,0");
             break;
         }
     }
@@ -190,19 +273,25 @@ void check_chimney()
     const int sSets = std::min(EDaten.E2B.SManEN, 33);
     for (int c = 2; c <= sSets; ++c)
         if (!f_AKManEqual(1, c)) {
-            breach(60258, 103, &EDaten.AKManE[1].Kategorie, text(2181), "");
+            breach(liner_message::AllChimneySectionsMustBeEqual, page_id::ChimneyProduct, &EDaten.AKManE[1].Kategorie,
+                   text(liner_text::Chimney), "");
             break;
         }
     const int top = f_SchoSectionCount();
     if (vx::flue_items::chimney(top) && geometry(top)) {
         const TAKGeoE& g = *geometry(top);
-        if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(2181), "3,50 m - 16,00 m");
-        if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(2181), "");
+        if (!in_range(g.H.Value, 3.5, 16))
+            breach(liner_message::HeightTopSectionLiesOutsideExpert, page_id::ChimneyGeometry, &g.H,
+                   text(liner_text::Chimney), "3,50 m - 16,00 m");
+        if (f_RealNE(g.L.Value, g.H.Value))
+            breach(liner_message::TopSectionMustBeVertical, page_id::ChimneyGeometry, &g.L, text(liner_text::Chimney),
+                   "");
         for (int c = 1; c < top; ++c) {
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (!in_range(s.H.Value, 2.3, 3)) {
-                breach(60266, 113, &s.H, text(2181), "2,30 m - 3,00 m");
+                breach(liner_message::HeightLowerSectionLiesOutsideExpert, page_id::ChimneyGeometry, &s.H,
+                       text(liner_text::Chimney), "2,30 m - 3,00 m");
                 break;
             }
         }
@@ -210,7 +299,8 @@ void check_chimney()
             if (!geometry(c)) continue;
             const TAKGeoE& s = *geometry(c);
             if (f_RealNE(s.L.Value, s.H.Value)) {
-                breach(60264, 113, &s.L, text(2181), "");
+                breach(liner_message::LowerSectionsMustBeVertical, page_id::ChimneyGeometry, &s.L,
+                       text(liner_text::Chimney), "");
                 break;
             }
         }
@@ -222,29 +312,51 @@ void check_chimney()
 void check_top_and_accessories()
 {
     // 16-25 chimney top, lengths and accessories
-    if (EDaten.SObfGanzFrei.Code == 2) breach(60284, 119, &EDaten.SObfGanzFrei, text(944), "");
+    if (EDaten.SObfGanzFrei.Code == 2)
+        breach(liner_message::ExpertOpinionProvidesNoFreeStanding, page_id::ChimneyCourse, &EDaten.SObfGanzFrei,
+               text(liner_text::ChimneyStandsFree), "");
     const bool byLength = CommonData0.AlterSVObfLenAnt.Code == 1;
     if (!in_range(EDaten.SLenFKW[1].Value, 0, 1)) {
         if (byLength)
-            breach(60286, 119, &EDaten.SLenFKW[1], text(1419), "0,00 m - 1,00 m");
+            breach(liner_message::LengthOutdoorsLiesOutsideExpertOpinion, page_id::ChimneyCourse, &EDaten.SLenFKW[1],
+                   text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
         else
-            breach(60290, 119, &EDaten.SAntFKW[1], text(1419), "0,00 m - 1,00 m");
+            breach(liner_message::PartOutdoorsLiesOutsideExpertOpinion, page_id::ChimneyCourse, &EDaten.SAntFKW[1],
+                   text(liner_text::PartlyOutdoors), "0,00 m - 1,00 m");
     }
     if (!in_range(EDaten.SLenFKW[2].Value, 0, 2)) {
         if (byLength)
-            breach(60288, 119, &EDaten.SLenFKW[2], text(1420), "0,00 m - 2,00 m");
+            breach(liner_message::LengthUnheatedRoomsLiesOutsideExpert, page_id::ChimneyCourse, &EDaten.SLenFKW[2],
+                   text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
         else
-            breach(60292, 119, &EDaten.SAntFKW[2], text(1420), "0,00 m - 2,00 m");
+            breach(liner_message::PartUnheatedRoomsLiesOutsideExpert, page_id::ChimneyCourse, &EDaten.SAntFKW[2],
+                   text(liner_text::PartlyUnheated), "0,00 m - 2,00 m");
     }
     TKonzepE& k = EDaten.KonzepE;
-    if (k.Verlaengerung.Code == 2) breach(60268, 40, &k.Verlaengerung, text(2525), "");
-    if (f_RealGT(k.MuendWid.Zeta.Value, 0)) breach(60270, 41, &k.MuendWid.Zeta, text(1660), "");
-    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5)) breach(60272, 41, &k.LuftEinWid.Zeta, text(1660), "");
-    if (f_DueseVorh()) breach(60274, 42, &k.DueseVorh, text(692), "");
-    if (f_SKVActive()) breach(60276, 43, &k.SKVVorh, text(1396), "");
-    if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(55), "");
-    if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(55), "");
-    if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(55), "");
+    if (k.Verlaengerung.Code == 2)
+        breach(liner_message::ExpertOpinionProvidesNoExtension, page_id::AccessoryList, &k.Verlaengerung,
+               text(liner_text::ExtensionPiece), "");
+    if (f_RealGT(k.MuendWid.Zeta.Value, 0))
+        breach(liner_message::ExpertOpinionProvidesNoOutletResistance, page_id::AccessoryOutletFittings,
+               &k.MuendWid.Zeta, text(liner_text::Outlet), "");
+    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5))
+        breach(liner_message::ResistanceAirInletTooHigh, page_id::AccessoryOutletFittings, &k.LuftEinWid.Zeta,
+               text(liner_text::Outlet), "");
+    if (f_DueseVorh())
+        breach(liner_message::ExpertOpinionProvidesNoNozzle, page_id::AccessoryOutletNozzle, &k.DueseVorh,
+               text(liner_text::OutletNozzle), "");
+    if (f_SKVActive())
+        breach(liner_message::ExpertOpinionProvidesNoChimneyTopFan, page_id::AccessoryFans, &k.SKVVorh,
+               text(liner_text::FlueGasFan), "");
+    if (f_ASDVorh())
+        breach(liner_message::ExpertOpinionProvidesNoSilencer, page_id::AccessorySilencer, &k.ASDVorh,
+               text(liner_text::Silencer), "");
+    if (f_NLVActive())
+        breach(liner_message::ExpertOpinionProvidesNoDraughtStabiliser, page_id::AccessoryStabiliser, &k.NLVVorh,
+               text(liner_text::Silencer), "");
+    if (f_RealGT(k.MuendungE.PL.Value, 0))
+        breach(liner_message::ExpertOpinionProvidesNoWindPressure, page_id::ChimneyFittings, &k.MuendungE.PL,
+               text(liner_text::Silencer), "");
 }
 
 } // namespace
@@ -259,7 +371,9 @@ bool f_CheckTessmarLimits()
     const bool single = f_IsEFBCalc();
 
     // 1 site altitude
-    if (!in_range(CommonData0.HGeo.Value, 0, 650)) breach(60240, 31, &CommonData0.HGeo, text(981), "0 m - 650 m");
+    if (!in_range(CommonData0.HGeo.Value, 0, 650))
+        breach(liner_message::AltitudeLiesOutsideExpertOpinion, page_id::Site, &CommonData0.HGeo,
+               text(liner_text::SiteAltitude), "0 m - 650 m");
     check_heat_generators(heaters, single);
     check_connecting_pieces(single);
     check_chimney();

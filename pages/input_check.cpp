@@ -37,14 +37,94 @@ namespace {
 
 using namespace vx::check_terms;
 
+// Texts of the findings, by the wording of their English entries.
+namespace check_text {
+constexpr int InnerSide = 32;           // Inner side
+constexpr int FlueGasMassFlow = 49;     // Flue-gas mass flow
+constexpr int FlueGasTemperature = 63;  // Flue-gas temperature
+constexpr int NumberOfStrands = 242;    // Number of strands
+constexpr int Co2Content = 546;         // CO2 content
+constexpr int NominalHeatInput = 852;   // Nominal heat input
+constexpr int SiteAltitude = 981;       // Altitude of the site
+constexpr int Category = 1300;          // Category
+constexpr int Accessory = 1392;         // Accessory
+constexpr int SecondInlet = 1517;       // Second inlet
+constexpr int PositivePressure = 1569;  // Positive pressure
+constexpr int NominalHeatOutput = 1748; // Nominal heat output
+constexpr int VolumeFlow = 1787;        // Volume flow
+constexpr int Draught = 1796;           // Draught
+constexpr int O2Content = 1832;         // O2 content
+constexpr int OpenFireplace = 1870;     // Open fireplace
+constexpr int OpeningWidth = 1889;      // Width of the opening
+constexpr int FireplaceOpening = 1890;  // Fireplace opening
+constexpr int OpeningHeight = 1891;     // Height of the opening
+constexpr int OpeningDepth = 1894;      // Depth of the opening
+constexpr int Type = 2420;              // Type
+constexpr int HeatGenerator = 2644;     // Heat generator
+constexpr int Efficiency = 2671;        // Efficiency
+} // namespace check_text
+
+// Messages of the findings, by the wording of their English text.
+namespace check_message {
+constexpr std::int32_t NominalHeatOutputAbove28Kw = 50598; // The nominal heat output is above 28 kW.
+constexpr std::int32_t NominalHeatOutputMissing = 50600;   // The nominal heat output is missing.
+constexpr std::int32_t NominalHeatInputMissing = 50602;    // The nominal heat input is missing.
+constexpr std::int32_t Co2ContentMissing = 50606;          // The CO2 content is missing.
+constexpr std::int32_t FlueGasMassFlowMissing = 50608;     // The flue-gas mass flow is missing.
+// The flue-gas temperature is missing or not above 0 °C.
+constexpr std::int32_t FlueGasTemperatureMissingOrNotAboveZero = 50610;
+constexpr std::int32_t CrossSectionFlueOutletMissing = 50620; // The cross-section of the flue outlet is missing.
+constexpr std::int32_t DraughtRequirementMissing = 50622;     // The draught requirement is missing.
+constexpr std::int32_t DraughtRequirementNegative = 50624;    // The draught requirement is negative.
+// The combustion-air connection needed for room-sealed operation is missing.
+constexpr std::int32_t RoomSealedAirConnectionMissing = 50632;
+// The cross-section of the combustion-air connection is missing or too small. %%
+constexpr std::int32_t AirConnectionSectionMissingOrSmall = 50634;
+constexpr std::int32_t AltitudeAboveSeaLevelMissing = 50636; // The altitude above sea level is missing.
+// The nominal heat output is below the minimal heat output.
+constexpr std::int32_t NominalHeatOutputBelowMinimal = 50640;
+// The nominal heat input is below the minimal heat input.
+constexpr std::int32_t NominalHeatInputBelowMinimal = 50642;
+// The flue-gas mass flow at nominal load is below that at minimal load.
+constexpr std::int32_t FlueGasMassFlowNominalBelowMinimal = 50648;
+// The flue-gas temperature at nominal load is below that at minimal load.
+constexpr std::int32_t FlueGasTemperatureNominalBelowMinimal = 50650;
+// An open fireplace alone is calculated by the method for multiple occupancy. Please choose it.
+constexpr std::int32_t OpenFireplaceAloneAsMultipleOccupancy = 50668;
+// Open fireplaces must not share the chimney with other heat generators.
+constexpr std::int32_t OpenFireplacesMustNotShareChimney = 50670;
+constexpr std::int32_t WidthFireBoxOpeningMissing = 50672;  // The width of the fire-box opening is missing.
+constexpr std::int32_t DepthFireBoxOpeningMissing = 50674;  // The depth of the fire-box opening is missing.
+constexpr std::int32_t HeightFireBoxOpeningMissing = 50676; // The height of the fire-box opening is missing.
+// The heat output is above that of the flue-gas heat exchanger (%%).
+constexpr std::int32_t HeatOutputAboveExchangerLimit = 50690;
+// The flue-gas temperature is above the limit of the flue-gas heat exchanger (%%).
+constexpr std::int32_t FlueGasTemperatureAboveExchangerLimit = 50692;
+// The flue-gas temperature is below the lower limit of the flue-gas heat exchanger (%%).
+constexpr std::int32_t FlueGasTemperatureBelowExchangerLimit = 50694;
+// The outlet temperature of the flue-gas heat exchanger is not below the flue-gas temperature.
+constexpr std::int32_t ExchangerOutletNotBelowFlueGasTemperature = 50696;
+// The cross-section of the flue-gas heat exchanger is missing.
+constexpr std::int32_t ExchangerCrossSectionMissing = 50698;
+// No type has been chosen from the list. Choose the maker, then the type. A product the lists do not hold is found
+// under the maker 'Generic': for an appliance of your own, choose the type 'Own appliance' there. The values and any
+// name entered are kept.
+constexpr std::int32_t NoTypeChosenFromList = 50930;
+// The combustion-air connection must be at the flue outlet.
+constexpr std::int32_t AirConnectionMustBeAtFlueOutlet = 60294;
+constexpr std::int32_t ValueBelow = 60370; // The value is below %%.
+constexpr std::int32_t ValueAbove = 60380; // The value is above %%.
+} // namespace check_message
+
 constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
 
 // ---- site and heat generators -------------------------------------------------
 
 void check_site()
 {
-    add_check(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(981), 50636, "", "", 31,
-              &CommonData0.HGeo, -1, engine_key(1), -1);
+    add_check(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(check_text::SiteAltitude),
+              check_message::AltitudeAboveSeaLevelMissing, "", "", page_id::Site, &CommonData0.HGeo, -1, engine_key(1),
+              -1);
 }
 
 // The admissible-range findings of the engine output: lower bound 60370,
@@ -61,10 +141,10 @@ void check_range(const TZahl& value, const TFindingText& place, std::int32_t cap
                  std::int32_t element, std::int32_t key, double low, double high)
 {
     auto bound = [&](double x) { return bound_text(value, x); };
-    add_check(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
-              key, -1);
-    add_check(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
-              element, key, -1);
+    add_check(kCheckError, !lt(value.Value, low), place, text(caption), check_message::ValueBelow, bound(low), "", page,
+              &value, element, key, -1);
+    add_check(kCheckError, !gt(value.Value, high), place, text(caption), check_message::ValueAbove, bound(high), "",
+              page, &value, element, key, -1);
 }
 
 // What the checks of one heat generator share.
@@ -108,12 +188,16 @@ void check_heater_kind(const THeaterCheck& c)
     const int v = c.V;
     const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
-        check_outside_job(c, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", 35, &CommonData3.BerEfbAlsEfb,
-                          engine_key(2));
+        check_outside_job(c, f_SingleWerzAsMFB(), text(check_text::Accessory), text(check_text::OpenFireplace),
+                          check_message::OpenFireplaceAloneAsMultipleOccupancy, "", page_id::Concept,
+                          &CommonData3.BerEfbAlsEfb, engine_key(2));
     else if (c.OpenFire)
-        check_outside_job(c, !f_IsMFBCalc(), title, text(1300), 50670, "", 61, &w.KategorieVorwahl, engine_key(3));
+        check_outside_job(c, !f_IsMFBCalc(), title, text(check_text::Category),
+                          check_message::OpenFireplacesMustNotShareChimney, "", page_id::Heater, &w.KategorieVorwahl,
+                          engine_key(3));
     else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-        check_outside_job(c, w.Typ.Code > 0, title, text(2420), 50930, "", 61, &w.Typ, engine_key(4));
+        check_outside_job(c, w.Typ.Code > 0, title, text(check_text::Type), check_message::NoTypeChosenFromList, "",
+                          page_id::Heater, &w.Typ, engine_key(4));
 }
 
 // The fire opening of an open fireplace.
@@ -122,21 +206,23 @@ void check_fire_opening(const THeaterCheck& c)
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, w.OKBoA, w.OKBoA.Value, 63,
-                    &w.OKBoA, element, engine_key(5), -1, vx::TRange::FireOpening, 0);
+    add_value_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(check_text::OpeningWidth),
+                    check_message::WidthFireBoxOpeningMissing, w.OKBoA, w.OKBoA.Value, page_id::HeaterData, &w.OKBoA,
+                    element, engine_key(5), -1, vx::TRange::FireOpening, 0);
     // The page asks for the depth once more than one side is open; while
     // no number of sides is chosen the finding leads to that choice.
     const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
-    const auto depth = [&](const auto* leadsTo, std::int32_t caption) {
-        add_value_check(kCheckError, !depthFailed, title, text(caption), 50674, w.OKBoB, w.OKBoB.Value, 63, leadsTo,
-                        element, engine_key(6), -1, vx::TRange::FireOpening, 0);
+    const auto depth = [&](const auto *leadsTo, std::int32_t caption) {
+        add_value_check(kCheckError, !depthFailed, title, text(caption), check_message::DepthFireBoxOpeningMissing,
+                        w.OKBoB, w.OKBoB.Value, 63, leadsTo, element, engine_key(6), -1, vx::TRange::FireOpening, 0);
     };
     if (w.OKSeiten.Code >= 1 || JobEngineMode)
-        depth(&w.OKBoB, 1894);
+        depth(&w.OKBoB, check_text::OpeningDepth);
     else
-        depth(&w.OKSeiten, 1890);
-    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, w.OKOeH, w.OKOeH.Value, 63,
-                    &w.OKOeH, element, engine_key(7), -1, vx::TRange::FireOpening, 0);
+        depth(&w.OKSeiten, check_text::FireplaceOpening);
+    add_value_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(check_text::OpeningHeight),
+                    check_message::HeightFireBoxOpeningMissing, w.OKOeH, w.OKOeH.Value, page_id::HeaterData, &w.OKOeH,
+                    element, engine_key(7), -1, vx::TRange::FireOpening, 0);
 }
 
 // The heat output and input of load l, and in a job engine their
@@ -152,24 +238,26 @@ void check_outputs(const THeaterCheck& c, int l)
     // No appliance has a heat output or input of 0 or below: an
     // automation run is refused with the same finding.
     if (byQN && c.Category > 0)
-        add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, w.QN[l], w.QN[l].Value, 63,
-                        &w.QN[l], element, engine_key(8 * s), -1, vx::TRange::HeaterOutput, 0);
+        add_value_check(kCheckError, !le(w.QN[l].Value, 0), title, text(check_text::NominalHeatOutput),
+                        check_message::NominalHeatOutputMissing, w.QN[l], w.QN[l].Value, page_id::HeaterData, &w.QN[l],
+                        element, engine_key(8 * s), -1, vx::TRange::HeaterOutput, 0);
     if (byQF)
-        add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, w.QF[l], w.QF[l].Value, 63,
-                        &w.QF[l], element, engine_key(9 * s), -1, vx::TRange::HeaterInput, 0);
+        add_value_check(kCheckError, !le(w.QF[l].Value, 0), title, text(check_text::NominalHeatInput),
+                        check_message::NominalHeatInputMissing, w.QF[l], w.QF[l].Value, page_id::HeaterData, &w.QF[l],
+                        element, engine_key(9 * s), -1, vx::TRange::HeaterInput, 0);
     if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
-        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
-                  element, -1, -1);
+        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(check_text::NominalHeatOutput),
+                  check_message::NominalHeatOutputAbove28Kw, "", "", page_id::HeaterData, &w.QN[l], element, -1, -1);
     if (JobEngineMode) {
         if (byQN && c.Category > 0)
-            check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
-                        EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
+            check_range(w.QN[l], title, check_text::NominalHeatOutput, page_id::HeaterData, element, 10 * s,
+                        f_HeaterQNAdmMin(v, l), EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
         if (CommonData1.AlterQFEta.Code == 1 && byQF)
-            check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
-                        f_HeaterQFAdmMax(v, l));
+            check_range(w.QF[l], title, check_text::NominalHeatInput, page_id::HeaterData, element, 11 * s,
+                        f_HeaterQFAdmMin(v, l), f_HeaterQFAdmMax(v, l));
         if (CommonData1.AlterQFEta.Code == 2 && byQF)
-            check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
-                        f_HeaterEtaAdmMax(v, l));
+            check_range(w.Eta[l], title, check_text::Efficiency, page_id::HeaterData, element, 12 * s,
+                        f_HeaterEtaAdmMin(v, l), f_HeaterEtaAdmMax(v, l));
     }
 }
 
@@ -213,17 +301,19 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
-        add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, w.Co2W[l], w.Co2W[l].Value,
-                        63, &w.Co2W[l], element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
+        add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(check_text::Co2Content),
+                        check_message::Co2ContentMissing, w.Co2W[l], w.Co2W[l].Value, page_id::HeaterData, &w.Co2W[l],
+                        element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
     // The jump lands on the flow the data page shows: the mass flow, or the
     // volume flow it is worked out from.
     const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);
-    add_value_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, w.mW[l], w.mW[l].Value, 63,
-                    massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1,
-                    vx::TRange::FlueGasMassFlow, 0);
-    add_value_check(kCheckError, !le(w.TW[l].Value, vx::kCelsiusZero), title, text(63), 50610, w.TW[l],
-                    w.TW[l].Value, 63, &w.TW[l], element, engine_key(15 * s), -1, vx::TRange::FlueGasTemperature,
-                    vx::kCelsiusZero);
+    add_value_check(kCheckError, !le(w.mW[l].Value, 0), title, text(check_text::FlueGasMassFlow),
+                    check_message::FlueGasMassFlowMissing, w.mW[l], w.mW[l].Value, 63,
+                    massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1, vx::TRange::FlueGasMassFlow,
+                    0);
+    add_value_check(kCheckError, !le(w.TW[l].Value, vx::kCelsiusZero), title, text(check_text::FlueGasTemperature),
+                    check_message::FlueGasTemperatureMissingOrNotAboveZero, w.TW[l], w.TW[l].Value, page_id::HeaterData,
+                    &w.TW[l], element, engine_key(15 * s), -1, vx::TRange::FlueGasTemperature, vx::kCelsiusZero);
     // The flue gas is the combustion air with the fuel burnt in it, so its
     // mass flow is the larger. A typed mass flow kept when the output was
     // raised (the air derived from the new output) falls below the air's:
@@ -240,45 +330,51 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     TZahl airMass = air;
     airMass.Quantity = vx::qMassFlow;
     airMass.Unit = flueGasUnit ? w.mW[l].Unit : kGramsPerSecond;
-    add_check(kCheckWarning, !belowAir, heater_warning_place(title),
-              text(49), kFlueGasBelowCombustionAir,
+    add_check(kCheckWarning, !belowAir, heater_warning_place(title), text(check_text::FlueGasMassFlow),
+              kFlueGasBelowCombustionAir,
               (massFlowShown ? flueGas : flueGas + ", " + shown_flow(w.VW[l], vx::qVolumeFlow, kCubicMetresPerHour)) +
                   ";" + f_FmtValueRecUnit(airMass) + ", " +
                   shown_flow(w.VbrLuft[l], vx::qVolumeFlow, kCubicMetresPerHour),
-              "", 63,
-              massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
+              "", 63, massFlowShown ? &w.mW[l] : &w.VW[l], element, -1, -1);
     if (c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
         // A draught requirement that is not given is missing; one of 0 Pa
         // is named with the range, and only a present one can be negative.
         const TZahl& pw = w.PW[l];
         if (f_IsUndefined(pw.Value)) {
-            check_outside_job(c, false, title, text(1796), 50622, "", 63, &w.PWX[l], engine_key(16 * s));
+            check_outside_job(c, false, title, text(check_text::Draught), check_message::DraughtRequirementMissing, "",
+                              page_id::HeaterData, &w.PWX[l], engine_key(16 * s));
         } else if (std::fabs(pw.Value) < 1e-9) {
-            const vx::TRangeFinding f = vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0, text(1796));
-            check_outside_job(c, false, title, text(1796), f.MessageId, f.Values, 63, &w.PWX[l], engine_key(16 * s));
+            const vx::TRangeFinding f =
+                vx::range_finding(pw, pw.Value, vx::TRange::HeaterDraught, 0, text(check_text::Draught));
+            check_outside_job(c, false, title, text(check_text::Draught), f.MessageId, f.Values, page_id::HeaterData,
+                              &w.PWX[l], engine_key(16 * s));
         }
-        check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(1569), 50624, "", 63, &w.PWX[l],
+        check_outside_job(c, f_IsUndefined(pw.Value) || !lt(pw.Value, 0), title, text(check_text::PositivePressure),
+                          check_message::DraughtRequirementNegative, "", page_id::HeaterData, &w.PWX[l],
                           engine_key(17 * s));
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
-            check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
-                        f_HeaterCO2AdmMax(v, l));
+            check_range(w.Co2W[l], title, check_text::Co2Content, page_id::HeaterData, element, 18 * s,
+                        f_HeaterCO2AdmMin(v, l), f_HeaterCO2AdmMax(v, l));
         else
-            check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
-                        f_HeaterO2AdmMax(v, l));
+            check_range(w.O2W[l], title, check_text::O2Content, page_id::HeaterData, element, 19 * s,
+                        f_HeaterO2AdmMin(v, l), f_HeaterO2AdmMax(v, l));
         if (CommonData1.AltermV.Code == 1) {
-            check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
-                        f_HeaterMassFlowAdmMax(v, l));
+            check_range(w.mW[l], title, check_text::FlueGasMassFlow, page_id::HeaterData, element, 20 * s,
+                        f_HeaterMassFlowAdmMin(v, l), f_HeaterMassFlowAdmMax(v, l));
         } else {
             const TZahl& vw = w.VW[l];
-            const std::string cap = text(32) + " - " + text(1787);
-            add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                      bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
-            add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                      bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+            const std::string cap = text(check_text::InnerSide) + " - " + text(check_text::VolumeFlow);
+            add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, check_message::ValueBelow,
+                      bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
+                      -1);
+            add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, check_message::ValueAbove,
+                      bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", page_id::HeaterData, &vw, element, 21 * s,
+                      -1);
         }
-        check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
+        check_range(w.TW[l], title, check_text::FlueGasTemperature, page_id::HeaterData, element, 22 * s,
+                    f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
     }
 }
 
@@ -309,11 +405,13 @@ void check_outlet_cross_section(const THeaterCheck& c)
     const TZahl& width = shown_side(w.QS[1], false);
     const TZahl& depth = shown_side(w.QS[1], true);
     const bool widthFails = le(w.QS[1].QX.Value, vx::kCheckedSectionAbove);
-    add_value_check(kCheckError, !widthFails, title, cap, 50620, w.QS[1].QX, w.QS[1].QX.Value, 68, &width, element,
-                    engine_key(25), -1, vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
+    add_value_check(kCheckError, !widthFails, title, cap, check_message::CrossSectionFlueOutletMissing, w.QS[1].QX,
+                    w.QS[1].QX.Value, page_id::HeaterAuxiliary, &width, element, engine_key(25), -1,
+                    vx::TRange::HeaterSpigot, vx::kCheckedSectionAbove);
     if (&depth != &width || !widthFails || JobEngineMode)
-        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap, 50620, w.QS[1].QY,
-                        w.QS[1].QY.Value, 68, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
+        add_value_check(kCheckError, !le(w.QS[1].QY.Value, vx::kCheckedSectionAbove), title, cap,
+                        check_message::CrossSectionFlueOutletMissing, w.QS[1].QY, w.QS[1].QY.Value,
+                        page_id::HeaterAuxiliary, &depth, element, engine_key(26), -1, vx::TRange::HeaterSpigot,
                         vx::kCheckedSectionAbove);
 }
 
@@ -337,7 +435,8 @@ void check_air_inlet(const THeaterCheck& c)
     const bool automatic = w.QSAuto.Code == 2;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
         const TAuswahlCode& airRow = automatic ? w.QSAuto : w.WLAVorh;
-        check_outside_job(c, w.WLAVorh.Code == 2, title, text(1517), 50632, "", 68, &airRow, -1);
+        check_outside_job(c, w.WLAVorh.Code == 2, title, text(check_text::SecondInlet),
+                          check_message::RoomSealedAirConnectionMissing, "", page_id::HeaterAuxiliary, &airRow, -1);
         if (w.WLAVorh.Code == 2) {
             // The same holds for the air inlet's size: the catalogue line
             // gave none, and the rows to type it appear once the switch is
@@ -346,17 +445,22 @@ void check_air_inlet(const THeaterCheck& c)
             // them: the jump lands on the switch, not on a field to type in.
             const auto inlet_missing = [&](const TZahl& side) {
                 if (automatic)
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &w.QSAuto, -1,
-                                      f_MeldText(kAirInletUnderSwitch));
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet),
+                                      check_message::AirConnectionSectionMissingOrSmall, "", page_id::HeaterAuxiliary,
+                                      &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
                 else
-                    check_outside_job(c, !le(side.Value, 0.01), title, text(1517), 50634, "", 68, &side, -1);
+                    check_outside_job(c, !le(side.Value, 0.01), title, text(check_text::SecondInlet),
+                                      check_message::AirConnectionSectionMissingOrSmall, "", page_id::HeaterAuxiliary,
+                                      &side, -1);
             };
             inlet_missing(w.QS[2].QX);
             if (twoSides) inlet_missing(w.QS[2].QY);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
-        add_check(kCheckError, false, title, text(1517), 60294, "", "", 68, &w.WLALage, element, -1, -1);
+        add_check(kCheckError, false, title, text(check_text::SecondInlet),
+                  check_message::AirConnectionMustBeAtFlueOutlet, "", "", page_id::HeaterAuxiliary, &w.WLALage, element,
+                  -1, -1);
     if (w.WLAVorh.Code == 2 && w.WLALage.Code == 1) {
         auto inlet_smaller = [&](TZahl TQuerschnittE::*side) {
             const TZahl& outlet = w.QS[1].*side;
@@ -364,10 +468,13 @@ void check_air_inlet(const THeaterCheck& c)
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
             const std::string values = f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet);
             if (automatic)
-                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &w.QSAuto, -1,
-                                  f_MeldText(kAirInletUnderSwitch));
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet),
+                                  check_message::AirConnectionSectionMissingOrSmall, values, page_id::HeaterAuxiliary,
+                                  &w.QSAuto, -1, f_MeldText(kAirInletUnderSwitch));
             else
-                check_outside_job(c, !fails, title, text(1517), 50634, values, 68, &inlet, -1);
+                check_outside_job(c, !fails, title, text(check_text::SecondInlet),
+                                  check_message::AirConnectionSectionMissingOrSmall, values, page_id::HeaterAuxiliary,
+                                  &inlet, -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
@@ -383,15 +490,17 @@ void check_load_order(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
     if (f_WerzSizedByQN(v) && !c.Automat)
-        add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
-                  element, -1, -1);
+        add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(check_text::NominalHeatOutput),
+                  check_message::NominalHeatOutputBelowMinimal, "", "", page_id::HeaterData, &w.QN[2], element, -1, -1);
     if (f_WerzSizedByQF(v) && !c.Automat)
-        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
-                  element, -1, -1);
-    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
-              -1, -1);
-    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
-              -1, -1);
+        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(check_text::NominalHeatInput),
+                  check_message::NominalHeatInputBelowMinimal, "", "", page_id::HeaterData, &w.QF[2], element, -1, -1);
+    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(check_text::FlueGasMassFlow),
+              check_message::FlueGasMassFlowNominalBelowMinimal, "", "", page_id::HeaterData, &w.mW[2], element, -1,
+              -1);
+    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(check_text::FlueGasTemperature),
+              check_message::FlueGasTemperatureNominalBelowMinimal, "", "", page_id::HeaterData, &w.TW[2], element, -1,
+              -1);
 }
 
 // The flue-gas heat exchanger behind the appliance: its limits and its
@@ -407,16 +516,19 @@ void check_heat_exchanger(const THeaterCheck& c)
         if (!c.Automat && f_WTHasMakerType(v)) {
             for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
-                    add_check(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle, text(1748), 50690,
-                              f_FmtValueRecUnit(x.QNGrenz[2]), "", 74, &x.Typ, element, -1, -1);
-                add_check(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)),
-                          xTitle, text(63), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "", 74, &x.T1[l], element, -1,
-                          -1);
-                add_check(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)),
-                          xTitle, text(63), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "", 74, &x.T1[l], element, -1,
-                          -1);
-                add_check(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle, text(63), 50696, "", "",
-                          74, &x.T2[l], element, -1, -1);
+                    add_check(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle,
+                              text(check_text::NominalHeatOutput), check_message::HeatOutputAboveExchangerLimit,
+                              f_FmtValueRecUnit(x.QNGrenz[2]), "", page_id::HeatExchanger, &x.Typ, element, -1, -1);
+                add_check(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)), xTitle,
+                          text(check_text::FlueGasTemperature), check_message::FlueGasTemperatureAboveExchangerLimit,
+                          f_FmtValueRecUnit(x.T1Grenz[2]), "", page_id::HeatExchanger, &x.T1[l], element, -1, -1);
+                add_check(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)), xTitle,
+                          text(check_text::FlueGasTemperature), check_message::FlueGasTemperatureBelowExchangerLimit,
+                          f_FmtValueRecUnit(x.T1Grenz[1]), "", page_id::HeatExchanger, &x.T1[l], element, -1, -1);
+                add_check(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle,
+                          text(check_text::FlueGasTemperature),
+                          check_message::ExchangerOutletNotBelowFlueGasTemperature, "", "", page_id::HeatExchanger,
+                          &x.T2[l], element, -1, -1);
             }
         }
         const std::string cap = f_WerzCaptionByKind(v);
@@ -424,12 +536,14 @@ void check_heat_exchanger(const THeaterCheck& c)
         // which its depth takes over, and both findings lead there; a missing
         // diameter is listed once.
         const bool widthFails = le(x.QS[1].QX.Value, vx::kCheckedSectionAbove);
-        add_value_check(kCheckError, !widthFails, xTitle, cap, 50698, x.QS[1].QX, x.QS[1].QX.Value, 74, &x.QS[1].QX,
-                        element, -1, -1, vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
+        add_value_check(kCheckError, !widthFails, xTitle, cap, check_message::ExchangerCrossSectionMissing, x.QS[1].QX,
+                        x.QS[1].QX.Value, page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1,
+                        vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
         if (!widthFails)
-            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap, 50698,
-                            x.QS[1].QY, x.QS[1].QY.Value, 74, &x.QS[1].QX, element, -1, -1,
-                            vx::TRange::ExchangerSection, vx::kCheckedSectionAbove);
+            add_value_check(kCheckError, !le(x.QS[1].QY.Value, vx::kCheckedSectionAbove), xTitle, cap,
+                            check_message::ExchangerCrossSectionMissing, x.QS[1].QY, x.QS[1].QY.Value,
+                            page_id::HeatExchanger, &x.QS[1].QX, element, -1, -1, vx::TRange::ExchangerSection,
+                            vx::kCheckedSectionAbove);
     }
 }
 
@@ -475,14 +589,14 @@ void check_installation()
     for (int s = 1, strands = f_StrandCount(); s <= strands; ++s) {
         const std::int32_t n = f_StrandWerzCount(s);
         total += n;
-        add_check(kCheckError, n >= 1, "", text(242), kStrandWithoutHeater, std::to_string(s), "", kConceptPage,
-                  &k.AnzWiE[s], -1, -1, -1);
+        add_check(kCheckError, n >= 1, "", text(check_text::NumberOfStrands), kStrandWithoutHeater, std::to_string(s),
+                  "", kConceptPage, &k.AnzWiE[s], -1, -1, -1);
     }
-    add_check(kCheckError, total <= kMaxHeaters, "", text(242), kTooManyHeaters, std::to_string(total), "",
-              kConceptPage, &k.xAnzE, -1, -1, -1);
+    add_check(kCheckError, total <= kMaxHeaters, "", text(check_text::NumberOfStrands), kTooManyHeaters,
+              std::to_string(total), "", kConceptPage, &k.xAnzE, -1, -1, -1);
     for (int w = 1, n = std::min(total, kMaxHeaters); w <= n; ++w)
-        add_check(kCheckError, f_WerzIsConnected(w), "", text(2644), kHeaterNotConnected, std::to_string(w), "",
-                  kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
+        add_check(kCheckError, f_WerzIsConnected(w), "", text(check_text::HeatGenerator), kHeaterNotConnected,
+                  std::to_string(w), "", kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
 }
 
 // A project the check refuses in the window has no results: the case

@@ -28,6 +28,70 @@ namespace value_range_check {
 namespace terms = vx::check_terms;
 using vx::TRange;
 
+// Texts of the findings, by the wording of their English entries.
+namespace range_text {
+constexpr int DistanceToCladding = 105;                   // Distance to the cladding
+constexpr int ActiveSurface = 160;                        // Active surface
+constexpr int Rise = 228;                                 // Rise
+constexpr int FlueGasTemperature2 = 437;                  // Flue-gas temperature 2
+constexpr int FlueGasTemperature1 = 440;                  // Flue-gas temperature 1
+constexpr int FireChamberFloorArea = 514;                 // Fire-chamber floor area
+constexpr int FuelThroughput = 516;                       // Fuel throughput
+constexpr int FuelQuantity = 518;                         // Fuel quantity
+constexpr int Co2Content = 546;                           // CO2 content
+constexpr int Duration = 583;                             // Duration
+constexpr int Thickness = 616;                            // Thickness
+constexpr int Speed = 645;                                // Speed
+constexpr int Diameter = 697;                             // Diameter
+constexpr int SecondFan = 720;                            // Second fan
+constexpr int BypassCrossSection = 774;                   // Cross-section of the bypass
+constexpr int NominalHeatInput = 852;                     // Nominal heat input
+constexpr int FreeArea = 903;                             // Free area
+constexpr int SiteAltitude = 981;                         // Altitude of the site
+constexpr int Length = 998;                               // Length
+constexpr int MasonryHeaterOutput = 1002;                 // Heat output of the masonry heater
+constexpr int ExtraLength = 1003;                         // Extra length
+constexpr int FirstPassCrossSection = 1082;               // Cross-section of the first pass
+constexpr int PassesTotalLength = 1085;                   // Total length of the passes
+constexpr int HeatingSurfaceTemperature = 1089;           // Heating-surface temperature
+constexpr int LastPassCrossSection = 1096;                // Cross-section of the last pass
+constexpr int MeanCrossSection = 1100;                    // Mean cross-section
+constexpr int HeaterPressureLoss = 1162;                  // Pressure loss of the heat generator
+constexpr int ConeAngle = 1390;                           // Cone angle
+constexpr int FlueGasFan = 1396;                          // Flue-gas fan
+constexpr int TemperatureCoefficient = 1405;              // Temperature coefficient
+constexpr int SootFireDiameter = 1452;                    // Diameter
+constexpr int CombustionAirVolumeFlow = 1515;             // Combustion-air volume flow
+constexpr int ResistanceCoefficientAtInlet = 1519;        // Resistance coefficient at the inlet
+constexpr int Outlet = 1660;                              // Outlet
+constexpr int NominalHeatOutput = 1748;                   // Nominal heat output
+constexpr int Draught = 1796;                             // Draught
+constexpr int OpeningWidth = 1889;                        // Width of the opening
+constexpr int OpeningHeight = 1891;                       // Height of the opening
+constexpr int OpeningDepth = 1894;                        // Depth of the opening
+constexpr int Parameter = 1910;                           // Parameter
+constexpr int Roughness = 2028;                           // Roughness
+constexpr int GrateArea = 2117;                           // Grate area
+constexpr int FlowSafetyCoefficient = 2247;               // Flow safety coefficient
+constexpr int StorageTime = 2269;                         // Storage time
+constexpr int SpecificHeatOutput = 2276;                  // Specific heat output
+constexpr int TemperatureClass = 2370;                    // Temperature class
+constexpr int AmbientTemperature = 2450;                  // Ambient temperature
+constexpr int CombustionAirMassFlow = 2496;               // Combustion-air mass flow
+constexpr int DiameterRatio = 2521;                       // Diameter ratio
+constexpr int ThermalResistance = 2574;                   // Thermal resistance
+constexpr int ThermalConductivity = 2581;                 // Thermal conductivity
+constexpr int OuterHeatTransferCoefficient = 2588;        // Outer heat-transfer coefficient
+constexpr int InnerHeatTransferCoefficient = 2589;        // Inner heat-transfer coefficient
+constexpr int Angle = 2666;                               // Angle
+constexpr int Height = 2668;                              // Height
+constexpr int Efficiency = 2671;                          // Efficiency
+constexpr int ResistanceCoefficient = 2695;               // Resistance coefficient
+constexpr int ResistanceCoefficientOutOfOperation = 2696; // Resistance coefficient out of operation
+constexpr int ResistanceCoefficientInOperation = 2697;    // Resistance coefficient in operation
+constexpr int DiverterDraught = 2701;                     // Draught
+} // namespace range_text
+
 constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
 constexpr std::int32_t kMsgOutsideOpenRange = 97430; // its explanation is 97431
 
@@ -116,30 +180,30 @@ void check_heaters()
         const TOwnLow byQF = f_WerzSizedByQF(w) ? TOwnLow(0) : TOwnLow();
         for (int l = std::clamp(f_FirstLoadIndex(w), 1, 2); l <= 2; ++l) {
             if (!own) {
-                test(e.QN[l], TRange::HeaterOutput, 1748, at, byQN);
-                test(e.QF[l], TRange::HeaterInput, 852, at, byQF);
-                test(e.Co2W[l], TRange::FlueGasCO2, 546, at, TOwnLow(0));
+                test(e.QN[l], TRange::HeaterOutput, range_text::NominalHeatOutput, at, byQN);
+                test(e.QF[l], TRange::HeaterInput, range_text::NominalHeatInput, at, byQF);
+                test(e.Co2W[l], TRange::FlueGasCO2, range_text::Co2Content, at, TOwnLow(0));
                 test(e.mW[l], TRange::FlueGasMassFlow, 49, at, TOwnLow(0));
                 test(e.TW[l], TRange::FlueGasTemperature, 63, at, TOwnLow(vx::kCelsiusZero));
             }
-            test(e.PW[l], TRange::HeaterDraught, 1796, at, {}, true);
-            test(e.HGV[l], TRange::HeaterFlueLoss, 1162, at);
-            test(e.VbrLuft[l], TRange::CombustionAirVolume, 1515, at);
-            test(e.mVbrLuft[l], TRange::CombustionAirMass, 2496, at);
+            test(e.PW[l], TRange::HeaterDraught, range_text::Draught, at, {}, true);
+            test(e.HGV[l], TRange::HeaterFlueLoss, range_text::HeaterPressureLoss, at);
+            test(e.VbrLuft[l], TRange::CombustionAirVolume, range_text::CombustionAirVolumeFlow, at);
+            test(e.mVbrLuft[l], TRange::CombustionAirMass, range_text::CombustionAirMassFlow, at);
         }
         // An open fire's opening: each side at 0 or below has a finding of
         // its own, the depth only where more than one side is open.
         if (f_WerzIsOpenFireplace(w)) {
-            test(e.OKBoA, TRange::FireOpening, 1889, at, TOwnLow(0));
-            if (e.OKSeiten.Code != 1) test(e.OKBoB, TRange::FireOpening, 1894, at, TOwnLow(0));
-            test(e.OKOeH, TRange::FireOpening, 1891, at, TOwnLow(0));
+            test(e.OKBoA, TRange::FireOpening, range_text::OpeningWidth, at, TOwnLow(0));
+            if (e.OKSeiten.Code != 1) test(e.OKBoB, TRange::FireOpening, range_text::OpeningDepth, at, TOwnLow(0));
+            test(e.OKOeH, TRange::FireOpening, range_text::OpeningHeight, at, TOwnLow(0));
         }
         // The flue outlet the user sizes has its sides tested above 10 mm
         // by a finding of its own.
         for (int q = 1; q <= 2; ++q) {
             const TOwnLow outlet = q == 1 && !f_WerzQSAuto(w) ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow();
-            test(e.QS[q].QX, TRange::HeaterSpigot, 697, at, outlet);
-            test(e.QS[q].QY, TRange::HeaterSpigot, 697, at, outlet);
+            test(e.QS[q].QX, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
+            test(e.QS[q].QY, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
         }
         if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
@@ -157,15 +221,15 @@ void check_product(int a, TRange section, const TPlace& at)
         const bool taken = k >= flue && k <= outer;
         const bool layered = taken && p.MArt[k].Code == 1, shell = taken && p.MArt[k].Code == 2;
         const auto own0 = [](bool own) { return own ? TOwnLow(0) : TOwnLow(); };
-        test(p.QS[k].QX, section, 697, at, taken ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
-        test(p.QS[k].QY, section, 697, at);
-        test(p.Mantel[k].Dicke, TRange::ShellThickness, 616, at, own0(shell));
-        test(p.Mantel[k].Wdw, TRange::ShellResistance, 2574, at);
-        test(p.IWRauh[k], vx::wall_roughness_range(a), 2028, at, own0(layered || shell));
+        test(p.QS[k].QX, section, range_text::Diameter, at, taken ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
+        test(p.QS[k].QY, section, range_text::Diameter, at);
+        test(p.Mantel[k].Dicke, TRange::ShellThickness, range_text::Thickness, at, own0(shell));
+        test(p.Mantel[k].Wdw, TRange::ShellResistance, range_text::ThermalResistance, at);
+        test(p.IWRauh[k], vx::wall_roughness_range(a), range_text::Roughness, at, own0(layered || shell));
         for (int j = 1; j <= 6; ++j) {
             const bool given = layered && p.Schicht(k, j).Mat.Code >= 0;
-            test(p.Schicht(k, j).Dicke, TRange::ShellThickness, 616, at, own0(given));
-            test(p.Schicht(k, j).Wlz, TRange::LayerConductivity, 2581, at, own0(given));
+            test(p.Schicht(k, j).Dicke, TRange::ShellThickness, range_text::Thickness, at, own0(given));
+            test(p.Schicht(k, j).Wlz, TRange::LayerConductivity, range_text::ThermalConductivity, at, own0(given));
         }
     }
 }
@@ -175,9 +239,9 @@ void check_product(int a, TRange section, const TPlace& at)
 void check_fitting(const TWidE& w, const TPlace& at)
 {
     if (w.Anz.Code <= 0 || w.Art.Code < 0) return;
-    test(w.Win, TRange::FittingAngle, 2666, at);
-    test(w.Zeta, TRange::FittingZeta, 2695, at);
-    test(w.dL, TRange::FittingLength, 1003, at);
+    test(w.Win, TRange::FittingAngle, range_text::Angle, at);
+    test(w.Zeta, TRange::FittingZeta, range_text::ResistanceCoefficient, at);
+    test(w.dL, TRange::FittingLength, range_text::ExtraLength, at);
 }
 
 // The fitting of a junction has no count: its kind says what it holds.
@@ -189,10 +253,10 @@ void check_junction(const TWidE& w, const TPlace& at)
     constexpr std::int32_t kTypedPairs = 181;
     if (w.Art.Code <= 0) return;
     if (w.Art.Code == kTypedPairs) {
-        test(w.Zeta, TRange::FittingZeta, 2695, at);
-        test(w.Win, TRange::FittingZeta, 2695, at);
+        test(w.Zeta, TRange::FittingZeta, range_text::ResistanceCoefficient, at);
+        test(w.Win, TRange::FittingZeta, range_text::ResistanceCoefficient, at);
     } else {
-        test(w.Win, TRange::FittingAngle, 2666, at);
+        test(w.Win, TRange::FittingAngle, range_text::Angle, at);
     }
 }
 
@@ -204,10 +268,10 @@ void check_geometry(int a, TRange height, TRange length, const TPlace& at, bool 
 {
     TAKGeoE& g = EDaten.AKGeoE[a];
     if (heightAbove0)
-        test(g.H, height, 2668, at, TOwnLow(0));
+        test(g.H, height, range_text::Height, at, TOwnLow(0));
     else
-        test(g.H, height, 2668, at, {}, true);
-    test(g.L, length, 998, at, TOwnLow(0));
+        test(g.H, height, range_text::Height, at, {}, true);
+    test(g.L, length, range_text::Length, at, TOwnLow(0));
     for (int j = 1; j <= 3; ++j) test(g.AntFKW[j], TRange::RunShare, 230 + j - 1, at);
     for (const TWidE& w : g.Wid) check_fitting(w, at);
 }
@@ -271,7 +335,7 @@ void check_fan_speed(const TSKV& f, const TPlace& at)
     const double lo = controlled ? 0.5 * f.DrehzahlMin.Value : f.Drehzahl0.Value;
     const double hi = controlled ? 2 * f.DrehzahlMax.Value : f.Drehzahl0.Value;
     if (f_IsUndefined(lo) || f_IsUndefined(hi) || !(hi > 0)) return;
-    test_between(f.Drehzahl, vx::qSpeed, lo, hi, terms::text(645), at);
+    test_between(f.Drehzahl, vx::qSpeed, lo, hi, terms::text(range_text::Speed), at);
 }
 
 // The accessories of the flue-gas path that the project has: the outlet
@@ -285,14 +349,14 @@ void check_accessories()
     const TKonzepE& k = EDaten.KonzepE;
     const TPlace outlet{none, page_id::ChimneyOutletFitting, -1};
     if (k.MuendWid.Art.Code > 0) {
-        test(k.MuendWid.Win, TRange::OutletFittingValue, 1660, outlet);
-        test(k.MuendWid.Zeta, TRange::OutletFittingValue, 2695, outlet);
+        test(k.MuendWid.Win, TRange::OutletFittingValue, range_text::Outlet, outlet);
+        test(k.MuendWid.Zeta, TRange::OutletFittingValue, range_text::ResistanceCoefficient, outlet);
     }
-    test(k.LuftEinWid.Zeta, TRange::AccessoryZeta, 1519, outlet);
+    test(k.LuftEinWid.Zeta, TRange::AccessoryZeta, range_text::ResistanceCoefficientAtInlet, outlet);
     if (k.DueseVorh.Code == 2) {
         const TPlace nozzle{none, page_id::AccessoryOutletNozzle, -1};
-        test(k.Duese.KonusWin, TRange::NozzleAngle, 1390, nozzle);
-        test(k.Duese.Dh2_Dh1, TRange::NozzleRatio, 2521, nozzle);
+        test(k.Duese.KonusWin, TRange::NozzleAngle, range_text::ConeAngle, nozzle);
+        test(k.Duese.Dh2_Dh1, TRange::NozzleRatio, range_text::DiameterRatio, nozzle);
     }
     const auto fan = [](const TSKV& f, int title, std::uint8_t page) {
         const TPlace at{terms::text(title), page, -1};
@@ -305,15 +369,17 @@ void check_accessories()
         test_named(f.Vmax0, TRange::FanVolumeFlow, "Vmax", at);
         check_fan_speed(f, at);
     };
-    if (k.SKVVorh.Code == 2) fan(k.SKV, 1396, page_id::FanCurveSkv);
-    if (k.VEVVorh.Code == 2) fan(k.VEV, 720, page_id::FanCurveVev);
+    if (k.SKVVorh.Code == 2) fan(k.SKV, range_text::FlueGasFan, page_id::FanCurveSkv);
+    if (k.VEVVorh.Code == 2) fan(k.VEV, range_text::SecondFan, page_id::FanCurveVev);
     if (k.ASDVorh.Code == 2) {
         const TPlace silencer{none, page_id::AccessorySilencer, -1};
         for (int a = 1, last = std::clamp(k.ASDAnzahl.Code, 0, 31); a <= last; ++a) {
             const TASD& d = k.ASD[a];
-            if (d.AlterZetaDP.Code == 1) test(d.Zeta, TRange::AccessoryZeta, 2695, silencer);
+            if (d.AlterZetaDP.Code == 1)
+                test(d.Zeta, TRange::AccessoryZeta, range_text::ResistanceCoefficient, silencer);
             if (d.ErweiterungVorh.Code == 2 && d.AlterZetaDP.Code == 1)
-                for (const TASDErweiterung& x : d.Erweiterung) test(x.Zeta, TRange::AccessoryZeta, 2695, silencer);
+                for (const TASDErweiterung &x : d.Erweiterung)
+                    test(x.Zeta, TRange::AccessoryZeta, range_text::ResistanceCoefficient, silencer);
         }
     }
     if (k.NLVVorh.Code == 2) {
@@ -321,7 +387,7 @@ void check_accessories()
         const auto parameter = [](int symbolId) {
             std::string symbol;
             P_FormulaSymbol(symbolId, 1, symbol);
-            return terms::text(1910) + " " + symbol;
+            return terms::text(range_text::Parameter) + " " + symbol;
         };
         test_named(k.NLV.a1, TRange::StabiliserA1, parameter(1020), curve);
         test_named(k.NLV.a2, TRange::StabiliserA2, parameter(1030), curve);
@@ -329,8 +395,8 @@ void check_accessories()
     const TPlace damper{none, page_id::Damper, -1};
     for (const TWAKE& d : EDaten.WAKE) {
         if (d.Vorh.Code != 2) continue;
-        test(d.Zeta[2], TRange::AccessoryZeta, 2697, damper);
-        test(d.Zeta[1], TRange::ClosedDamperZeta, 2696, damper);
+        test(d.Zeta[2], TRange::AccessoryZeta, range_text::ResistanceCoefficientInOperation, damper);
+        test(d.Zeta[1], TRange::ClosedDamperZeta, range_text::ResistanceCoefficientOutOfOperation, damper);
     }
     for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) {
         const std::string title = f_WerzSectionTitle(EDaten.E2B.WerzES[w].Text, 0, "");
@@ -339,12 +405,12 @@ void check_accessories()
         // A diverter built into the heat generator comes with its data.
         if (r.Vorh.Code == 2 && r.ImWErz.Code != 2) {
             const TPlace at{title, page_id::HeaterData, digit};
-            test(r.Zeta, TRange::DiverterZeta, 2695, at);
-            test(r.dP, TRange::DiverterLoss, 2701, at);
+            test(r.Zeta, TRange::DiverterZeta, range_text::ResistanceCoefficient, at);
+            test(r.dP, TRange::DiverterLoss, range_text::DiverterDraught, at);
         }
         if (EDaten.WTE[w].Vorh.Code == 2)
-            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, 697, {title, page_id::HeatExchanger, digit},
-                 TOwnLow(vx::kCheckedSectionAbove));
+            test(EDaten.WTE[w].QS[1].QX, TRange::ExchangerSection, range_text::Diameter,
+                 {title, page_id::HeatExchanger, digit}, TOwnLow(vx::kCheckedSectionAbove));
     }
 }
 
@@ -354,39 +420,39 @@ void check_masonry(int w, const std::string& title, std::int32_t digit)
 {
     const TGO& g = EDaten.WerzE[w].GO;
     const TPlace fuel{title, page_id::MasonryHeaterFuel, digit};
-    test(g.QN, TRange::MasonryOutput, 1002, fuel);
-    test(EDaten.WerzE[w].Eta[2], TRange::MasonryEfficiency, 2671, fuel);
-    test(g.AbstandZuVerkleidung, TRange::MasonryClearance, 105, fuel);
-    test(g.AktiveOberflaeche, TRange::MasonrySurface, 160, fuel);
-    test(g.Speicherdauer, TRange::MasonryStorageTime, 2269, fuel);
-    test(g.SpezifischeWaermeleistung, TRange::MasonryHeatFlux, 2276, fuel);
-    test(g.Heizflaechentemperatur, TRange::MasonrySurfaceTemperature, 1089, fuel);
-    test(g.Brennstoffmenge, TRange::MasonryFuelMass, 518, fuel);
+    test(g.QN, TRange::MasonryOutput, range_text::MasonryHeaterOutput, fuel);
+    test(EDaten.WerzE[w].Eta[2], TRange::MasonryEfficiency, range_text::Efficiency, fuel);
+    test(g.AbstandZuVerkleidung, TRange::MasonryClearance, range_text::DistanceToCladding, fuel);
+    test(g.AktiveOberflaeche, TRange::MasonrySurface, range_text::ActiveSurface, fuel);
+    test(g.Speicherdauer, TRange::MasonryStorageTime, range_text::StorageTime, fuel);
+    test(g.SpezifischeWaermeleistung, TRange::MasonryHeatFlux, range_text::SpecificHeatOutput, fuel);
+    test(g.Heizflaechentemperatur, TRange::MasonrySurfaceTemperature, range_text::HeatingSurfaceTemperature, fuel);
+    test(g.Brennstoffmenge, TRange::MasonryFuelMass, range_text::FuelQuantity, fuel);
     test(g.Abbranddauer, TRange::MasonryBurnTime, 29, fuel);
-    test(g.Brennstoffdurchsatz, TRange::MasonryThroughput, 516, fuel);
+    test(g.Brennstoffdurchsatz, TRange::MasonryThroughput, range_text::FuelThroughput, fuel);
     const TPlace chamber{title, page_id::MasonryHeaterFireChamber, digit};
-    test(g.xFR, TRange::MasonryChamberSide, 1889, chamber);
-    test(g.yFR, TRange::MasonryChamberSide, 1894, chamber);
-    test(g.zFR, TRange::MasonryChamberSide, 1891, chamber);
-    test(g.AFR, TRange::MasonryChamberArea, 514, chamber);
-    test(g.ARost, TRange::MasonryChamberArea, 2117, chamber);
-    test(g.xGlastuer, TRange::MasonryChamberSide, 1889, chamber);
-    test(g.yGlastuer, TRange::MasonryChamberSide, 1891, chamber);
+    test(g.xFR, TRange::MasonryChamberSide, range_text::OpeningWidth, chamber);
+    test(g.yFR, TRange::MasonryChamberSide, range_text::OpeningDepth, chamber);
+    test(g.zFR, TRange::MasonryChamberSide, range_text::OpeningHeight, chamber);
+    test(g.AFR, TRange::MasonryChamberArea, range_text::FireChamberFloorArea, chamber);
+    test(g.ARost, TRange::MasonryChamberArea, range_text::GrateArea, chamber);
+    test(g.xGlastuer, TRange::MasonryChamberSide, range_text::OpeningWidth, chamber);
+    test(g.yGlastuer, TRange::MasonryChamberSide, range_text::OpeningHeight, chamber);
     test(g.TW, TRange::MasonryFlueGasTemperature, 63, chamber);
     const THGZE& h = EDaten.HGZE[w];
     const TPlace passes{title, page_id::MasonryHeaterPasses, digit};
-    test(h.LGesamt, TRange::MasonryPassLength, 1085, passes);
-    test(h.QS1.QA, TRange::MasonryPassSection, 1082, passes);
-    test(h.QSm.QA, TRange::MasonryPassSection, 1100, passes);
-    test(h.QS2.QA, TRange::MasonryPassSection, 1096, passes);
-    test(h.QSBypass.QA, TRange::MasonryPassSection, 774, passes);
+    test(h.LGesamt, TRange::MasonryPassLength, range_text::PassesTotalLength, passes);
+    test(h.QS1.QA, TRange::MasonryPassSection, range_text::FirstPassCrossSection, passes);
+    test(h.QSm.QA, TRange::MasonryPassSection, range_text::MeanCrossSection, passes);
+    test(h.QS2.QA, TRange::MasonryPassSection, range_text::LastPassCrossSection, passes);
+    test(h.QSBypass.QA, TRange::MasonryPassSection, range_text::BypassCrossSection, passes);
     const TPlace table{title, page_id::MasonryHeaterDimensions, digit};
     for (int j = 1, n = std::clamp(h.ZugAnz.Code, 0, 20); j <= n; ++j) {
         const THGZE1& p = h.Zug[j];
-        test(p.QS.QX, TRange::MasonryPassSide, 697, table);
-        test(p.QS.QY, TRange::MasonryPassSide, 697, table);
-        test(p.L, TRange::MasonryPassPiece, 1085, table);
-        test(p.Wanddicke, TRange::MasonryPassSide, 616, table);
+        test(p.QS.QX, TRange::MasonryPassSide, range_text::Diameter, table);
+        test(p.QS.QY, TRange::MasonryPassSide, range_text::Diameter, table);
+        test(p.L, TRange::MasonryPassPiece, range_text::PassesTotalLength, table);
+        test(p.Wanddicke, TRange::MasonryPassSide, range_text::Thickness, table);
     }
 }
 
@@ -399,30 +465,30 @@ void check_soot_fire()
     const std::string none;
     const TRuBE& r = EDaten.RuBE;
     const TPlace walls{none, page_id::SootFireWallLayers, -1};
-    test(r.DurchmesserE, TRange::SootDiameter, 1452, walls);
+    test(r.DurchmesserE, TRange::SootDiameter, range_text::SootFireDiameter, walls);
     for (const TLayerE& l : r.LayerE)
-        if (l.Mat.Code >= 0) test(l.Dicke, TRange::SootLayerThickness, 616, walls);
+        if (l.Mat.Code >= 0) test(l.Dicke, TRange::SootLayerThickness, range_text::Thickness, walls);
     const TPlace basis{none, page_id::SootFireFuel, -1};
-    test(r.AbgTemp1E, TRange::SootFlueGasTemperature, 440, basis);
-    test(r.AbgTemp2E, TRange::SootFlueGasTemperature, 437, basis);
-    test(r.UmgTempE, TRange::SootAmbientTemperature, 2450, basis);
-    test(r.RubTempE, TRange::SootFireTemperature, 2370, basis);
+    test(r.AbgTemp1E, TRange::SootFlueGasTemperature, range_text::FlueGasTemperature1, basis);
+    test(r.AbgTemp2E, TRange::SootFlueGasTemperature, range_text::FlueGasTemperature2, basis);
+    test(r.UmgTempE, TRange::SootAmbientTemperature, range_text::AmbientTemperature, basis);
+    test(r.RubTempE, TRange::SootFireTemperature, range_text::TemperatureClass, basis);
     // A rise or a fall of 0 min is a sudden change of the gas temperature,
     // as the standard soot fire falls back at once.
-    if (r.AnstiegE.Value != 0) test(r.AnstiegE, TRange::SootFireTime, 228, basis);
-    test(r.DauerE, TRange::SootFireTime, 583, basis);
+    if (r.AnstiegE.Value != 0) test(r.AnstiegE, TRange::SootFireTime, range_text::Rise, basis);
+    test(r.DauerE, TRange::SootFireTime, range_text::Duration, basis);
     if (r.AbfallE.Value != 0) test(r.AbfallE, TRange::SootFireTime, 31, basis);
-    test(r.alfiE, TRange::SootSurfaceCoefficient, 2589, basis);
-    test(r.alfaE, TRange::SootSurfaceCoefficient, 2588, basis);
+    test(r.alfiE, TRange::SootSurfaceCoefficient, range_text::InnerHeatTransferCoefficient, basis);
+    test(r.alfaE, TRange::SootSurfaceCoefficient, range_text::OuterHeatTransferCoefficient, basis);
 }
 
 void check_all()
 {
     const std::string none;
     const TPlace site{none, page_id::Site, -1};
-    test(CommonData0.HGeo, TRange::SiteHeight, 981, site);
-    test(EDaten.UmgE.SE, TRange::SafetySE, 2247, site);
-    test(EDaten.UmgE.SH, TRange::CorrectionSH, 1405, site);
+    test(CommonData0.HGeo, TRange::SiteHeight, range_text::SiteAltitude, site);
+    test(EDaten.UmgE.SE, TRange::SafetySE, range_text::FlowSafetyCoefficient, site);
+    test(EDaten.UmgE.SH, TRange::CorrectionSH, range_text::TemperatureCoefficient, site);
     check_heaters();
     check_flue_items();
     check_accessories();
@@ -431,7 +497,7 @@ void check_all()
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
     for (int n = 1, last = std::clamp(EDaten.E2B.WARaumEN, 0, 30); n <= last; ++n) {
         const std::string title = f_ARSectionTitle(EDaten.E2B.WARaumES[n].Text, 0, "");
-        test(EDaten.LvbE[n].RaumE[1].RLOeffE[1].QS.QA, TRange::OpeningArea, 903,
+        test(EDaten.LvbE[n].RaumE[1].RLOeffE[1].QS.QA, TRange::OpeningArea, range_text::FreeArea,
              {title, page_id::AirNetwork, terms::first_letter_digit(EDaten.E2B.WARaumES[n])});
     }
 }

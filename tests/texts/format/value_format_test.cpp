@@ -64,6 +64,41 @@ TEST_F(ValueFormat, RegionalDecimalSeparator)
     EXPECT_EQ(f_FmtPower(12.3456), "12,35 kW");
 }
 
+// The edges of the number format as a printout meets them: values that round
+// away must not come out as "-0", the switch to the exponent form lies at
+// 0.0001 and at 15 integer digits, and the exponent form carries the
+// regional separator like the plain one.
+TEST_F(ValueFormat, TinyAndLargeValuesInBothSeparators)
+{
+    constexpr std::uint8_t kVolume = 5;
+    struct Case {
+        std::uint8_t q, u;
+        double v;
+        const char* point; // separator "."
+        const char* comma; // separator ","
+    } cases[] = {
+        {kLength, 1, 0.000000004, "0 m", "0 m"},             // below 8 decimals
+        {kLength, 1, -0.000000004, "0 m", "0 m"},            // no "-0"
+        {kLength, 3, 0.000000004, "4E-6 mm", "4E-6 mm"},   // 8 decimals are kept in mm
+        {kLength, 1, 0.0001, "0.0001 m", "0,0001 m"},        // last plain value
+        {kLength, 1, 0.000099, "9.9E-5 m", "9,9E-5 m"},      // first in exponent form
+        {kLength, 1, 0.000008, "8E-6 m", "8E-6 m"},
+        {kLength, 1, -0.0000015, "-1.5E-6 m", "-1,5E-6 m"},
+        {kLength, 3, 0.000000001, "1E-6 mm", "1E-6 mm"},    // a roughness of 1 nm in mm
+        {kLength, 3, -0.00000025, "-0.00025 mm", "-0,00025 mm"},
+        {kVolume, 1, 10000000, "10000000 m\xB3", "10000000 m\xB3"},
+        {kPower, 1, 123456789.25, "123456789.25 kW", "123456789,25 kW"},
+        {kPower, 1, 123456789012345, "123456789012000 kW", "123456789012000 kW"}, // 12 digits kept
+        {kPower, 1, 1e15, "1E15 kW", "1E15 kW"},
+        {kPower, 1, -2.5e15, "-2.5E15 kW", "-2,5E15 kW"},
+    };
+    for (const char sep : {'.', ','}) {
+        vx::set_decimal_separator(sep);
+        for (const auto& c : cases)
+            EXPECT_EQ(f_FmtValueUnit(c.q, c.u, c.v), sep == '.' ? c.point : c.comma) << sep << " " << c.v;
+    }
+}
+
 TEST_F(ValueFormat, RecordFormsAndAlignment)
 {
     EXPECT_EQ(f_FmtValueRec(zahl(0.15, kLength, 2)), "15");
