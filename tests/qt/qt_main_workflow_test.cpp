@@ -274,9 +274,9 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     const auto file_dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; };
     std::string savedAs;
     bool graded = false;
-    // The calculation's notice on the combustion air (the walk leaves the
-    // installation room as a new project has it) is read and confirmed with
-    // Return.
+    // The calculation's notice that the check after the run found warnings
+    // (the walk leaves the installation room as a new project has it) is read
+    // and confirmed with Return.
     const auto notice_shown = [] { return MeldForm && MeldForm->Visible() && view(MeldForm.get()) && view(MeldForm.get())->isVisible(); };
     std::string notice;
     add("calculation_notice", [&] { return on_page(125)() && notice_shown(); }, [&] {
@@ -381,7 +381,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     EXPECT_EQ(walk.Faults, std::vector<std::string>{});
     for (const std::string& shot : script.Shots) EXPECT_FALSE(one_colour(shot)) << shot;
     EXPECT_TRUE(graded) << "the result page shows the conditions with their grades";
-    EXPECT_NE(notice.find("Verbrennungsluft"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Strg+F8"), std::string::npos) << "the notice leads to the check page: " << notice;
     EXPECT_FALSE(results.empty());
     // The chimney's products all carry the wet class, so the project runs wet
     // on both sides of the save and its temperature condition is compared too.
