@@ -5,6 +5,7 @@
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/outlet/outlet_zeta.h"
+#include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -275,6 +276,18 @@ void rss_value(int n, int v)
     }
 }
 
+// A catalogue appliance's copy keeps the output of its sheet, as the
+// heat-generator page keeps it when the output is typed: the values the sheet
+// gives are then completed for the new output (scaled over it), where the same
+// output in both copies left the sheet's heat input and flue gas at the new
+// output. False (nothing set) for an appliance without a sheet output.
+bool catalogue_output(int n, int l, double x)
+{
+    if (!f_WerzHasMakerType(n) || !f_RealGT(EDaten.WerzH[n].QN[l].Value, 0.0)) return false;
+    set_zahl(EDaten.WerzE[n].QN[l], x);
+    return true;
+}
+
 bool heater_value(const std::string& key, const std::string& value, int iv, double x)
 {
     const int n = gAutomation.JobHeaterNo;
@@ -334,7 +347,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         return true;
     }
     if (is(key, J::Fuel)) return heater_auswahl(n, &TWerzE::Brennstoff, iv, 6050), true;
-    if (is(key, J::QN)) return perLoad(&TWerzE::QN, x);
+    if (is(key, J::QN)) return loadOk && catalogue_output(n, l, x) ? true : perLoad(&TWerzE::QN, x);
     if (is(key, J::QF)) return perLoad(&TWerzE::QF, x);
     if (is(key, J::CO2)) return perLoad(&TWerzE::Co2W, x * 0.01);
     if (is(key, J::MW)) return perLoad(&TWerzE::mW, x * 0.001);

@@ -96,12 +96,22 @@ void complete_buffer(int w)
     P_HeaterPressureTwoOfThree(w, 1, 'H', "PW");
 }
 
+// Whether the catalogue line states a combustion-air connection (concentric
+// or beside the outlet).
+bool catalogue_has_air_connection(const TWerzE& H) { return H.WLALage.Code == 1 || H.WLALage.Code == 2; }
+
 // The outlet cross-sections of an appliance whose flue size is taken from it.
-void take_outlet_sections(int w)
+// A catalogue line without a combustion-air connection has no second section
+// to give: once chosen, the one the user gave on the spigot page stays on a
+// refresh (taking the empty one would drop it on every build of a heater
+// page, and a room-sealed installation would then be refused for an air
+// inlet of 0 mm).
+void take_outlet_sections(int w, bool refresh)
 {
     TWerzE& E = EDaten.WerzE[w];
     const TWerzE& H = EDaten.WerzH[w];
-    for (int i = 1; i <= 2; ++i) {
+    const int sections = refresh && !catalogue_has_air_connection(H) ? 1 : 2;
+    for (int i = 1; i <= sections; ++i) {
         TQuerschnittE& q = E.QS[i];
         q = H.QS[i];
         q.QZ.Code = q.QZ.Code >= 1 ? q.QZ.Code : f_IntMax(q.QForm.Code / 10000, 1);
@@ -186,10 +196,10 @@ void P_SyncWerzData(int w, bool refresh)
     const std::ptrdiff_t distance = f_RecordDistance(E, H);
     for (const TValueRef& r : list) P_AdoptByKind(r, distance, refresh, true);
 
-    if (f_WerzIsGrundofen(w) || E.QSAuto.Code == 2) take_outlet_sections(w);
+    if (f_WerzIsGrundofen(w) || E.QSAuto.Code == 2) take_outlet_sections(w, refresh);
 
     if (!refresh) {
-        if (H.WLALage.Code == 1 || H.WLALage.Code == 2) {
+        if (catalogue_has_air_connection(H)) {
             H.WLAVorh.Code = 2;
             E.WLAVorh.Code = 2;
         } else {
@@ -210,9 +220,11 @@ void P_SyncWerzData(int w, bool refresh)
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) {
         P_ClearBits(E.QN[l].State, 1);
         if (f_HasBits(E.PW[l].State, 1)) E.PWG[l].Value = H.PWG[l].Value;
-        E.Eta[l].State = E.QF[l].State;
-        E.O2W[l].State = E.Co2W[l].State;
-        E.VW[l].State = E.mW[l].State;
+        // Of each pair the value the page shows carries the state: a catalogue
+        // value the user released with F4 and typed stays typed.
+        P_SyncPairState(E.QF[l], E.Eta[l], CommonData1.AlterQFEta.Code);
+        P_SyncPairState(E.Co2W[l], E.O2W[l], CommonData1.AlterCo2O2.Code);
+        P_SyncPairState(E.mW[l], E.VW[l], CommonData1.AltermV.Code);
     }
     if (!refresh) {
         TRSS& r = EDaten.RSSE[w];

@@ -32,15 +32,6 @@ bool valid_l(int l) { return l == 1 || l == 2; }
 bool automatic(const TZahl& z) { return (z.State & 1) != 0; }
 bool undefined_or_not_positive(double x) { return f_IsUndefined(x) || f_RealLE(x, 0.0); }
 
-// A pair of values of which one is typed and the other derived: code 1 of
-// the setting means `typedIf1` is typed. Both take the state of the typed one,
-// so that they are automatic or typed together.
-void sync_pair(TZahl& typedIf1, TZahl& derivedIf1, int code)
-{
-    if (code == 1) derivedIf1.State = typedIf1.State;
-    else typedIf1.State = derivedIf1.State;
-}
-
 double volume_from_mass(const TWerzE& we, int l)
 {
     return f_VolumeFlowFromMassFlow(we.Brennstoff.Code, we.Co2W[l].Value, we.RelFeu[l].Value, we.mW[l].Value,
@@ -90,7 +81,7 @@ void complete_flows(int w, int l, bool catalogue)
 {
     TWerzE& we = EDaten.WerzE[w];
     const int code = CommonData1.AltermV.Code;
-    sync_pair(we.mW[l], we.VW[l], code);
+    P_SyncPairState(we.mW[l], we.VW[l], code);
     if (automatic(we.mW[l])) {
         P_DeriveHeaterMassFlow(w, l, catalogue);
         we.VW[l].Value = volume_from_mass(we, l);
@@ -121,7 +112,7 @@ void complete_combustion_air(int w, int l)
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
     if (undefined_or_not_positive(we.mVbrLuft[l].Value))
         we.mVbrLuft[l].Value = f_HeaterCombustionAirMass(vx::heater_combustion_of(w), l);
-    sync_pair(we.VbrLuft[l], we.mVbrLuft[l], code);
+    P_SyncPairState(we.VbrLuft[l], we.mVbrLuft[l], code);
     if (automatic(we.VbrLuft[l])) {
         we.VbrLuft[l].Value = f_HeaterCombustionAirVolume(vx::heater_combustion_of(w), l);
         we.mVbrLuft[l].Value = f_HeaterCombustionAirMass(vx::heater_combustion_of(w), l);
@@ -155,6 +146,12 @@ double water_mass(int w, int l, int stage)
 }
 
 } // namespace
+
+void P_SyncPairState(TZahl& typedIf1, TZahl& derivedIf1, int code)
+{
+    if (code == 1) derivedIf1.State = typedIf1.State;
+    else typedIf1.State = derivedIf1.State;
+}
 
 vx::heater_combustion_data vx::heater_combustion_of(int w)
 {
@@ -503,7 +500,7 @@ void P_CompleteHeaterData(int w)
     const int cat = we.Kategorie.Code;
     const int fuel = we.Brennstoff.Code;
     if (cat == vx::kCategoryOpenFireplace) {
-        sync_pair(we.Co2W[2], we.O2W[2], CommonData1.AlterCo2O2.Code);
+        P_SyncPairState(we.Co2W[2], we.O2W[2], CommonData1.AlterCo2O2.Code);
         we.VW[2].State = we.mW[2].State;
         P_DeriveStoveData(w, catalogue);
         we.O2W[2].Value = f_O2FromCO2(fuel, we.Co2W[2].Value);
@@ -533,7 +530,7 @@ void P_CompleteHeaterData(int w)
     } else {
         for (int l = 2; l >= f_FirstLoadIndex(w); --l) {
             const int qfCode = CommonData1.AlterQFEta.Code;
-            sync_pair(we.QF[l], we.Eta[l], qfCode);
+            P_SyncPairState(we.QF[l], we.Eta[l], qfCode);
             if (automatic(we.QF[l])) {
                 P_DeriveHeatInput(w, l);
                 we.Eta[l].Value = f_QuotientRound4(we.QF[l].Value, we.QN[l].Value);
@@ -543,7 +540,7 @@ void P_CompleteHeaterData(int w)
                 we.QF[l].Value = f_QuotientRound2(we.Eta[l].Value, we.QN[l].Value);
             }
             const int co2Code = CommonData1.AlterCo2O2.Code;
-            sync_pair(we.Co2W[l], we.O2W[l], co2Code);
+            P_SyncPairState(we.Co2W[l], we.O2W[l], co2Code);
             if (automatic(we.Co2W[l])) {
                 P_DeriveHeaterCO2(w, l, catalogue);
                 we.O2W[l].Value = f_O2FromCO2(fuel, we.Co2W[l].Value);

@@ -12,6 +12,11 @@
 
 // Completes heat generator w in place; before checks, runs and printing.
 void P_CompleteHeaterData(int w);
+// A pair of values of which one is typed and the other derived (heat input
+// and efficiency, CO2 and O2, mass and volume flow): code 1 of the page's
+// setting means `typedIf1` is typed. Both take the state of the typed one,
+// so that they are automatic or typed together.
+void P_SyncPairState(TZahl& typedIf1, TZahl& derivedIf1, int code);
 // Position of QN[l] between the catalogue's two loads (1 unless a catalogue
 // appliance sized by its output).
 double f_CatalogueLoadRatio(int w, int l);

@@ -254,10 +254,10 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
 // flue-gas mass flow, combustion air) gets those values as the heat-generator
 // page gives them after the same typed change, and the same run; a value the
 // job gives itself (heat input, mass flow) stays as given, as a typed one
-// does on the page. Each fixture whose first heat generator is entered by
-// hand and sized by its output (the masonry heater's output follows from
-// its surface; a job's values of a catalogue appliance replace its
-// catalogue copy too, which the page keeps).
+// does on the page. Each fixture whose first heat generator is sized by its
+// output (the masonry heater's output follows from its surface), entered by
+// hand or chosen from the catalogue (the example house: the sheet's values
+// follow the output).
 TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
 {
     struct Change {
@@ -299,7 +299,8 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
          }},
         {"mass flow given", [](const TWerzE& w) { return "MW=" + number(std::round(w.mW[2].Value * 11000.0) / 10.0); },
          [](TWerzE& w) {
-             vx::test::typed(w.mW[2], std::round(w.mW[2].Value * 11000.0) / 10000.0);
+             // in g/s as the job gives it, converted as the job converts it
+             vx::test::typed(w.mW[2], std::round(w.mW[2].Value * 11000.0) / 10.0 * 0.001);
              P_WerzResultsInvalid();
          }},
     };
@@ -320,11 +321,14 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
         ASSERT_TRUE(f_LoadFile(source, '-', false));
         const int set = f_WerzSetOfLetter(1);
         ASSERT_GE(set, 1);
-        if (!f_WerzSizedByQN(set) || EDaten.WerzE[set].QN[2].State == 129 || f_WerzHasMakerType(set)) continue;
+        if (!f_WerzSizedByQN(set) || EDaten.WerzE[set].QN[2].State == 129) continue;
         const auto opened = std::make_unique<TWerzE>(EDaten.WerzE[set]);
         // The job names the heat generators of the data set the page edits
         // (the thirty heaters share one).
-        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+        // A block opened by a job states no minimal load unless the job says
+        // it has one (LAST=1); the nominal load's value follows (LAST=2).
+        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n" +
+                                  (EDaten.WerzE[set].QNminAngegeben.Code == 2 ? "LAST=1\nLAST=2\n" : "");
         fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
         for (const Change& change : changes) {
             SCOPED_TRACE(change.name);
@@ -358,7 +362,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             ++compared;
         }
     }
-    EXPECT_GE(compared, 3 * int(std::size(changes)));
+    EXPECT_GE(compared, 4 * int(std::size(changes)));
 }
 
 // A block key's value is the set of elements its block serves, one

@@ -150,10 +150,11 @@ inline void fixture_example_house()
     // combustion air follow.
     choose_heater_type(1, kGasForcedDraughtBoilers, 1);
     // Its sheet gives no combustion-air connection; room-sealed, the user
-    // ticks it on the spigot page and types its size, 100 mm round.
+    // ticks it on the spigot page and types its size: the outer pipe of a
+    // concentric connection around the 130 mm outlet, 200 mm round.
     w.WLAVorh = yes();
     P_WerzSpigotChanged();
-    w.QS[2] = round_section(0.1);
+    w.QS[2] = round_section(0.2);
     P_WerzSpigot1Limited();
     TRSS& diverter = EDaten.RSSE[1];
     diverter.Vorh = yes();
