@@ -83,6 +83,14 @@ public:
         for (const char* name : {"vbx_LNG.CSV", "vbx_DLK.CSV", "vbx_MLD.CSV"})
             compile(std::string(VX_SOURCE_DIR) + "/data/texts/" + name);
     }
+    // The program reads its texts and messages in a language (1 German,
+    // 2 English).
+    void speak(int language)
+    {
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+    }
     void compile_fixtures()
     {
         for (const char* name : {"vbx_LNG.CSV", "vbx_MLD.CSV"})
@@ -249,9 +257,7 @@ TEST_F(LanguageData, AFollowUpLineDoesNotRepeatWhatItsFindingNames)
 {
     compile_shipped();
     for (const std::int32_t language : {1, 2}) {
-        UserCfg.Sprache.Code = language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_message_catalogue());
+        ASSERT_NO_FATAL_FAILURE(speak(language));
         struct Case {
             std::int64_t Finding;
             const char* Named; // what the check hands to both lines
@@ -540,9 +546,7 @@ TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
     for (const Case& c : {Case{1, "\xFC" "ber 40\xB0", "\xDC" "berdruck \xFC" "ber 50 Pa"},
                           Case{2, "above 40\xB0", "Positive pressure above 50 Pa"}}) {
         SCOPED_TRACE(c.Language);
-        UserCfg.Sprache.Code = c.Language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_message_catalogue());
+        ASSERT_NO_FATAL_FAILURE(speak(c.Language));
         std::string question = f_Text1(st[1127]);
         vx::replace_first(question, "%%", "40\xB0");
         EXPECT_EQ(f_LowerFirst(question), c.Question);
@@ -577,9 +581,7 @@ TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
     };
     for (const Case& c : {Case{1, "Schicht", "hinterl"}, Case{2, "layer", "ventilated"}}) {
         SCOPED_TRACE(c.Language);
-        UserCfg.Sprache.Code = c.Language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_message_catalogue());
+        ASSERT_NO_FATAL_FAILURE(speak(c.Language));
         const std::string draught = f_Text1(st[1796]);
         ASSERT_FALSE(draught.empty());
         EXPECT_EQ(f_Text1(st[2701]), draught);
@@ -642,9 +644,7 @@ TEST_F(LanguageData, OperatingModeRowsAreToldApartAndRemediesNameTheirRow)
     compile_shipped();
     for (int language : {1, 2}) {
         SCOPED_TRACE(language);
-        UserCfg.Sprache.Code = language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_message_catalogue());
+        ASSERT_NO_FATAL_FAILURE(speak(language));
         const std::string pressure = f_MeldText(98300), wet = f_MeldText(98301);
         EXPECT_NE(pressure, wet);
         struct Remedy {
@@ -669,9 +669,7 @@ TEST_F(LanguageData, WarningNoteAfterTheRunLeadsToTheCheckPage)
     compile_shipped();
     for (int language : {1, 2}) {
         SCOPED_TRACE(language);
-        UserCfg.Sprache.Code = language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_message_catalogue());
+        ASSERT_NO_FATAL_FAILURE(speak(language));
         const std::string page = f_Text2(st[33]) + " - " + f_Text2(st[542]);
         const std::string quoted = language == 1 ? "\x84" + page + "\x93" : "'" + page + "'";
         const std::string note = f_MeldText(21086);
