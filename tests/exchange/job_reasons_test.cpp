@@ -225,7 +225,7 @@ TEST_F(JobReasons, AnInstallationThatCannotBeCalculatedIsAnsweredWithItsReason)
          "Der Strang 2 hat keinen W\u00e4rmeerzeuger.", "Strand 2 has no heat generator."},
         {"loose.vbq", 2, 2, [] { EDaten.WerzIstAngeschlossen[3].Code = 1; },
          "Der W\u00e4rmeerzeuger 3 ist nicht an die Abgasanlage angeschlossen.",
-         "Heat generator 3 is not connected to the flue system."},
+         "Heat generator 3 is not connected to the chimney."},
     };
     for (const Row& r : rows) {
         vx::test::gas_boiler_strands(r.strands, r.heaters, 0.3, 3.0);

@@ -454,7 +454,7 @@ LISTS = [
     # opening, room, the row to focus.
     (9270, "Gehe zu", [
         (1, "\u00dcbersicht", "overview", {"extra": ["", "0", "101", "-1", "-1", "-1", "0"]}),
-        (2, "Abgasanlage", "flue system", {"extra": ["", "0", "103", "1", "-1", "-1", "0"]}),
+        (2, "Abgasanlage", "chimney", {"extra": ["", "0", "103", "1", "-1", "-1", "0"]}),
         (3, "W\u00e4rmeerzeuger", "heat generators", {"extra": ["", "0", "61", "1", "-1", "-1", "0"]}),
         (4, "Verbindungsst\u00fcck", "connecting piece", {"extra": ["", "0", "87", "1", "-1", "-1", "0"]}),
         (5, "Verbrennungsluft", "combustion air", {"extra": ["", "0", "128", "-1", "-1", "-1", "0"]}),

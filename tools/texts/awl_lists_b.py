@@ -118,7 +118,7 @@ MAKER_LISTS = [(1, "Favoriten", "favourites"),
 
 # The start page: the project addresses, the site or the concept.
 PAGES = [(1, "Adressen des Projekts", "addresses of the project"), (2, "Standort", "site"),
-         (3, "Konzept der Abgasanlage", "concept of the flue system")]
+         (3, "Konzept der Abgasanlage", "concept of the chimney")]
 
 LISTS = [
     # ---- counts and sections ------------------------------------------------------

@@ -1,4 +1,4 @@
-# Selection lists of the fitting rows of flue-system items: the plural lists
+# Selection lists of the fitting rows of chimney items: the plural lists
 # (list id + 1) that a fitting row offers once its count is 2 or more, worded
 # from the singular lists of awl_lists.py.
 from awl_lists import ENDS, FITTINGS, SECTION_CHANGES, none_row

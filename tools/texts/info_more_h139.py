@@ -186,15 +186,15 @@ ENG = {
             "fuel, the CO2 content and the nominal heat input; F4 (unlock the value) makes it editable. "
             "With F5 you enter the volume flow instead.\n%%R4"),
     4030: r("**Operating mode: negative or positive pressure**\n"
-            "Negative pressure: the draught of the flue system moves the flue gas; the proof shows that the "
+            "Negative pressure: the draught of the chimney moves the flue gas; the proof shows that the "
             "draught covers what the appliance, the connecting piece and the supply air need. Positive pressure: "
             "the appliance's fan pushes the flue gas out; the proof shows that the pressure does not exceed what "
             "the products permit (pressure class P or H). An appliance with a fan burner can run under positive "
-            "pressure when the connecting piece and the flue system are approved for it. After a change, compute "
+            "pressure when the connecting piece and the chimney are approved for it. After a change, compute "
             "again (F8)."),
     4032: r("**Operating mode: dry or wet**\n"
             "Dry: no condensate may form on the inner wall; the proof is the temperature condition at the outlet. "
-            "Wet: condensate may form; the flue system must then be moisture-resistant (designation W) and the "
+            "Wet: condensate may form; the chimney must then be moisture-resistant (designation W) and the "
             "condensate drained. Condensing appliances run wet, solid-fuel appliances dry. After a change, compute "
             "again (F8)."),
     4802: r("**Height above the ridge (h)**\n"
@@ -207,7 +207,7 @@ ENG = {
             "The answers decide whether wind presses on the outlet (wind pressure below)."),
     4816: r("**Wind pressure at the outlet (PL)**\n"
             "The pressure with which wind presses on the outlet, in Pa. The calculation deducts it from the "
-            "draught that the flue system provides. The program sets it itself: when the answers above place the "
+            "draught that the chimney provides. The program sets it itself: when the answers above place the "
             "outlet in the wind (rule A: position on the roof, rule B: neighbouring buildings), it is 40 Pa in "
             "region 1 and 25 Pa in region 2, otherwise 0 Pa. The region comes with the site. While the lock shows "
             "beside the field, the value follows these answers; F4 (unlock the value) makes it editable, and the value you "
@@ -227,7 +227,7 @@ ENG = {
             "Draught: the draught the appliance needs at its flue outlet, in Pa (rating plate or the maker's "
             "documents; often 0 Pa for an appliance with a fan).\n"
             "Positive pressure: the pressure its fan (burner fan) still delivers at the flue outlet. With a "
-            "positive pressure the program designs the flue system for positive-pressure operation when its "
+            "positive pressure the program designs the chimney for positive-pressure operation when its "
             "products and the connecting pieces are fit for it (pressure class P or H); when one is classed for "
             "negative pressure only (pressure class N), it stays in negative pressure: then choose a product of "
             "pressure class P or H. The result page shows the operating mode.\n"
@@ -235,9 +235,9 @@ ENG = {
             "field or the choice 'Draught / Positive pressure' next to it. When the value is given by the "
             "program (locked), release it with F4 first; the switch then appears."),
     6262: r("**Draught / Positive pressure**\n"
-            "Whether the pressure entered is a draught the appliance needs from the flue system or a positive "
+            "Whether the pressure entered is a draught the appliance needs from the chimney or a positive "
             "pressure its fan delivers at the flue outlet. Choose 'Positive pressure' for an appliance with a "
-            "burner fan whose flue system runs in positive pressure; its products must then be of pressure "
+            "burner fan whose chimney runs in positive pressure; its products must then be of pressure "
             "class P or H."),
     3120: r("**Site**\n"
             "The place of the installation from your own list of places. Type its name: the list follows what "
@@ -250,7 +250,7 @@ ENG = {
             "your own list for places missing here."),
     3110: r("**Altitude of the site**\n"
             "The height of the site above sea level, in m. With a place from the list the program enters it; "
-            "you may enter a value of your own. It gives the air pressure with which the flue system is "
+            "you may enter a value of your own. It gives the air pressure with which the chimney is "
             "calculated (EN 13384-1): the higher the site, the lower the air pressure and the draught."),
     6010: r("**Category**\n"
             "The kind of appliance, such as oil boiler with burner fan, gas condensing boiler, wood stove or "
@@ -263,9 +263,9 @@ ENG = {
     6050: r("**Fuel**\n"
             "The fuel the appliance burns; the list offers the fuels of its category. The fuel decides the "
             "composition of the flue gas (CO2 content, water vapour) and with it the mass flow and the dew "
-            "point; for solid fuels the flue system must be soot-fire resistant (designation G)."),
+            "point; for solid fuels the chimney must be soot-fire resistant (designation G)."),
     8014: r("**Product category**\n"
-            "The kind of this part of the flue system: single-wall pipe, double-wall system, shaft with a liner "
+            "The kind of this part of the chimney: single-wall pipe, double-wall system, shaft with a liner "
             "(a flue pipe in an existing shaft) or shaft without a liner. It decides which cross-sections and "
             "walls the product has and which makers the list below offers."),
     8020: r("**Product manufacturer**\n"
@@ -278,16 +278,16 @@ ENG = {
     8704: r("**Length (L)**\n"
             "The developed length of the section along its axis, in m; it gives friction and heat loss. For a "
             "vertical section equal to the height (H), for an inclined run larger. The building height on the "
-            "page 'Length split' follows the flue system."),
+            "page 'Length split' follows the chimney."),
     8724: r("**Building height (B)**\n"
-            "The height of the building on or in which the flue system stands, in m. It must be at least the "
-            "height of the flue system with its extension and its projection above the shaft head: the note "
+            "The height of the building on or in which the chimney stands, in m. It must be at least the "
+            "height of the chimney with its extension and its projection above the shaft head: the note "
             "'at least …' beside it gives this value, which grows with a projection entered. A smaller building "
             "height is raised to this value when the page opens; the input check reports a building lower than "
-            "the flue system and asks about a building more than 6 m higher."),
+            "the chimney and asks about a building more than 6 m higher."),
     8780: r("**Projection**\n"
             "How far the inner pipe reaches above the shaft head (above the outer pipe of a double-wall system), "
-            "in m. The program adds this projection to the length and height of the flue system; the least "
+            "in m. The program adds this projection to the length and height of the chimney; the least "
             "building height above grows with it. The row is shown when the top product has two cross-sections "
             "and no heat generator burns solid fuel."),
 }

@@ -103,7 +103,7 @@ ENG = {
  27: "The permitted range depends on the other entries.",
  28: "You will find more in the manual.",
  29: "Our support will help with any questions: [#adr]",
- 100: "Enter the data of the flue system here." + P,
+ 100: "Enter the data of the chimney here." + P,
  101: b("%%1") + P + "This field is calculated by the program (%%3) and is locked." + P + "[#21]",
  102: b("%%1") + P + "This field cannot be entered at the moment: %%2." + P,
  103: b("%%1") + P + "This field has no meaning for the chosen design." + P,
@@ -162,7 +162,7 @@ ENG = {
  8290: b("Dimensions") + P + "The row sums up the cross-section: its designation, dimensions and order number, as far as they are given; \\'93+++\\'94 means none is given yet. The button opens the page \\'93Dimensions\\'94 with the further details of the cross-section, for an angular one such as its corner radius, area, perimeter and hydraulic diameter.",
  11255: "{\\b Region}\\par The region decides the wind pressure at the outlet when the outlet rules for regions apply and the position of the outlet meets rule A or B: 40 Pa in region 1, 25 Pa in region 2. The value is taken as the pressure at the outlet as long as you do not enter one of your own there.",
  11256: "{\\b Topographic map}\\par The button opens the topographic map of the region in the browser; read the height of the site above sea level there. The address of the map service is the setting \\'93TopographicMapUrl\\'94; while it is empty, the button opens nothing.",
- 9049: b("Print the schematic and sketches") + P + "When ticked, the printout includes the schematic drawing of the flue system (for up to ten strands) and the sketches of the outlet position and the distances. A schematic too wide to be read at the print width is cut into strips between its elements; under each strip the printout says where the drawing goes on.",
+ 9049: b("Print the schematic and sketches") + P + "When ticked, the printout includes the schematic drawing of the chimney (for up to ten strands) and the sketches of the outlet position and the distances. A schematic too wide to be read at the print width is cut into strips between its elements; under each strip the printout says where the drawing goes on.",
 
  # The terms and the licence conditions, installed with the program and
  # shown without an Internet connection.

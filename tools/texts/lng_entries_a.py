@@ -4,7 +4,7 @@
 T = {
 25: ("%% ((Werz1P))", "%% heat generators"),
 32: ("Innenseite", "Inner side"),
-33: ("Abgasanlage|Abgasanlagen", "Flue system|Flue systems"),
+33: ("Abgasanlage|Abgasanlagen", "Chimney|Chimneys"),
 35: ("Brennwertger\u00e4t Typ C10", "Condensing appliance type C10"),
 37: ("Dichte", "Density"),
 40: ("Str\u00f6mungsgeschwindigkeit (Mindestgeschwindigkeit %%)", "Flow velocity (minimum velocity %%)"),
@@ -453,7 +453,7 @@ T = {
 1948: ("((Werz1P)) am Strang %%", "Heat generators on strand %%"),
 1950: ("Prandtl-Zahl", "Prandtl number"),
 1956: ("Pr\u00fcfbericht", "Test report"),
-1958: ("Abgasanlage", "Flue system"),
+1958: ("Abgasanlage", "Chimney"),
 1965: ("Projektbearbeiter", "Project engineer"),
 1966: ("Benutzer", "User"),
 1967: ("Projekt|Projekt", "Project|Project"),

@@ -29,26 +29,26 @@ M = {
                  "Querschnitt der Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck lie\u00dfe "
                  "ihn sein Abgas abf\u00fchren.",
             "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the pressure balance "
-            "does not close (a difference of %% remains). A larger cross-section of the flue system or a shorter or "
+            "does not close (a difference of %% remains). A larger cross-section of the chimney or a shorter or "
             "wider connecting piece would let it discharge its flue gas."),
     96205: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht abf\u00fchren: der Zug "
                  "an seinem Anschluss reicht nicht f\u00fcr seinen Abgasstrom. Ein gr\u00f6\u00dferer Querschnitt der "
                  "Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck l\u00e4sst ihn sein Abgas "
                  "abf\u00fchren.",
             "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: the draught at its "
-            "connection does not suffice for its flue-gas flow. A larger cross-section of the flue system or a "
+            "connection does not suffice for its flue-gas flow. A larger cross-section of the chimney or a "
             "shorter or wider connecting piece lets it discharge its flue gas."),
     96206: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Der Druckausgleich der W\u00e4rmeerzeuger "
                  "schlie\u00dft nicht, es bleibt eine Abweichung von %%. Bitte pr\u00fcfen Sie die Querschnitte der "
                  "Abgasanlage und der Verbindungsst\u00fccke.",
             "Load case %% (in operation: heat generators %%): the pressure balance of the heat generators does not "
-            "close, a difference of %% remains. Please check the cross-sections of the flue system and of the "
+            "close, a difference of %% remains. Please check the cross-sections of the chimney and of the "
             "connecting pieces."),
     96207: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) schlie\u00dft der Druckausgleich der "
                  "W\u00e4rmeerzeuger nicht (Abweichung %%). Bitte pr\u00fcfen Sie die Querschnitte der Abgasanlage "
                  "und der Verbindungsst\u00fccke und berechnen Sie das Projekt erneut.",
             "In load case %% (in operation: heat generators %%) the pressure balance of the heat generators does not "
-            "close (difference %%). Please check the cross-sections of the flue system and of the connecting pieces "
+            "close (difference %%). Please check the cross-sections of the chimney and of the connecting pieces "
             "and calculate the project again."),
     96208: ("T", "Die Ergebnisse sind nicht g\u00fcltig. %% Die Ergebnisseite und die Eingabepr\u00fcfung f\u00fchren zu "
                  "den Eingaben, die zu \u00e4ndern sind.",
@@ -65,7 +65,7 @@ M = {
     96230: ("T", "keine g\u00fcltigen Ergebnisse", "no valid results"),
     96231: ("T", "Es wurden keine Varianten berechnet: Die Abgasanlage hat kein Produkt eines Schornsteins, dessen "
                  "Querschnitt sich durchgehen lie\u00dfe.",
-            "No variants were calculated: the flue system has no chimney product whose cross-section could be "
+            "No variants were calculated: the chimney has no chimney product whose cross-section could be "
             "stepped through."),
     96232: ("T", "Es wurden keine Varianten berechnet: Das Produkt des Schornsteins bietet innerhalb seiner Grenzen "
                  "keine Ma\u00dfe zur Auswahl an. Varianten gibt es f\u00fcr ein Produkt aus dem Katalog "
@@ -106,16 +106,16 @@ M = {
                  "seines Verbindungsst\u00fccks und der Abgasanlage.",
             "Load case %% (in operation: heat generators %%): at heat generator %%, which is out of operation, the "
             "pressure balance does not close (a difference of %% remains). Please check the cross-section of its "
-            "connecting piece and of the flue system."),
+            "connecting piece and of the chimney."),
     97213: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) gleichen sich die Dr\u00fccke am Anschluss des "
                  "ruhenden W\u00e4rmeerzeugers %% nicht aus: Die Abgasanlage zieht durch ihn Luft an oder dr\u00fcckt "
                  "Abgas in ihn zur\u00fcck, und die Berechnung findet keinen Strom, bei dem der Druckausgleich "
                  "schlie\u00dft. Ein anderer Querschnitt seines Verbindungsst\u00fccks oder der Abgasanlage "
                  "\u00e4ndert die Dr\u00fccke an seinem Anschluss. Bitte berechnen Sie das Projekt danach erneut.",
             "In load case %% (in operation: heat generators %%) the pressures at the connection of heat generator "
-            "%%, which is out of operation, do not balance: the flue system draws air through it or pushes flue "
+            "%%, which is out of operation, do not balance: the chimney draws air through it or pushes flue "
             "gas back into it, and the calculation finds no flow at which the balance closes. Another "
-            "cross-section of its connecting piece or of the flue system changes the pressures at its "
+            "cross-section of its connecting piece or of the chimney changes the pressures at its "
             "connection. Please calculate the project again afterwards."),
     97211: ("T", "Im Lastfall %% ist der Ringspalt von \u00bb%%\u00ab (frei %%) zu eng f\u00fcr die "
                  "Verbrennungsluft: Ihr Druckverlust l\u00e4sst sich mit keinem Gebl\u00e4se aufbringen, die "
@@ -126,7 +126,7 @@ M = {
             "fan can overcome its pressure loss, and the calculation finds no operating state of the "
             "installation. A larger outer cross-section (air pipe) or a narrower flue pipe in this section "
             "gives the air room. Please change the cross-section and calculate the project again."),
-    # A firing heat generator that cannot discharge because the flue system
+    # A firing heat generator that cannot discharge because the chimney
     # above its connection gives no draught at its flow: the flue gas cools
     # in it until it is no lighter than the outside air. A larger
     # cross-section would cool it further.
@@ -136,9 +136,9 @@ M = {
                  "Au\u00dfenluft. Ein kleinerer Querschnitt oder eine besser w\u00e4rmeged\u00e4mmte Abgasanlage "
                  "lie\u00dfe ihn sein Abgas abf\u00fchren.",
             "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the "
-            "flue system above its connection gives no buoyancy (a difference of %% remains): its flue gas cools "
-            "in it until it is no lighter than the outside air. A smaller cross-section or a better insulated flue "
-            "system would let it discharge its flue gas."),
+            "chimney above its connection gives no buoyancy (a difference of %% remains): its flue gas cools "
+            "in it until it is no lighter than the outside air. A smaller cross-section or a better insulated "
+            "chimney would let it discharge its flue gas."),
     97221: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht "
                  "abf\u00fchren: F\u00fcr seinen Abgasstrom ist die Abgasanlage so weit oder so kalt, dass das Abgas "
                  "in ihr abk\u00fchlt und keinen Zug mehr erzeugt. Ein gr\u00f6\u00dferer Querschnitt hilft hier "
@@ -146,8 +146,8 @@ M = {
                  "oder ein Verlauf im Geb\u00e4ude statt an der Au\u00dfenwand l\u00e4sst ihn sein Abgas "
                  "abf\u00fchren.",
             "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: "
-            "for its flue-gas flow the flue system is so wide or so cold that the flue gas cools in it and gives "
-            "no draught any more. A larger cross-section does not help here. A smaller cross-section of the flue "
-            "system, a better insulated wall or a run inside the building instead of on the outer wall lets it "
+            "for its flue-gas flow the chimney is so wide or so cold that the flue gas cools in it and gives "
+            "no draught any more. A larger cross-section does not help here. A smaller cross-section of the "
+            "chimney, a better insulated wall or a run inside the building instead of on the outer wall lets it "
             "discharge its flue gas."),
 }

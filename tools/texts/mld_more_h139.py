@@ -44,12 +44,12 @@ M = {
              "ged\u00e4mmtes Verbindungsst\u00fcck. Oder feuchter Betrieb mit einem feuchteunempfindlichen Produkt (W): "
              "Zeile \u201eBetriebsweise (Feuchte)\u201c oben.",
         "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
-        "Remedy: a better insulated flue system, a smaller cross-section, a shorter or insulated connecting piece. "
+        "Remedy: a better insulated chimney, a smaller cross-section, a shorter or insulated connecting piece. "
         "Or wet operation with a moisture-resistant product (W): row 'Operating mode (wet/dry)' above."),
 96317: ("T", "Die Abgastemperatur an der M\u00fcndung bleibt %% unter 30 \u00b0C (%%, %%). "
              "Abhilfe: eine besser w\u00e4rmeged\u00e4mmte Abgasanlage oder ein kleinerer Querschnitt.",
         "The flue-gas temperature at the outlet stays %% below 30 \u00b0C (%%, %%). "
-        "Remedy: a better insulated flue system or a smaller cross-section."),
+        "Remedy: a better insulated chimney or a smaller cross-section."),
 96318: ("T", "Geschwindigkeitsbedingung nicht erf\u00fcllt: Das Abgas str\u00f6mt %% langsamer als die Mindestgeschwindigkeit (%%, %%). "
              "Abhilfe: ein kleinerer Querschnitt.",
         "Velocity condition not met: the flue gas flows %% slower than the minimum velocity (%%, %%). "
@@ -93,13 +93,13 @@ M = {
     # negative pressure: the check line and its explanation.
 97302: ("2", "Das Produkt ist nur f\u00fcr Unterdruck klassiert (Druckklasse N): Die Abgasanlage wird im Unterdruck berechnet, "
              "obwohl ein Ger\u00e4t am Abgasstutzen einen \u00dcberdruck bereitstellt.",
-        "The product is classed for negative pressure only (pressure class N): the flue system is computed in negative "
+        "The product is classed for negative pressure only (pressure class N): the chimney is computed in negative "
         "pressure although an appliance supplies a positive pressure at its flue outlet."),
 97303: ("T", "F\u00fcr den \u00dcberdruckbetrieb w\u00e4hlen Sie ein Produkt der Druckklasse P oder H, oder stellen Sie hier die "
              "Druckklasse ein, f\u00fcr die das Produkt zugelassen ist. Sonst braucht das Ger\u00e4t den F\u00f6rderdruck der "
              "Abgasanlage: Geben Sie dann an der Feuerst\u00e4tte den F\u00f6rderdruck statt des \u00dcberdrucks an.",
         "For positive-pressure operation choose a product of pressure class P or H, or set here the pressure class the "
-        "product is approved for. Otherwise the appliance needs the draught of the flue system: then enter the draught "
+        "product is approved for. Otherwise the appliance needs the draught of the chimney: then enter the draught "
         "in place of the positive pressure at the appliance."),
     # The note of a missing combustion-air inlet while the connections come
     # from the catalogue: the check leads to the switch that hides the rows.

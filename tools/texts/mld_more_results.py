@@ -10,7 +10,7 @@ M = {
     50614: ("3", "Der Strang %% hat keinen W\u00e4rmeerzeuger.", "Strand %% has no heat generator."),
     50615: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
     50616: ("3", "Der W\u00e4rmeerzeuger %% ist nicht an die Abgasanlage angeschlossen.",
-            "Heat generator %% is not connected to the flue system."),
+            "Heat generator %% is not connected to the chimney."),
     50617: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
     92395: ("N", "Der Lastfall %% (W\u00e4rmeerzeuger in Betrieb: %%) ist nicht berechnet: Die Dr\u00fccke an den "
                  "W\u00e4rmeerzeugern gleichen sich nicht aus, es bleibt eine Abweichung von %%. Die Ergebnisse sind "
