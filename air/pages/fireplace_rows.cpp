@@ -19,6 +19,7 @@
 #include "shell/project/current_items.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"
+#include "texts/captions/opening_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -47,24 +48,11 @@ constexpr int SolidFuelAppliance = 838;        // Solid-fuel appliance | Solid-f
 constexpr int LoadOrAirDemand = 859;           // Load | Combustion-air demand of the appliance
 constexpr int AtLeast = 1081;                  // At least
 constexpr int CombustionAirVolumeFlow = 1515;  // Combustion-air volume flow
-constexpr int OpeningCrossSection = 1887;      // Opening cross-section %%
-constexpr int ShapeOfHearth = 1888;            // Shape of the hearth
-constexpr int OpeningWidth = 1889;             // Width of the opening
-constexpr int FireplaceOpening = 1890;         // Fireplace opening
-constexpr int OpeningHeight = 1891;            // Height of the opening
-constexpr int OpeningShape = 1892;             // Shape of the opening
-constexpr int OpeningDepth = 1894;             // Depth of the opening
 } // namespace fireplace_text
 
 // The help topics (F1) of the rows.
 namespace fireplace_help {
 constexpr std::int32_t Fuel = 6050;
-constexpr std::int32_t OpenSides = 6200;
-constexpr std::int32_t ShapeOfHearth = 6201;
-constexpr std::int32_t OpeningShape = 6202;
-constexpr std::int32_t OpeningHeight = 6206;
-constexpr std::int32_t OpeningWidth = 6207;
-constexpr std::int32_t OpeningDepth = 6208;
 constexpr std::int32_t BurningTime = 6708;
 constexpr std::int32_t LoadInfo = 11240;
 constexpr std::int32_t OpenFireplaceAirInfo = 11245;
@@ -82,7 +70,7 @@ namespace fireplace_list {
 // list 1: the lines the row's list routine loads
 constexpr std::int32_t LoadedBurnDurations = 1;
 constexpr std::int32_t Fuels = 6050;
-constexpr std::int32_t OpenSides = fireplace_help::OpenSides; // list 6200
+constexpr std::int32_t OpenSides = opening_help::OpenSides; // list 6200
 constexpr std::int32_t ShapesOfHearth = 6201;
 constexpr std::int32_t OpeningShapes = 6202;
 constexpr std::int32_t OpeningDimensions = 6206;
@@ -125,8 +113,8 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
     P_AddPicture(&form, x, y, 25, 25, f_OpeningSidesPicName(z.OKSeiten.Code, z.OKBoForm.Code),
                  z.OKSeiten.Text, true, vx::gForms.Colours.Page);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.A", .Caption = st[fireplace_text::FireplaceOpening], .Value = &z.OKSeiten,
-                 .InfoIds = {fireplace_help::OpenSides},
+                {.Layout = "N.A", .Caption = st[opening_text::FireplaceOpening], .Value = &z.OKSeiten,
+                 .InfoIds = {opening_help::OpenSides},
                  .OnCommit = P_ZusFeuOKChanged1},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::OpenSides}});
     x = picX;
@@ -135,36 +123,36 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
                  z.OKOeForm.Text, true, vx::gForms.Colours.Page);
     if (moreSides)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[fireplace_text::ShapeOfHearth], .Value = &z.OKBoForm,
-                     .InfoIds = {fireplace_help::ShapeOfHearth},
+                    {.Layout = "N.A", .Caption = st[opening_text::ShapeOfHearth], .Value = &z.OKBoForm,
+                     .InfoIds = {opening_help::ShapeOfHearth},
                      .OnCommit = P_ZusFeuOKChanged3},
                     {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::ShapesOfHearth}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[fireplace_text::OpeningShape], .Value = &z.OKOeForm,
-                     .InfoIds = {fireplace_help::OpeningShape},
+                    {.Layout = "N.A", .Caption = st[opening_text::OpeningShape], .Value = &z.OKOeForm,
+                     .InfoIds = {opening_help::OpeningShape},
                      .OnCommit = P_ZusFeuOKChanged2},
                     {.LowestCode = 1, .HighestCode = 999, .ListIds = {fireplace_list::OpeningShapes}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningWidth]) + " (a)", .Value = &z.OKBoA,
-               .InfoIds = {fireplace_help::OpeningWidth},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningWidth]) + " (a)", .Value = &z.OKBoA,
+               .InfoIds = {opening_help::OpeningWidth},
                .OnCommit = P_ZusFeuOKChanged4},
               {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
                .ListIds = {fireplace_list::OpeningDimensions}});
     if (moreSides)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningDepth]) + " (b)",
-                   .Value = &z.OKBoB, .InfoIds = {fireplace_help::OpeningDepth},
+                  {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningDepth]) + " (b)",
+                   .Value = &z.OKBoB, .InfoIds = {opening_help::OpeningDepth},
                    .OnCommit = P_ZusFeuOKChanged5},
                   {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
                    .ListIds = {fireplace_list::OpeningDimensions}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[fireplace_text::OpeningHeight]) + " (h)", .Value = &z.OKOeH,
-               .InfoIds = {fireplace_help::OpeningHeight},
+              {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningHeight]) + " (h)", .Value = &z.OKOeH,
+               .InfoIds = {opening_help::OpeningHeight},
                .OnCommit = P_ZusFeuOKChanged6},
               {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
                .ListIds = {fireplace_list::OpeningDimensions}});
-    std::string area = st[fireplace_text::OpeningCrossSection];
+    std::string area = st[opening_text::OpeningCrossSection];
     vx::replace_all(area, "%%", f_FmtValueUnit(vx::qArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
     P_LabelLeft(&form, y, column, f_Text1(area));
     const std::int32_t flowY = y;

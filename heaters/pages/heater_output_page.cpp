@@ -28,6 +28,7 @@
 #include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
+#include "texts/captions/opening_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -98,13 +99,6 @@ constexpr int Draught = 1796;                      // Draught
 constexpr int O2Content = 1832;                    // O2 content
 constexpr int CanBeOperatedOpen = 1865;            // Can be operated open
 constexpr int WithoutSecondaryAir = 1882;          // Without secondary air
-constexpr int OpeningCrossSection = 1887;          // Opening cross-section %%
-constexpr int ShapeOfHearth = 1888;                // Shape of the hearth
-constexpr int OpeningWidth = 1889;                 // Width of the opening
-constexpr int FireplaceOpening = 1890;             // Fireplace opening
-constexpr int OpeningHeight = 1891;                // Height of the opening
-constexpr int OpeningShape = 1892;                 // Shape of the opening
-constexpr int OpeningDepth = 1894;                 // Depth of the opening
 constexpr int RelativeHumidity = 2110;             // Relative humidity
 constexpr int FeedWaterTemperature = 2272;         // Feed-water temperature
 constexpr int DraughtWithHeatExchanger = 2353;     // Draught with heat exchanger
@@ -123,12 +117,6 @@ constexpr int DraughtChoice = 2702;                // Draught
 
 // The help topics (F1) of the rows.
 namespace output_help {
-constexpr std::int32_t OpenSides = 6200;
-constexpr std::int32_t ShapeOfHearth = 6201;
-constexpr std::int32_t OpeningShape = 6202;
-constexpr std::int32_t OpeningHeight = 6206;
-constexpr std::int32_t OpeningWidth = 6207;
-constexpr std::int32_t OpeningDepth = 6208;
 constexpr std::int32_t NominalHeatOutput = 6210;
 constexpr std::int32_t Efficiency = 6212;
 constexpr std::int32_t NominalHeatInput = 6220;
@@ -154,9 +142,9 @@ constexpr std::int32_t CombustionAirFlow = 11460;
 
 // The selection lists of the rows.
 namespace output_list {
-constexpr std::int32_t OpenSides = output_help::OpenSides; // list 6200
-constexpr std::int32_t ShapeOfHearth = output_help::ShapeOfHearth; // list 6201
-constexpr std::int32_t OpeningShape = output_help::OpeningShape; // list 6202
+constexpr std::int32_t OpenSides = opening_help::OpenSides; // list 6200
+constexpr std::int32_t ShapeOfHearth = opening_help::ShapeOfHearth; // list 6201
+constexpr std::int32_t OpeningShape = opening_help::OpeningShape; // list 6202
 constexpr std::int32_t OpeningDimensions = 6206;
 constexpr std::int32_t NominalHeatOutput = output_help::NominalHeatOutput; // list 6210
 constexpr std::int32_t Efficiency = output_help::Efficiency; // list 6212
@@ -661,22 +649,22 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     y = 2 * f_LineHeight() + f_RowHeight();
     P_SeparatorRow(&form, y, column);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[output_text::FireplaceOpening], .Value = &e.OKSeiten,
-                 .InfoIds = {output_help::OpenSides},
+                {.Layout = "N.X1", .Caption = st[opening_text::FireplaceOpening], .Value = &e.OKSeiten,
+                 .InfoIds = {opening_help::OpenSides},
                  .OnCommit = P_WerzResultsInvalid},
                 {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
                  .ListIds = {output_list::OpenSides}});
     if (e.OKSeiten.Code == 1)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[output_text::OpeningShape], .Value = &e.OKOeForm,
-                     .InfoIds = {output_help::OpeningShape},
+                    {.Layout = "N.X1", .Caption = st[opening_text::OpeningShape], .Value = &e.OKOeForm,
+                     .InfoIds = {opening_help::OpeningShape},
                      .OnCommit = P_WerzResultsInvalid},
                     {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
                      .ListIds = {output_list::OpeningShape}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[output_text::ShapeOfHearth], .Value = &e.OKBoForm,
-                     .InfoIds = {output_help::ShapeOfHearth},
+                    {.Layout = "N.X1", .Caption = st[opening_text::ShapeOfHearth], .Value = &e.OKBoForm,
+                     .InfoIds = {opening_help::ShapeOfHearth},
                      .OnCommit = P_WerzResultsInvalid},
                     {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode),
                      .ListIds = {output_list::ShapeOfHearth}});
@@ -697,20 +685,20 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     for (TZahl* z : {&e.OKBoA, &e.OKBoB, &e.OKOeH}) unit_of(*z, 1);
     const std::int32_t rowA = y;
     load_row(&form, y, column,
-             {"N.R.E", f_Text1(st[output_text::OpeningWidth]) + " (a)", e.OKBoA, e.OKBoA, f_HeaterOpeningPlausMin(w, 2),
-              f_HeaterOpeningPlausMax(w, 2), 0, 10, output_help::OpeningWidth, output_list::OpeningDimensions});
+             {"N.R.E", f_Text1(st[opening_text::OpeningWidth]) + " (a)", e.OKBoA, e.OKBoA, f_HeaterOpeningPlausMin(w, 2),
+              f_HeaterOpeningPlausMax(w, 2), 0, 10, opening_help::OpeningWidth, output_list::OpeningDimensions});
     if (sides > 1)
         load_row(&form, y, column,
-                 {"N.R.E", f_Text1(st[output_text::OpeningDepth]) + " (b)", e.OKBoB, e.OKBoB,
+                 {"N.R.E", f_Text1(st[opening_text::OpeningDepth]) + " (b)", e.OKBoB, e.OKBoB,
                   f_HeaterOpeningPlausMin(w, 2),
-                  f_HeaterOpeningPlausMax(w, 2), 0, 10, output_help::OpeningDepth, output_list::OpeningDimensions});
+                  f_HeaterOpeningPlausMax(w, 2), 0, 10, opening_help::OpeningDepth, output_list::OpeningDimensions});
     load_row(&form, y, column,
-             {"N.R.E", f_Text1(st[output_text::OpeningHeight]) + " (h)", e.OKOeH, e.OKOeH, f_HeaterOpeningAdmMin(w, 2),
-              f_HeaterOpeningAdmMax(w, 2), 0, 10, output_help::OpeningHeight, output_list::OpeningDimensions});
+             {"N.R.E", f_Text1(st[opening_text::OpeningHeight]) + " (h)", e.OKOeH, e.OKOeH, f_HeaterOpeningAdmMin(w, 2),
+              f_HeaterOpeningAdmMax(w, 2), 0, 10, opening_help::OpeningHeight, output_list::OpeningDimensions});
     const double area = f_RoundDecimals(
         5, f_CrossSectionFromOutline(sides, e.OKBoForm.Code, e.OKOeForm.Code, e.OKBoA.Value, e.OKBoB.Value,
                                      e.OKOeH.Value));
-    std::string areaText = f_Text1(st[output_text::OpeningCrossSection]);
+    std::string areaText = f_Text1(st[opening_text::OpeningCrossSection]);
     vx::replace_all(areaText, "%%", f_FmtValueUnit(2, 2, area));
     std::int32_t areaY = rowA;
     P_LabelRight(&form, areaY, 27, areaText);

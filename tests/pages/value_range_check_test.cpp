@@ -254,6 +254,10 @@ TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRa
     }
 }
 
+// Which check a row of the tables below runs: the input check, or the air
+// network's own.
+enum class Check : std::uint8_t { Input, Network };
+
 // The same rule for the other findings that test a minimum: an open fire's
 // opening, a wall's layers, shell and roughness, the ducts that bring the
 // combustion air, and the rooms and exhaust ducts of an air network (its
@@ -263,7 +267,6 @@ TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRa
 // negative value is), one line for one value; a value in range passes.
 TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
 {
-    enum class Check : std::uint8_t { Input, Network };
     struct Row {
         const char* what;
         Check check;
@@ -365,7 +368,6 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
 // error; at the range's upper edge the value passes.
 TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBothBounds)
 {
-    enum class Check : std::uint8_t { Input, Network };
     struct Row {
         const char* what;
         Check check;
