@@ -566,9 +566,12 @@ TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
 }
 
 // One quantity, one word: the draught a heat generator needs is named alike
-// on its page (1796), as the caption of its sign choice (2701), in the
-// result line with a heat exchanger (2353) and in the notices of the results
-// (92210, 92212). The note a wall row's
+// on its page (1796), as the caption of its sign choice (2701) and in the
+// result line with a heat exchanger (2353). The notices of the results on
+// the pressure a fan appliance under positive pressure has to deliver
+// (92210, 92212) use the word its page row shows then (1569; German keeps
+// the one word "Förderdruck" throughout): in English a fan that "provides a
+// draught" reads as one that draws. The note a wall row's
 // caption gets for a shell given by layers (2162) names the layers, as the
 // choice of list 8500 it stands for does, not a ventilation the wall has not.
 TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
@@ -586,10 +589,11 @@ TEST_F(LanguageData, OneQuantityOneWordAndWallNoteNamesTheLayers)
         ASSERT_FALSE(draught.empty());
         EXPECT_EQ(f_Text1(st[2701]), draught);
         EXPECT_EQ(f_Text1(st[2353]).rfind(draught, 0), 0u) << f_Text1(st[2353]);
+        const std::string fanPressure = c.Language == 1 ? draught : f_LowerFirst(f_Text1(st[1569]));
         for (int notice : {92210, 92212}) {
             const std::string text = f_MeldText(notice);
-            EXPECT_NE(text.find(c.Language == 1 ? draught : f_LowerFirst(draught)), std::string::npos)
-                << notice << ": " << text;
+            EXPECT_NE(text.find(fanPressure), std::string::npos) << notice << ": " << text;
+            if (c.Language == 2) EXPECT_EQ(text.find("draught"), std::string::npos) << notice << ": " << text;
             // The appliance's word comes from its kind ("Die Feuerstätte",
             // "Der Kessel"): no possessive that agrees with one gender only
             // (before: "Die Feuerstätte muss mit seinem Gebläse").
