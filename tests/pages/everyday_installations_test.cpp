@@ -358,7 +358,9 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
 // cross-section would make that worse (before: the reason asked for one;
 // now it asks for a smaller or better insulated chimney and leads to the
 // chimney's cross-section). The run names the heat generator and the
-// difference left. Three condensing boilers on 4.5 m of an 80 mm air-flue
+// difference left. The change each reason advises computes: the liner one
+// size wider, the solid-fuel boiler's chimney 180 mm instead of 270 mm (at
+// 200 mm it still gets no draught). Three condensing boilers on 4.5 m of an 80 mm air-flue
 // system, where the pressures at one out of operation did not balance while
 // another fired, compute: the chimney draws that boiler just above zero
 // flow and pushes it back at a little more, and it balances at a small flow
@@ -371,6 +373,7 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
         std::int32_t message;
         bool firing;       // the heat generator named fires in its case
         std::uint8_t page; // where the reason leads
+        int advised;       // mm: the chimney diameter the reason's advice leads to, which computes
     };
     const auto installation = [](std::vector<vx::test::TSweepHeater> heaters, int run, std::int32_t category,
                                  std::int32_t type, int own, int diameter, double height, double connector,
@@ -391,10 +394,10 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
         installation({{60, 1, 1}, {20, 13, 1}, {70, 1, 0.8}}, 1, 36001, 5, 0, 80, 20, 0.7, 698);
     liner.ShaftSide = 180;
     const Case cases[] = {
-        {"three fan appliances, 80 mm liner", liner, vx::kMsgCaseCannotDischarge, true, page_id::ConnectorProduct},
+        {"three fan appliances, 80 mm liner", liner, vx::kMsgCaseCannotDischarge, true, page_id::ConnectorProduct, 100},
         {"solid-fuel and fan-burner gas boiler, 270 mm",
          installation({{50, 2, 1}, {20, 1, 1}}, 2, 30002, 0, 193, 270, 25, 1.4, 333), vx::kMsgCaseNoBuoyancy, true,
-         page_id::ChimneyProduct},
+         page_id::ChimneyProduct, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,6 +428,12 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
             EXPECT_NE(r.Message, vx::kMsgCaseBalanceOpen) << vx::run_reason_text(r);
         // Each reason is a finding of the check, which leads to its field.
         EXPECT_EQ(ErrorCount, static_cast<std::int32_t>(reasons.size())) << outcome();
+        vx::test::TSweepInstallation advised = c.s;
+        advised.Diameter = c.advised;
+        vx::test::design(*journey, advised);
+        ASSERT_TRUE(journey->Faults.empty()) << faults();
+        journey->compute();
+        EXPECT_TRUE(ResultsValid) << advised.describe() << "\n" << outcome();
     }
     vx::test::design(*journey, installation({{70, 4, 1}, {70, 1, 1}, {70, 2, 0.8}}, 1, 31001, 7, 0, 80, 4.5, 2, 400));
     ASSERT_TRUE(journey->Faults.empty()) << faults();

@@ -142,12 +142,10 @@ M = {
     97221: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht "
                  "abf\u00fchren: F\u00fcr seinen Abgasstrom ist die Abgasanlage so weit oder so kalt, dass das Abgas "
                  "in ihr abk\u00fchlt und keinen Zug mehr erzeugt. Ein gr\u00f6\u00dferer Querschnitt hilft hier "
-                 "nicht. Ein kleinerer Querschnitt der Abgasanlage, eine bessere W\u00e4rmed\u00e4mmung ihrer Wand "
-                 "oder ein Verlauf im Geb\u00e4ude statt an der Au\u00dfenwand l\u00e4sst ihn sein Abgas "
-                 "abf\u00fchren.",
+                 "nicht. Ein kleinerer Querschnitt der Abgasanlage oder eine bessere W\u00e4rmed\u00e4mmung ihrer "
+                 "Wand lie\u00dfe ihn sein Abgas abf\u00fchren.",
             "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: "
             "for its flue-gas flow the chimney is so wide or so cold that the flue gas cools in it and gives "
             "no draught any more. A larger cross-section does not help here. A smaller cross-section of the "
-            "chimney, a better insulated wall or a run inside the building instead of on the outer wall lets it "
-            "discharge its flue gas."),
+            "chimney or a better insulated wall would let it discharge its flue gas."),
 }
