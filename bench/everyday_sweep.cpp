@@ -5,7 +5,8 @@
 // names each installation of a faulty class with what it met (the first
 // VX_SWEEP_SHOW of each class, default 5), and the findings that refused
 // installations with their counts. VX_SWEEP_ONLY=n designs installation n
-// alone and lists its check's findings. VX_SWEEP_PROOF=1 prints the proof's
+// alone and lists its check's findings; VX_SWEEP_FROM=n designs from
+// installation n on (those before are drawn only). VX_SWEEP_PROOF=1 prints the proof's
 // heat-generator sections of every installation that computes and compares
 // them with the pages (a difference is a value that does not add up).
 // VX_SWEEP_KEEP=folder saves every installation that has no valid result
@@ -43,6 +44,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -125,7 +128,9 @@ void look_at_reason(const vx::TRunReason& r)
 void BM_EverydaySweep(benchmark::State& state)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "vx_bench_everyday_sweep";
+    // A folder of this run's own: sweeps run side by side (other seeds, one
+    // installation looked at) must not remove each other's place lists.
+    const fs::path root = fs::temp_directory_path() / ("vx_bench_everyday_sweep_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "prog");
     ::setenv("VX_REGISTRY_FILE", (root / "registry.ini").c_str(), 1);
@@ -137,6 +142,7 @@ void BM_EverydaySweep(benchmark::State& state)
     P_SetProgramFolder();
     const long count = env_number("VX_SWEEP_COUNT", 2000), show = env_number("VX_SWEEP_SHOW", 5);
     const long only = env_number("VX_SWEEP_ONLY", -1); // the one installation of that number alone
+    const long from = env_number("VX_SWEEP_FROM", 0);  // the installations before it drawn, not designed
     const bool proof = env_number("VX_SWEEP_PROOF", 0) != 0;
     const char* keep = std::getenv("VX_SWEEP_KEEP");
     const bool look = env_number("VX_SWEEP_LOOK", 0) != 0;
@@ -153,7 +159,7 @@ void BM_EverydaySweep(benchmark::State& state)
         std::mt19937 rng(static_cast<std::uint32_t>(env_number("VX_SWEEP_SEED", 1)));
         for (long i = 0; i < count; ++i) {
             vx::test::TSweepInstallation s = vx::test::draw_installation(rng);
-            if (only >= 0 && i != only) continue;
+            if ((only >= 0 && i != only) || i < from) continue;
             // The one installation with another chimney diameter or run,
             // to try what a reason advises.
             if (only >= 0) {
