@@ -11,6 +11,7 @@
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/flow_solver.h"
 #include "calc/run/run_reasons.h"
 #include "calc/topology/letter_sets.h"
 #include "core/ids/page_ids.h"
@@ -24,6 +25,7 @@
 #include "core/ids/action_codes.h"
 #include "core/text/text_helpers.h"
 
+#include "support/boiler_families.h"
 #include "support/env_testing.h"
 #include "support/everyday_sweep.h"
 #include "support/heater_value_faults.h"
@@ -358,7 +360,8 @@ TEST_F(EverydayInstallations, AFanBoilerBesideADraughtDiverterBoilerOnANarrowChi
 // cross-section would make that worse (before: the reason asked for one;
 // now it asks for a smaller or better insulated chimney and leads to the
 // chimney's cross-section). The run names the heat generator and the
-// difference left. The change each reason advises computes: the liner one
+// difference left, and no balance in which it flows exists along its flow
+// (the others balanced at each). The change each reason advises computes: the liner one
 // size wider, the solid-fuel boiler's chimney 180 mm instead of 270 mm (at
 // 200 mm it still gets no draught). Three condensing boilers on 4.5 m of an 80 mm air-flue
 // system, where the pressures at one out of operation did not balance while
@@ -422,6 +425,15 @@ TEST_F(EverydayInstallations, TwoAppliancesWhoseBalanceDoesNotCloseNameTheOneTha
             EXPECT_EQ(r.Page, c.page);
             EXPECT_NE(r.Record, nullptr);
             EXPECT_FALSE(r.Place.empty());
+            // No balance in which it flows was passed over: held at any
+            // flow from 0.05 to 3 times its nominal one, the others
+            // balanced at each, the chimney leaves it short by more than
+            // the balance's tolerance (not a number: at no such flow do the
+            // others keep flowing).
+            vx::test::set_up_case_again(r.Case);
+            double share = 0;
+            const double most = vx::held_flow_draught(r.Case, w, share);
+            EXPECT_FALSE(most >= -0.05) << "drawn by " << most << " Pa at " << share << " nominal flows";
         }
         EXPECT_GT(named, 0) << outcome();
         for (const vx::TRunReason& r : reasons)
