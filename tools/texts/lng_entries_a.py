@@ -113,7 +113,7 @@ T = {
 432: ("\u00dcberdruck im Verbindungsst\u00fcck", "Positive pressure in the connecting piece"),
 439: ("Anfangstemperatur", "Initial temperature"),
 444: ("Betriebsweise", "Operating mode"),
-445: ("Anzeige f\u00fcr", "Show values for"),
+445: ("Anzeige f\u00fcr", "Values for"),
 446: ("Betreff", "Subject"),
 449: ("Luftseite", "Air side"),
 476: ("Bis", "To"),
