@@ -319,7 +319,7 @@ T = {
 1260: ("Innenseite", "inner side"),
 1261: ("Abgasleitung", "Flue-gas pipe"),
 1268: ("Temperatur an der Au\u00dfenoberfl\u00e4che", "Temperature at the outer surface"),
-1270: ("Innenwandtemperatur an der M\u00fcndung", "Inner wall temperature at the outlet"),
+1270: ("Innenwandtemperatur am oberen Ende", "Inner wall temperature at the upper end"),
 1281: ("Ja", "Yes"),
 1288: ("Z\u00fcge", "flues"),
 1289: ("\u00d6l-Ger\u00e4t Typ C", "Oil appliance type C"),

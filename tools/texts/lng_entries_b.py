@@ -561,7 +561,7 @@ T.update({
 1234: ("Regel A://Lage zum Dach", "Rule A://position on the roof"),
 1235: ("Regel B://Nachbarbebauung", "Rule B://neighbouring buildings"),
 1597: ("Mindestens %%", "At least %%"),
-1802: ("Schematische Ansichten", "Schematic views"),
+1802: ("Nicht ma\u00dfst\u00e4blich", "Not to scale"),
 2160: ("Schema der ((Abgasanlage2S))", "Schematic drawing of the chimney"),
 2569: ("Abstand zur Dachfl\u00e4che", "Distance from the roof surface"),
 2576: ("Ansicht 1: Str\u00e4nge und ((Werz1P))", "View 1: strands and heat generators"),
