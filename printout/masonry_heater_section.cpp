@@ -3,6 +3,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "modules/masonry/heating_gas_flues.h"
 #include "modules/masonry/masonry_checks.h"
 #include "modules/masonry/masonry_formulas.h"
@@ -27,6 +28,13 @@ using vx::printout::report_line;
 namespace {
 
 constexpr int kTrolCellWidth = 80;
+
+// Display-unit choices of the unit table for the derived values of the
+// passes, which no project record carries.
+constexpr std::uint8_t kOnlyUnit = 1;          // the one unit of a quantity
+constexpr std::uint8_t kKelvin = 1;            // a temperature difference
+constexpr std::uint8_t kCelsius = 2;           // a temperature
+constexpr std::uint8_t kSquareCentimetres = 2; // an area
 
 bool reference(bool ref) { return ref && f_IsReportOutput(0); }
 
@@ -249,20 +257,20 @@ void P_PrintTrolPasses(int& y, std::int32_t w)
                                 h.ZugAnz, "", {6770}, true, true);
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
-        P_PrintTrolNumberRow(y, print_text1(772), 2, lim.ABypass, 2, true, true);
+        P_PrintTrolNumberRow(y, print_text1(772), vx::qArea, lim.ABypass, kSquareCentimetres, true, true);
         const std::string ref = report ? "<<<Ref2>>>" : "";
         report_line(y, "<<<1>>>");
         if (!report) P_PrintHalfLines(y, 1);
-        P_PrintRow1(y, ref + print_text1(625), f_FmtFloat(lim.KennwertHGZ) + " (gK/m\xB2s)**0,5", 1, false);
+        P_PrintTrolNumberRow(y, print_text1(625), vx::qPassCharacteristic, lim.KennwertHGZ, kOnlyUnit, true, true);
         report_line(y, "<<<0_1>>>");
         P_PrintQuarterLines(y, 1);
-        P_PrintRow1(y, ref + print_text1(2375), f_FmtFloat(lim.WaermeHGZ) + " gK/ms", 1, false);
-        P_PrintTrolNumberRow(y, print_text1(747), 12, lim.TWVorHGZ, 2, true, true);
+        P_PrintTrolNumberRow(y, print_text1(2375), vx::qPassHeatLoad, lim.WaermeHGZ, kOnlyUnit, true, true);
+        P_PrintTrolNumberRow(y, print_text1(747), vx::qTemperature, lim.TWVorHGZ, kCelsius, true, true);
         const double difference = f_IsUndefined(lim.TWVorHGZ) || f_IsUndefined(lim.TWNachHGZ)
                                       ? Undefiniert
                                       : lim.TWVorHGZ - lim.TWNachHGZ;
-        P_PrintRow1(y, ref + print_text1(2376), f_FmtValueUnit(12, 1, difference), 1, false);
-        P_PrintTrolNumberRow(y, print_text1(335), 12, lim.TWNachHGZ, 2, true, true);
+        P_PrintRow1(y, ref + print_text1(2376), f_FmtValueUnit(vx::qTemperature, kKelvin, difference), 1, false);
+        P_PrintTrolNumberRow(y, print_text1(335), vx::qTemperature, lim.TWNachHGZ, kCelsius, true, true);
         P_SetDefaultTabStops();
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);

@@ -484,11 +484,18 @@ int expect_no_word_in_a_plot(const std::string& pdf, const std::vector<TWord>& w
 // pushes its row's value out of the value column. The words of a line that
 // starts at the text's left edge up to the first gap of 2 mm are its label;
 // a heading of several words may run on over the empty columns.
-// The text's left edge (pt): where most words start.
+// The text's left edge (pt): where most lines start. (Counted by words,
+// a page of tables whose values outnumber their labels put it at the value
+// column and read a paragraph's second line there as a label.)
 long text_left(const std::vector<TWord>& words)
 {
+    std::map<std::pair<int, long>, double> starts; // line -> its first word's x
+    for (const TWord& w : words) {
+        const auto [at, fresh] = starts.emplace(std::make_pair(w.page, std::lround(w.y1)), w.x0);
+        if (!fresh) at->second = std::min(at->second, w.x0);
+    }
     std::map<long, int> lefts;
-    for (const TWord& w : words) ++lefts[std::lround(w.x0)];
+    for (const auto& [line, x] : starts) ++lefts[std::lround(x)];
     long left = 0;
     int most = 0;
     for (const auto& [x, n] : lefts)
@@ -823,6 +830,27 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
                 EXPECT_EQ(label.rfind(heater, 0), 0u) << "result type " << t << ": " << utf8(label);
             }
         tally.junctionRows += rows;
+    }
+    // The vertical part keeps one name through the proof: the concept's
+    // division into sections, its run's title and the overview's section
+    // heading. (German names it after the project, "Abgasleitung" for gas
+    // and oil under the multi-inlet standard, "Schornstein" with solid
+    // fuel; its run was once titled "Schornstein" beside "Abgasleitung".)
+    {
+        std::map<std::string, std::string> names; // name -> where it stood
+        std::smatch n;
+        const auto icase = std::regex::ECMAScript | std::regex::icase;
+        if (std::regex_search(text, n, std::regex(", (\\S+): [0-9]+\n")))
+            names.emplace(n[1].str(), "division into sections");
+        if (std::regex_search(text, n, std::regex("(^|[\n\f])(\\S+) - " + utf8(f_Text1(st[2527])))))
+            names.emplace(n[2].str(), "run title");
+        if (std::regex_search(text, n, std::regex("(^|[\n\f])(\\S+) " + utf8(f_Text1(st[94])) + ":", icase)))
+            names.emplace(n[2].str(), "overview heading");
+        EXPECT_LE(names.size(), 1u) << [&] {
+            std::string s;
+            for (const auto& [name, where] : names) s += name + " (" + where + ") ";
+            return s;
+        }();
     }
     // Every number the run used for the installation is printed.
     // (pdftotext may drop the narrow space between a number and its unit)

@@ -19,8 +19,9 @@ M = {
             "do not balance, a difference of %% remains. The results are not valid."),
     92396: ("N", "W\u00e4rmeerzeuger in Betrieb k\u00f6nnen ihr Abgas nicht abf\u00fchren (Lastfall: W\u00e4rmeerzeuger und die Abweichung des verf\u00fcgbaren vom erforderlichen Zug an seinem Anschluss ohne Abgasstrom): %%. Die Druckbedingung ist nicht erf\u00fcllt.",
             "Heat generators in operation cannot discharge their flue gas (load case: heat generator and the difference between the available and the required draught at its connection with no flue-gas flow): %%. The pressure condition is not met."),
-    40612: ("T", "Die Innenwandtemperatur %% an der M\u00fcndung darf die Grenztemperatur %% nicht unterschreiten.",
-            "The inner wall temperature %% at the outlet must not fall below the limit temperature %%."),
+    40612: ("T", "Die Innenwandtemperatur %% am Ende jedes Abschnitts darf nicht unter der Grenztemperatur %% "
+                 "liegen.",
+            "The inner wall temperature %% at the end of every section must not fall below the limit temperature %%."),
     40614: ("T", "Feuchte Betriebsweise: die Innenwandtemperatur %% an der M\u00fcndung darf die Grenztemperatur %% "
                  "(Gefrierpunkt) nicht unterschreiten.",
             "Wet operation: the inner wall temperature %% at the outlet must not fall below the limit temperature %% "

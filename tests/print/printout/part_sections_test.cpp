@@ -5,6 +5,7 @@
 #include "core/numbers/undefined.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/soot_fire/soot_fire_state.h"
+#include "platform/regional/regional.h"
 #include "printout/free_standing_flue_section.h"
 #include "printout/masonry_heater_section.h"
 #include "printout/surface_temperature_section.h"
@@ -267,6 +268,34 @@ TEST_F(MasonryHeater, OptionalRowsNeedTheirParts)
         EXPECT_TRUE(part_has_start(lines, "T1100\t"));
         EXPECT_TRUE(part_has(lines, "T2782"));
     }
+}
+
+// The values derived for the passes have no record of their own; they are
+// written by the formatting service in the regional number form, with the
+// unit names of the unit table (the characteristic once printed a fixed
+// "**0,5" after an English decimal point).
+TEST_F(MasonryHeater, ThePassValuesAreWrittenInTheRegionalFormWithTheirUnits)
+{
+    THGZErg& r = HGZErg[1];
+    r.KennwertHGZ = 12.5;
+    r.WaermeHGZ = 3.25;
+    r.TWVorHGZ = 573;
+    r.TWNachHGZ = 473;
+    struct Case {
+        char separator;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {',', {"T625\t12,5 (gK/m\xB2s)**0.5", "T2375\t3,25 gK/ms", "T747\t300 \xB0" "C", "T2376\t100 K",
+               "T335\t200 \xB0" "C"}},
+        {'.', {"T625\t12.5 (gK/m\xB2s)**0.5", "T2375\t3.25 gK/ms"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        vx::set_decimal_separator(c.separator);
+        const std::vector<std::string> lines = window_lines([](int& y) { P_PrintTrolPasses(y, 1); });
+        for (const std::string& row : c.rows) EXPECT_TRUE(part_has(lines, row)) << row << "\n" << ::testing::PrintToString(lines);
+    }
+    vx::set_decimal_separator(0);
 }
 
 } // namespace
