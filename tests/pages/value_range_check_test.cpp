@@ -364,8 +364,9 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
 // Values of the combustion air's ducts and rooms and of an open fire's
 // opening far above their range, as a damaged or hand-edited file brings
 // them: the check (the input check, or the air network's own) names each
-// once with its value and both bounds in its unit, and refuses it as an
-// error; at the range's upper edge the value passes.
+// once with its value and both bounds in its unit (a room's volume with
+// what it is, beside the room's name), and refuses it as an error; at the
+// range's upper edge the value passes.
 TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBothBounds)
 {
     struct Row {
@@ -387,7 +388,7 @@ TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBot
          "5 m|0 m|3,1623 m"},
         {"air duct falling 2000 m", Check::Input, outside_air, []() -> TZahl& { return duct().H; }, -2000, "M96420",
          "-2000 m|-1000 m|1000 m"},
-        {"room of 1E12 m3", Check::Network, network, room, 1e12, "M97430", "|0 m\xb3|10000000 m\xb3"},
+        {"room of 1E12 m3", Check::Network, network, room, 1e12, "M97430", "|0 m\xb3|10000000 m\xb3|T2078, "},
         {"room of 10000000 m3", Check::Network, network, room, 1e7, "", ""},
         {"exhaust duct 1E308 m long", Check::Network, network, [exhaust]() -> TZahl& { return exhaust().L; }, 1e308,
          "M97430", "1E308 m|0 m|1000 m"},
