@@ -110,7 +110,7 @@ M = {
     # computes, a row the choices before it leave without meaning.
     98420: ("T", "Es gilt der Standardwert, solange \u00bb%%\u00ab angehakt ist. Nehmen Sie den Haken heraus, um einen "
                  "eigenen Wert einzugeben.",
-            "The default value applies as long as \u00bb%%\u00ab is ticked. Clear the tick to enter a value of your own."),
+            "The default value applies as long as \u201c%%\u201d is ticked. Clear the tick to enter a value of your own."),
     98421: ("T", "Das Programm berechnet ihn aus anderen Eingaben. \u00c4ndern Sie diese, dann folgt er ihnen.",
             "The program computes it from other inputs. Change those and it follows them."),
     98422: ("T", "Er gilt nur f\u00fcr eine andere Wahl in den Zeilen davor. \u00c4ndern Sie die Wahl dort, um ihn "
