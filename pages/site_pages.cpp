@@ -681,7 +681,8 @@ void PA_SiteFurtherValues(TvxForm& form)
         P_RowReal(&form, y, column,
                   {.Layout = "N.E.R", .Caption = st[caption], .Value = &z, .InfoIds = {topic},
                    .OnCommit = P_CbSiteChanged},
-                  {.RangeLow = low, .RangeHigh = high, .MinValue = 173, .MaxValue = 473,
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = vx::range_min(vx::TRange::AmbientTemperature),
+                   .MaxValue = vx::range_max(vx::TRange::AmbientTemperature),
                    .ListIds = {site_list::AmbientTemperatures}});
         if (note != 0) {
             std::int32_t noteY = rowY;

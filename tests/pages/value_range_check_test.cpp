@@ -534,6 +534,16 @@ TEST_F(ValueRangeCheck, ADamagedStorageTimeIsNamedAsTheFileOpens)
 // the ceramic liner (the curve of its fan).
 // VX_DAMAGE_ALL_KINDS=1 tries -inf, -1E308 and a number of 21 digits too,
 // which take the same roads.
+// An ambient temperature of the user's own: the default values of both
+// temperature classes off.
+TZahl& own_ambient(TZahl& z)
+{
+    EDaten.UmgE.TuStandard.Code = 1;
+    EDaten.UmgE.TxStandard.Code = 1;
+    z.State = 0;
+    return z;
+}
+
 TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -560,6 +570,12 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"site height", []() -> TZahl& { return CommonData0.HGeo; }, TRange::SiteHeight, false},
         {"safety coefficient", []() -> TZahl& { return EDaten.UmgE.SE; }, TRange::SafetySE, false},
         {"correction factor", []() -> TZahl& { return EDaten.UmgE.SH; }, TRange::CorrectionSH, false},
+        // The ambient temperatures stand as stored once the default values
+        // are off (with them on, the program sets its own).
+        {"outdoor temperature", []() -> TZahl& { return own_ambient(EDaten.UmgE.TuFKW[1]); },
+         TRange::AmbientTemperature, false},
+        {"installation room temperature", []() -> TZahl& { return own_ambient(EDaten.UmgE.TuV[1]); },
+         TRange::AmbientTemperature, false},
         {"nominal output", []() -> TZahl& { return EDaten.WerzE[1].QN[2]; }, TRange::HeaterOutput, false},
         {"heat input", []() -> TZahl& { return EDaten.WerzE[1].QF[2]; }, TRange::HeaterInput, false},
         {"CO2", []() -> TZahl& { return EDaten.WerzE[1].Co2W[2]; }, TRange::FlueGasCO2, true},
