@@ -3,7 +3,8 @@
 // opens (the values the program set released with F4 first), as
 // tests/support/page_row_probe.h types it: each text refused with the
 // row's limits or taken within them, a value put in its place named, and
-// no valid result with a value beyond them. The counters give the rows and texts tried, refused, taken
+// no valid result with a value beyond them. A row that takes no typing
+// gets a key, whose warning must say how the row is released. The counters give the rows and texts tried, refused, taken
 // and computed; stderr names each fault.
 //   build/bench/bench_page_row_probe
 #include "calc/record/calc_data.h"
@@ -73,6 +74,7 @@ void BM_PageRowProbe(benchmark::State& state)
                     ++fixed;
                     std::fprintf(stderr, "fixed for good: page %d, %s (state %d)\n", page, r.Caption.c_str(),
                                  static_cast<int>(r.State));
+                    probe.key_into_locked(page, &r);
                 }
             }
             for (TZahl* rec : recs) {
@@ -98,6 +100,7 @@ void BM_PageRowProbe(benchmark::State& state)
         state.counters["refused"] = probe.Refused;
         state.counters["taken"] = probe.Taken;
         state.counters["locked"] = probe.Locked;
+        state.counters["keys_into_locked"] = probe.LockedKeys;
         state.counters["computed"] = probe.Computed;
         state.counters["valid_after_taken"] = probe.Valid;
         state.counters["faults"] = static_cast<double>(probe.Faults.size());

@@ -27,6 +27,7 @@ constexpr int InstallationRoom = 283;       // Installation room
 constexpr int Length = 998;                 // Length
 constexpr int CombustionAirNetwork = 1164;  // Combustion-air network
 constexpr int RoomSequence = 1531;          // Room sequence
+constexpr int RoomVolume = 2078;            // Room volume
 constexpr int CrossSection = 2020;          // Cross-section
 constexpr int HeatGenerators = 2641;        // Heat generators
 constexpr int Resistances = 2650;           // Resistances
@@ -147,8 +148,9 @@ std::int32_t f_CheckLvb(std::int32_t n)
         TRaumE& r = N.RaumE[j];
         if (r.RBezE.Code < 0) continue;
         const std::string caption = f_LvbRoomLabel(n, j);
-        add_range_above_check(P, caption, r.RVolE, page_id::CombustionAirOverview, &r.RVolE, n, -1, j,
-                              vx::TRange::RoomVolume, 0);
+        // The range finding names the value with its room: "(Room volume, boiler room)".
+        add_range_above_check(P, f_JoinTexts({text(network_check_text::RoomVolume), ", ", caption}), r.RVolE,
+                              page_id::CombustionAirOverview, &r.RVolE, n, -1, j, vx::TRange::RoomVolume, 0);
         if (j > 1) {
             add_value_check(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption,
                             network_check_message::RoomVolumeMissing, r.RVolE, r.RVolE.Value,

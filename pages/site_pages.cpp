@@ -627,8 +627,10 @@ void PA_UserPlaceList(TvxForm& form)
         P_RowReal(&form, y, column,
                   {.Layout = "N.4.4", .Caption = st[site_text::SiteAltitude], .Value = &NewPlaceHeight,
                    .InfoIds = {site_help::NewAltitude}},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -1000, .MaxValue = 8880,
-                   .ListIds = {site_list::SiteAltitudes}});
+                  // A place the user keeps goes into the site's height as
+                  // it is chosen: it holds what the site's row holds.
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::SiteHeight),
+                   .MaxValue = vx::range_max(vx::TRange::SiteHeight), .ListIds = {site_list::SiteAltitudes}});
         y = 210;
     }
     P_SeparatorRow(&form, y, column);
@@ -679,7 +681,8 @@ void PA_SiteFurtherValues(TvxForm& form)
         P_RowReal(&form, y, column,
                   {.Layout = "N.E.R", .Caption = st[caption], .Value = &z, .InfoIds = {topic},
                    .OnCommit = P_CbSiteChanged},
-                  {.RangeLow = low, .RangeHigh = high, .MinValue = 173, .MaxValue = 473,
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = vx::range_min(vx::TRange::AmbientTemperature),
+                   .MaxValue = vx::range_max(vx::TRange::AmbientTemperature),
                    .ListIds = {site_list::AmbientTemperatures}});
         if (note != 0) {
             std::int32_t noteY = rowY;

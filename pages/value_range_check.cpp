@@ -90,6 +90,15 @@ constexpr int ResistanceCoefficient = 2695;               // Resistance coeffici
 constexpr int ResistanceCoefficientOutOfOperation = 2696; // Resistance coefficient out of operation
 constexpr int ResistanceCoefficientInOperation = 2697;    // Resistance coefficient in operation
 constexpr int DiverterDraught = 2701;                     // Draught
+// The ambient temperatures' rows and their conditions.
+constexpr int AtOutlet = 211;             // At the outlet
+constexpr int InstallationRoom = 283;     // Installation room
+constexpr int PressureCondition = 658;    // Pressure condition
+constexpr int Outdoors = 1220;            // Outdoors
+constexpr int UnheatedZone = 1223;        // In the unheated zone
+constexpr int HeatedZone = 1238;          // In the heated zone
+constexpr int TemperatureCondition = 2373; // Temperature condition
+constexpr int Surroundings = 2443;        // Surroundings
 } // namespace range_text
 
 constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
@@ -482,6 +491,31 @@ void check_soot_fire()
     test(r.alfaE, TRange::SootSurfaceCoefficient, range_text::OuterHeatTransferCoefficient, basis);
 }
 
+// The ambient temperatures, each named as its row and condition on the
+// ambient-air page.
+void check_ambient()
+{
+    const std::string none;
+    const TPlace ambient{none, page_id::AmbientAir, -1};
+    const auto& u = EDaten.UmgE;
+    struct Row {
+        const TZahl& value;
+        int caption, condition;
+    };
+    using namespace range_text;
+    const Row rows[] = {
+        {u.Tuo, AtOutlet, TemperatureCondition},         {u.TuFKW[1], Outdoors, TemperatureCondition},
+        {u.TuFKW[2], UnheatedZone, TemperatureCondition}, {u.TuFKW[3], HeatedZone, TemperatureCondition},
+        {u.TuD, Surroundings, PressureCondition},         {u.TuV[1], InstallationRoom, TemperatureCondition},
+        {u.TuV[0], InstallationRoom, PressureCondition},
+    };
+    for (const Row& r : rows) {
+        if (f_IsUndefined(r.value.Value)) continue;
+        test_named(r.value, TRange::AmbientTemperature,
+                   f_JoinTexts({terms::text(r.caption), ", ", terms::text(r.condition)}), ambient);
+    }
+}
+
 void check_all()
 {
     const std::string none;
@@ -489,6 +523,7 @@ void check_all()
     test(CommonData0.HGeo, TRange::SiteHeight, range_text::SiteAltitude, site);
     test(EDaten.UmgE.SE, TRange::SafetySE, range_text::FlowSafetyCoefficient, site);
     test(EDaten.UmgE.SH, TRange::CorrectionSH, range_text::TemperatureCoefficient, site);
+    check_ambient();
     check_heaters();
     check_flue_items();
     check_accessories();

@@ -14,6 +14,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "core/values/magnitude_and_sign.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
@@ -255,8 +256,8 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[duct_text::Height], .Value = &d.HX, .InfoIds = {duct_help::Height},
                .OnCommit = P_LKanHeightFromRise},
-              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {duct_list::Lengths},
-               .OnExtra = flip ? P_LKanFlipRise : NoCallback,
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::AirDuctHeight),
+               .ListIds = {duct_list::Lengths}, .OnExtra = flip ? P_LKanFlipRise : NoCallback,
                .ExtraHint = flip ? st[duct_text::DirectionOrReverse] : std::string(),
                .ExtraGlyph = flip ? f_AlterPicName(d.HXFak.Code, 1, -1) : std::string()});
     TMV* direction = P_RowAlternative(&form, y, column,
@@ -269,7 +270,8 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[duct_text::Length], .Value = &d.L, .InfoIds = {duct_help::Length},
                .OnCommit = P_LKanLengthChanged},
-              {.RangeLow = 0.36, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {duct_list::Lengths}});
+              {.RangeLow = 0.36, .RangeHigh = 100, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::AirDuctLength),
+               .ListIds = {duct_list::Lengths}});
     P_HalfRow(y);
     Arr<TWidE, 1, 9> shown{};
     for (int i = 1; i <= 4; ++i)

@@ -26,6 +26,7 @@ constexpr Row kRows[] = {
     {SiteHeight, {"SiteHeight", qDistance, -100, 8880, 0}},
     {SafetySE, {"SafetySE", qNone, 1, 2, 0}},
     {CorrectionSH, {"CorrectionSH", qNone, 0.1, 1, 0}},
+    {AmbientTemperature, {"AmbientTemperature", qTemperature, 173, 473, 0}},
     {HeaterOutput, {"HeaterOutput", qPower, 0, 1000000, 5000000}},
     {HeaterInput, {"HeaterInput", qPower, 0, 1000000, 5000000}},
     // No fuel burns to more than about a fifth of CO2 in dry flue gas; the

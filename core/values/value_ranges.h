@@ -21,6 +21,7 @@ enum class TRange : std::uint8_t {
     SiteHeight,          // m      above sea level
     SafetySE,            // 1      safety coefficient of the flow
     CorrectionSH,        // 1      correction factor for temperature instability
+    AmbientTemperature,  // K      outside, zone, room and draught-stabiliser air
     // Heat generator, per load.
     HeaterOutput,        // kW     nominal output QN
     HeaterInput,         // kW     heat input QF

@@ -193,6 +193,55 @@ TEST_F(PageRowProbe, APressureLossOfNothingIsReplacedByTheUsualValueTheMessageNa
     EXPECT_TRUE(j.Faults.empty()) << j.faults_text();
 }
 
+// A key typed into a row that takes no typing and that F4 does not release
+// is answered with why and with how the row is released instead: the
+// ambient temperatures while the default values are ticked (the tick
+// named), the fan curve's coefficients the program computes, and a layer's
+// thickness and conductivity the page greys while no material is chosen
+// (which say nothing of a value the program computed). The probe then
+// finds no row whose warning leaves the way out.
+TEST_F(PageRowProbe, AKeyIntoARowThatTakesNoTypingSaysHowItIsReleased)
+{
+    PageJourney& j = *journey;
+    ASSERT_NO_FATAL_FAILURE(design());
+    constexpr std::int64_t kMeldDefaultInForce = 98420, kMeldComputedFromOthers = 98421,
+                           kMeldGreyedByChoice = 98422, kMeldComputedByProgram = 21001;
+    constexpr int kTextDefaultValues = 342;
+    struct Page {
+        int page;
+        std::string way;
+    };
+    const Page pages[] = {
+        {page_id::AmbientAir, f_MeldTextFilled(kMeldDefaultInForce, {f_Text1(st[kTextDefaultValues])})},
+        {page_id::HeaterCurves, f_MeldText(kMeldComputedFromOthers)},
+        {page_id::ConnectorFlueGasPath, f_MeldText(kMeldGreyedByChoice)},
+    };
+    vx::test::TRowProbe probe(j);
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.page);
+        ASSERT_FALSE(p.way.empty());
+        TvxForm* f = j.open(p.page, 1);
+        ASSERT_NE(f, nullptr) << j.faults_text();
+        int locked = 0;
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            TMV& r = f->Rows[i];
+            if (!r.RowVisible || r.Kind != 'R' || !f_RowLocked(&r) || f_RowLockReleasable(r.State)) continue;
+            ++locked;
+            vx::gTexts.MeldRec = {};
+            r.P_SetInputStateMeld();
+            const std::string told = vx::gTexts.MeldRec.text;
+            EXPECT_NE(told.find(p.way), std::string::npos) << r.Caption << ": " << told;
+            if ((r.State & 1) == 0)
+                EXPECT_EQ(told.find(f_MeldText(kMeldComputedByProgram)), std::string::npos) << r.Caption << ": " << told;
+            probe.key_into_locked(p.page, &r);
+        }
+        EXPECT_GT(locked, 0);
+    }
+    std::string faults;
+    for (const std::string& f : probe.Faults) faults += f + "\n";
+    EXPECT_TRUE(probe.Faults.empty()) << faults;
+}
+
 // The combustion air the program derives from the flue gas is set by the
 // program and open to the user: the row says what it follows from and that
 // F4 releases it; a value the appliance's sheet gives is then taken and

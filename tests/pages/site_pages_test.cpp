@@ -9,6 +9,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "exchange/web_documents.h"
 #include "pages/result_invalidation.h"
 #include "platform/widgets/application.h"
@@ -538,7 +539,10 @@ TEST_F(SitePages, UserPlaceEditorStartsInTheCountryListBrowser)
     P_RefreshPage(false, nullptr);
     EXPECT_NE(row(&NewPlaceName), nullptr);
     EXPECT_NE(button_row(*CurrentForm, "SB_UeNaOben"), nullptr);
-    EXPECT_EQ(row(&NewPlaceHeight)->MinValue, -1000);
+    // A kept place's height becomes the site's when the place is chosen:
+    // the row holds the site height's range.
+    EXPECT_EQ(row(&NewPlaceHeight)->MinValue, vx::range_min(vx::TRange::SiteHeight));
+    EXPECT_EQ(row(&NewPlaceHeight)->MaxValue, vx::range_max(vx::TRange::SiteHeight));
 }
 
 TEST_F(SitePages, TypedPlacesAreAddedOnceSavedAndTakenBack)

@@ -364,8 +364,9 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
 // Values of the combustion air's ducts and rooms and of an open fire's
 // opening far above their range, as a damaged or hand-edited file brings
 // them: the check (the input check, or the air network's own) names each
-// once with its value and both bounds in its unit, and refuses it as an
-// error; at the range's upper edge the value passes.
+// once with its value and both bounds in its unit (a room's volume with
+// what it is, beside the room's name), and refuses it as an error; at the
+// range's upper edge the value passes.
 TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBothBounds)
 {
     struct Row {
@@ -387,7 +388,7 @@ TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBot
          "5 m|0 m|3,1623 m"},
         {"air duct falling 2000 m", Check::Input, outside_air, []() -> TZahl& { return duct().H; }, -2000, "M96420",
          "-2000 m|-1000 m|1000 m"},
-        {"room of 1E12 m3", Check::Network, network, room, 1e12, "M97430", "|0 m\xb3|10000000 m\xb3"},
+        {"room of 1E12 m3", Check::Network, network, room, 1e12, "M97430", "|0 m\xb3|10000000 m\xb3|T2078, "},
         {"room of 10000000 m3", Check::Network, network, room, 1e7, "", ""},
         {"exhaust duct 1E308 m long", Check::Network, network, [exhaust]() -> TZahl& { return exhaust().L; }, 1e308,
          "M97430", "1E308 m|0 m|1000 m"},
@@ -533,6 +534,16 @@ TEST_F(ValueRangeCheck, ADamagedStorageTimeIsNamedAsTheFileOpens)
 // the ceramic liner (the curve of its fan).
 // VX_DAMAGE_ALL_KINDS=1 tries -inf, -1E308 and a number of 21 digits too,
 // which take the same roads.
+// An ambient temperature of the user's own: the default values of both
+// temperature classes off.
+TZahl& own_ambient(TZahl& z)
+{
+    EDaten.UmgE.TuStandard.Code = 1;
+    EDaten.UmgE.TxStandard.Code = 1;
+    z.State = 0;
+    return z;
+}
+
 TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -559,6 +570,12 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"site height", []() -> TZahl& { return CommonData0.HGeo; }, TRange::SiteHeight, false},
         {"safety coefficient", []() -> TZahl& { return EDaten.UmgE.SE; }, TRange::SafetySE, false},
         {"correction factor", []() -> TZahl& { return EDaten.UmgE.SH; }, TRange::CorrectionSH, false},
+        // The ambient temperatures stand as stored once the default values
+        // are off (with them on, the program sets its own).
+        {"outdoor temperature", []() -> TZahl& { return own_ambient(EDaten.UmgE.TuFKW[1]); },
+         TRange::AmbientTemperature, false},
+        {"installation room temperature", []() -> TZahl& { return own_ambient(EDaten.UmgE.TuV[1]); },
+         TRange::AmbientTemperature, false},
         {"nominal output", []() -> TZahl& { return EDaten.WerzE[1].QN[2]; }, TRange::HeaterOutput, false},
         {"heat input", []() -> TZahl& { return EDaten.WerzE[1].QF[2]; }, TRange::HeaterInput, false},
         {"CO2", []() -> TZahl& { return EDaten.WerzE[1].Co2W[2]; }, TRange::FlueGasCO2, true},

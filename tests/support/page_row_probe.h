@@ -51,6 +51,11 @@ inline std::vector<std::string> beyond_limit_texts(const TMV& r)
 }
 
 class TRowProbe {
+    // The sentence that names F4 on a row it releases, and the state bit
+    // of a value whose warning itself says it follows from other inputs.
+    static constexpr std::int64_t kMeldF4Releases = 96321;
+    static constexpr std::int32_t kStateFollowsOthers = 256;
+
 public:
     explicit TRowProbe(PageJourney& j) : j_(j) {}
 
@@ -78,6 +83,7 @@ public:
         if (f_RowLocked(r)) {
             ++Locked;
             LockedRows.push_back("page " + std::to_string(page) + ", " + r->Caption);
+            key_into_locked(page, r);
             return;
         }
         const std::string caption = r->Caption;
@@ -136,9 +142,34 @@ public:
         }
     }
 
+    // A key typed into a row that takes no typing (one the program fixed, or
+    // one its page greys): the warning says why, and how the row is released
+    // (F4, what the value follows from, or what to change instead); it is
+    // never the bare "cannot be changed" alone, and it has no hole.
+    void key_into_locked(int page, TMV* r)
+    {
+        ++LockedKeys;
+        vx::gTexts.MeldRec = {};
+        ::P_SetInputStateMeld(r->State | 1);
+        const std::string bare = vx::gTexts.MeldRec.text;
+        vx::gTexts.MeldRec = {};
+        r->P_SetInputStateMeld();
+        const std::string told = vx::gTexts.MeldRec.text;
+        std::string what;
+        if (told.empty())
+            what = "a key gives no message";
+        else if (told.find("%%") != std::string::npos)
+            what = "the message keeps a hole: " + told;
+        else if (f_RowLockReleasable(r->State) && told.find(f_MeldText(kMeldF4Releases)) == std::string::npos)
+            what = "F4 releases it, which the message \"" + told + "\" does not say";
+        else if (told == bare && (r->State & kStateFollowsOthers) == 0)
+            what = "the message \"" + told + "\" does not say how the row is released";
+        if (!what.empty()) fault(page, r, "a key", what + " (state " + std::to_string(r->State) + ")");
+    }
+
     std::vector<std::string> Faults;
     std::vector<std::string> LockedRows; // rows F4 does not release, one a try
-    int Tried = 0, Refused = 0, Taken = 0, Computed = 0, Valid = 0, Locked = 0;
+    int Tried = 0, Refused = 0, Taken = 0, Computed = 0, Valid = 0, Locked = 0, LockedKeys = 0;
 
 private:
     // F8 after a taken value: a valid result only with the value in range.

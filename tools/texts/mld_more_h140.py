@@ -104,4 +104,16 @@ M = {
                  "keinen eigenen Wert eingeben.",
             "The combustion air follows from the fuel and the flue-gas mass flow, and keeps following them as long as "
             "you enter no value of your own."),
+    # How a locked row is released where neither F4 nor the page says it
+    # (the end of the warning on a row that cannot be typed into): a default
+    # value in force (the check box's caption), a value the program
+    # computes, a row the choices before it leave without meaning.
+    98420: ("T", "Es gilt der Standardwert, solange \u00bb%%\u00ab angehakt ist. Nehmen Sie den Haken heraus, um einen "
+                 "eigenen Wert einzugeben.",
+            "The default value applies as long as \u201c%%\u201d is ticked. Clear the tick to enter a value of your own."),
+    98421: ("T", "Das Programm berechnet ihn aus anderen Eingaben. \u00c4ndern Sie diese, dann folgt er ihnen.",
+            "The program computes it from other inputs. Change those and it follows them."),
+    98422: ("T", "Er gilt nur f\u00fcr eine andere Wahl in den Zeilen davor. \u00c4ndern Sie die Wahl dort, um ihn "
+                 "einzugeben.",
+            "It applies only to another choice in the rows before it. Change that choice to enter it."),
 }

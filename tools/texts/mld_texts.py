@@ -74,7 +74,7 @@ M = {
 21000: ("2", "Dieser Wert kann hier nicht ge\u00e4ndert werden.", "This value cannot be changed here."),
 21001: ("2", "Dieser Wert wurde vom Programm berechnet und kann nicht ge\u00e4ndert werden.", "This value was computed by the program and cannot be changed."),
 21002: ("2", "Dieser Wert stammt aus dem Produktkatalog und kann nicht ge\u00e4ndert werden.", "This value comes from the product catalogue and cannot be changed."),
-21007: ("2", "Dieser Wert ist in dieser Programmausgabe gesperrt.", "This value is locked in this edition of the program."),
+21007: ("2", "Dieser Wert wird vom Programm festgelegt und kann hier nicht eingegeben werden.", "This value is set by the program and cannot be entered here."),
 21008: ("2", "Dieser Wert ergibt sich aus anderen Eingaben, bitte \u00e4ndern Sie diese.", "This value follows from other inputs, please change those."),
 21040: ("0", "Die Sprache wird gewechselt. Bitte warten ...", "Changing the language. Please wait ..."),
 21041: ("3", "Die Sprache %% konnte nicht geladen werden. Die bisherige Sprache bleibt eingestellt.", "The language %% could not be loaded. The previous language stays set."),

@@ -35,6 +35,32 @@ namespace {
 
 // Appended to the warning of a locked row that F4 releases.
 constexpr std::int64_t kMeldF4Releases = 96321;
+// Appended to the warning of a locked row where neither F4 nor the page
+// says how it is released: a default value in force (the caption of the
+// check box that keeps the defaults), a value the program computes, a row
+// the page greys because the choices before it leave it without meaning.
+constexpr std::int64_t kMeldDefaultInForce = 98420;
+constexpr std::int64_t kMeldComputedFromOthers = 98421;
+constexpr std::int64_t kMeldGreyedByChoice = 98422;
+// "Default values", the caption of the check box that keeps them.
+constexpr int kTextDefaultValues = 342;
+// State words: a value the program set (bit 0), a default value (bit 1),
+// one it computes or keeps as the default in force (bit 7), one that
+// follows from other inputs (bit 8, whose warning already says so).
+constexpr std::int32_t kStateSetByProgram = 1;
+constexpr std::int32_t kStateDefault = 2;
+constexpr std::int32_t kStateComputed = 128;
+constexpr std::int32_t kStateFollowsOthers = 256;
+
+// How the user releases a locked row whose page says nothing of it: empty
+// where the warning itself says it.
+std::string lock_way(std::int32_t state)
+{
+    if ((state & kStateSetByProgram) == 0) return f_MeldText(kMeldGreyedByChoice);
+    if ((state & kStateFollowsOthers) != 0 || (state & kStateComputed) == 0) return {};
+    if ((state & kStateDefault) != 0) return f_MeldTextFilled(kMeldDefaultInForce, {f_Text1(st[kTextDefaultValues])});
+    return f_MeldText(kMeldComputedFromOthers);
+}
 const vx::TColourScheme& scheme() { return vx::gForms.Colours; }
 
 // Publishes a list entry as the chosen row and the highlighted entry.
@@ -408,12 +434,15 @@ bool f_RowLockReleasable(std::int32_t state)
 
 void TMV::P_SetInputStateMeld()
 {
-    ::P_SetInputStateMeld(State | 1);
+    // A row its page greys keeps no lock of its own: its state word says
+    // nothing of why it takes no typing.
+    ::P_SetInputStateMeld((State & kStateSetByProgram) != 0 ? State : kStateSetByProgram);
     if (!MeldRec.pending) return;
     // The general warning says that the value cannot be typed; the page adds
     // what it follows from, and F4 releases it where the lock allows.
     std::string more = LockNote;
     if (f_RowLockReleasable(State)) more += (more.empty() ? "" : " ") + f_MeldText(kMeldF4Releases);
+    else if (more.empty()) more = lock_way(State);
     if (!more.empty()) MeldRec.text += " " + more;
 }
 
