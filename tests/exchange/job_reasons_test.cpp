@@ -168,10 +168,11 @@ TEST_F(JobReasons, EveryRoadNamesTheTrueReasonInTheProgramsLanguage)
          "Der Schl\u00fcssel \u00bbFOO\u00ab ist im Abschnitt \u00bb[Chimney]\u00ab unbekannt und wurde \u00fcbergangen.",
          "The key \u00bbFOO\u00ab is not known in the section \u00bb[Chimney]\u00ab and was passed over."},
         // Computed by the unattended roads only: a handed-over job is not.
-        // Each case without a result has its own line; the first is case 0.
+        // Each case without a result has its own line; the first is case 0. A gas
+        // boiler's vertical part is the "Abgasleitung" in German, as in its proof.
         {"no valid result", "[Project]\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=5000\n", true,
          "Die Ergebnisse sind nicht g\u00fcltig. Bitte pr\u00fcfen Sie die Eingaben und berechnen Sie das Projekt "
-         "erneut.;Lastfall 0, Schornstein: Die Berechnung ergab keinen g\u00fcltigen Wert f\u00fcr den "
+         "erneut.;Lastfall 0, Abgasleitung: Die Berechnung ergab keinen g\u00fcltigen Wert f\u00fcr den "
          "W\u00e4rmedurchgangskoeffizienten (k). Bitte pr\u00fcfen Sie Querschnitt, Wand und H\u00f6he dieses "
          "Abschnitts.",
          "The results are not valid. Please check the inputs and calculate the project again.;Load case 0, "
