@@ -53,8 +53,6 @@ bool f_NotEdition90_100_160();
 bool f_StandardNotVariant();
 // The program language is German and the edition is not an OEM edition.
 bool f_GermanNotOem();
-// The settings are not protected, or the administrator is logged in.
-bool f_SettingsUnlocked();
 // The export switch "/X" is above 0 and the fitting of node 1 is a junction.
 bool f_NodeProductCheck();
 

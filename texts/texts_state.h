@@ -91,7 +91,6 @@ struct TTextsState {
     TMeldRec MeldRec{};
     bool MeldAllowed = true;
     bool MeldDeferred = false;
-    bool MeldWarningOff = false;
     // Display of a pending message; installed by the message window. Without
     // one, f_ShowMeld records the message in MeldLog and answers MeldAnswer.
     std::function<bool(TMeldRec&, int buttons)> MeldDisplay;
@@ -162,7 +161,6 @@ inline std::vector<std::string>& ZulList = vx::gTexts.ZulList;
 inline std::vector<std::string>& MldList = vx::gTexts.MldList;
 inline TMeldRec& MeldRec = vx::gTexts.MeldRec;
 inline bool& MeldDeferred = vx::gTexts.MeldDeferred;
-inline bool& MeldWarningOff = vx::gTexts.MeldWarningOff;
 inline int& TermGender = vx::gTexts.TermGender;
 inline Arr2<std::int32_t, 0, 95, 1, 2>& DesignationNotes = vx::gTexts.DesignationNotes;
 inline std::string& DesignationNormName = vx::gTexts.DesignationNormName;

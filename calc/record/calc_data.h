@@ -87,12 +87,13 @@ struct TSchichtT {
 
 namespace vx {
 
-// What the result pages and the masonry heater's page sequence choose
-// between two builds of their pages: the result type and load shown. Set by
-// the pages, read by the pages and the printout; a run leaves it.
+// The page state the calculation holds: the load of the result summary
+// (code 1 or 2), read by the printout, which takes the other load for its
+// extra results; a run leaves it, and no page writes it (the result page's
+// summaries keep their own load choice, LoadChoice in ui/result_page.h).
+// The result page keeps its chosen row in its own state too, the masonry
+// heater's pages their step in the page navigation (ui/navigation.h).
 struct TCalcPageChoices {
-    std::int32_t TrolPageStep = 0;
-    TAuswahl ResultChoice{'A', 0, 1000, {}};
     TAuswahl ResultLoadChoice{'A', 0, 2, {}};
 };
 
@@ -160,8 +161,6 @@ inline std::int32_t& SectionCount = vx::gCalc.SectionCount;
 inline std::int32_t& IterationPass = vx::gCalc.IterationPass;
 inline Arr<TSectionState, 1, 950>& SectionState = vx::gCalc.SectionState;
 inline Arr2<std::uint8_t, 1, 950, 1, 2>& SectionOnceFlags = vx::gCalc.SectionOnceFlags;
-inline std::int32_t& TrolPageStep = vx::gCalc.Pages.TrolPageStep;
-inline TAuswahl& ResultChoice = vx::gCalc.Pages.ResultChoice;
 inline TAuswahl& ResultLoadChoice = vx::gCalc.Pages.ResultLoadChoice;
 inline TBDaten& BDaten = vx::gCalc.BDaten;
 inline TSchichtT& WallLayerTable = vx::gCalc.WallLayerTable;

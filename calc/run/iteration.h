@@ -23,13 +23,23 @@ struct TIterHistoryEntry {
 
 namespace vx {
 // What a heat generator's outlet values are worked out from at its flow in
-// a step (P_TakeOverHeaterValues): the flow and the nominal flow of its load,
-// and the case's inlet values the condensate split reads. Its part-load
-// curves and the fuel's settings stay while a case iterates (the curves are
-// preset per case before it iterates).
+// a step (P_TakeOverHeaterValues). Not in the key, for none changes while a
+// case iterates: its part-load curves (preset per case before it iterates),
+// the flue-gas settings and the condensing operation (held in TCaseFacts).
+// Only the flow changes from step to step. The other fields are fixed while
+// a case iterates too; they stay because the entry is kept per heat
+// generator, not per case, while the caller hands in the inlet record it
+// reads them from: a question with another inlet gets its own values.
 struct THeaterOutletKey {
-    double m = 0, mW = 0, RelFeu = 0, KondensGrad = 0, KondensGradWT = 0;
-    std::int32_t Load = 0, Fires = 0, Fuel = 0, Fan = 0;
+    double m = 0;             // kg/s  the flow of the step
+    double mW = 0;            // kg/s  the nominal flow of the load: the share of it and a fan's bound
+    double RelFeu = 0;        // the inlet's air humidity, read by the condensate split
+    double KondensGrad = 0;   // the inlet's condensate share, read by the condensate split
+    double KondensGradWT = 0; // the heat exchanger's condensate share, read by the condensate split
+    std::int32_t Load = 0;    // 1 nominal, 2 minimal: which of the inlet's values and curves
+    std::int32_t Fires = 0;   // the heat generator fires in the case: its curves give CO2, temperature and draught
+    std::int32_t Fuel = 0;    // the fuel: the condensate split and the CO2 bound with a fan
+    std::int32_t Fan = 0;     // a fan is chosen: the flow, CO2 and temperature are bounded
 };
 static_assert(sizeof(THeaterOutletKey) == 5 * sizeof(double) + 4 * sizeof(std::int32_t));
 // The outlet values of that flow: the flow (bounded with a fan), its share

@@ -1,9 +1,7 @@
 #include "chimney/pages/accessory_rows.h"
 
-#include "chimney/fan_options.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/window/main_buttons.h"
 #include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -98,13 +96,6 @@ void P_SKVMakerChosen() { maker_chosen(EDaten.KonzepE.SKV); }
 void P_VEVMakerChosen() { maker_chosen(EDaten.KonzepE.VEV); }
 void P_SKVTypeChosen() { type_chosen(EDaten.KonzepE.SKV); }
 void P_VEVTypeChosen() { type_chosen(EDaten.KonzepE.VEV); }
-
-void P_VEVPresenceChanged()
-{
-    P_DropVEVUnlessSingleLine();
-    P_UpdateHauptButtons(3);
-    P_AccessoryRowChanged();
-}
 
 void P_OutletFittingChosen()
 {

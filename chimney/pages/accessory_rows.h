@@ -11,7 +11,6 @@ void P_SKVMakerChosen();
 void P_VEVMakerChosen();
 void P_SKVTypeChosen();
 void P_VEVTypeChosen();
-void P_VEVPresenceChanged();
 void P_OutletFittingChosen();
 // The outlet fitting back to a plain outlet (kind 90) without loss.
 void P_ResetOutletFitting();

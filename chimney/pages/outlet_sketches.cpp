@@ -2,6 +2,7 @@
 
 #include "chimney/chimney_state.h"
 #include "chimney/outlet_position.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "print/print_service.h"
 #include "texts/table/markup.h"
@@ -95,7 +96,7 @@ public:
         const double l = cx - px(1), t = cy - py(1) + 1, r = cx + px(1), b = cy + py(1) + 1;
         std::vector<TPoint> p;
         for (int k = 0; k < 16; ++k) {
-            const double a = k * 3.14159265358979 / 8;
+            const double a = k * vx::kPi / 8;
             p.push_back({static_cast<int>(std::lround((l + r) / 2 + (r - l) / 2 * std::cos(a))),
                          static_cast<int>(std::lround((t + b) / 2 + (b - t) / 2 * std::sin(a)))});
         }

@@ -10,8 +10,7 @@ namespace vx {
 namespace {
 // The pi terms were held in extended precision; written out to more digits
 // than a double holds they round to the nearest double, not to the double
-// arithmetic of pi.
-constexpr double kPiF = 3.14159265358979323846;
+// arithmetic of pi (vx::kPi is pi itself).
 constexpr double kPi4Minus1 = -0.214601836602551690384;
 constexpr double kPi8 = 0.392699081698724154808;
 constexpr double kPi16 = 0.196349540849362077404;
@@ -102,13 +101,13 @@ double f_ShapePerimeter(std::int32_t code, double A, double B, double R)
     double u;
     switch (s) {
     case 1:
-    case 9: u = vx::kPiF * a; break;
-    case 2: u = vx::kPiF * a + 2 * (b - a); break;
+    case 9: u = vx::kPi * a; break;
+    case 2: u = vx::kPi * a + 2 * (b - a); break;
     case 3: u = 4 * a; break;
     case 4: u = 2 * (a + b); break;
     case 5: u = f_EllipsePerimeter(a, b); break;
-    case 111: u = vx::kPiF * (a + b); break;
-    case 113: u = vx::kPiF * a + 4 * b; break;
+    case 111: u = vx::kPi * (a + b); break;
+    case 113: u = vx::kPi * a + 4 * b; break;
     case 133: u = 4 * (a + b); break;
     default: u = 0; break; // 6, 7, 131 and unknown shapes
     }
@@ -128,7 +127,7 @@ double f_SizeFromArea(std::int32_t code, int which, double area, double ratio, d
     const double f = (which == 1 && f_RealLT(ratio, 1)) || (which == 2 && f_RealGT(ratio, 1)) ? ratio : 1 / ratio;
     double r;
     if (s == 1 || s == 2 || s == 9)
-        r = std::sqrt(4 * (area / k) * f / vx::kPiF);
+        r = std::sqrt(4 * (area / k) * f / vx::kPi);
     else if (s == 3 || s == 4)
         r = std::sqrt((area / k) * f);
     else

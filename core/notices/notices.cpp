@@ -99,13 +99,6 @@ void clear(THinweis& h)
 
 } // namespace
 
-void P_AddHinweisToList(std::int64_t number, int i, const std::vector<std::string>& arguments,
-                        std::int64_t suppressed)
-{
-    if (!general_index(i)) return;
-    add(HinweisListen[i], number, joined_arguments(arguments), suppressed, true);
-}
-
 void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std::vector<std::string>& arguments,
                   bool flag, std::int64_t suppressed)
 {
@@ -185,11 +178,6 @@ bool f_AnyHinweis()
     for (int i = 0; i <= 40; ++i)
         if (f_HinweisListUsed(i)) return true;
     return false;
-}
-
-void P_ClearHinweisList(int i)
-{
-    if (general_index(i)) clear(HinweisListen[i]);
 }
 
 void P_ClearAllHinweis()

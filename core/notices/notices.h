@@ -41,14 +41,11 @@ inline void reset_notices_state()
 // the first are passed over.
 void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std::vector<std::string>& arguments,
                   bool flag, std::int64_t suppressed);
-void P_AddHinweisToList(std::int64_t number, int i, const std::vector<std::string>& arguments,
-                        std::int64_t suppressed);
 std::string f_HinweisText(int i, bool two);
 std::string f_AllHinweisText(bool two, std::int32_t excluded);
 std::string f_HinweisExportText(std::int32_t excluded);
 bool f_HinweisListUsed(int i);
 bool f_AnyHinweis();
-void P_ClearHinweisList(int i);
 void P_ClearAllHinweis();
 
 // Combustion-air lists: network 1..30, kind 1..2; no duplicate test. Calls

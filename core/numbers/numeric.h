@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <span>
 #include <string_view>
 
@@ -20,7 +21,7 @@ namespace vx {
 // precision; the back factor is 180/pi to full precision.
 inline constexpr double kDegToRad = 0.01745329252;
 inline constexpr double kRadToDeg = 57.295779513082320877;
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = std::numbers::pi;
 } // namespace vx
 
 // ---- sign, clamping, step rounding ---------------------------------------

@@ -282,10 +282,7 @@ int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int3
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, cols, rows, band, true);
     PageCaptionOverride = f_WerzTitle(w, st[captionText], false);
-    if (step > 0) {
-        TrolPageStep = step;
-        vx::gNavigation.TrolPageGroupPos = step;
-    }
+    if (step > 0) vx::gNavigation.TrolPageGroupPos = step;
     P_CompleteHeaterData(w);
     P_PWToMagnitudeAndSign(w);
     return w;

@@ -191,7 +191,7 @@ void filled_dot(TCanvas& canvas, int x, int y, int rx, int ry, vx::widgets::TCol
 {
     std::vector<TPoint> dot;
     for (int k = 0; k < 16; ++k) {
-        const double a = k * 3.14159265358979 / 8;
+        const double a = k * vx::kPi / 8;
         dot.push_back({x + static_cast<int>(std::lround(rx * std::cos(a))),
                        y + static_cast<int>(std::lround(ry * std::sin(a)))});
     }

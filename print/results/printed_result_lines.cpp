@@ -210,15 +210,6 @@ void P_PrintGradeIcon(int y, const std::string& mark, double xMm)
     f_PrintPicto(y, x, n < 0 ? "ErgNOK" : "ErgOK", 7.0, true, true, 2);
 }
 
-void P_PrintGradeIconN(int y, const std::string& mark, double xMm)
-{
-    if (!pictures_in_results()) return;
-    const std::string name = f_GradeIconName(mark);
-    if (name.empty()) return;
-    double x = xMm;
-    f_PrintPicto(y, x, name, 3.5, false, false, 1);
-}
-
 namespace {
 
 // The overview of several heat generators is a grid of one-letter columns

@@ -32,8 +32,6 @@ std::string f_GradeOkIconName(const std::string& mark);
 // The pictogram "ErgNOK"/"ErgOK" 7 mm high, right-aligned at xMm, on a
 // whitened background in a frame (pictures in results on, mark not empty).
 void P_PrintGradeIcon(int y, const std::string& mark, double xMm);
-// The pictogram of f_GradeIconName 3.5 mm high, left-aligned at xMm.
-void P_PrintGradeIconN(int y, const std::string& mark, double xMm);
 
 // Report output: P_PrintResultLinesReport; any other output: the canvas.
 void P_PrintResultLines(const std::vector<std::string>& list, int& y, int pass, int listCode);

@@ -9,6 +9,7 @@
 #include "chimney/silencers.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
 #include "print/engine/titles.h"
@@ -227,7 +228,7 @@ public:
     {
         std::vector<TPoint> points;
         for (int i = 0; i < 24; ++i) {
-            const double a = i * 3.14159265358979 / 12;
+            const double a = i * vx::kPi / 12;
             points.push_back({ex(cx) + static_cast<int>(r * std::cos(a)), ey(cy) + static_cast<int>(r * std::sin(a))});
         }
         canvas_.PenColor = pen;
@@ -1061,7 +1062,7 @@ void P_DrawLandscape(TCanvas& canvas)
         const int cx = (t.Crown.Left + t.Crown.Right) / 2, cy = (t.Crown.Top + t.Crown.Bottom) / 2;
         const int r = (t.Crown.Right - t.Crown.Left) / 2;
         for (int i = 0; i < 32; ++i) {
-            const double a = i * 3.14159265358979 / 16;
+            const double a = i * vx::kPi / 16;
             crown.push_back({cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a))});
         }
         canvas.BrushColor = s.DrawShade[std::clamp(t.CrownColour, 1, 5)];

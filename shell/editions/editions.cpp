@@ -87,7 +87,6 @@ bool f_NotEdition90or100() { return code() != 90 && code() != 100; }
 bool f_NotEdition90_100_160() { return code() != 90 && code() != 100 && code() != 160; }
 bool f_StandardNotVariant() { return !f_OemEdition(); }
 bool f_GermanNotOem() { return f_LanguageGerman() && !f_OemEdition(); }
-bool f_SettingsUnlocked() { return !vx::gEdition.SettingsProtected || AdminLoggedIn; }
 
 bool f_NodeProductCheck()
 {

@@ -26,7 +26,6 @@ struct TEditionState {
     std::int32_t EditionCode = 0; // customer edition; 0 standard
     std::string CustomerNo;       // customer number of the installation
     std::string LoginCustomerNo;  // the configured customer number whose installations need a login
-    bool SettingsProtected = false; // settings pages locked for everybody but the administrator
     std::string EditionAddressLine;  // the edition firm's address line (edition 90)
     std::string MakerCompany;        // the maker's company name
     std::string MakerTown;           // the maker's postal code and town

@@ -281,18 +281,6 @@ void choose(TAuswahl& value, std::uint8_t page, std::int32_t code)
     f_SelectListValue(&value, f_PageHostForm(page), false, code);
 }
 
-// Warnings stay silent while an example is entered.
-class TExampleFlag {
-public:
-    TExampleFlag() : was_(MeldWarningOff) { MeldWarningOff = true; }
-    ~TExampleFlag() { MeldWarningOff = was_; }
-    TExampleFlag(const TExampleFlag&) = delete;
-    TExampleFlag& operator=(const TExampleFlag&) = delete;
-
-private:
-    bool was_;
-};
-
 void open_example_page(std::uint8_t page, std::int32_t item) { P_GotoPage(page, false, true, {}, 0, -1, item, -1); }
 
 // The filters of example variant 0..3: any product, one of the maker, one of
@@ -367,7 +355,6 @@ bool f_ApplyPortalHeater(int w, std::int32_t& category, std::int32_t& maker, std
 {
     w = std::clamp(w, 1, 30);
     if (!f_RandomPortalHeater(category, maker, type)) return false;
-    const TExampleFlag example;
     const TAuswahlCode kept = open_for_example({.MakerList = &UserCfg.WerzHerListe, .Filter = &UserCfg.WerzFilter});
     CurrentWerz = w;
     open_example_page(61, w);
@@ -388,7 +375,6 @@ bool f_ApplyPortalFlueSystem(int item, std::int32_t& category, std::int32_t& mak
 {
     item = std::clamp(item, 0, 95);
     if (!f_RandomPortalChimney(category, maker, type)) return false;
-    const TExampleFlag example;
     const TAuswahlCode kept = open_for_example({.MakerList = &UserCfg.SchoHerListe, .Filter = &UserCfg.AKFilter[2]});
     CurrentAKItem = item;
     open_example_page(103, item);

@@ -29,6 +29,7 @@
 #include "platform/widgets/application.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/editions/editions.h"
+#include "shell/shell_service.h"
 #include "shell/graphics/graf_timer.h"
 #include "shell/run/engine_connection.h"
 #include "shell/run/installation.h"
@@ -196,7 +197,8 @@ void show_splash()
     // 16. Live update is off: updates come with the system's packages.
     LiveUpdateResult = 0;
     if (UiVisible) {
-        P_ShowSplash(vx::gStartup.ApplicationTitle, 120, 170);
+        P_ShowSplash(vx::gStartup.ApplicationTitle, f_StartPictureHeight(), f_StartLabelTop(),
+                     f_ProgramPath(f_StartPicture()));
         if (TStartForm* s = vx::gForms.StartForm.get()) {
             s->Line1.SetCaption(f_StartSubtitle());
             s->Line2.SetCaption(f_StartFormLine1());

@@ -38,7 +38,6 @@ TEST(ChangeHandlers, EveryHandlerInvalidatesTheResults)
         {"P_VEVMakerChosen", P_VEVMakerChosen},
         {"P_SKVTypeChosen", P_SKVTypeChosen},
         {"P_VEVTypeChosen", P_VEVTypeChosen},
-        {"P_VEVPresenceChanged", P_VEVPresenceChanged},
         {"P_OutletFittingChosen", P_OutletFittingChosen},
         {"P_ResetOutletFitting", P_ResetOutletFitting},
         {"P_ASDChanged", P_ASDChanged},

@@ -163,7 +163,7 @@ TEST(FanRows, SecondFanOnlyOnASingleLine)
     EXPECT_TRUE(f_SingleLineInstallation());
     EDaten.KonzepE.VEVVorh = yes();
     EDaten.KonzepE.VEV.Hersteller = sel(3, "Maker");
-    P_VEVPresenceChanged();
+    P_DropVEVUnlessSingleLine();
     EXPECT_EQ(EDaten.KonzepE.VEVVorh.Code, 2);
 
     ProjectBuilder two;
@@ -171,12 +171,10 @@ TEST(FanRows, SecondFanOnlyOnASingleLine)
     EXPECT_FALSE(f_SingleLineInstallation());
     EDaten.KonzepE.VEVVorh = yes();
     EDaten.KonzepE.VEV.Hersteller = sel(3, "Maker");
-    ResultsValid = 1;
-    P_VEVPresenceChanged();
+    P_DropVEVUnlessSingleLine();
     EXPECT_EQ(EDaten.KonzepE.VEVVorh.Code, 1);
     EXPECT_EQ(EDaten.KonzepE.VEV.Hersteller.Code, -1);
     EXPECT_EQ(EDaten.KonzepE.VEV.Hersteller.Text, "");
-    EXPECT_EQ(ResultsValid, 0);
 
     ProjectBuilder none; // no strand yet counts as a single line
     EXPECT_TRUE(f_SingleLineInstallation());

@@ -431,42 +431,4 @@ TEST(PicturePixels, BoxFilterAveragesAndTheCornerColourTurnsWhite)
     EXPECT_EQ(c.pixel(1, 1), 0x000000u);
 }
 
-TEST_F(Titles, GradePictogramOfAResultLineIsSmallUnframedAndLeftAligned)
-{
-    // The library keeps its names in capitals.
-    std::string bytes;
-    for (const char* name : {"AW_ERGOK2", "AW_ERGNOK1"}) {
-        std::string n = name;
-        n.resize(16, ' ');
-        bytes += n + vx::widgets::encode_bmp24(square(16, 0x00FF00, 0x000000));
-    }
-    const std::string path = std::string(VX_TEST_TMP) + "/grades.bms";
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    BitmapList = std::make_unique<TvxBitmapList>(path, 10);
-    UserCfg.Drucker[1].PictoInErgebnis.Code = 2;
-    struct Case {
-        const char* mark;
-        bool picture;
-    };
-    for (const Case& c : {Case{"2", true}, Case{"#-1", true}, Case{"0", false}, Case{"#3", false}}) {
-        const auto calls = drawn([&c](int& y) {
-            if (DruCtrl.PassNo == 2) P_PrintGradeIconN(y, c.mark, 20);
-        });
-        const auto bitmaps = of(calls, "Bitmap");
-        EXPECT_TRUE(of(calls, "FrameRect").empty()) << c.mark;
-        ASSERT_EQ(bitmaps.size(), c.picture ? 1u : 0u) << c.mark;
-        if (!c.picture) continue;
-        // 3.5 mm at 300 dpi is 41 px: the 16 px picture twice, 4 px margin.
-        const int xp = DruCtrl.LeftX + f_MmToPixX(2, 20);
-        EXPECT_EQ(bitmaps[0].X, xp + 4) << c.mark;
-        EXPECT_EQ(bitmaps[0].X2 - bitmaps[0].X, 32) << c.mark;
-    }
-    UserCfg.Drucker[1].PictoInErgebnis.Code = 1; // pictures in results off
-    EXPECT_TRUE(of(drawn([](int& y) {
-                       if (DruCtrl.PassNo == 2) P_PrintGradeIconN(y, "2", 20);
-                   }),
-                   "Bitmap")
-                    .empty());
-}
-
 } // namespace

@@ -332,13 +332,6 @@ TEST_F(Editions, SettingsTopicsAndPredicates)
     EditionCode = 10;
     vx::gEdition.InterfaceMode10 = true;
     EXPECT_TRUE(f_WoskInterface10());
-
-    // Protected settings open for the administrator only.
-    EXPECT_TRUE(f_SettingsUnlocked());
-    vx::gEdition.SettingsProtected = true;
-    EXPECT_FALSE(f_SettingsUnlocked());
-    AdminLoggedIn = true;
-    EXPECT_TRUE(f_SettingsUnlocked());
 }
 
 TEST_F(Editions, CategoryAndFuelRules)

@@ -669,7 +669,6 @@ TEST_F(WithProgramData, HeatGeneratorExampleEntersTheProductOfItsVariant)
         EXPECT_EQ(UserCfg.WerzHerListe.Code, 2);
         EXPECT_EQ(UserCfg.WerzFilter.Art.Code, -1);
         EXPECT_EQ(UserCfg.WerzFilter.NurLieferbare.Code, 2);
-        EXPECT_FALSE(MeldWarningOff);
         // The product's sheet in the help window, then the example's message.
         EXPECT_TRUE(f_HelpWindowVisible());
         EXPECT_NE(help_text().find(w.Typ.Text), std::string::npos) << help_text();
@@ -729,7 +728,6 @@ TEST_F(WithProgramData, FlueSystemExampleEntersTheProductOnItsItem)
     EXPECT_EQ(a.Hersteller.Code, 5);
     EXPECT_EQ(a.Typ.Code, 1);
     EXPECT_EQ(UserCfg.SchoHerListe.Code, 2);
-    EXPECT_FALSE(MeldWarningOff);
     EXPECT_TRUE(f_HelpWindowVisible());
 }
 

@@ -31,7 +31,9 @@
 # scale, 273 K, is named once in core/units/units.h (vx::kCelsiusZero): no
 # source of the program (the engine, its domains and their pages, the
 # windows, the printout, the exchange) adds it to or takes it from a
-# temperature as a number.
+# temperature as a number. Pi is named once in core/numbers/numeric.h
+# (vx::kPi, the standard's std::numbers::pi): no source of the program
+# writes its digits out.
 # The page row lists named in row_lists below write their texts (st[...],
 # vx::text, text1), help topics (InfoIds), selection lists (ListIds) and messages
 # (f_MeldText, P_SetMeldById, P_ShowInfoText) by name: no bare number, alone
@@ -104,6 +106,12 @@ offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:spa
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
+# heaters/pages/surface_sketch.cpp is another line of work's file this round;
+# it leaves the exclusion when its sketch takes vx::kPi.
+# shellcheck disable=SC2046 # the folders are separate words
+program_code 'core/numbers/numeric\.h|heaters/pages/surface_sketch\.cpp' '(^|[^0-9.])3\.1415' \
+    $(echo "$folders" | sed 's/ tools.*//') |
+    sed 's/^/pi written out where core\/numbers\/numeric.h names it (vx::kPi): /' | grep . && bad=1
 row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp
     pages/settings_pages.cpp heaters/pages/flue_product_rows.cpp heaters/pages/heater_output_page.cpp
     chimney/pages/stabiliser_pages.cpp modules/pages/masonry_pass_pages.cpp

@@ -5,7 +5,7 @@
 # subscript, a bare result index or grade given to a row builder of the
 # result tables, a caption or symbol by number in a row of an evaluated value,
 # a bare result type and a bare notice list, a flue item range written out
-# and a shared physical constant or the Celsius zero written out, a bare
+# and a shared physical constant, the Celsius zero or pi written out, a bare
 # text, help topic, list or message number in a page row list it covers,
 # and pass
 # on the named forms and on the numbers in the headers that define the
@@ -55,6 +55,7 @@ CPP
 # The Celsius zero by name, a temperature that is 0 degC and a comment.
 cat > "$scratch/calc/run/named.cpp" <<'CPP'
 double t(double T) { return T - vx::kCelsiusZero; } // T - 273 in the formula
+double area(double D) { return vx::kPi * D * D / 4; } // 3.14159 * D * D / 4
 constexpr double kFrost = 273; // K
 CPP
 mkdir -p "$scratch/modules/pages" "$scratch/printout"
@@ -106,6 +107,8 @@ calc/run/planted.cpp|    return (Tmax + 273) / 2;|celsius zero written out where
 calc/run/planted.cpp|    g = code+273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): calc/run/planted.cpp:1:
 modules/pages/planted.cpp|    double tc = T - 273;|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): modules/pages/planted.cpp:1:
 printout/planted.cpp|    std::string t = plain(e.TW - 273, 1);|celsius zero written out where core/units/units.h names it (vx::kCelsiusZero): printout/planted.cpp:1:
+calc/run/planted.cpp|    const double A = 3.14159265358979 * D * D / 4;|pi written out where core/numbers/numeric.h names it (vx::kPi): calc/run/planted.cpp:1:
+ui/planted.cpp|    const double a = k * 3.1415926 / 8;|pi written out where core/numbers/numeric.h names it (vx::kPi): ui/planted.cpp:1:
 LINES
 # A page row list the check covers: its texts, help topics, lists and
 # messages by name pass (the soot-fire pages), each bare number is refused

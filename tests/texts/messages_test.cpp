@@ -165,17 +165,4 @@ TEST_F(MeldTest, DeferredMessageOnlyInDebugMode)
     EXPECT_TRUE(shown()[0].modal);
 }
 
-TEST_F(MeldTest, WarningRespectsTheGuideSwitch)
-{
-    st[113] = "((Werz1S))|Hinweis";
-    MeldWarningOff = true;
-    P_MeldWarning(20190);
-    EXPECT_TRUE(shown().empty());
-    MeldWarningOff = false;
-    P_MeldWarning(20190);
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].kind, mkWarning);
-    EXPECT_EQ(shown()[0].title, "Hinweis");
-}
-
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "support/env_testing.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -692,6 +693,32 @@ TEST_F(Forms, SplashShowsItsProgressInPercent)
     P_SplashStep(5);
     EXPECT_EQ(s.Bar.Position(), 23);
     EXPECT_EQ(s.Percent.Caption(), "100%");
+}
+
+// The edition's start picture fills the window when its file is there; the
+// lines stand where the edition's picture leaves room for them.
+TEST_F(Forms, SplashShowsTheEditionsStartPictureWhenItsFileExists)
+{
+    const std::string root = vx::testing::make_temp_root();
+    TBitmap picture;
+    picture.Width = 4;
+    picture.Height = 3;
+    picture.Pixels.assign(12, 0xff2040u);
+    const std::string file = root + "/vbx_STR.bmp";
+    vx::testing::write_whole(file, encode_bmp24(picture));
+    struct Case {
+        std::string file;
+        int width;
+    };
+    for (const Case& c : {Case{file, 4}, Case{root + "/vbx_STRJVR.bmp", 0}, Case{root + "/damaged.bmp", 0}, Case{"", 0}}) {
+        if (c.file.ends_with("damaged.bmp")) vx::testing::write_whole(c.file, "BM no picture");
+        P_ShowSplash("Vorbex", 142, 194, c.file);
+        const TStartForm& s = *vx::gForms.StartForm;
+        EXPECT_EQ(s.Picture.Picture().Width, c.width) << c.file;
+        if (c.width > 0) EXPECT_EQ(s.Picture.Picture().pixel(3, 2) & 0xffffffu, 0xff2040u);
+        EXPECT_EQ((TRect{s.Line1.Top(), s.Line2.Top(), s.Line3.Top(), s.Picture.Height()}), (TRect{142, 194, 218, 260}));
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Forms, TextsAreFittedWithTheFormsTextMetrics)

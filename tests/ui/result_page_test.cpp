@@ -671,7 +671,7 @@ TEST_F(ResultPage, RegimeChangeInvalidatesRecomputesAndShowsTheNewTable)
 TEST_F(ResultPage, InfoButtonShowsTheNoticesAndClearsTheFlags)
 {
     computed(scenario_a);
-    P_AddHinweisToList(40850, ResultSelection % 1000, {}, 0);
+    P_AddHinweis(40850, {ResultSelection % 1000}, {}, false, 0);
     TvxForm& f = open();
     ASSERT_TRUE(vx::gResultPage.InfoFlag);
     TDatSB* info = button(f, "SB_Info");

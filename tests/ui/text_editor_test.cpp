@@ -203,18 +203,4 @@ TEST_F(TextEditor, CaseTextFillsTheResultPane)
     EXPECT_FALSE(ResultTextFromCase);
 }
 
-TEST_F(TextEditor, WindowStandsCentredBelowTheMainWindow)
-{
-    TvxForm main;
-    FormTable[fkMain] = &main;
-    main.SetBounds(100, 50, 1000, 700);
-    TVCLForm& w = P_CreateVCLForm();
-    EXPECT_EQ(f_EditorTop(), 50 + 700);
-    EXPECT_EQ(f_EditorLeft(), 100 + (1000 - w.Width()) / 2);
-    main.SetBounds(0, 0, 1600, 900);
-    EXPECT_EQ(f_EditorTop(), 900);
-    EXPECT_EQ(f_EditorLeft(), (1600 - w.Width()) / 2);
-    FormTable[fkMain] = nullptr;
-}
-
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/records/working_records.h"
 #include "platform/regional/regional.h"
 #include "platform/regional/ui_language.h"
+#include "platform/richtext/rich_document.h"
 #include "platform/widgets/application.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -105,13 +106,7 @@ std::uint8_t f_LanguageCharset()
     return page_of(vx::text_language()).Charset;
 }
 
-std::u32string f_TextToWide(const std::string& text)
-{
-    std::u32string wide;
-    wide.reserve(text.size());
-    for (const char c : text) wide += vx::cp1252_to_unicode(static_cast<unsigned char>(c));
-    return wide;
-}
+std::u32string f_TextToWide(const std::string& text) { return vx::rt::from_cp1252(text); }
 
 bool f_InfoTextsAvailable()
 {

@@ -244,11 +244,6 @@ void P_MeldTextRefs(const std::string& title, const std::string& text)
     f_MeldTextOK(mkInformation, title, shown, "", {""});
 }
 
-void P_MeldWarning(std::int64_t id, TMeldWhere where)
-{
-    if (gTexts.MeldAllowed && !gTexts.MeldWarningOff) f_MeldOK(mkWarning, st[113], id, {}, where);
-}
-
 void P_SetInputStateMeld(std::int32_t f)
 {
     if ((f & 1) == 0) return;

@@ -34,7 +34,6 @@ bool f_MeldOKCancel(std::int32_t kind, const std::string& title, std::int64_t id
 TMeldChoice f_MeldYesNoBack(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
                             TMeldWhere where = TMeldWhere::current());
 void P_MeldTextRefs(const std::string& title, const std::string& text);
-void P_MeldWarning(std::int64_t id, TMeldWhere where = TMeldWhere::current());
 // Input row state flags word (bit 1: not editable; 2, 4, 128, 256 the reason).
 void P_SetInputStateMeld(std::int32_t rowStateFlags);
 // A deferred message waits for the message timer, which shows it (modally)

@@ -19,6 +19,7 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/navigation.h"
 #include "ui/page_switch.h"
 
 #include <cmath>
@@ -120,20 +121,6 @@ void P_RefreshEditorButtons()
 }
 
 int f_PaneWidth() { return round_int(kPixelsPerInch * 170 / 25.4); }
-
-int f_EditorTop()
-{
-    const TvxForm* main = FormTable[fkMain];
-    return main ? main->Top() + main->Height() : 0;
-}
-
-int f_EditorLeft()
-{
-    const TvxForm* main = FormTable[fkMain];
-    const TvxForm* editor = vx::gEditor.VCLForm.get();
-    if (!main) return 0;
-    return main->Left() + (main->Width() - (editor ? editor->Width() : 0)) / 2;
-}
 
 namespace vx {
 std::vector<std::string> case_text_lines(const std::string& caseList, int detailLevel, int testFlags)
@@ -509,7 +496,10 @@ void TVCLForm::DoClose(bool& allow)
 void TVCLForm::KeyDown(int& key, std::uint8_t shift)
 {
     TvxForm::KeyDown(key, shift);
-    if (key == kKeyEscape) {
+    // The global short-cut hook has the first say over the editor's own keys.
+    if (key != 0 && f_GlobalKey(key, shift)) {
+        key = 0;
+    } else if (key == kKeyEscape) {
         key = 0;
         Close();
     } else if (key == kKeyF1) {

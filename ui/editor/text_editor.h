@@ -97,5 +97,3 @@ TEditor* f_PaneOfIndex(int index);
 TVCLForm& P_CreateVCLForm();
 // 170 mm in screen pixels, rounded.
 int f_PaneWidth();
-int f_EditorTop();
-int f_EditorLeft();

@@ -1,6 +1,9 @@
 #include "ui/forms/host_forms.h"
 
+#include "core/files/file_utils.h"
+#include "platform/system/files.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/graphics.h"
 #include "texts/languages/languages.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
@@ -177,11 +180,16 @@ void P_CreateHostForms()
     gForms.FormsCreating = false;
 }
 
-void P_ShowSplash(const std::string& title, int pictureHeight, int labelTop)
+void P_ShowSplash(const std::string& title, int pictureHeight, int labelTop, const std::string& pictureFile)
 {
     if (!gForms.HasUserInterface) return;
     gForms.StartForm = std::make_unique<TStartForm>(title, pictureHeight, labelTop);
     TStartForm& s = *gForms.StartForm;
+    std::string bytes;
+    vx::widgets::TBitmap picture;
+    if (!pictureFile.empty() && vx::sys::is_file(pictureFile) && f_ReadFileToString(pictureFile, bytes, false) &&
+        vx::widgets::decode_bmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture))
+        s.Picture.SetPicture(picture);
     s.SetBounds((gForms.Metrics.ScreenWidth - s.Width()) / 2, (gForms.Metrics.ScreenHeight - s.Height()) / 2,
                 s.Width(), s.Height());
     s.Show();

@@ -89,8 +89,9 @@ public:
 // Creates the host forms in their order (the splash advances one step for
 // each).
 void P_CreateHostForms();
-// Shows the splash window (its bar appears with the first step).
-void P_ShowSplash(const std::string& title, int pictureHeight, int labelTop);
+// Shows the splash window (its bar appears with the first step), with the
+// edition's start picture when pictureFile is a BMP file that exists.
+void P_ShowSplash(const std::string& title, int pictureHeight, int labelTop, const std::string& pictureFile = {});
 // count steps of the splash bar, each shown with its percentage; nothing
 // without the user interface or once the bar is full.
 void P_SplashStep(int count);

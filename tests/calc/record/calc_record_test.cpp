@@ -208,16 +208,12 @@ TEST_F(CalcRecord, TwinCopyOfACaseIsIndependent)
 
 TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
 {
-    ResultChoice.Code = 5;
     ResultLoadChoice.Code = 1;
     vx::reset_calc_state();
-    EXPECT_EQ(ResultChoice.Code, 1000);
     EXPECT_EQ(ResultLoadChoice.Code, 2);
-    for (const TAuswahl* a : {&ResultChoice, &ResultLoadChoice}) {
-        EXPECT_EQ(a->Kind, 'A');
-        EXPECT_EQ(a->State, 0);
-        EXPECT_TRUE(a->Text.empty());
-    }
+    EXPECT_EQ(ResultLoadChoice.Kind, 'A');
+    EXPECT_EQ(ResultLoadChoice.State, 0);
+    EXPECT_TRUE(ResultLoadChoice.Text.empty());
 }
 
 // A clear keeps the storage for the next run: a case written again starts

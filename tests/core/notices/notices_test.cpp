@@ -33,20 +33,20 @@ protected:
 
 TEST_F(Notices, ListHoldsTwentyAndClearingMakesRoom)
 {
-    for (int n = 1; n <= 21; ++n) P_AddHinweisToList(100 + n, 5, {}, 0);
+    for (int n = 1; n <= 21; ++n) P_AddHinweis(100 + n, {5}, {}, false, 0);
     EXPECT_EQ(HinweisListen[5].Count, 20);
     EXPECT_EQ(HinweisListen[5].Numbers[20], 120);
-    P_ClearHinweisList(5);
+    P_ClearAllHinweis();
     EXPECT_FALSE(f_HinweisListUsed(5));
     EXPECT_EQ(HinweisListen[5].Numbers[1], 0);
-    P_AddHinweisToList(121, 5, {}, 0);
+    P_AddHinweis(121, {5}, {}, false, 0);
     EXPECT_EQ(HinweisListen[5].Numbers[1], 121);
 }
 
 TEST_F(Notices, DuplicatesPerListKind)
 {
-    P_AddHinweisToList(2, 0, {}, 0);
-    P_AddHinweisToList(2, 0, {}, 0);
+    P_AddHinweis(2, {0}, {}, false, 0);
+    P_AddHinweis(2, {0}, {}, false, 0);
     P_AddObTHinweis(2, {}, 0);
     P_AddObTHinweis(2, {}, 0);
     P_AddLvbHinweis(30, 2, 2, {}, 0);
@@ -101,7 +101,7 @@ TEST_F(Notices, SuppressionActsWithinItsListOnly)
     EXPECT_EQ(f_HinweisText(4, false), "Two\r\nTwelve");
     // Across lists each number is written once, from the first list showing it.
     EXPECT_EQ(f_AllHinweisText(false, 0), "One x\r\nSeven y\r\nTwo\r\nTwelve");
-    P_AddHinweisToList(2, 0, {}, -5);
+    P_AddHinweis(2, {0}, {}, false, -5);
     EXPECT_EQ(HinweisListen[0].Suppressed, "");
 }
 
@@ -119,8 +119,8 @@ TEST_F(Notices, ArgumentsFillPlaceholdersInOrder)
         {{}, "", "Three %% %% %%"},
     };
     for (const auto& c : cases) {
-        P_ClearHinweisList(0);
-        P_AddHinweisToList(3, 0, c.args, 0);
+        P_ClearAllHinweis();
+        P_AddHinweis(3, {0}, c.args, false, 0);
         EXPECT_EQ(HinweisListen[0].Arguments[1], c.stored);
         EXPECT_EQ(f_HinweisText(0, false), c.text) << c.stored;
     }
@@ -128,27 +128,27 @@ TEST_F(Notices, ArgumentsFillPlaceholdersInOrder)
 
 TEST_F(Notices, ExportForm)
 {
-    P_AddHinweisToList(12, 0, {}, 0);
-    P_AddHinweisToList(1, 0, {"a", "b"}, 0);
-    P_AddHinweisToList(7, 0, {"z"}, 0);
-    P_AddHinweisToList(2, 1, {}, 0); // not list 0: never exported
+    P_AddHinweis(12, {0}, {}, false, 0);
+    P_AddHinweis(1, {0}, {"a", "b"}, false, 0);
+    P_AddHinweis(7, {0}, {"z"}, false, 0);
+    P_AddHinweis(2, {1}, {}, false, 0); // not list 0: never exported
     // Key 1 is part of key 12 but is its own notice and stays.
     EXPECT_EQ(f_HinweisExportText(0), ";$T_Hinweis_12\r\n;$T_Hinweis_1;a;b\r\n;$T_Hinweis_7;z");
     EXPECT_EQ(f_HinweisExportText(7), ";$T_Hinweis_12\r\n;$T_Hinweis_1;a;b");
     // A number past 32 bits keeps its whole key.
-    P_AddHinweisToList(9000000001, 0, {}, 0);
+    P_AddHinweis(9000000001, {0}, {}, false, 0);
     EXPECT_EQ(f_HinweisExportText(12), ";$T_Hinweis_1;a;b\r\n;$T_Hinweis_7;z\r\n;$T_Hinweis_9000000001");
-    P_ClearHinweisList(0);
-    P_AddHinweisToList(12, 0, {}, 0);
-    P_AddHinweisToList(1, 0, {"a", "b"}, 0);
-    P_AddHinweisToList(7, 0, {"z"}, 0);
+    P_ClearAllHinweis();
+    P_AddHinweis(12, {0}, {}, false, 0);
+    P_AddHinweis(1, {0}, {"a", "b"}, false, 0);
+    P_AddHinweis(7, {0}, {"z"}, false, 0);
 
     JobEngineMode = true;
     EXPECT_EQ(f_HinweisExportText(0), "K12;Twelve\r\nK1;One a\r\nK7;Seven z");
     // Equal notice texts are written once.
     MldList.push_back("8;;one A");
     MldList.push_back("1000008;;K8");
-    P_AddHinweisToList(8, 0, {}, 0);
+    P_AddHinweis(8, {0}, {}, false, 0);
     EXPECT_EQ(f_HinweisExportText(12), "K1;One a\r\nK7;Seven z");
 }
 
@@ -157,7 +157,6 @@ TEST_F(Notices, OutOfRangeCallsAreHarmless)
     P_AddLvbHinweis(31, 1, 2, {}, 0);
     P_AddLvbHinweis(1, 0, 2, {}, 0);
     P_AddHinweis(2, {3, 41, -2}, {}, false, 0);
-    P_ClearHinweisList(99);
     P_ClearLvbHinweis(0, 1);
     EXPECT_EQ(f_HinweisText(41, false), "");
     EXPECT_EQ(f_LvbHinweisText(31, 1, false), "");

@@ -250,10 +250,10 @@ TEST_F(CalcSections, ANoticeEmptyAfterFillingIsSkippedButCountsAsPrinted)
     vx::gTexts.SyntheticMessages = false;
     vx::gTexts.MldList = {"500;;%%", "600;;Second %%", "92360;;Existing chimney"};
     vx::testing::UnwordedLookupsExpected ownCatalogue; // holds only the notices printed here
-    P_AddHinweisToList(500, 0, {""}, 0);
-    P_AddHinweisToList(600, 0, {"x"}, 0);
-    P_AddHinweisToList(500, 1, {"filled"}, 0);
-    P_AddHinweisToList(92360, 1, {}, 0);
+    P_AddHinweis(500, {0}, {""}, false, 0);
+    P_AddHinweis(600, {0}, {"x"}, false, 0);
+    P_AddHinweis(500, {1}, {"filled"}, false, 0);
+    P_AddHinweis(92360, {1}, {}, false, 0);
     UserCfg.DruErgAuchVorhS.Code = 1;
     const auto lines = report([](int& y) { P_PrintNoticeLists(y); });
     EXPECT_EQ(joined(lines), "<<<2>>>\n<<<Bold>>>T1184\tSecond x\n<<<0>>>\n\tExisting chimney\n<<<0>>>\n<<<0>>>\n") << joined(lines);
@@ -295,7 +295,7 @@ TEST_F(CalcSections, WarningsArePrintedOncePerMessage)
     // adds it there) is not repeated under the warnings; suppressed in the
     // notes, the warning carries it.
     CheckList = {line("200100", "700"), line("200300", "900")};
-    P_AddHinweisToList(900, 0, {}, 0);
+    P_AddHinweis(900, {0}, {}, false, 0);
     EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
               "<<<1>>>\n<<<Bold>>>T2603\tPlace: Element. M700 12 %%\n<<<0_1>>>\n"
               "\tPlace: Element\n<<<0_1>>>\n<<<0>>>\n");
