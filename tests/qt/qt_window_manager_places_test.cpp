@@ -54,6 +54,10 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
             EXPECT_EQ(frame.top(), mainFrame.bottom() + 1) << name << ": stands right below the main window's frame";
     }
     EXPECT_GT(pages, 1) << "a page and the graphics window are shown";
+    // A notice that stays while the program works (the language switch's,
+    // the printout's) stands below the key rows too.
+    if (QWidget* notice = MeldForm && MeldForm->Visible() ? view(MeldForm.get()) : nullptr; notice && notice->isVisible())
+        EXPECT_GT(notice->frameGeometry().top(), mainFrame.bottom()) << "the notice stands over the key rows";
 }
 
 TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLanguages)
@@ -97,7 +101,12 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
                                  UserCfg.Sprache.Code = 2;
                                  P_LanguageChanged();
                              }});
-        if (english) steps.push_back({"switch_notice", [] { return meld_waiting() || idle(); }, answer_messages});
+        if (english)
+            steps.push_back({"switch_notice", [] { return meld_waiting() || idle(); },
+                             [] {
+                                 expect_page_windows_clear_of_the_key_rows("switch_notice");
+                                 answer_messages();
+                             }});
         int before = 0;
         for (const auto& [name, page] : pages) {
             const std::string where = language + "_" + name;
