@@ -312,7 +312,8 @@ protected:
     }
 
 private:
-    // A decorated window tells the placement how much frame it has.
+    // A decorated window tells the placement how much frame it has; only a
+    // shown window has the frame the window manager draws around it.
     void report_frame()
     {
         if (!isWindow() || IsClient || !isVisible() || !windowHandle() || (windowFlags() & Qt::FramelessWindowHint))
