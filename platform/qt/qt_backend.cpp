@@ -312,10 +312,12 @@ protected:
     }
 
 private:
-    // A decorated window tells the placement how much frame it has.
+    // A decorated window tells the placement how much frame it has; only a
+    // shown window has the frame the window manager draws around it.
     void report_frame()
     {
-        if (!isWindow() || IsClient || !windowHandle() || (windowFlags() & Qt::FramelessWindowHint)) return;
+        if (!isWindow() || IsClient || !isVisible() || !windowHandle() || (windowFlags() & Qt::FramelessWindowHint))
+            return;
         const QMargins m = windowHandle()->frameMargins();
         if (!m.isNull()) report_window_frame({m.left(), m.top(), m.right(), m.bottom()});
     }
@@ -665,6 +667,14 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
             if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
             if (v->isWindow() && v->windowFlags() != flags) v->setWindowFlags(flags);
             v->setWindowModality(f.Modal ? Qt::ApplicationModal : Qt::NonModal);
+            // The window maps where the form stands. New title-bar icons make
+            // a new native window at the old one's frame corner, and a window
+            // manager that withdraws a window may leave it there too: shown
+            // from there, a page stood a title bar higher, over the main
+            // window's key row, and took that place as if the user had
+            // moved it.
+            const QRect placed(c.Left(), c.Top(), c.Width(), c.Height());
+            if (v->isWindow() && v->geometry() != placed) v->setGeometry(placed);
         }
         v->setVisible(c.Visible());
     }
@@ -796,6 +806,14 @@ int TQtBackend::menu_bar_height()
         impl_->menuBarHeight = probe.sizeHint().height();
     }
     return impl_->menuBarHeight;
+}
+
+widgets::TWindowFrame TQtBackend::frame_of(const widgets::TForm& form)
+{
+    QWidget* v = view_of(form);
+    if (!v || !v->isWindow() || !v->isVisible() || !v->windowHandle()) return {};
+    const QMargins m = v->windowHandle()->frameMargins();
+    return {m.left(), m.top(), m.right(), m.bottom()};
 }
 
 TPoint TQtBackend::screen_size()

@@ -37,6 +37,7 @@ public:
     int text_width(const widgets::TFont& font, const std::string& text) override;
     int text_height(const widgets::TFont& font) override;
     int menu_bar_height() override;
+    widgets::TWindowFrame frame_of(const widgets::TForm& form) override;
     TPoint screen_size() override;
     TPoint cursor_pos() override;
     void process_events(int max_ms) override;

@@ -519,6 +519,15 @@ void report_window_frame(const TWindowFrame& frame)
     if (first && gWindowMoves.FrameHandler) deliver([] { gWindowMoves.FrameHandler(); });
 }
 
+TWindowFrame window_frame_of(const TForm& form)
+{
+    if (app().Backend && form.Handle) {
+        const TWindowFrame own = app().Backend->frame_of(form);
+        if (own.Left != 0 || own.Top != 0 || own.Right != 0 || own.Bottom != 0) return own;
+    }
+    return gWindowMoves.Frame;
+}
+
 void deliver_move(TForm& form, int left, int top)
 {
     if (form.Left() == left && form.Top() == top) return;

@@ -6,6 +6,7 @@
 #include "platform/widgets/graphics.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/widgets/popup_menu.h"
+#include "platform/widgets/window_moves.h"
 
 #include <cstdint>
 #include <string>
@@ -96,6 +97,15 @@ public:
     virtual bool key_up_waiting() { return false; }
     // Height of a form's menu bar, which stands above its client area.
     virtual int menu_bar_height() { return 20; }
+    // The margins the window system draws around the form's window now
+    // (title bar, borders): a window that cannot be resized may have a
+    // thinner lower border than one that can. All zero while the window is
+    // not framed.
+    virtual TWindowFrame frame_of(const TForm& form)
+    {
+        (void)form;
+        return {};
+    }
     // The picture file becomes the icon of the application's windows; false
     // when the window system cannot load it.
     virtual bool set_application_icon(const std::string& file)

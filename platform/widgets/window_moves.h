@@ -38,4 +38,7 @@ bool window_frame_handler_set();
 // were known run the frame handler.
 void report_window_frame(const TWindowFrame& frame);
 inline const TWindowFrame& window_frame() { return gWindowMoves.Frame; }
+// The frame of the form's own window where the window system has framed it,
+// else the margins last reported.
+TWindowFrame window_frame_of(const TForm& form);
 } // namespace vx::widgets

@@ -216,7 +216,7 @@ void vx::place_below_main_window(const TRect& rectangle, int& left, int& top)
     const int width = rectangle.Right - rectangle.Left + frame.Left + frame.Right;
     left = main->Left() - frame.Left + (main->Width() + frame.Left + frame.Right - width) / 2;
     left = std::clamp(left, 0, std::max(0, ScreenWidth - width));
-    top = main->Top() + main->Height() + frame.Bottom;
+    top = main->Top() + main->Height() + window_frame_of(*main).Bottom;
 }
 
 THauptForm::~THauptForm()

@@ -490,15 +490,25 @@ void TvxForm::Ausrichten()
     if (FormKind == fkHelp && help_placement_mode() == 1 &&
         TargetHeight != (help_view() == 2 ? m.HelpWideHeight : m.HelpHeight))
         LayoutDone = false;
+    // The window system changes the main window's lower border when the
+    // window no longer may be resized (after the start): the windows placed
+    // by the old border are placed again, this one with them.
+    const int mainBorder = FormTable[fkMain] ? window_frame_of(*FormTable[fkMain]).Bottom : window_frame().Bottom;
+    if (FormKind != fkMain && gForms.MainBorderPlacedBy != mainBorder) {
+        const bool placedBefore = gForms.MainBorderPlacedBy >= 0;
+        gForms.MainBorderPlacedBy = mainBorder;
+        if (placedBefore) vx::place_forms_again();
+    }
     if (LayoutDone) return;
 
     bool withSize = true;
     const TMainRect main = main_rect();
     // The window system's frame lies outside the bounds: a window below the
-    // main window starts past the main window's lower border and its own
-    // title bar, so that the main window's tool rows stay in sight.
+    // main window starts past the main window's own lower border (one that
+    // cannot be resized may have a thinner one) and its own title bar, so
+    // that the main window's tool rows stay in sight.
     const TWindowFrame& frame = window_frame();
-    const int belowMain = main.Top + main.Height + frame.Bottom + frame.Top;
+    const int belowMain = main.Top + main.Height + mainBorder + frame.Top;
     if (CentreOnScreen) {
         TargetLeft = (m.ScreenWidth - Width()) / 2;
         TargetTop = (m.ScreenHeight - Height()) / 2;

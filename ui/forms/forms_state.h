@@ -47,6 +47,9 @@ struct TFormsState {
     bool MessageShownModally = false;
     bool LoginDialogUp = false;       // the login dialog is shown (page forms wait to be shown)
     std::uint32_t WindowsVersionCode = 0; // no Windows version: no frame allowances
+    // The main window's lower border the windows below it were placed by
+    // (-1 before the first placement).
+    std::int32_t MainBorderPlacedBy = -1;
 
     Arr<TvxForm*, 1, 17> FormTable{};
     TvxForm* CurrentForm = nullptr;
