@@ -4,6 +4,7 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/heaters/heater_value_states.h"
+#include "calc/predicates/heater_predicates.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/environment/protocol.h"
@@ -278,7 +279,13 @@ void read_project(const std::string& value, bool keepSame)
         // flue-gas values from the load) is derived before the job's lines
         // and the end of the job take every value as given.
         for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) P_CompleteHeaterData(w);
-        for (int i = 1; i <= 30; ++i) EDaten.WerzH[i] = EDaten.WerzE[i];
+        // A catalogue appliance keeps the sheet its file holds, as the
+        // opened project keeps it: what the job changes then follows from
+        // the sheet as it does on the heat-generator page (the working
+        // values taken for the sheet would scale a retyped output from
+        // itself).
+        for (int i = 1; i <= 30; ++i)
+            if (!f_WerzHasMakerType(i)) EDaten.WerzH[i] = EDaten.WerzE[i];
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;
         gAutomation.JobFoundProject.reset(); // the blocks after it start from this project

@@ -276,16 +276,15 @@ void rss_value(int n, int v)
     }
 }
 
-// A catalogue appliance's copy keeps the output of its sheet, as the
-// heat-generator page keeps it when the output is typed: the values the sheet
-// gives are then completed for the new output (scaled over it), where the same
-// output in both copies left the sheet's heat input and flue gas at the new
-// output. False (nothing set) for an appliance without a sheet output.
-bool catalogue_output(int n, int l, double x)
+// Whether heat generator n is a catalogue appliance whose copy holds its
+// sheet at load l. Its rows on the heat-generator pages edit the working
+// record only: the copy keeps the sheet, and the values the program derives
+// follow the typed ones over it (a new output scales the sheet's heat input
+// and flue gas to it). A job's value then goes where the page puts it; the
+// same value in both copies would make the sheet say what the job typed.
+bool catalogue_sheet(int n, int l)
 {
-    if (!f_WerzHasMakerType(n) || !f_RealGT(EDaten.WerzH[n].QN[l].Value, 0.0)) return false;
-    set_zahl(EDaten.WerzE[n].QN[l], x);
-    return true;
+    return f_WerzHasMakerType(n) && f_RealGT(EDaten.WerzH[n].QN[l].Value, 0.0);
 }
 
 bool heater_value(const std::string& key, const std::string& value, int iv, double x)
@@ -296,7 +295,8 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
     const bool loadOk = l == 1 || l == 2;
     auto perLoad = [&](Arr<TZahl, 1, 2> TWerzE::*field, double v) {
         if (!loadOk) return false;
-        both(n, [&](TWerzE& w, bool) { set_zahl((w.*field)[l], v); });
+        if (catalogue_sheet(n, l)) set_zahl((EDaten.WerzE[n].*field)[l], v);
+        else both(n, [&](TWerzE& w, bool) { set_zahl((w.*field)[l], v); });
         return true;
     };
     auto janein = [&](TAuswahlCode TWerzE::*field) {
@@ -347,7 +347,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         return true;
     }
     if (is(key, J::Fuel)) return heater_auswahl(n, &TWerzE::Brennstoff, iv, 6050), true;
-    if (is(key, J::QN)) return loadOk && catalogue_output(n, l, x) ? true : perLoad(&TWerzE::QN, x);
+    if (is(key, J::QN)) return perLoad(&TWerzE::QN, x);
     if (is(key, J::QF)) return perLoad(&TWerzE::QF, x);
     if (is(key, J::CO2)) return perLoad(&TWerzE::Co2W, x * 0.01);
     if (is(key, J::MW)) return perLoad(&TWerzE::mW, x * 0.001);

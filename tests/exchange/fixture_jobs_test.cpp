@@ -257,7 +257,11 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
 // does on the page. Each fixture whose first heat generator is sized by its
 // output (the masonry heater's output follows from its surface), entered by
 // hand or chosen from the catalogue (the example house: the sheet's values
-// follow the output).
+// follow the output), and three projects a user makes of them on the page
+// and saves, whose first heat generator is a catalogue appliance: the
+// example house's boiler set to 24 kW (its sheet says 30 kW), the boiler
+// beside the stove replaced by the catalogue's 24 kW condensing boiler, and
+// the thirty boilers by the catalogue's 24 kW boiler set to 20 kW.
 TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
 {
     struct Change {
@@ -313,14 +317,64 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             v.push_back(z->Value);
         return v;
     };
-    int compared = 0;
-    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
-        SCOPED_TRACE(fixture.file);
-        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+    // The heat generator of a data set chosen from the generic maker's
+    // catalogue list as the page chooses it, and its output typed. A line
+    // without a combustion-air connection drops the one a room-sealed
+    // installation has: the user ticks it again on the spigot page and types
+    // the outer pipe of the concentric connection around the outlet, 200 mm.
+    static const auto catalogue_type = [](int set, const char* list, int row) {
+        TWerzE& w = EDaten.WerzE[set];
+        vx::test::chosen(w.Hersteller, 5);
+        vx::test::choose_heater_type(set, list, row);
+        if (EDaten.KonzepE.Luftversorgung.Code == 2 && w.WLAVorh.Code != 2) {
+            w.WLAVorh.Code = 2;
+            P_WerzSpigotChanged();
+            w.QS[2] = vx::test::round_section(0.2);
+            P_WerzSpigot1Limited();
+        }
+    };
+    static const auto output = [](int set, double kW) {
+        CurrentWerz = set;
+        vx::test::typed(EDaten.WerzE[set].QN[2], kW);
+        P_WerzQNChanged();
+    };
+    struct Project {
+        const vx::test::ProjectFixture& fixture;
+        const char* saved; // the project changed on the page and saved, or null
+        void (*change)(int set);
+    };
+    const auto& f = vx::test::kProjectFixtures;
+    const Project projects[] = {
+        {f[0], nullptr, nullptr},
+        {f[1], nullptr, nullptr},
+        {f[2], nullptr, nullptr},
+        {f[3], nullptr, nullptr},
+        {f[4], nullptr, nullptr},
+        {f[0], "house_24kW.vbq", [](int set) { output(set, 24); }},
+        {f[1], "catalogue_condensing.vbq", [](int set) { catalogue_type(set, "200570", 2); }},
+        {f[4], "catalogue_thirty.vbq",
+         [](int set) {
+             catalogue_type(set, "200540", 3);
+             output(set, 20);
+         }},
+    };
+    int compared = 0, catalogue = 0;
+    for (const Project& project : projects) {
+        const vx::test::ProjectFixture& fixture = project.fixture;
+        std::string file = fixture.file, source = std::string(VX_FIXTURES_DIR) + "/projects/" + file;
+        SCOPED_TRACE(project.saved ? project.saved : fixture.file);
         fresh_engine(fixture);
         ASSERT_TRUE(f_LoadFile(source, '-', false));
         const int set = f_WerzSetOfLetter(1);
         ASSERT_GE(set, 1);
+        if (project.saved) {
+            project.change(set);
+            ASSERT_TRUE(f_WerzHasMakerType(set));
+            file = project.saved;
+            source = common() + "/" + file;
+            ASSERT_TRUE(f_SaveFile(source, '.', false));
+        }
+        if (f_WerzHasMakerType(set)) ++catalogue;
         if (!f_WerzSizedByQN(set) || EDaten.WerzE[set].QN[2].State == 129) continue;
         const auto opened = std::make_unique<TWerzE>(EDaten.WerzE[set]);
         // The job names the heat generators of the data set the page edits
@@ -329,7 +383,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
         // it has one (LAST=1); the nominal load's value follows (LAST=2).
         const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n" +
                                   (EDaten.WerzE[set].QNminAngegeben.Code == 2 ? "LAST=1\nLAST=2\n" : "");
-        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        if (!project.saved) fs::copy_file(source, common() + "/" + file, fs::copy_options::overwrite_existing);
         for (const Change& change : changes) {
             SCOPED_TRACE(change.name);
             // On the page: the project opened, the value typed, computed.
@@ -345,7 +399,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             const bool draft = f_UseEN133842Draft();
             fresh_engine(fixture);
             const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
-                                                "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block +
+                                                "[Project]\nREAD=" + file + "\n[Chimney]\n" + block +
                                                 change.line(*opened) + "\n");
             EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
             const TRunFacts job = facts_of_run();
@@ -362,7 +416,8 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             ++compared;
         }
     }
-    EXPECT_GE(compared, 4 * int(std::size(changes)));
+    EXPECT_GE(compared, 7 * int(std::size(changes)));
+    EXPECT_EQ(catalogue, 4);
 }
 
 // A block key's value is the set of elements its block serves, one
