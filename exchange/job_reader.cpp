@@ -22,6 +22,7 @@
 #include "exchange/job_value_check.h"
 #include "exchange/job_values.h"
 #include "exchange/text_export.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "platform/system/files.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
@@ -279,13 +280,13 @@ void read_project(const std::string& value, bool keepSame)
         // flue-gas values from the load) is derived before the job's lines
         // and the end of the job take every value as given.
         for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) P_CompleteHeaterData(w);
-        // A catalogue appliance keeps the sheet its file holds, as the
-        // opened project keeps it: what the job changes then follows from
-        // the sheet as it does on the heat-generator page (the working
-        // values taken for the sheet would scale a retyped output from
-        // itself).
-        for (int i = 1; i <= 30; ++i)
-            if (!f_WerzHasMakerType(i)) EDaten.WerzH[i] = EDaten.WerzE[i];
+        // Each heat generator keeps the catalogue copy its file holds, as
+        // the opened project keeps it: what the job changes then follows
+        // from a catalogue appliance's sheet as it does on the
+        // heat-generator page (the working values taken for the sheet would
+        // scale a retyped output from itself), and a type the job chooses
+        // finds the copy the page's choice finds (a line that leaves a value
+        // open keeps the copy's).
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;
         gAutomation.JobFoundProject.reset(); // the blocks after it start from this project
@@ -775,6 +776,7 @@ void reset_parse()
     s.JobNotices.clear();
     s.JobBlockSets.clear();
     s.JobFoundProject.reset();
+    s.JobTypesChosen.clear();
     s.JobFileCommands = 0;
     s.JobLine = 0;
     s.JobValuesHidden = false;
@@ -1084,6 +1086,16 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     }
     check_block_sets();
     keep_unnamed_elements();
+    // The installation, whole now, follows each appliance the job chose
+    // from the catalogue, as it follows one chosen on the heat-generator
+    // page (while a heat generator's block is read, the heat generators
+    // after it are not yet in the installation).
+    for (const std::int32_t n : gAutomation.JobTypesChosen) {
+        const int current = CurrentWerz;
+        CurrentWerz = n;
+        P_WerzTypeFollowed(n);
+        CurrentWerz = current;
+    }
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         // The values the program derives (marked as its own in the project

@@ -25,6 +25,7 @@
 #include "shell/start/startup.h"
 #include "support/damaged_projects.h"
 #include "support/env_testing.h"
+#include "support/fixtures_b98b.h"
 #include "support/fixtures_x99a.h"
 #include "support/language_files.h"
 #include "support/program_language.h"
@@ -418,6 +419,97 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
     }
     EXPECT_GE(compared, 7 * int(std::size(changes)));
     EXPECT_EQ(catalogue, 4);
+}
+
+// A job that gives a heat generator another catalogue type, or another
+// maker and one of its types, gets the appliance that choosing the same
+// line on the heat-generator page gives: the new line's sheet in the
+// catalogue copy, its values taken over and completed (part load, heat
+// input, flue gas, air), its outlet; not the old sheet under a new name.
+// The same run follows where the installation takes the appliance as it
+// is; in a room-sealed one the new line brings no combustion-air
+// connection, which the page's check asks for before it computes and a job
+// leaves to its sender.
+TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
+{
+    struct Case {
+        const char* name;
+        int fixture;       // in kProjectFixtures
+        const char* lines; // the job's lines in the heat generator's block
+        bool otherMaker;   // the page chooses the maker first
+        const char* list;  // the catalogue list and line the page chooses
+        int row;
+    } const cases[] = {
+        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2},
+        {"the boiler beside the stove: a maker and its 24 kW condensing boiler", 1,
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2},
+        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3},
+    };
+    // The chosen heat generator: its type, its working values and the sheet.
+    const auto appliance = [](int set) {
+        const TWerzE& w = EDaten.WerzE[set];
+        const TWerzE& h = EDaten.WerzH[set];
+        std::vector<double> v{double(w.Hersteller.Code), double(w.Typ.Code), double(w.Kategorie.Code),
+                              double(w.QNminAngegeben.Code), double(w.WLAVorh.Code)};
+        for (const TWerzE* r : {&w, &h})
+            for (int l = 1; l <= 2; ++l)
+                for (const TZahl* z : {&r->QN[l], &r->QF[l], &r->Eta[l], &r->Co2W[l], &r->mW[l], &r->TW[l], &r->PW[l]})
+                    v.push_back(z->Value);
+        for (const TZahl* z : {&w.O2W[2], &w.VW[2], &w.VbrLuft[2], &w.mVbrLuft[2], &w.Beta, &w.QS[1].QX})
+            v.push_back(z->Value);
+        return v;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[std::size_t(c.fixture)];
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        // On the page: the project opened, the maker and the type chosen,
+        // with the catalogues the program opens at its start.
+        fresh_engine(fixture);
+        vx::test::open_built_program_data(ProgramFolder);
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        const int set = f_WerzSetOfLetter(1);
+        ASSERT_GE(set, 1);
+        const std::vector<double> before = appliance(set);
+        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+        CurrentWerz = set;
+        if (c.otherMaker) {
+            vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
+            P_WerzMakerChosen();
+        }
+        vx::test::choose_heater_type(set, c.list, c.row);
+        const bool roomSealed = EDaten.KonzepE.Luftversorgung.Code == 2;
+        f_ComputeAll(false, "");
+        const TRunFacts page = facts_of_run();
+        const std::vector<double> onPage = appliance(set);
+        ASSERT_NE(onPage, before) << "the page changes the appliance";
+        // By a job that reads the project and names the maker and type,
+        // under the project's own rule of the 2013 draft.
+        const bool draft = f_UseEN133842Draft();
+        fresh_engine(fixture);
+        vx::test::open_built_program_data(ProgramFolder);
+        const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
+                                            "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block + c.lines);
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        const TRunFacts job = facts_of_run();
+        const std::vector<double> byJob = appliance(f_WerzSetOfLetter(1));
+        ASSERT_EQ(byJob.size(), onPage.size());
+        for (std::size_t i = 0; i < byJob.size(); ++i)
+            EXPECT_EQ(std::memcmp(&byJob[i], &onPage[i], sizeof(double)), 0)
+                << "value " << i << ": job " << byJob[i] << ", page " << onPage[i];
+        // Room-sealed: the page's check stops at the missing air connection.
+        if (roomSealed) {
+            EXPECT_FALSE(page.valid);
+            continue;
+        }
+        EXPECT_TRUE(page.valid);
+        EXPECT_EQ(job.valid, page.valid);
+        EXPECT_EQ(job.erg, page.erg);
+        std::string first;
+        EXPECT_EQ(job.values.size(), page.values.size());
+        EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+    }
 }
 
 // A block key's value is the set of elements its block serves, one
