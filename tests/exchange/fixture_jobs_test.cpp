@@ -425,7 +425,8 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
 // maker and one of its types, gets the appliance that choosing the same
 // line on the heat-generator page gives: the new line's sheet in the
 // catalogue copy, its values taken over and completed (part load, heat
-// input, flue gas, air), its outlet; not the old sheet under a new name.
+// input, flue gas, air), its outlet; not the old sheet under a new name. An
+// output given after the type stays, and the sheet's values follow it.
 // The same run follows where the installation takes the appliance as it
 // is; in a room-sealed one the new line brings no combustion-air
 // connection, which the page's check asks for before it computes and a job
@@ -439,11 +440,14 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         bool otherMaker;   // the page chooses the maker first
         const char* list;  // the catalogue list and line the page chooses
         int row;
+        double output;     // kW typed after the type, or 0
     } const cases[] = {
-        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2},
+        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0},
         {"the boiler beside the stove: a maker and its 24 kW condensing boiler", 1,
-         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2},
-        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3},
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0},
+        {"the boiler beside the stove: the 24 kW condensing boiler set to 20 kW", 1,
+         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20},
+        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0},
     };
     // The chosen heat generator: its type, its working values and the sheet.
     const auto appliance = [](int set) {
@@ -479,6 +483,10 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
             P_WerzMakerChosen();
         }
         vx::test::choose_heater_type(set, c.list, c.row);
+        if (c.output > 0) {
+            vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
+            P_WerzQNChanged();
+        }
         const bool roomSealed = EDaten.KonzepE.Luftversorgung.Code == 2;
         f_ComputeAll(false, "");
         const TRunFacts page = facts_of_run();
