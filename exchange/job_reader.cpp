@@ -22,7 +22,6 @@
 #include "exchange/job_value_check.h"
 #include "exchange/job_values.h"
 #include "exchange/text_export.h"
-#include "heaters/pages/heater_callbacks.h"
 #include "platform/system/files.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
@@ -1087,15 +1086,9 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     check_block_sets();
     keep_unnamed_elements();
     // The installation, whole now, follows each appliance the job chose
-    // from the catalogue, as it follows one chosen on the heat-generator
-    // page (while a heat generator's block is read, the heat generators
-    // after it are not yet in the installation).
-    for (const std::int32_t n : gAutomation.JobTypesChosen) {
-        const int current = CurrentWerz;
-        CurrentWerz = n;
-        P_WerzTypeFollowed(n);
-        CurrentWerz = current;
-    }
+    // from the catalogue (while a heat generator's block is read, the heat
+    // generators after it are not yet in the installation).
+    P_JobInstallationFollowsChosenTypes();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         // The values the program derives (marked as its own in the project

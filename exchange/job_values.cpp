@@ -306,6 +306,26 @@ bool catalogue_row(const TAwlIds& ids, std::int32_t code, TAuswRec& rec, std::st
     return false;
 }
 
+// The page's routines a job runs, with heat generator n as the current one
+// and without the message windows they open for a user at the page (a job
+// is answered in its answer file; nobody is there to close them).
+template <class F>
+void as_on_page(int n, F routine)
+{
+    struct Held {
+        int current = CurrentWerz;
+        bool messages = MeldAllowed;
+        ~Held()
+        {
+            CurrentWerz = current;
+            MeldAllowed = messages;
+        }
+    } held;
+    CurrentWerz = n;
+    MeldAllowed = false;
+    routine();
+}
+
 // The row published as the chosen one, as a selection list publishes the row
 // the user picks, and the page's choice routine of heat generator n run on it.
 void choose_row(int n, const TAuswRec& rec, const std::string& fields, void (*chosen)())
@@ -315,10 +335,7 @@ void choose_row(int n, const TAuswRec& rec, const std::string& fields, void (*ch
     ChosenRowTags = rec.SourceTag;
     ChosenRowExtraInfo = rec.Remark;
     ChosenRowInfo = fields;
-    const int current = CurrentWerz;
-    CurrentWerz = n;
-    chosen();
-    CurrentWerz = current;
+    as_on_page(n, chosen);
 }
 
 // A maker other than the heat generator's, chosen by a job: as on the
@@ -908,4 +925,9 @@ bool P_ParseJobValue(const std::string& key, const std::string& value)
         done = true;
     }
     return done;
+}
+
+void P_JobInstallationFollowsChosenTypes()
+{
+    for (const std::int32_t n : gAutomation.JobTypesChosen) as_on_page(n, [n] { P_WerzTypeFollowed(n); });
 }

@@ -497,9 +497,15 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         const bool draft = f_UseEN133842Draft();
         fresh_engine(fixture);
         vx::test::open_built_program_data(ProgramFolder);
+        // A loop whose program window shows messages (/A1): the page's
+        // routines open none for the job.
+        MeldAllowed = true;
+        vx::gTexts.MeldLog.clear();
         const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
                                             "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block + c.lines);
+        MeldAllowed = false;
         EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << vx::gTexts.MeldLog.front().text;
         const TRunFacts job = facts_of_run();
         const std::vector<double> byJob = appliance(f_WerzSetOfLetter(1));
         ASSERT_EQ(byJob.size(), onPage.size());
