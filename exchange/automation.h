@@ -112,6 +112,9 @@ struct TAutomationState {
     // The project as the job found it at its first block key, while the job
     // is read: a block starts from the records its elements had there.
     std::shared_ptr<const TEDaten> JobFoundProject;
+    // The heat generators (data sets) whose catalogue type the job chose:
+    // the installation follows each once the job is read.
+    std::vector<std::int32_t> JobTypesChosen;
     // The loop and the web engine remove a job only once its answer is on
     // the disk: the reader leaves it in its folder.
     bool KeepJobUntilAnswered = false;

@@ -4,6 +4,7 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/heaters/heater_value_states.h"
+#include "calc/predicates/heater_predicates.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/environment/protocol.h"
@@ -278,7 +279,13 @@ void read_project(const std::string& value, bool keepSame)
         // flue-gas values from the load) is derived before the job's lines
         // and the end of the job take every value as given.
         for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) P_CompleteHeaterData(w);
-        for (int i = 1; i <= 30; ++i) EDaten.WerzH[i] = EDaten.WerzE[i];
+        // Each heat generator keeps the catalogue copy its file holds, as
+        // the opened project keeps it: what the job changes then follows
+        // from a catalogue appliance's sheet as it does on the
+        // heat-generator page (the working values taken for the sheet would
+        // scale a retyped output from itself), and a type the job chooses
+        // finds the copy the page's choice finds (a line that leaves a value
+        // open keeps the copy's).
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;
         gAutomation.JobFoundProject.reset(); // the blocks after it start from this project
@@ -768,6 +775,7 @@ void reset_parse()
     s.JobNotices.clear();
     s.JobBlockSets.clear();
     s.JobFoundProject.reset();
+    s.JobTypesChosen.clear();
     s.JobFileCommands = 0;
     s.JobLine = 0;
     s.JobValuesHidden = false;
@@ -1077,6 +1085,10 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     }
     check_block_sets();
     keep_unnamed_elements();
+    // The installation, whole now, follows each appliance the job chose
+    // from the catalogue (while a heat generator's block is read, the heat
+    // generators after it are not yet in the installation).
+    P_JobInstallationFollowsChosenTypes();
     const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= heaters; ++w) {
         // The values the program derives (marked as its own in the project

@@ -23,6 +23,9 @@
 #include "core/text/text_helpers.h"
 #include "exchange/automation.h"
 #include "heaters/category_filter.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "heaters/value_takeover.h"
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
 #include "exchange/job_value_check.h"
@@ -32,12 +35,21 @@
 #include "ui/page_switch.h"
 #include "texts/lists/selection_lists.h"
 
+#include <algorithm>
 #include <cmath>
 
 using vx::gAutomation;
 using J = TJobKey;
 
 namespace {
+
+// The catalogue's list of makers (list 200000); a job gives a maker
+// by its number in it plus 2000.
+constexpr std::int32_t kMakerList = 200000;
+constexpr std::int32_t kMakerNumberBase = 2000;
+// The columns a catalogue line shows in its selection list; the values it
+// hands over follow them.
+constexpr int kCatalogueRowColumns = 10;
 
 void set_zahl(TZahl& z, double x)
 {
@@ -276,16 +288,96 @@ void rss_value(int n, int v)
     }
 }
 
-// A catalogue appliance's copy keeps the output of its sheet, as the
-// heat-generator page keeps it when the output is typed: the values the sheet
-// gives are then completed for the new output (scaled over it), where the same
-// output in both copies left the sheet's heat input and flue gas at the new
-// output. False (nothing set) for an appliance without a sheet output.
-bool catalogue_output(int n, int l, double x)
+// The line of catalogue code `code` in the lists `ids`, parsed, and its
+// fields from the 11th on (those a selection row hands over); false when no
+// list holds the code.
+bool catalogue_row(const TAwlIds& ids, std::int32_t code, TAuswRec& rec, std::string& fields)
 {
-    if (!f_WerzHasMakerType(n) || !f_RealGT(EDaten.WerzH[n].QN[l].Value, 0.0)) return false;
-    set_zahl(EDaten.WerzE[n].QN[l], x);
-    return true;
+    if (ids.empty() || code <= 0) return false;
+    P_FillWorkingList(ids, "", "", true);
+    for (const std::string& line : AwWorkList) {
+        if (line.empty() || line[0] == '#') continue;
+        P_ParseCatalogueLine(line, ids.front(), true, rec);
+        if (f_IsUndefined(rec.Value) || rec.Value != static_cast<double>(code)) continue;
+        fields = line;
+        for (int i = 1; i <= kCatalogueRowColumns; ++i) f_CutToken(fields, ";");
+        return true;
+    }
+    return false;
+}
+
+// The page's routines a job runs, with heat generator n as the current one
+// and without the message windows they open for a user at the page (a job
+// is answered in its answer file; nobody is there to close them).
+template <class F>
+void as_on_page(int n, F routine)
+{
+    struct Held {
+        int current = CurrentWerz;
+        bool messages = MeldAllowed;
+        ~Held()
+        {
+            CurrentWerz = current;
+            MeldAllowed = messages;
+        }
+    } held;
+    CurrentWerz = n;
+    MeldAllowed = false;
+    routine();
+}
+
+// The row published as the chosen one, as a selection list publishes the row
+// the user picks, and the page's choice routine of heat generator n run on it.
+void choose_row(int n, const TAuswRec& rec, const std::string& fields, void (*chosen)())
+{
+    ChosenRowNumber = rec.Value;
+    for (int c = 0; c <= 2; ++c) ChosenRowColumns[static_cast<std::size_t>(c)] = rec.Texts[c + 1];
+    ChosenRowTags = rec.SourceTag;
+    ChosenRowExtraInfo = rec.Remark;
+    ChosenRowInfo = fields;
+    as_on_page(n, chosen);
+}
+
+// A maker other than the heat generator's, chosen by a job: as on the
+// heat-generator page, the old maker's type goes with it.
+void heater_maker(int n, std::int32_t code)
+{
+    const bool other = EDaten.WerzE[n].Hersteller.Code != code;
+    heater_auswahl(n, &TWerzE::Hersteller, code, kMakerList);
+    TAuswRec rec;
+    std::string fields;
+    if (other && catalogue_row({kMakerList}, code, rec, fields)) choose_row(n, rec, fields, P_WerzMakerChosen);
+}
+
+// A catalogue type chosen by a job: its line fills the catalogue copy, and
+// the heat generator takes it over as the page's type row has it do (the
+// sheet's values, the part load completed, the outlet), where only the
+// type's number and name changed and the old sheet stayed; what the
+// installation takes from the appliance follows at the end of the job. A
+// type no list of the maker holds keeps its number only.
+void heater_type(int n, const TAwlIds& ids, std::int32_t code)
+{
+    TAuswRec rec;
+    std::string fields;
+    if (!catalogue_row(ids, code, rec, fields)) return;
+    AKFieldTable table;
+    P_WerzFieldPtrs(n, table);
+    // The heat-generator type lists are product lists.
+    P_SpreadCatalogueLine(table, fields, true);
+    choose_row(n, rec, fields, P_WerzTypeTakenOver);
+    auto& chosen = gAutomation.JobTypesChosen;
+    if (std::find(chosen.begin(), chosen.end(), n) == chosen.end()) chosen.push_back(n);
+}
+
+// Whether heat generator n is a catalogue appliance whose copy holds its
+// sheet at load l. Its rows on the heat-generator pages edit the working
+// record only: the copy keeps the sheet, and the values the program derives
+// follow the typed ones over it (a new output scales the sheet's heat input
+// and flue gas to it). A job's value then goes where the page puts it; the
+// same value in both copies would make the sheet say what the job typed.
+bool catalogue_sheet(int n, int l)
+{
+    return f_WerzHasMakerType(n) && f_RealGT(EDaten.WerzH[n].QN[l].Value, 0.0);
 }
 
 bool heater_value(const std::string& key, const std::string& value, int iv, double x)
@@ -296,7 +388,8 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
     const bool loadOk = l == 1 || l == 2;
     auto perLoad = [&](Arr<TZahl, 1, 2> TWerzE::*field, double v) {
         if (!loadOk) return false;
-        both(n, [&](TWerzE& w, bool) { set_zahl((w.*field)[l], v); });
+        if (catalogue_sheet(n, l)) set_zahl((EDaten.WerzE[n].*field)[l], v);
+        else both(n, [&](TWerzE& w, bool) { set_zahl((w.*field)[l], v); });
         return true;
     };
     auto janein = [&](TAuswahlCode TWerzE::*field) {
@@ -321,7 +414,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         heater_auswahl(n, &TWerzE::Kategorie, c, f_AwlIdWerzCategory());
         return true;
     }
-    if (is(key, J::ManufacturerNo)) return heater_auswahl(n, &TWerzE::Hersteller, iv - 2000, 200000), true;
+    if (is(key, J::ManufacturerNo)) return heater_maker(n, iv - kMakerNumberBase), true;
     if (is(key, J::Manufacturer)) {
         both(n, [&](TWerzE& w, bool) { w.Hersteller.Text = value, w.Hersteller.State = 0; });
         return true;
@@ -340,6 +433,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         w.Typ.Text = ids.empty() ? std::string() : f_AuswahlText(w.Typ, ids);
         w.Typ.State = 0;
         EDaten.WerzH[n].Typ = w.Typ;
+        heater_type(n, ids, iv);
         return true;
     }
     if (is(key, J::Model)) {
@@ -347,7 +441,7 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         return true;
     }
     if (is(key, J::Fuel)) return heater_auswahl(n, &TWerzE::Brennstoff, iv, 6050), true;
-    if (is(key, J::QN)) return loadOk && catalogue_output(n, l, x) ? true : perLoad(&TWerzE::QN, x);
+    if (is(key, J::QN)) return perLoad(&TWerzE::QN, x);
     if (is(key, J::QF)) return perLoad(&TWerzE::QF, x);
     if (is(key, J::CO2)) return perLoad(&TWerzE::Co2W, x * 0.01);
     if (is(key, J::MW)) return perLoad(&TWerzE::mW, x * 0.001);
@@ -831,4 +925,9 @@ bool P_ParseJobValue(const std::string& key, const std::string& value)
         done = true;
     }
     return done;
+}
+
+void P_JobInstallationFollowsChosenTypes()
+{
+    for (const std::int32_t n : gAutomation.JobTypesChosen) as_on_page(n, [n] { P_WerzTypeFollowed(n); });
 }

@@ -7,6 +7,10 @@
 // True when the key was acted upon.
 bool P_ParseJobValue(const std::string& key, const std::string& value);
 bool P_ParseEnvironmentValue(const std::string& key, const std::string& value, int intValue, double number);
+// Once the job is read: the installation follows each appliance whose
+// catalogue type the job chose, as it follows one chosen on the
+// heat-generator page.
+void P_JobInstallationFollowsChosenTypes();
 // Takes the next item of a ","-separated list (the list loses it) into out;
 // a compact item ("2K45") is expanded to count "/" kind "/" value.
 void P_ParseCodeList(std::string& list, const std::string& separator, std::string& out);

@@ -1,6 +1,7 @@
 #include "heaters/value_takeover.h"
 
 #include "core/numbers/numeric.h"
+#include "texts/lists/element_lists.h"
 
 #include <type_traits>
 
@@ -102,4 +103,23 @@ void P_AdoptByKind(const TValueRef& work, std::ptrdiff_t distance, bool refresh,
             }
         },
         work);
+}
+
+void P_SpreadCatalogueLine(const AKFieldTable& table, const std::string& fields, bool productList)
+{
+    // Any list id of the product lists' range (100001..299999) marks the
+    // fields as from a product list.
+    constexpr std::int32_t kAProductList = 100001;
+    TListElement e;
+    e.ListIds[1] = productList ? kAProductList : 0;
+    for (int i = 0; i <= 80; ++i) {
+        std::visit(
+            [&](auto r) {
+                if constexpr (std::is_same_v<decltype(r), std::monostate>) e.Links.emplace_back(TListLinkFree{});
+                else e.Links.emplace_back(r);
+            },
+            table[i]);
+    }
+    e.ChosenRow = fields;
+    f_ApplyListRowToElement(e, 0);
 }

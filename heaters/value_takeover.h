@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 // 81 slots of value records that a selection row governs; unused slots are empty.
@@ -52,3 +53,10 @@ void P_AdoptCode(TAuswahlCode& W, TAuswahlCode& B, bool refresh, bool copyState)
 // "D" selection, "C" code only, "R" number, "S" text; any other letter (or an
 // empty slot) does nothing.
 void P_AdoptByKind(const TValueRef& work, std::ptrdiff_t distance, bool refresh, bool copyState);
+
+// Writes the fields of a chosen catalogue line into the records of a
+// governed-field table, slot by slot (an empty slot takes a field and writes
+// nothing), as a selection row does with the line it was given, and marks
+// each (productList: the line comes from a product list). `fields` is the
+// line from the first field the table governs on.
+void P_SpreadCatalogueLine(const AKFieldTable& table, const std::string& fields, bool productList);

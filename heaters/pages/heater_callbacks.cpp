@@ -291,6 +291,12 @@ void P_WerzMakerChosen()
 
 void P_WerzTypeChosen()
 {
+    P_WerzTypeTakenOver();
+    P_WerzTypeFollowed(f_CurrentWerzNo());
+}
+
+void P_WerzTypeTakenOver()
+{
     TWerzE& w = werz();
     const int n = f_CurrentWerzNo();
     w.TypInfo.Text.clear();
@@ -325,6 +331,11 @@ void P_WerzTypeChosen()
         if (w.Hersteller.Code <= 0 && w.Typ.Code > 0)
             f_MeldOK(1, "", callback_message::NoMakerForType, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
     }
+}
+
+void P_WerzTypeFollowed(int n)
+{
+    if (!vx::valid_heater_number(n)) return;
     // The catalogue line brings its own air connection: with the air drawn
     // through the annular gap the connecting piece and the appliance keep
     // theirs. What the chosen appliance needs then follows: a fan that
@@ -335,7 +346,7 @@ void P_WerzTypeChosen()
     P_ConnectorsFollowAirInlet(n);
     P_DeriveAKRequirements();
     room_networks_follow_output(n);
-    w.BIVFeuKat.Code = -1;
+    EDaten.WerzE[n].BIVFeuKat.Code = -1;
     vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }

@@ -31,6 +31,13 @@ inline constexpr std::int64_t kMeldChooseMakerFirst = 96328;
 // typed that the catalogue replaces are named in a message; the own-appliance
 // line keeps every typed value and a type name typed before it.
 void P_WerzTypeChosen();
+// Its two steps: the heat generator takes the line over (the current one),
+// and then the installation follows the appliance chosen for heat generator
+// n (its connecting pieces and air inlet, the products' requirements, the
+// room's air network, the defaults). A job takes the first step where it
+// names the type and the second once the installation it describes is whole.
+void P_WerzTypeTakenOver();
+void P_WerzTypeFollowed(int n);
 void P_WerzFuelChosen();
 // Opens the heat-generator list page (67), the catalogue filter page (62)
 // and the steam page (64).

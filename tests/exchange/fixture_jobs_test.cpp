@@ -25,6 +25,7 @@
 #include "shell/start/startup.h"
 #include "support/damaged_projects.h"
 #include "support/env_testing.h"
+#include "support/fixtures_b98b.h"
 #include "support/fixtures_x99a.h"
 #include "support/language_files.h"
 #include "support/program_language.h"
@@ -257,7 +258,11 @@ TEST_F(FixtureJobs, AJobThatEditsTheProjectItReadComputesIt)
 // does on the page. Each fixture whose first heat generator is sized by its
 // output (the masonry heater's output follows from its surface), entered by
 // hand or chosen from the catalogue (the example house: the sheet's values
-// follow the output).
+// follow the output), and three projects a user makes of them on the page
+// and saves, whose first heat generator is a catalogue appliance: the
+// example house's boiler set to 24 kW (its sheet says 30 kW), the boiler
+// beside the stove replaced by the catalogue's 24 kW condensing boiler, and
+// the thirty boilers by the catalogue's 24 kW boiler set to 20 kW.
 TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
 {
     struct Change {
@@ -313,14 +318,64 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             v.push_back(z->Value);
         return v;
     };
-    int compared = 0;
-    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
-        SCOPED_TRACE(fixture.file);
-        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+    // The heat generator of a data set chosen from the generic maker's
+    // catalogue list as the page chooses it, and its output typed. A line
+    // without a combustion-air connection drops the one a room-sealed
+    // installation has: the user ticks it again on the spigot page and types
+    // the outer pipe of the concentric connection around the outlet, 200 mm.
+    static const auto catalogue_type = [](int set, const char* list, int row) {
+        TWerzE& w = EDaten.WerzE[set];
+        vx::test::chosen(w.Hersteller, 5);
+        vx::test::choose_heater_type(set, list, row);
+        if (EDaten.KonzepE.Luftversorgung.Code == 2 && w.WLAVorh.Code != 2) {
+            w.WLAVorh.Code = 2;
+            P_WerzSpigotChanged();
+            w.QS[2] = vx::test::round_section(0.2);
+            P_WerzSpigot1Limited();
+        }
+    };
+    static const auto output = [](int set, double kW) {
+        CurrentWerz = set;
+        vx::test::typed(EDaten.WerzE[set].QN[2], kW);
+        P_WerzQNChanged();
+    };
+    struct Project {
+        const vx::test::ProjectFixture& fixture;
+        const char* saved; // the project changed on the page and saved, or null
+        void (*change)(int set);
+    };
+    const auto& f = vx::test::kProjectFixtures;
+    const Project projects[] = {
+        {f[0], nullptr, nullptr},
+        {f[1], nullptr, nullptr},
+        {f[2], nullptr, nullptr},
+        {f[3], nullptr, nullptr},
+        {f[4], nullptr, nullptr},
+        {f[0], "house_24kW.vbq", [](int set) { output(set, 24); }},
+        {f[1], "catalogue_condensing.vbq", [](int set) { catalogue_type(set, "200570", 2); }},
+        {f[4], "catalogue_thirty.vbq",
+         [](int set) {
+             catalogue_type(set, "200540", 3);
+             output(set, 20);
+         }},
+    };
+    int compared = 0, catalogue = 0;
+    for (const Project& project : projects) {
+        const vx::test::ProjectFixture& fixture = project.fixture;
+        std::string file = fixture.file, source = std::string(VX_FIXTURES_DIR) + "/projects/" + file;
+        SCOPED_TRACE(project.saved ? project.saved : fixture.file);
         fresh_engine(fixture);
         ASSERT_TRUE(f_LoadFile(source, '-', false));
         const int set = f_WerzSetOfLetter(1);
         ASSERT_GE(set, 1);
+        if (project.saved) {
+            project.change(set);
+            ASSERT_TRUE(f_WerzHasMakerType(set));
+            file = project.saved;
+            source = common() + "/" + file;
+            ASSERT_TRUE(f_SaveFile(source, '.', false));
+        }
+        if (f_WerzHasMakerType(set)) ++catalogue;
         if (!f_WerzSizedByQN(set) || EDaten.WerzE[set].QN[2].State == 129) continue;
         const auto opened = std::make_unique<TWerzE>(EDaten.WerzE[set]);
         // The job names the heat generators of the data set the page edits
@@ -329,7 +384,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
         // it has one (LAST=1); the nominal load's value follows (LAST=2).
         const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n" +
                                   (EDaten.WerzE[set].QNminAngegeben.Code == 2 ? "LAST=1\nLAST=2\n" : "");
-        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        if (!project.saved) fs::copy_file(source, common() + "/" + file, fs::copy_options::overwrite_existing);
         for (const Change& change : changes) {
             SCOPED_TRACE(change.name);
             // On the page: the project opened, the value typed, computed.
@@ -345,7 +400,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             const bool draft = f_UseEN133842Draft();
             fresh_engine(fixture);
             const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
-                                                "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block +
+                                                "[Project]\nREAD=" + file + "\n[Chimney]\n" + block +
                                                 change.line(*opened) + "\n");
             EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
             const TRunFacts job = facts_of_run();
@@ -362,7 +417,113 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             ++compared;
         }
     }
-    EXPECT_GE(compared, 4 * int(std::size(changes)));
+    EXPECT_GE(compared, 7 * int(std::size(changes)));
+    EXPECT_EQ(catalogue, 4);
+}
+
+// A job that gives a heat generator another catalogue type, or another
+// maker and one of its types, gets the appliance that choosing the same
+// line on the heat-generator page gives: the new line's sheet in the
+// catalogue copy, its values taken over and completed (part load, heat
+// input, flue gas, air), its outlet; not the old sheet under a new name. An
+// output given after the type stays, and the sheet's values follow it.
+// The same run follows where the installation takes the appliance as it
+// is; in a room-sealed one the new line brings no combustion-air
+// connection, which the page's check asks for before it computes and a job
+// leaves to its sender.
+TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
+{
+    struct Case {
+        const char* name;
+        int fixture;       // in kProjectFixtures
+        const char* lines; // the job's lines in the heat generator's block
+        bool otherMaker;   // the page chooses the maker first
+        const char* list;  // the catalogue list and line the page chooses
+        int row;
+        double output;     // kW typed after the type, or 0
+    } const cases[] = {
+        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0},
+        {"the boiler beside the stove: a maker and its 24 kW condensing boiler", 1,
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0},
+        {"the boiler beside the stove: the 24 kW condensing boiler set to 20 kW", 1,
+         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20},
+        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0},
+    };
+    // The chosen heat generator: its type, its working values and the sheet.
+    const auto appliance = [](int set) {
+        const TWerzE& w = EDaten.WerzE[set];
+        const TWerzE& h = EDaten.WerzH[set];
+        std::vector<double> v{double(w.Hersteller.Code), double(w.Typ.Code), double(w.Kategorie.Code),
+                              double(w.QNminAngegeben.Code), double(w.WLAVorh.Code)};
+        for (const TWerzE* r : {&w, &h})
+            for (int l = 1; l <= 2; ++l)
+                for (const TZahl* z : {&r->QN[l], &r->QF[l], &r->Eta[l], &r->Co2W[l], &r->mW[l], &r->TW[l], &r->PW[l]})
+                    v.push_back(z->Value);
+        for (const TZahl* z : {&w.O2W[2], &w.VW[2], &w.VbrLuft[2], &w.mVbrLuft[2], &w.Beta, &w.QS[1].QX})
+            v.push_back(z->Value);
+        return v;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[std::size_t(c.fixture)];
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        // On the page: the project opened, the maker and the type chosen,
+        // with the catalogues the program opens at its start.
+        fresh_engine(fixture);
+        vx::test::open_built_program_data(ProgramFolder);
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        const int set = f_WerzSetOfLetter(1);
+        ASSERT_GE(set, 1);
+        const std::vector<double> before = appliance(set);
+        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+        CurrentWerz = set;
+        if (c.otherMaker) {
+            vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
+            P_WerzMakerChosen();
+        }
+        vx::test::choose_heater_type(set, c.list, c.row);
+        if (c.output > 0) {
+            vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
+            P_WerzQNChanged();
+        }
+        const bool roomSealed = EDaten.KonzepE.Luftversorgung.Code == 2;
+        f_ComputeAll(false, "");
+        const TRunFacts page = facts_of_run();
+        const std::vector<double> onPage = appliance(set);
+        ASSERT_NE(onPage, before) << "the page changes the appliance";
+        // By a job that reads the project and names the maker and type,
+        // under the project's own rule of the 2013 draft.
+        const bool draft = f_UseEN133842Draft();
+        fresh_engine(fixture);
+        vx::test::open_built_program_data(ProgramFolder);
+        // A loop whose program window shows messages (/A1): the page's
+        // routines open none for the job.
+        MeldAllowed = true;
+        vx::gTexts.MeldLog.clear();
+        const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
+                                            "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block + c.lines);
+        MeldAllowed = false;
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << vx::gTexts.MeldLog.front().text;
+        const TRunFacts job = facts_of_run();
+        const std::vector<double> byJob = appliance(f_WerzSetOfLetter(1));
+        ASSERT_EQ(byJob.size(), onPage.size());
+        for (std::size_t i = 0; i < byJob.size(); ++i)
+            EXPECT_EQ(std::memcmp(&byJob[i], &onPage[i], sizeof(double)), 0)
+                << "value " << i << ": job " << byJob[i] << ", page " << onPage[i];
+        // Room-sealed: the page's check stops at the missing air connection.
+        if (roomSealed) {
+            EXPECT_FALSE(page.valid);
+            continue;
+        }
+        EXPECT_TRUE(page.valid);
+        EXPECT_EQ(job.valid, page.valid);
+        EXPECT_EQ(job.erg, page.erg);
+        std::string first;
+        EXPECT_EQ(job.values.size(), page.values.size());
+        EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+    }
 }
 
 // A block key's value is the set of elements its block serves, one

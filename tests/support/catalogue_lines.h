@@ -39,23 +39,9 @@ inline std::string catalogue_line(const std::string& file, const std::string& bl
 // given (state 21 for a product list, else 5).
 inline void apply_catalogue_line(const std::string& line, int first, const AKFieldTable& fields, bool productList)
 {
-    // Any list id in the product lists' range (100001..299999) marks the
-    // fields as from a product list.
-    constexpr std::int32_t kAProductList = 100001;
-    TListElement e;
-    e.ListIds[1] = productList ? kAProductList : 0;
-    for (int i = 0; i <= 80; ++i) {
-        std::visit(
-            [&](auto r) {
-                if constexpr (std::is_same_v<decltype(r), std::monostate>) e.Links.emplace_back(TListLinkFree{});
-                else e.Links.emplace_back(r);
-            },
-            fields[i]);
-    }
     std::string rest = line;
     for (int i = 1; i < first; ++i) f_CutToken(rest, ";");
-    e.ChosenRow = rest;
-    f_ApplyListRowToElement(e, 0);
+    P_SpreadCatalogueLine(fields, rest, productList);
 }
 
 // Heat generator w (a data set) with line `row` of the catalogue's heat
