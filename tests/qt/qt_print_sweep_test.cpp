@@ -867,6 +867,14 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
             names.emplace(n[2].str(), "run title");
         if (std::regex_search(text, n, std::regex("(^|[\n\f])(\\S+) " + utf8(f_Text1(st[94])) + ":", icase)))
             names.emplace(n[2].str(), "overview heading");
+        // The air routing through an annular gap names it too ("Ringspalt
+        // von Verbindungsstück und Schornstein" beside "Abgasleitung"), where
+        // the gap is not the connecting piece's own.
+        const std::string lines = std::regex_replace(text, std::regex("\\s+"), " ");
+        if ((std::regex_search(lines, n, std::regex("Ringspalt von \\S+ und (\\S+?)[,.]?( |$)")) ||
+             std::regex_search(lines, n, std::regex("Ringspalt de[sr] (\\S+?)s?[,.]?( |$)"))) &&
+            n[1].str().rfind("Verbindungsst", 0) != 0)
+            names.emplace(n[1].str(), "air routing");
         EXPECT_LE(names.size(), 1u) << [&] {
             std::string s;
             for (const auto& [name, where] : names) s += name + " (" + where + ") ";
