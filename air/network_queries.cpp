@@ -104,14 +104,43 @@ void P_ToggleAlterRaumBez()
 
 // ---- summary texts ----------------------------------------------------------------------------
 
+namespace {
+
+// The user's language code of German.
+constexpr int kGermanLanguage = 1;
+
+// The item that follows another in a list joined by commas: English writes
+// it in lower case ("Windows, air connections, opening to the outside"),
+// German keeps the capital of its nouns, and a word whose second letter is
+// a capital (an abbreviation) stays as it stands in every language.
+std::string continued_item(const std::string& item)
+{
+    if (UserCfg.Sprache.Code == kGermanLanguage || item.size() < 2 || vx::cp_upper(item[1]) == item[1]) return item;
+    return f_LowerFirst(item);
+}
+
+// The items joined by commas, the empty ones left out.
+std::string comma_list(const std::vector<std::string>& items)
+{
+    std::vector<std::string> joined;
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        if (!joined.empty()) joined.push_back(", ");
+        joined.push_back(joined.empty() ? item : continued_item(item));
+    }
+    return f_JoinTexts(joined);
+}
+
+} // namespace
+
 void P_RaumFensterSummary(int a, std::string& out)
 {
     out.clear();
     if (a < 1 || a > 30) return;
     const TRaumE& r = EDaten.LvbE[a].RaumE[1];
-    if (f_RaumHasFenster(a, 1)) out = f_Text(st[833]);
-    if (f_LvbHasALD(a)) out = f_JoinTexts({out, ", ", f_Text(st[168])});
-    if (r.RZulArtE.Code != -1) out = f_JoinTexts({out, ", ", f_AuswahlText(r.RZulArtE, {11110})});
+    out = comma_list({f_RaumHasFenster(a, 1) ? f_Text(st[833]) : std::string(),
+                      f_LvbHasALD(a) ? f_Text(st[168]) : std::string(),
+                      r.RZulArtE.Code != -1 ? f_AuswahlText(r.RZulArtE, {11110}) : std::string()});
     if (out.empty()) out = f_TextNotStated();
 }
 

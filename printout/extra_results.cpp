@@ -36,6 +36,27 @@ int result_case_index()
     return c >= 0 && c <= 123 ? c : 0;
 }
 
+// Messages 98740 and 98741: the load the temperatures through the wall are
+// computed for, alone or with every heat generator of the chimney.
+constexpr int kWallTemperaturesAtNominalLoad = 98740, kWallTemperaturesAllAtNominalLoad = 98741;
+
+// The load index of nominal heat output (1 is the lowest).
+constexpr int kNominalLoad = 2;
+
+// The sentence under the wall temperatures that names their load case (the
+// main case, at nominal heat output, so that they are not read against the
+// temperature condition's table, whose case and place differ) and their gas
+// temperature, the one entering each section. Empty when the case is not
+// one of nominal heat output for every heat generator in operation.
+std::string wall_temperature_load(int c)
+{
+    const int heaters = f_WerzCount();
+    for (int w = 1; w <= heaters; ++w)
+        if (f_WerzIsConnected(w) && (f_CaseLoadIndex(c, w) != kNominalLoad || !f_WerzActiveInCase(c, w)))
+            return {};
+    return f_MeldText(heaters > 1 ? kWallTemperaturesAllAtNominalLoad : kWallTemperaturesAtNominalLoad);
+}
+
 // The additional values of a case in their stored order: 0 outlet area,
 // 1 outlet velocity, 2 entry velocity, 3 outlet density, 4 entry density,
 // 5 sound level, 6 and 7 the velocities at 258 K and 288 K, 8 sum of the
@@ -128,6 +149,7 @@ void P_PrintWallTemperatureSection(int& y, bool)
         const bool report = f_IsReportOutput(0);
         P_PrintTitle1(y, st[2164], {"ZusErg"});
         P_PrintParagraph(y, f_MeldText(40860), pass, 0);
+        P_PrintParagraph(y, wall_temperature_load(c), pass, 0);
         report_line(y, "<<<1>>>");
         const auto layer_row = [&](const std::string& label, const std::string& thickness, double kelvin) {
             std::string first = thickness;

@@ -251,7 +251,7 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
         if ((c == '.' || c == ',') && is_digit_at(k - 1) && is_digit_at(k + 1)) return true;
         if (c == '-' && is_digit_at(k + 1) && (is_blank_at(k - 1) || s[static_cast<std::size_t>(k - 1)] == '('))
             return true;
-        return c == ' ' && is_digit_at(k - 1) && !is_blank_at(k + 1) && !is_digit_at(k + 1);
+        return f_BlankTiesNumberToUnit(s, static_cast<std::size_t>(k));
     };
     auto same_text_at = [&](std::size_t p, std::string_view what) {
         if (p + what.size() > s.size()) return false;

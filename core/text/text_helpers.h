@@ -10,6 +10,7 @@
 // text_case.h, never the C locale.
 #include "core/values/value_records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +60,31 @@ void P_RemoveBlanks(std::string& text);
 std::string f_WrapText(std::string_view text, int maxLen);
 std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr, std::string_view breakChars,
                                 int maxLen);
+
+// True when the blank at index at ties the number before it to the word after
+// it, its unit ("16.5 Pa", "-6,3 Pa", "41 m³/h", "(24 kW"): a line is never broken
+// there, neither in the columns above nor by a writer that measures its
+// lines. The number is the whole word before the blank (digits with their
+// separators, after an opening bracket or a sign), so "word1 word2" breaks;
+// the word after it is anything but another number. The text is anything
+// indexed by characters that compare with '0'..'9' and ' ' (a string, a wide
+// string, the wrap routine's units).
+template <class Text>
+bool f_BlankTiesNumberToUnit(const Text& text, std::size_t at)
+{
+    const auto at_k = [&](std::size_t k) { return static_cast<long>(text[k]); };
+    const auto digit = [&](std::size_t k) { return at_k(k) >= '0' && at_k(k) <= '9'; };
+    const auto blank = [&](std::size_t k) { return at_k(k) == ' ' || at_k(k) == '\t'; };
+    if (at == 0 || at + 1 >= text.size() || at_k(at) != ' ' || !digit(at - 1) || blank(at + 1) ||
+        digit(at + 1))
+        return false;
+    std::size_t from = at;
+    while (from > 0 && (digit(from - 1) || at_k(from - 1) == '.' || at_k(from - 1) == ',')) --from;
+    if (from == at || !digit(from)) return false;
+    if (from > 0 && (at_k(from - 1) == '-' || at_k(from - 1) == '+')) --from;
+    if (from > 0 && at_k(from - 1) == '(') --from;
+    return from == 0 || blank(from - 1);
+}
 
 // ---- code pages and umlauts ----------------------------------------------------
 

@@ -250,22 +250,8 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
         if (value.find("[@") == std::string::npos && value.find('\t') == std::string::npos && room > 0 &&
             (breaks || (canvas.TextWidth(value) > room && value.find(' ') != std::string::npos))) {
             std::vector<std::string> parts;
-            for (const std::string& own : split_value_lines(value)) {
-                std::string part, rest = own;
-                while (!rest.empty()) {
-                    const std::size_t blank = rest.find(' ');
-                    const std::string word = rest.substr(0, blank);
-                    rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
-                    const std::string wider = part.empty() ? word : part + " " + word;
-                    if (!part.empty() && canvas.TextWidth(wider) > room) {
-                        parts.push_back(part);
-                        part = word;
-                    } else {
-                        part = wider;
-                    }
-                }
-                if (!part.empty()) parts.push_back(part);
-            }
+            for (const std::string& own : split_value_lines(value))
+                for (std::string& part : f_BreakToWidth(own, room)) parts.push_back(std::move(part));
             for (std::size_t i = 0; i < parts.size(); ++i)
                 P_PrintLine(y, (i == 0 ? line : std::string()) + "\t[@N]" + parts[i], false, false);
             return;
@@ -420,7 +406,9 @@ std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
     };
     std::size_t from = 0;
     while (from < text.size()) {
+        // A number and its unit stay on one line.
         std::size_t end = text.find(' ', from);
+        while (end != std::string::npos && f_BlankTiesNumberToUnit(text, end)) end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(from, end - from);
         from = end + 1;

@@ -1,5 +1,6 @@
 #include "print/engine/rich_layout.h"
 
+#include "core/text/text_helpers.h"
 #include "print/engine/letter_fields.h"
 
 #include <algorithm>
@@ -132,8 +133,11 @@ private:
                 k = e;
                 continue;
             }
+            // A number and its unit are one word.
             std::size_t e = k;
-            while (e < hi && text[e] != U' ' && text[e] != rt::kTab && text[e] != rt::kLineBreak) ++e;
+            while (e < hi && (text[e] != U' ' || f_BlankTiesNumberToUnit(text, e)) && text[e] != rt::kTab &&
+                   text[e] != rt::kLineBreak)
+                ++e;
             if (!word(text, formats, k, e, start)) return false;
             k = e;
         }

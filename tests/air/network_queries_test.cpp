@@ -76,6 +76,41 @@ TEST_F(AirNetworks, SummaryOfARoomWithoutWaysStillShowsItsCategory)
     EXPECT_NE(out.find("T72: " + f_TextNotStated()), std::string::npos);
 }
 
+// The room's supply ways read as one list: English writes the items after
+// the first in lower case ("Windows, air connections"), German keeps its
+// nouns' capitals, and an abbreviation keeps its capitals in both.
+TEST_F(AirNetworks, TheSupplyWaysOfARoomReadAsOneList)
+{
+    struct Case {
+        int language;
+        const char *windows, *connections, *want;
+    } const cases[] = {
+        {2, "Windows", "Air connections", "Windows, air connections"},
+        {2, "Windows", "ALD connections", "Windows, ALD connections"},
+        {1, "Fenster", "Luftverbindungen", "Fenster, Luftverbindungen"},
+    };
+    room(1, 1).xRFenVorhE = yes();
+    net(1).RALDVorhE = yes();
+    const int language = UserCfg.Sprache.Code;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        UserCfg.Sprache.Code = c.language;
+        vx::gTexts.st[833] = c.windows;
+        vx::gTexts.st[168] = c.connections;
+        std::string out;
+        P_RaumFensterSummary(1, out);
+        EXPECT_EQ(out, c.want);
+    }
+    // The first item keeps its capital also where it is not the windows.
+    UserCfg.Sprache.Code = 2;
+    room(1, 1).xRFenVorhE = no();
+    vx::gTexts.st[168] = "Air connections";
+    std::string out;
+    P_RaumFensterSummary(1, out);
+    EXPECT_EQ(out, "Air connections");
+    UserCfg.Sprache.Code = language;
+}
+
 TEST_F(AirNetworks, ResultLineFillsTheAreaOfTheSupplyOpening)
 {
     vx::gTexts.st[766] = "Free area";

@@ -225,6 +225,31 @@ TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
     }
 }
 
+// A number keeps its unit on its line: "16.5" at a line's end over "Pa" at
+// the next one's start reads as a value without a unit. Lists of numbers and
+// a number followed by another still break between them.
+TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
+{
+    start_drawing();
+    constexpr int kChar = 20; // px a character on the recording canvas
+    struct Case {
+        const char* text;
+        int chars; // the width in characters
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {"a positive pressure of 16.5 Pa at nominal", 28, {"a positive pressure of", "16.5 Pa at nominal"}},
+        {"F\xF6rderdruck von 16,5 Pa bei", 22, {"F\xF6rderdruck von", "16,5 Pa bei"}},
+        {"volume flow 41 m\xB3/h, its map", 14, {"volume flow", "41 m\xB3/h, its", "map"}},
+        {"at -6.3 Pa and 20 \xB0" "C", 8, {"at", "-6.3 Pa", "and", "20 \xB0" "C"}},
+        {"heat generators 1, 2 and 3", 17, {"heat generators", "1, 2 and 3"}},
+        {"cases 1 2 3 4", 9, {"cases 1 2", "3 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(f_BreakToWidth(c.text, c.chars * kChar), c.lines);
+    }
+}
+
 // A value of words wider than the rest of the line goes on in lines of its
 // own at its tab stop and never past the right margin.
 TEST_F(LinePrinter, AValueWiderThanTheLineWrapsAtItsTabStop)

@@ -3,6 +3,7 @@
 #include "print_test_support.h"
 
 #include "core/files/file_utils.h"
+#include "core/text/text_helpers.h"
 #include "platform/richtext/rtf.h"
 #include "print/engine/letter_fields.h"
 #include "print/engine/rich_layout.h"
@@ -265,6 +266,36 @@ TEST_F(RichPages, ParagraphsKeepTheSubscriptsOfTheirSymbols)
 
     ASSERT_TRUE(run_job(3, [&](int& y) { P_PrintParagraph(y, "limit t[@T+]g[@T-] kept", 2, 0); }));
     EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"limit tg kept"}));
+}
+
+// A paragraph never parts a value from its unit, whether it goes through the
+// rich text or, naming a symbol, through the line printer: wherever the
+// line's end falls (the words before the value grow letter by letter), no
+// line ends in the number with its unit on the next.
+TEST_F(RichPages, ParagraphsKeepAValueWithItsUnit)
+{
+    const std::string sentences[] = {
+        "must deliver a positive pressure of 16.5 Pa at nominal heat output",
+        "the limit temperature t[@T+]g[@T-] of 16.5 Pa at nominal heat output",
+    };
+    for (const std::string& sentence : sentences)
+        for (int lead = 0; lead < 40; ++lead) {
+            SCOPED_TRACE(sentence + " after " + std::to_string(lead));
+            printer.Calls.clear();
+            const std::string text = words(12) + " " + std::string(static_cast<std::size_t>(lead), 'x') + " " + sentence;
+            print_counted([&](int& y) {
+                for (int pass = 1; pass <= 2; ++pass)
+                    if (f_BlockPass(pass, y)) P_PrintParagraph(y, text, pass, 0);
+            });
+            bool whole = false;
+            for (const TPrintCall& c : texts_on(1)) {
+                const std::string t = vx::trim_blanks(c.Text);
+                EXPECT_FALSE(t.size() >= 4 && t.compare(t.size() - 4, 4, "16.5") == 0) << joined_texts();
+                EXPECT_FALSE(t.rfind("Pa ", 0) == 0) << joined_texts();
+                whole = whole || t.find("16.5 Pa") != std::string::npos;
+            }
+            EXPECT_TRUE(whole) << joined_texts();
+        }
 }
 
 TEST_F(RichPages, EditorPanesPrintFilledOnTheCanvasAndUnfilledElsewhere)

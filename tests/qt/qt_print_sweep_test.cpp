@@ -614,6 +614,26 @@ void expect_page_one_closed_up(const std::vector<TWord>& words)
             << "blank paper after line " << k << " of page 1, at " << lines[k - 1] / kPtPerMm << " mm";
 }
 
+// No value is parted from its unit at a line's end: a line that ends in a
+// number over a line that begins with a unit ("... 16.5" / "Pa at nominal
+// heat output") reads as a value without a unit and a sentence that starts
+// with one.
+void expect_values_keep_their_units(const std::string& text)
+{
+    static const std::regex number("(^|\\s)[-+(]?[0-9][0-9.,]*$");
+    static const std::regex unit("^(Pa|hPa|mbar|kW|W|K|\xC2\xB0" "C|m|mm|cm|m\xC2\xB2|m\xC2\xB3|m\xC2\xB3/h|m\xC2\xB3/s|"
+                                 "g/s|kg/h|kg/s|m/s|%|dB\\(A\\)|dB)($|[\\s.,;:)])");
+    std::string previous;
+    std::istringstream lines(std::regex_replace(text, std::regex("\f"), "\n"));
+    for (std::string line; std::getline(lines, line); previous = line) {
+        const std::string end = previous.substr(0, previous.find_last_not_of(" \t") + 1);
+        const std::string start = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        EXPECT_FALSE(std::regex_search(end, number) && std::regex_search(start, unit))
+            << "a value parted from its unit: \"" << end.substr(end.size() > 60 ? end.size() - 60 : 0) << "\" / \""
+            << start.substr(0, 40) << "\"";
+    }
+}
+
 // The words of every graded row of the printed result tables agree with its
 // mark, so that a row reads as one statement: a column headed by a question
 // is answered by the mark ("Yes" beside a passing grade, "No" beside a
@@ -750,6 +770,7 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
         EXPECT_EQ(at, std::string::npos)
             << hole << " in: " << flat.substr(at < 80 ? 0 : at - 80, 160);
     }
+    expect_values_keep_their_units(text);
     std::smatch m;
     EXPECT_FALSE(std::regex_search(flat, m, std::regex("\\[[0-9]{3,}\\]"))) << m.str(0);
     EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
@@ -846,6 +867,14 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
             names.emplace(n[2].str(), "run title");
         if (std::regex_search(text, n, std::regex("(^|[\n\f])(\\S+) " + utf8(f_Text1(st[94])) + ":", icase)))
             names.emplace(n[2].str(), "overview heading");
+        // The air routing through an annular gap names it too ("Ringspalt
+        // von Verbindungsstück und Schornstein" beside "Abgasleitung"), where
+        // the gap is not the connecting piece's own.
+        const std::string lines = std::regex_replace(text, std::regex("\\s+"), " ");
+        if ((std::regex_search(lines, n, std::regex("Ringspalt von \\S+ und (\\S+?)[,.]?( |$)")) ||
+             std::regex_search(lines, n, std::regex("Ringspalt de[sr] (\\S+?)s?[,.]?( |$)"))) &&
+            n[1].str().rfind("Verbindungsst", 0) != 0)
+            names.emplace(n[1].str(), "air routing");
         EXPECT_LE(names.size(), 1u) << [&] {
             std::string s;
             for (const auto& [name, where] : names) s += name + " (" + where + ") ";

@@ -291,7 +291,9 @@ AIR_ROUTING = [
     (11, "raumluftabh\u00e4ngig", "room-air dependent"),
     (12, "raumluftabh\u00e4ngig, Luft \u00fcber Zuluftleitung in den Aufstellraum",
      "room-air dependent, air through a duct into the installation room"),
-    (21, "raumluftunabh\u00e4ngig, Ringspalt von Verbindungsst\u00fcck und Schornstein",
+    # The vertical part is named as the project names it ("Schornstein",
+    # "Abgasleitung" in a gas or oil project of several heat generators).
+    (21, "raumluftunabh\u00e4ngig, Ringspalt von Verbindungsst\u00fcck und ((SchornX3S))",
      "room-sealed, annular gap of connecting piece and chimney"),
     (22, "raumluftunabh\u00e4ngig, Luft im Ringspalt des Verbindungsst\u00fccks",
      "room-sealed, air in the annular gap of the connecting piece"),
@@ -301,7 +303,7 @@ AIR_ROUTING = [
      "room-sealed, air through the outer wall"),
     (25, "raumluftunabh\u00e4ngig, Luft \u00fcber eigene Luftleitung",
      "room-sealed, air through its own air duct"),
-    (26, "raumluftunabh\u00e4ngig, Luft im Ringspalt des Schornsteins",
+    (26, "raumluftunabh\u00e4ngig, Luft im Ringspalt ((SchornX2S,,des))",
      "room-sealed, air in the annular gap of the chimney"),
 ]
 

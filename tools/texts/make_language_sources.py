@@ -116,8 +116,11 @@ def selection_lists(taken):
         de, en = de[:1].upper() + de[1:], en[:1].upper() + en[1:]
         check(de, "list text")
         check(en, "list text")
+        # A German row may name the project's term ("((SchornX3S))": the
+        # chimney, or the flue of a gas project), which the list expands where
+        # it shows the row; English has one word for each part.
         for bad in ("$", "|", "//", "((", "[["):
-            if bad in de or bad in en:
+            if (bad in de and bad != "((") or bad in en:
                 raise SystemExit(f"list text holds {bad!r}: {de!r} / {en!r}")
         if de == en:
             return de

@@ -17,4 +17,10 @@ M = {
     # setting): the caption of the parts' row and of the schematic's switch.
     97630: ("T", "Die Anlagenskizze wird nicht gedruckt. Zum Einschalten unter \u201e%%\u201c das Feld \u201e%%\u201c ankreuzen.",
             "The schematic is not printed. To print it, open \u201c%%\u201d and tick \u201c%%\u201d."),
+    # Under the temperatures through the wall: the load they are computed
+    # for, and that their gas temperature is the one entering the section.
+    98740: ("T", "Die Temperaturen gelten bei Nennw\u00e4rmeleistung f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",
+            "The temperatures apply at nominal heat output, for the flue gas as it enters each section."),
+    98741: ("T", "Die Temperaturen gelten, wenn alle ((Werz1P)) mit Nennw\u00e4rmeleistung in Betrieb sind, f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",
+            "The temperatures apply with all heat generators in operation at nominal heat output, for the flue gas as it enters each section."),
 }

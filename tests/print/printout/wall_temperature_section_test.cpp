@@ -63,6 +63,7 @@ TEST_F(WallTemperatureSection, ListsTheProfileOfEverySectionFromTheTopDown)
     // layer and the surroundings.
     EXPECT_EQ(text, "T2164\n"
                     "M40860 %% %%\n"
+                    "M98740 %% %%\n"
                     "T94 2\n"
                     "   T428\t\t" + t(423) + "\n"
                     "   T32\t\t" + t(393) + "\n"
@@ -73,6 +74,40 @@ TEST_F(WallTemperatureSection, ListsTheProfileOfEverySectionFromTheTopDown)
                     "   T32\t\t" + t(463) + "\n"
                     "   ?\t" + layer + "\t" + t(308) + "\n"
                     "   T2443\t\t" + t(293) + "\n");
+}
+
+// The temperatures through the wall are the main case's, at nominal heat
+// output, and are read beside the temperature condition's table of another
+// case and place: the sentence under the title names their load, with every
+// heat generator in operation where several share the chimney.
+class WallTemperatureLoad : public vx::testing::PrintoutTest {};
+
+TEST_F(WallTemperatureLoad, TheSentenceUnderTheTitleNamesTheLoadCase)
+{
+    struct Case {
+        const char* name;
+        int heaters;
+        const char* sentence;
+    } const cases[] = {
+        {"one heat generator", 1, "M98740 %% %%"},
+        {"two on one strand", 2, "M98741 %% %%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectBuilder b;
+        b.strand(c.heaters).chimney(2);
+        for (int w = 1; w <= c.heaters; ++w) b.heater(w, 20, 433, 10);
+        b.finish();
+        P_BuildPaths();
+        P_BuildCalcSections();
+        P_BuildSectionChains();
+        print_settings();
+        ResultsValid = 1;
+        const auto lines = window_lines([](int& y) { P_PrintWallTemperatureSection(y, true); });
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "M40860 %% %%");
+        EXPECT_EQ(lines[2], c.sentence);
+    }
 }
 
 } // namespace
