@@ -215,6 +215,9 @@ void check_heaters()
             test(e.QS[q].QX, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
             test(e.QS[q].QY, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
         }
+        // The transition from a spigot the user sizes into the connecting
+        // piece: its angle gives its resistance.
+        if (!f_WerzQSAuto(w)) test(e.UeWid.Win, TRange::FittingAngle, range_text::Angle, at);
         if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
 }
