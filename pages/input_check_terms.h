@@ -112,4 +112,23 @@ inline void add_range_above_check(const Place& place, const std::string& caption
                  engineKey, element2);
 }
 
+// A present value outside the range of its quantity on either side, or
+// not finite, is an error naming the value and the closed range; a value
+// that has no finding of its own below the range (a volume flow a file
+// holds at -5 m3/h) is refused here.
+template <typename Place, typename Record>
+inline void add_range_check(const Place& place, const std::string& caption, const TZahl& tested, std::uint8_t page,
+                            const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2,
+                            vx::TRange range)
+{
+    const double x = tested.Value;
+    if (f_IsUndefined(x)) return;
+    vx::TRangeFinding f = vx::range_finding_above(tested, range, vx::kRefusedOnlyBelowRange, caption);
+    if (f.MessageId == 0 && !vx::in_range(range, x) && x < vx::range_min(range))
+        f = vx::range_finding(tested, x, range, vx::kRefusedOnlyBelowRange, caption);
+    if (f.MessageId == 0) return;
+    ::P_AddCheck(kCheckError, false, finding_text(place), caption, f.MessageId, f.Values, "", page, record, element,
+                 engineKey, element2);
+}
+
 } // namespace vx::check_terms

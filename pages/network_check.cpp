@@ -9,6 +9,7 @@
 #include "pages/input_check_terms.h"
 #include "pages/result_invalidation.h"
 #include "texts/captions/room_texts.h"
+#include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
@@ -34,6 +35,10 @@ constexpr int Resistances = 2650;           // Resistances
 constexpr int Height = 2668;                // Height
 constexpr int ResistanceCoefficient = 2695; // Resistance coefficient
 constexpr int CombustionAirDuct = 2762;     // Combustion-air duct
+constexpr int Roughness = 2028;             // Roughness
+constexpr int VolumeFlow = 1537;            // Volume flow
+constexpr int AirTightnessN50 = 1668;       // Air tightness of the building n50
+constexpr int NegativePressure = 2470;      // Negative pressure in the installation room
 } // namespace network_check_text
 
 namespace network_check_list {
@@ -66,6 +71,7 @@ constexpr std::int32_t RoomVolumeMustBeAbove8M = 60160;       // The room volume
 
 using vx::text;
 using vx::check_terms::add_range_above_check;
+using vx::check_terms::add_range_check;
 using vx::check_terms::add_value_check;
 // A value that is missing fails every test of a minimum.
 bool at_most(double v, double bound) { return f_IsUndefined(v) || f_RealLE(v, bound); }
@@ -101,6 +107,8 @@ void check_ducts(std::int32_t n, int k)
                               vx::TRange::AirDuctLength, 0);
         add_range_above_check(place, text(network_check_text::Height), d.H, page, &d.H, n, s, -1,
                               vx::TRange::AirDuctHeight, vx::kRefusedOnlyBelowRange, k == 1);
+        add_range_check(place, text(network_check_text::Roughness), d.IWRauh, page, &d.IWRauh, n, s, -1,
+                        vx::TRange::AirDuctRoughness);
         P_AddCheck(kCheckError, f_IsUndefined(d.H.Value) || !f_RealGT(std::fabs(d.H.Value), d.L.Value), place,
                    text(network_check_text::Height), network_check_message::HeightAboveLength, "", "", page, &d.H, n, s,
                    -1);
@@ -110,6 +118,63 @@ void check_ducts(std::int32_t n, int k)
                             text(network_check_text::ResistanceCoefficient),
                             network_check_message::ResistanceCoefficientFittingMissing, d.Wid[w].Zeta,
                             d.Wid[w].Zeta.Value, fittingPage, &d.Wid[w].Zeta, n, s, -1, vx::TRange::FittingZeta, 0);
+        }
+    }
+}
+
+// What a network's pages take typed beside its rooms' sizes and ducts: the
+// building's air tightness, the negative pressure the installation room may
+// take, the fans of its ways, and per room its outside-air inlets, further
+// fireplaces and exhaust-air appliances. A file may hold any number there;
+// one outside its range is an error naming it. A value the network does not
+// use (an inlet of no count, a fan on a way without one) is not computed and
+// not checked.
+void check_network_values(std::int32_t n, const std::string& P, int rooms)
+{
+    TLvbE& N = EDaten.LvbE[n];
+    constexpr int kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
+    if (N.LvbVLHaustyp.Code == kHouseTypeOwnN50)
+        add_range_check(P, text(network_check_text::AirTightnessN50), N.LvbN50, page_id::CombustionAirOverview,
+                        &N.LvbN50, n, -1, -1, vx::TRange::AirTightnessN50);
+    if (f_LvbUsesDPLBasis(n))
+        add_range_check(P, f_Text(text(network_check_text::NegativePressure)), N.dPLBasis, page_id::AirNetwork,
+                        &N.dPLBasis, n, -1, -1, vx::TRange::BasePressureDifference);
+    constexpr int kWayByFan = 4; // the last digit of a supply or exhaust way's kind
+    const TRaumE& room1 = N.RaumE[1];
+    for (int a = 1; a <= 2; ++a) {
+        if ((a == 1 ? room1.RZulArtE : room1.RAblArtE).Code % 10 != kWayByFan) continue;
+        const TZahl& flow = N.LGeblE[a].Volstrom;
+        add_range_check(P, text(network_check_text::VolumeFlow), flow,
+                        a == 1 ? page_id::NetworkSupplyAir : page_id::NetworkExhaustAir, &flow, n, -1, -1,
+                        vx::TRange::AirFanVolumeFlow);
+    }
+    constexpr int kOpenFireplace = 80, kMasonryHeater = 91;
+    constexpr int kByFuelThroughput = 2, kByCombustionAir = 4; // what a further fireplace is given by
+    for (int j = 1; j <= rooms; ++j) {
+        TRaumE& r = N.RaumE[j];
+        if (r.RBezE.Code < 0) continue;
+        const std::string room = f_LvbRoomLabel(n, j);
+        for (int i = 1; i <= 2; ++i) {
+            if (r.RALD[i].Anzahl.Code > 0)
+                add_range_check(room, text(network_check_text::VolumeFlow), r.RALD[i].ALDVol,
+                                page_id::NetworkAirConnections, &r.RALD[i].ALDVol, n, -1, j,
+                                vx::TRange::InletVolumeFlow);
+            if (r.RZusAblE[i].Kategorie.Code >= 0)
+                add_range_check(room, text(network_check_text::VolumeFlow), r.RZusAblE[i].Volstrom,
+                                page_id::NetworkAirDemand, &r.RZusAblE[i].Volstrom, n, -1, j,
+                                vx::TRange::ExhaustVolumeFlow);
+            TZusFeuE& f = r.RZusFeuE[i];
+            const int kind = f.Kategorie.Code;
+            if (kind < 0 || kind == kOpenFireplace) continue;
+            const int by = kind == kMasonryHeater ? 0 : f.QNBez.Code;
+            const TZahl& given = by == kByFuelThroughput ? f.Brennstoffdurchsatz
+                                 : by == kByCombustionAir ? f.ZVVbrLuft
+                                                          : f.QN;
+            const vx::TRange range = by == kByFuelThroughput ? vx::TRange::RoomFireplaceFuelRate
+                                     : by == kByCombustionAir ? vx::TRange::CombustionAirVolume
+                                                              : vx::TRange::RoomFireplaceOutput;
+            add_range_check(room, f_ItemKindCaption(by), given, page_id::NetworkHeaters, &given, n, -1,
+                            j, range);
         }
     }
 }
@@ -186,5 +251,6 @@ std::int32_t f_CheckLvb(std::int32_t n)
 
     if (room1.RZulArtE.Code % 10 == 3) check_ducts(n, 1);
     if (room1.RAblArtE.Code % 10 == 3) check_ducts(n, 2);
+    check_network_values(n, P, cat3 ? 9 : 1);
     return ErrorCount;
 }

@@ -99,6 +99,7 @@ constexpr int UnheatedZone = 1223;        // In the unheated zone
 constexpr int HeatedZone = 1238;          // In the heated zone
 constexpr int TemperatureCondition = 2373; // Temperature condition
 constexpr int Surroundings = 2443;        // Surroundings
+constexpr int DraughtStabiliser = 1742;   // Draught stabiliser
 } // namespace range_text
 
 constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
@@ -214,6 +215,9 @@ void check_heaters()
             test(e.QS[q].QX, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
             test(e.QS[q].QY, TRange::HeaterSpigot, range_text::Diameter, at, outlet);
         }
+        // The transition from a spigot the user sizes into the connecting
+        // piece: its angle gives its resistance.
+        if (!f_WerzQSAuto(w)) test(e.UeWid.Win, TRange::FittingAngle, range_text::Angle, at);
         if (f_WerzIsGrundofen(w)) check_masonry(w, title, at.Element);
     }
 }
@@ -492,7 +496,8 @@ void check_soot_fire()
 }
 
 // The ambient temperatures, each named as its row and condition on the
-// ambient-air page.
+// ambient-air page; the draught stabiliser's air, which its row names
+// alone, where the project has a stabiliser that mixes it in.
 void check_ambient()
 {
     const std::string none;
@@ -500,19 +505,22 @@ void check_ambient()
     const auto& u = EDaten.UmgE;
     struct Row {
         const TZahl& value;
-        int caption, condition;
+        int caption, condition; // condition 0: the caption alone
     };
     using namespace range_text;
+    const bool stabiliser = EDaten.KonzepE.NLVVorh.Code == 2;
     const Row rows[] = {
         {u.Tuo, AtOutlet, TemperatureCondition},         {u.TuFKW[1], Outdoors, TemperatureCondition},
         {u.TuFKW[2], UnheatedZone, TemperatureCondition}, {u.TuFKW[3], HeatedZone, TemperatureCondition},
         {u.TuD, Surroundings, PressureCondition},         {u.TuV[1], InstallationRoom, TemperatureCondition},
-        {u.TuV[0], InstallationRoom, PressureCondition},
+        {u.TuV[0], InstallationRoom, PressureCondition},  {EDaten.NL.T, DraughtStabiliser, 0},
     };
     for (const Row& r : rows) {
-        if (f_IsUndefined(r.value.Value)) continue;
+        if (f_IsUndefined(r.value.Value) || (&r.value == &EDaten.NL.T && !stabiliser)) continue;
         test_named(r.value, TRange::AmbientTemperature,
-                   f_JoinTexts({terms::text(r.caption), ", ", terms::text(r.condition)}), ambient);
+                   r.condition == 0 ? terms::text(r.caption)
+                                    : f_JoinTexts({terms::text(r.caption), ", ", terms::text(r.condition)}),
+                   ambient);
     }
 }
 

@@ -246,7 +246,8 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = st[duct_text::Roughness], .Value = &d.IWRauh,
                .InfoIds = {duct_help::Roughness}},
-              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1,
+              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0,
+               .MaxValue = vx::range_max(vx::TRange::AirDuctRoughness),
                .ListIds = {duct_list::Roughnesses}});
     P_HalfRow(y);
     // The direction applies to supply and connection ducts with a height
@@ -364,7 +365,7 @@ void P_AddFanSupplyRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32
               {.Layout = "N.R.E", .Caption = st[duct_text::VolumeFlow], .Value = &g.Volstrom,
                .InfoIds = {duct_help::FanVolumeFlow},
                .OnCommit = P_LvbInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000,
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::AirFanVolumeFlow),
                .ListIds = {duct_list::FanVolumeFlows}});
     TMV* lock = P_RowCheck(&form, y, column,
                            {.Layout = "N.C", .Caption = st[duct_text::Interlocked], .Value = &g.Verriegelt,

@@ -15,6 +15,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "modules/modules_service.h"
 #include "shell/project/current_items.h"
 #include "texts/captions/composite_texts.h"
@@ -137,20 +138,20 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
               {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningWidth]) + " (a)", .Value = &z.OKBoA,
                .InfoIds = {opening_help::OpeningWidth},
                .OnCommit = P_ZusFeuOKChanged4},
-              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::FireOpening),
                .ListIds = {fireplace_list::OpeningDimensions}});
     if (moreSides)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningDepth]) + " (b)",
                    .Value = &z.OKBoB, .InfoIds = {opening_help::OpeningDepth},
                    .OnCommit = P_ZusFeuOKChanged5},
-                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::FireOpening),
                    .ListIds = {fireplace_list::OpeningDimensions}});
     P_RowReal(&form, y, column,
               {.Layout = "N.R.E", .Caption = f_Text1(st[opening_text::OpeningHeight]) + " (h)", .Value = &z.OKOeH,
                .InfoIds = {opening_help::OpeningHeight},
                .OnCommit = P_ZusFeuOKChanged6},
-              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10,
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::FireOpening),
                .ListIds = {fireplace_list::OpeningDimensions}});
     std::string area = st[opening_text::OpeningCrossSection];
     vx::replace_all(area, "%%", f_FmtValueUnit(vx::qArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
@@ -171,7 +172,8 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
               {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN,
                .InfoIds = {fireplace_help::HeatOutput},
                .OnCommit = P_ZusFeuQNChanged},
-              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0,
+               .MaxValue = vx::range_max(vx::TRange::RoomFireplaceOutput),
                .ListIds = {fireplace_list::HeatOutputs}});
     std::string fuelLetters;
     P_KategorieFuelLetters(z.Kategorie.Code, fuelLetters);
@@ -192,7 +194,7 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
               {.Layout = "N.R.E", .Caption = st[fireplace_text::DistanceToCladding], .Value = &z.AbstandZuVerkleidung,
                .InfoIds = {fireplace_help::DistanceToCladding},
                .OnCommit = P_ZusFeuGOChanged},
-              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1,
+              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::MasonryClearance),
                .ListIds = {fireplace_list::DistancesToCladding}});
     const std::int32_t surfaceY = y;
     const double a0 = f.ProposedArea;
@@ -201,7 +203,8 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
                .InfoIds = {fireplace_help::ActiveSurface},
                .OnCommit = P_ZusFeuGOChanged},
               {.RangeLow = f_IsUndefined(a0) ? 0 : a0,
-               .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0, .MaxValue = 1000,
+               .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0,
+               .MaxValue = vx::range_max(vx::TRange::MasonrySurface),
                .ListIds = {fireplace_list::ActiveSurfaces}});
     std::int32_t besideY = surfaceY;
     P_LabelRight(&form, besideY, f_SubRowColumn(column) + 12,
@@ -213,7 +216,8 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
                .InfoIds = {fireplace_help::BurningTime},
                .OnCommit = P_ZusFeuGOChanged, .OnList = P_FillBurnDurationList},
               {.RangeLow = f_IsUndefined(t) ? 0 : 0.5 * t, .RangeHigh = f_IsUndefined(t) ? 24 : 1.5 * t, .MinValue = 0,
-               .MaxValue = 24, .ListIds = {fireplace_list::LoadedBurnDurations}});
+               .MaxValue = vx::range_max(vx::TRange::MasonryBurnTime),
+               .ListIds = {fireplace_list::LoadedBurnDurations}});
     load_label(form, y, column, z, true);
 }
 
@@ -226,21 +230,24 @@ void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZus
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(2), .Value = &z.Brennstoffdurchsatz,
                    .InfoIds = {fireplace_help::FuelThroughput}, .OnCommit = P_ZusFeuFuelRateChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::RoomFireplaceFuelRate),
                    .ListIds = {fireplace_list::FuelThroughputs}});
     else if (q == 4)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft,
                    .InfoIds = {fireplace_help::CombustionAirFlow},
                    .OnCommit = P_ZusFeuAirFlowChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::CombustionAirVolume),
                    .ListIds = {fireplace_list::CombustionAirFlows}});
     else
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN,
                    .InfoIds = {fireplace_help::HeatOutput},
                    .OnCommit = P_ZusFeuQNChanged},
-                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::RoomFireplaceOutput),
                    .ListIds = {fireplace_list::HeatOutputs}});
     if (!f_ZusFeuSolidFuelKind(z.Kategorie.Code)) return;
     P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = f_RotatePicName(q),

@@ -10,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
@@ -117,7 +118,7 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
               {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &d.ALDVol,
                .InfoIds = {inlet_help::InletVolumeFlow},
                .OnCommit = P_ALDVolChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000,
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = vx::range_max(vx::TRange::InletVolumeFlow),
                .ListIds = {inlet_list::InletVolumeFlows}});
     std::int32_t ly = volY + 4;
     // Beside the unit of the flow, on one line that ends inside the page.
@@ -158,7 +159,8 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
               {.Layout = "N.R.E", .Caption = st[inlet_text::SupplyAir] + "-" + st[inlet_text::VolumeFlowLower],
                .Value = &w.KippFenVolstrom, .InfoIds = {inlet_help::TiltedWindowFlow},
                .OnCommit = P_LvbInputChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000});
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0,
+               .MaxValue = vx::range_max(vx::TRange::ExhaustVolumeFlow)});
 }
 
 } // namespace
@@ -320,7 +322,8 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
                   {.Layout = "N.R.E", .Caption = st[inlet_text::VolumeFlow], .Value = &z.Volstrom,
                    .InfoIds = {inlet_help::ExhaustVolumeFlow},
                    .OnCommit = P_LvbInputChanged},
-                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::ExhaustVolumeFlow),
                    .ListIds = {inlet_list::ExhaustVolumeFlows}});
     }
     if (l.LvbKategorie.Code == 2) return;

@@ -11,6 +11,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -177,7 +178,8 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
                   {.Layout = "N.R.E", .Caption = st[network_overview_text::AirTightnessBuildingN50], .Value = &l.LvbN50,
                    .InfoIds = {network_overview_help::AirTightnessBuildingN50},
                    .OnCommit = P_LvbInputChanged},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100,
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::AirTightnessN50),
                    .ListIds = {network_overview_list::AirTightnessBuildingN50}});
     }
 }

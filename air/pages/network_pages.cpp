@@ -13,6 +13,7 @@
 #include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/room_texts.h"
 #include "texts/lists/picture_keys.h"
@@ -191,7 +192,8 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
                   {.Layout = "N.R.E", .Caption = f_Text(st[network_text::NegativePressure]), .Value = &l.dPLBasis,
                    .InfoIds = {network_help::NegativePressure},
                    .OnCommit = P_LvbResultsChanged},
-                  {.RangeLow = 0, .RangeHigh = 4, .MinValue = 0, .MaxValue = 100,
+                  {.RangeLow = 0, .RangeHigh = 4, .MinValue = 0,
+                   .MaxValue = vx::range_max(vx::TRange::BasePressureDifference),
                    .ListIds = {network_list::NegativePressure}});
         P_NextRow(y);
     } else {

@@ -40,6 +40,13 @@ constexpr Row kRows[] = {
     {CombustionAirMass, {"CombustionAirMass", qMassFlow, 0, 10000, 0}},
     {HeaterSpigot, {"HeaterSpigot", qLength, 0, 1000, 0}},
     {FireOpening, {"FireOpening", qLength, 0, 10, 0}},
+    // What the characteristic page takes typed: a draught curve is a
+    // polynomial in Pa, a temperature law k0 + k1 x^k2 in degC with a pure
+    // exponent k2. The program's presets follow the heat generator's own
+    // draught and flue-gas temperature (up to its own ranges) and are not
+    // bounded by these rows.
+    {HeaterCurveDraught, {"HeaterCurveDraught", qPressure, -1000, 1000, 0}},
+    {HeaterCurveTemperature, {"HeaterCurveTemperature", qNone, -100, 1000, 0}},
     {ConnectorSection, {"ConnectorSection", qLength, 0, 15, 0}},
     {ChimneySection, {"ChimneySection", qLength, 0, 10, 0}},
     {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
@@ -55,11 +62,19 @@ constexpr Row kRows[] = {
     {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
     {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
     {RoomVolume, {"RoomVolume", qVolume, 0, 10000000, 0}},
+    {RoomFireplaceOutput, {"RoomFireplaceOutput", qPower, 0, 10000, 0}},
+    {RoomFireplaceFuelRate, {"RoomFireplaceFuelRate", qMassFlowH, 0, 10000, 0}},
+    {InletVolumeFlow, {"InletVolumeFlow", qVolumeFlow, 0, 100000, 0}},
+    {AirFanVolumeFlow, {"AirFanVolumeFlow", qVolumeFlow, 0, 100000, 0}},
+    {ExhaustVolumeFlow, {"ExhaustVolumeFlow", qVolumeFlow, 0, 10000, 0}},
+    {AirTightnessN50, {"AirTightnessN50", qAirChange, 0, 100, 0}},
+    {BasePressureDifference, {"BasePressureDifference", qPressure, 0, 100, 0}},
     // A duct's rows take a cross-section of up to 10 m2, a square of this
     // side.
     {AirDuctSection, {"AirDuctSection", qLength, 0, 3.1623, 0}},
     {AirDuctHeight, {"AirDuctHeight", qLength, 0, 1000, 0}},
     {AirDuctLength, {"AirDuctLength", qLength, 0, 1000, 0}},
+    {AirDuctRoughness, {"AirDuctRoughness", qLength, 0, 0.1, 0}},
     // What a fitting row may hold: the angle of an outlet fitting reaches
     // 180 degrees, and the computed coefficient of a junction's through flow
     // may be negative. The fitting rows of a page narrow both.

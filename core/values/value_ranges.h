@@ -34,6 +34,8 @@ enum class TRange : std::uint8_t {
     CombustionAirMass,   // kg/s
     HeaterSpigot,        // m      sides of the outlet and air spigots
     FireOpening,         // m      width, depth and height of an open fire's opening
+    HeaterCurveDraught,  // Pa     coefficients b0..b4 of the draught curves of a heat generator
+    HeaterCurveTemperature, // 1   coefficients y0..y2 of its flue-gas temperature laws
     // Flue products.
     ConnectorSection,    // m      sides of a connecting piece's cross-section
     ChimneySection,      // m      sides of a chimney's cross-section
@@ -52,10 +54,20 @@ enum class TRange : std::uint8_t {
     // Installation room.
     OpeningArea,         // m2     free area of the supply-air opening
     RoomVolume,          // m3
+    // A room's further fireplaces (their combustion air: CombustionAirVolume)
+    // and what else lets air in or draws it out.
+    RoomFireplaceOutput, // kW     nominal output of a further fireplace
+    RoomFireplaceFuelRate, // kg/h fuel throughput of a further fireplace
+    InletVolumeFlow,     // m3/h   outside-air inlet, rated at 4 Pa
+    AirFanVolumeFlow,    // m3/h   fan of a supply or exhaust way
+    ExhaustVolumeFlow,   // m3/h   exhaust-air appliance and tilted window
+    AirTightnessN50,     // 1/h    air change of the building at 50 Pa
+    BasePressureDifference, // Pa  negative pressure the installation room may take
     // Supply, exhaust and connection ducts of the combustion air.
     AirDuctSection,      // m      sides of a duct's cross-section
     AirDuctHeight,       // m      (magnitude; its sign is the direction)
     AirDuctLength,       // m
+    AirDuctRoughness,    // m      mean roughness of a duct's inner wall
     // Fittings of flue items, junctions and air ducts.
     FittingAngle,        // degree
     FittingZeta,         // 1      resistance coefficient
@@ -110,6 +122,13 @@ enum class TRange : std::uint8_t {
     CaseHeatTransfer,    // W/(m2 K)
     Count_
 };
+
+// The transition from a heat generator's spigot into its connecting piece
+// takes a narrower fitting than other fitting rows: an angle up to 90
+// degrees and a coefficient from -100 to 100 (inside FittingAngle and
+// FittingZeta).
+inline constexpr double kTransitionAngleMax = 90;
+inline constexpr double kTransitionZetaMagnitude = 100;
 
 struct TValueRange {
     const char* Name;       // stable name, for protocols and tests

@@ -13,6 +13,7 @@
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
 #include "core/values/value_codec.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "heaters/pages/heater_output_page.h"
@@ -139,7 +140,7 @@ std::string with_breaks(int text)
 // its letter at the column, the curve at rest beside it without caption.
 template <int High>
 void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<TZahl, 1, 2, 0, High>& in,
-                      vx::Arr2<TZahl, 1, 2, 0, High>& out, int l, const char* letter, double min,
+                      vx::Arr2<TZahl, 1, 2, 0, High>& out, int l, const char* letter, vx::TRange range,
                       std::int32_t topic, std::int32_t listBase, bool editable)
 {
     const std::int32_t top = y;
@@ -147,15 +148,17 @@ void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<T
         TMV* row = P_RowReal(&form, y, c,
                              {.Layout = "N.R", .Caption = letter + std::to_string(i), .Value = &in(l, i),
                               .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
-                             {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000,
-                              .ListIds = {listBase + i}});
+                             {.RangeLow = -100, .RangeHigh = 100, .MinValue = vx::range_min(range),
+                              .MaxValue = vx::range_max(range), .ListIds = {listBase + i}});
         if (row && !editable) row->Editable = 0;
     }
     std::int32_t oy = top;
     for (int i = 0; i <= High; ++i)
         P_RowReal(&form, oy, c + 6,
                   {.Layout = "0.R", .Value = &out(l, i), .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
-                  {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000, .ListIds = {listBase + i}});
+                  {.RangeLow = -100, .RangeHigh = 100, .MinValue = vx::range_min(range),
+                   .MaxValue = vx::range_max(range),
+                   .ListIds = {listBase + i}});
     y = std::max(y, oy);
 }
 
@@ -316,14 +319,16 @@ void PA_WerzDiagram(TvxForm& form)
             for (int i = 0; i <= 4; ++i)
                 for (TZahl* z : {&k.bi(l, i), &k.ba(l, i)})
                     if (z->Quantity == 0) z->Quantity = 14;
-            coefficient_rows<4>(form, y, c, k.bi, k.ba, l, "b", -1000, curve_help::DraughtCoefficients,
+            coefficient_rows<4>(form, y, c, k.bi, k.ba, l, "b", vx::TRange::HeaterCurveDraught,
+                                curve_help::DraughtCoefficients,
                                 curve_list::DraughtCoefficientsBase, !constMass);
         }
     } else {
         P_WerzPresetKennlinie(w, 1, false);
         P_KennlinieTempDiagram(d, w, l);
         P_DiagOnPage(&form, diagramY, 10, d);
-        coefficient_rows<2>(form, y, c, k.yi, k.ya, l, "y", -100, curve_help::TemperatureCoefficients,
+        coefficient_rows<2>(form, y, c, k.yi, k.ya, l, "y", vx::TRange::HeaterCurveTemperature,
+                            curve_help::TemperatureCoefficients,
                             curve_list::TemperatureCoefficientsBase, true);
     }
     y = std::max(y, diagramY);

@@ -8,6 +8,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/flue_product_rows.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/heater_detail_callbacks.h"
@@ -169,7 +170,8 @@ void PA_WerzFittings(TvxForm& form)
                            {.Layout = "N.R.E", .Caption = st[spigot_text::Angle], .Value = &fit.Win,
                             .InfoIds = {spigot_help::TransitionAngle},
                             .OnCommit = P_WerzResultsInvalid},
-                           {.RangeLow = 0, .RangeHigh = 90, .MinValue = 0, .MaxValue = 90,
+                           {.RangeLow = 0, .RangeHigh = vx::kTransitionAngleMax, .MinValue = 0,
+                            .MaxValue = vx::kTransitionAngleMax,
                             .ListIds = {spigot_list::Angles}});
     if (angle) angle->Editable = angle_editable(fit.Art.Code) ? 1 : 0;
     if ((TestFlags & 1) != 0 && f_WerzCount() == 1) {
@@ -184,7 +186,8 @@ void PA_WerzFittings(TvxForm& form)
                   {.Layout = "N.R.E", .Caption = st[spigot_text::ResistanceCoefficient], .Value = &fit.Zeta,
                    .InfoIds = {spigot_help::TransitionResistanceCoefficient},
                    .OnCommit = P_WerzResultsInvalid},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = -100, .MaxValue = 100,
+                  {.RangeLow = 0, .RangeHigh = vx::kTransitionZetaMagnitude, .MinValue = -vx::kTransitionZetaMagnitude,
+                   .MaxValue = vx::kTransitionZetaMagnitude,
                    .ListIds = {spigot_list::ResistanceCoefficients}});
     }
     P_NextRow(y);

@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<PageJourney> journey;
 };
 
-// The wood stove; every hostile text into each of seven rows (the stove's
+// The wood stove; every hostile text into each of ten rows (the stove's
 // output and the combustion air the program derived released with F4
 // first, as a user releases a catalogue value; its flue-gas temperature
 // stays the catalogue's).
@@ -69,7 +69,10 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     ASSERT_NO_FATAL_FAILURE(design());
 
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    TLvbE& network = EDaten.LvbE[1];
     const int connector = f_VerbToAKItem(1);
+    constexpr std::int32_t kTypedBend = 1;       // a fitting kind whose angle is typed
+    constexpr std::int32_t kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
     struct Row {
         int page;
         TZahl* rec;
@@ -83,7 +86,16 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         {page_id::ConnectorGeometry, &EDaten.AKGeoE[connector].L, TRange::ConnectorLength},
         {page_id::ChimneyGeometry, &EDaten.AKGeoE[1].HX, TRange::ChimneyHeight},
         {page_id::ChimneyProduct, &EDaten.AKManE[1].QS[1].QX, TRange::ChimneySection},
+        // Rows that narrow their quantity's range (the transition from the
+        // stove's spigot, a bend whose angle is typed) or whose quantity
+        // only the network's pages take: the air tightness of a house of
+        // the type that has its own, the negative pressure of the room.
+        {page_id::HeaterInletResistance, &stove.UeWid.Win, TRange::FittingAngle},
+        {page_id::CombustionAirOverview, &network.LvbN50, TRange::AirTightnessN50},
+        {page_id::AirNetwork, &network.dPLBasis, TRange::BasePressureDifference},
     };
+    stove.UeWid.Art.Code = kTypedBend;
+    network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
@@ -92,7 +104,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 70);
+    EXPECT_EQ(probe.Tried + probe.Locked, 100);
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);

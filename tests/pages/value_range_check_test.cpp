@@ -10,6 +10,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
 #include "calc/predicates/heater_predicates.h"
+#include "texts/format/value_format.h"
 #include "texts/texts_state.h"
 #include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
@@ -367,6 +368,31 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
 // once with its value and both bounds in its unit (a room's volume with
 // what it is, beside the room's name), and refuses it as an error; at the
 // range's upper edge the value passes.
+// The first outside-air inlet, the first exhaust-air appliance of the
+// boiler room; the network with a fan for its supply air, with a further
+// fireplace given by its output.
+TZusALD& inlet() { return EDaten.LvbE[1].RaumE[1].RALD[1]; }
+TZusAblE& appliance() { return EDaten.LvbE[1].RaumE[1].RZusAblE[1]; }
+void supply_fan()
+{
+    network();
+    EDaten.LvbE[1].RaumE[1].RZulArtE = vx::test::sel(14);
+}
+// The network of a boiler that takes its air from the room, whose negative
+// pressure is limited by the network's own base value.
+void room_air_network()
+{
+    network();
+    EDaten.KonzepE.Luftversorgung = vx::test::sel(1);
+}
+void further_fireplace()
+{
+    network();
+    TZusFeuE& f = EDaten.LvbE[1].RaumE[1].RZusFeuE[1];
+    f.Kategorie = vx::test::sel(10);
+    f.QNBez = vx::test::sel(1);
+}
+
 TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBothBounds)
 {
     struct Row {
@@ -398,6 +424,36 @@ TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBot
          []() -> TZahl& { return EDaten.WerzE[1].OKBoA; }, 1e6, "M97430", "1000000 m|0 m|10 m"},
         {"fire opening 10 m wide", Check::Input, open_fire, []() -> TZahl& { return EDaten.WerzE[1].OKBoA; }, 10, "",
          ""},
+        // What else the network's pages take: a value below its range is
+        // named too, where no finding of a minimum names it first, and a
+        // value the network does not use (an inlet of no count, a fan on a
+        // way without one) is not checked.
+        {"exhaust duct roughness of 1 m", Check::Network, network,
+         [exhaust]() -> TZahl& { return exhaust().IWRauh; }, 1, "M96420", "1 m|0 m|0,1 m"},
+        {"exhaust duct roughness of 0.1 m", Check::Network, network,
+         [exhaust]() -> TZahl& { return exhaust().IWRauh; }, 0.1, "", ""},
+        {"inlet of -5 m3/h", Check::Network, [] { network(); inlet().Anzahl = vx::test::sel(1); },
+         []() -> TZahl& { return inlet().ALDVol; }, -5, "M96420", "-5 m\xb3/h|0 m\xb3/h|100000 m\xb3/h"},
+        {"inlet of 1E308 m3/h", Check::Network, [] { network(); inlet().Anzahl = vx::test::sel(2); },
+         []() -> TZahl& { return inlet().ALDVol; }, 1e308, "M96420", "1E308 m\xb3/h|0 m\xb3/h|100000 m\xb3/h"},
+        {"inlet of no count at 1E308 m3/h", Check::Network, [] { network(); inlet().Anzahl = vx::test::sel(0); },
+         []() -> TZahl& { return inlet().ALDVol; }, 1e308, "", ""},
+        {"supply fan of 1000000 m3/h", Check::Network, supply_fan,
+         []() -> TZahl& { return EDaten.LvbE[1].LGeblE[1].Volstrom; }, 1e6, "M96420",
+         "1000000 m\xb3/h|0 m\xb3/h|100000 m\xb3/h"},
+        {"exhaust fan of a way without one", Check::Network, supply_fan,
+         []() -> TZahl& { return EDaten.LvbE[1].LGeblE[2].Volstrom; }, 1e6, "", ""},
+        {"exhaust appliance of 20000 m3/h", Check::Network, [] { network(); appliance().Kategorie = vx::test::sel(1); },
+         []() -> TZahl& { return appliance().Volstrom; }, 20000, "M96420", "20000 m\xb3/h|0 m\xb3/h|10000 m\xb3/h"},
+        {"further fireplace of 20000 kW", Check::Network, further_fireplace,
+         []() -> TZahl& { return EDaten.LvbE[1].RaumE[1].RZusFeuE[1].QN; }, 20000, "M96420",
+         "20000 kW|0 kW|10000 kW"},
+        {"further fireplace of 10000 kW", Check::Network, further_fireplace,
+         []() -> TZahl& { return EDaten.LvbE[1].RaumE[1].RZusFeuE[1].QN; }, 10000, "", ""},
+        {"air tightness of 1000 1/h", Check::Network, [] { network(); EDaten.LvbE[1].LvbVLHaustyp = vx::test::sel(8); },
+         []() -> TZahl& { return EDaten.LvbE[1].LvbN50; }, 1000, "M96420", "1000 1/h|0 1/h|100 1/h"},
+        {"negative pressure of 1000 Pa", Check::Network, room_air_network,
+         []() -> TZahl& { return EDaten.LvbE[1].dPLBasis; }, 1000, "M96420", "1000 Pa|0 Pa|100 Pa"},
     };
     // With VX_DAMAGED_PROJECT_DIR set, each file is kept there (ducts_1.vbq,
     // ...) to be opened in the started program.
@@ -431,6 +487,31 @@ TEST_F(ValueRangeCheck, DuctAndRoomValuesAboveTheirRangeFromAFileAreNamedWithBot
         }
         EXPECT_EQ(ranges, *r.id ? 1u : 0u) << "one line for one value\n" << findings();
     }
+}
+
+// A project saved and opened again shows each ambient temperature in the
+// unit its record holds (degC), as the ambient-air page and the damaged
+// project files made from it show them, where a bare "258" stood.
+TEST_F(ValueRangeCheck, AmbientTemperaturesOfASavedProjectKeepTheirUnit)
+{
+    vx::test::reset_engine_project();
+    vx::test::gas_boiler_20kw();
+    const std::string file = root + "/ambient.vbq";
+    ASSERT_TRUE(save_as_stored(file));
+    vx::test::reset_engine_project();
+    ASSERT_TRUE(f_LoadFile(file, '-', false));
+    const TUmgE& u = EDaten.UmgE;
+    const struct {
+        const char* what;
+        const TZahl& value;
+        const char* shown;
+    } rows[] = {
+        {"at the outlet", u.Tuo, "-15 \xb0" "C"},       {"outdoors", u.TuFKW[1], "-15 \xb0" "C"},
+        {"unheated zone", u.TuFKW[2], "0 \xb0" "C"},     {"heated zone", u.TuFKW[3], "20 \xb0" "C"},
+        {"surroundings", u.TuD, "-15 \xb0" "C"},         {"room, temperature", u.TuV[1], "5 \xb0" "C"},
+        {"room, pressure", u.TuV[0], "0 \xb0" "C"},      {"draught stabiliser", EDaten.NL.T, "15 \xb0" "C"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(f_FmtValueRecUnit(r.value), r.shown) << r.what;
 }
 
 // A fan's set speed has the range its own catalogue row gives: a
@@ -576,6 +657,8 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
          TRange::AmbientTemperature, false},
         {"installation room temperature", []() -> TZahl& { return own_ambient(EDaten.UmgE.TuV[1]); },
          TRange::AmbientTemperature, false},
+        {"draught stabiliser's air temperature", []() -> TZahl& { return own_ambient(EDaten.NL.T); },
+         TRange::AmbientTemperature, false},
         {"nominal output", []() -> TZahl& { return EDaten.WerzE[1].QN[2]; }, TRange::HeaterOutput, false},
         {"heat input", []() -> TZahl& { return EDaten.WerzE[1].QF[2]; }, TRange::HeaterInput, false},
         {"CO2", []() -> TZahl& { return EDaten.WerzE[1].Co2W[2]; }, TRange::FlueGasCO2, true},
@@ -601,6 +684,9 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"junction branch zeta", [junction]() -> TZahl& { return junction().Win; }, TRange::FittingZeta, false,
          Source::BoilerAndStove},
         {"silencer zeta", []() -> TZahl& { return EDaten.KonzepE.ASD[1].Zeta; }, TRange::AccessoryZeta, false,
+         Source::BoilerAndStove},
+        {"transition angle of the stove's own spigot",
+         []() -> TZahl& { return EDaten.WerzE[f_WerzSetOfLetter(2)].UeWid.Win; }, TRange::FittingAngle, false,
          Source::BoilerAndStove},
         {"masonry storage time", []() -> TZahl& { return EDaten.WerzE[1].GO.Speicherdauer; },
          TRange::MasonryStorageTime, false, Source::MasonryHeater},

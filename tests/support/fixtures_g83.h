@@ -73,6 +73,8 @@ public:
             k.NLV.a2 = num(4000);
             k.NLV.PNLmin = num(10);
             k.NLV.PNLmax = num(40);
+            // The air it lets in at the temperature a new project presets.
+            EDaten.NL.T = kelvin(288);
         }
         if (a.Silencer) {
             k.ASDVorh = yes();

@@ -18,6 +18,7 @@
 #include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "core/units/units.h"
 #include "shell/editions/default_program_settings.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/page_table.h"
@@ -153,7 +154,19 @@ inline void pipe_product(TAKManE& p, double d, double t, double lambda, double r
 }
 
 
+// A temperature typed by hand (K), held as a user's project holds it:
+// in K, shown in degC, so that a saved project shows it with its unit.
+inline TZahl kelvin(double t)
+{
+    TZahl z = num(t, vx::qTemperature);
+    z.Unit = 2;
+    return z;
+}
+
 // Ambient conditions typed by hand (K), safety coefficients S_E and S_H.
+// With the default values of the second temperature class off, the draught
+// stabiliser's air keeps the 288 K a new project presets, as it does on the
+// user's page.
 inline void ambient(double tuD, double tuHeated)
 {
     auto& u = EDaten.UmgE;
@@ -161,13 +174,14 @@ inline void ambient(double tuD, double tuHeated)
     u.TxStandard = no();
     u.SE = num(1.5);
     u.SH = num(0.5);
-    u.TuD = num(tuD);
-    u.Tuo = num(tuD);
-    u.TuFKW[1] = num(tuD);
-    u.TuFKW[2] = num(273);
-    u.TuFKW[3] = num(tuHeated);
-    u.TuV[0] = num(273);
-    u.TuV[1] = num(278);
+    u.TuD = kelvin(tuD);
+    u.Tuo = kelvin(tuD);
+    u.TuFKW[1] = kelvin(tuD);
+    u.TuFKW[2] = kelvin(273);
+    u.TuFKW[3] = kelvin(tuHeated);
+    u.TuV[0] = kelvin(273);
+    u.TuV[1] = kelvin(278);
+    EDaten.NL.T = kelvin(288);
 }
 
 // Plain junctions (fitting 181, zeta 0.4) at nodes 1..n where the connecting
