@@ -478,17 +478,27 @@ TEST_F(HeaterPages, VolumeFlowAtFlueGasTemperatureOnTheNominalColumnOnly)
     EXPECT_TRUE(has_label(63, f_WerzOperatingVolumeFlowText(1, 1))) << all;
 }
 
+// The draught the heat generator has in the run is shown with valid results
+// only, and speaks of a heat exchanger only where the heat generator has one.
 TEST_F(HeaterPages, ActualDraughtOnlyWithValidResults)
 {
+    const std::string withExchanger = f_Text1(st[2353]), available = f_MeldText(98320);
+    ASSERT_NE(withExchanger, available);
     open(63);
-    EXPECT_EQ(labels(63).find("T2353"), std::string::npos);
+    EXPECT_EQ(labels(63).find(withExchanger), std::string::npos);
+    EXPECT_EQ(labels(63).find(available), std::string::npos);
     ResultsValid = 1;
     ResultSelection = 3;
     BDaten.Ber[2].WerzErg[1].ZugBilanzRoh = 12.0;
-    P_RefreshPage(false, TValueRec{});
-    const std::string all = labels(63);
-    EXPECT_NE(all.find("T2353"), std::string::npos) << all;
-    EXPECT_NE(all.find("(T1629)"), std::string::npos) << all;
+    for (const bool exchanger : {false, true}) {
+        SCOPED_TRACE(exchanger ? "with a heat exchanger" : "without a heat exchanger");
+        EDaten.WTE[1].Vorh = code(exchanger ? 2 : 1);
+        P_RefreshPage(false, TValueRec{});
+        const std::string all = labels(63);
+        EXPECT_NE(all.find(exchanger ? withExchanger : available), std::string::npos) << all;
+        EXPECT_EQ(all.find(exchanger ? available : withExchanger), std::string::npos) << all;
+        EXPECT_NE(all.find("(T1629)"), std::string::npos) << all;
+    }
 }
 
 TEST_F(HeaterPages, Category100SplitsTheMassFlow)
