@@ -6,6 +6,7 @@
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
 #include "platform/widgets/application.h"
+#include "platform/system/files.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/project/current_items.h"
 #include "shell/start/startup.h"
@@ -197,6 +198,36 @@ TEST_F(HeaterPage, WindowsByCategory)
         });
         open();
         EXPECT_EQ(window_pages(), c.Pages) << c.Category;
+    }
+}
+
+// F1 on any row of the heat-generator page finds a help text of its own in
+// both languages: the lists, and each window with what it shows and where
+// it leads (a topic without a block shows only the generic notice).
+TEST_F(HeaterPage, EveryRowsHelpTopicHasATextInBothLanguages)
+{
+    std::string german, english;
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + "/data/info/vbx_INF_DEU.RTF", german));
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + "/data/info/vbx_INF_ENG.RTF", english));
+    // An oil boiler, a solid-fuel boiler (with the emissions window) and an
+    // open fireplace.
+    for (const std::pair<int, int>& kind : {std::pair{10, 20}, std::pair{50, 50}, std::pair{80, 50}}) {
+        SCOPED_TRACE(kind.first);
+        project([&kind](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(kind.first);
+            w.Brennstoff = sel(kind.second);
+        });
+        TvxForm& f = open();
+        int topics = 0;
+        for (int i = 1; i <= f.Rows.Used; ++i) {
+            const std::int32_t id = f.Rows[i].InfoIds[1];
+            if (id <= 0) continue;
+            ++topics;
+            const std::string block = "##" + std::to_string(id) + "\r\n";
+            EXPECT_NE(german.find(block), std::string::npos) << "German help " << id;
+            EXPECT_NE(english.find(block), std::string::npos) << "English help " << id;
+        }
+        EXPECT_GE(topics, 5);
     }
 }
 
