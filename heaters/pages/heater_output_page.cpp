@@ -397,7 +397,7 @@ void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, 
     const bool minLoad = f_HeaterHasMinLoad(w);
     if (l == 2) {
         const std::string unit = positive || minLoad ? "" : " Pa";
-        P_LabelLeftRightN(form, y, column, f_ActualDraughtCaption(1),
+        P_LabelLeftRightN(form, y, column, f_ActualDraughtCaption(1, positive),
                           {column, column + 4, column + 16},
                           {value, unit, bracketed});
     } else if (minLoad) {

@@ -19,6 +19,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
+#include "texts/captions/heater_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -498,6 +499,21 @@ TEST_F(HeaterPages, ActualDraughtOnlyWithValidResults)
         EXPECT_NE(all.find(exchanger ? withExchanger : available), std::string::npos) << all;
         EXPECT_EQ(all.find(exchanger ? available : withExchanger), std::string::npos) << all;
         EXPECT_NE(all.find("(T1629)"), std::string::npos) << all;
+    }
+}
+
+// The same caption on the result page and in the proof: the exchanger is
+// named only where there is one, and a positive pressure is called so.
+TEST_F(HeaterPages, ActualDraughtCaptionNamesTheExchangerOnlyWhereThereIsOne)
+{
+    struct Case {
+        bool Exchanger, Positive;
+        std::string Caption;
+    };
+    for (const Case& c : {Case{false, false, f_MeldText(98320)}, Case{false, true, f_MeldText(98321)},
+                          Case{true, false, f_Text1(st[2353])}, Case{true, true, f_Text1(st[2353])}}) {
+        EDaten.WTE[1].Vorh = code(c.Exchanger ? 2 : 1);
+        EXPECT_EQ(f_ActualDraughtCaption(1, c.Positive), c.Caption) << c.Exchanger << c.Positive;
     }
 }
 

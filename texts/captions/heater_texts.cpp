@@ -117,15 +117,16 @@ std::string f_SignCaptionOfWerz(int a, int part)
 
 namespace actual_draught {
 constexpr int WithHeatExchanger = 2353;             // Draught with heat exchanger
-constexpr std::int64_t Available = 98320;          // Available draught
+constexpr std::int64_t AvailableDraught = 98320;            // Available draught
+constexpr std::int64_t AvailablePositivePressure = 98321;   // Available positive pressure
 constexpr std::int32_t ExchangerPresent = 2;
 } // namespace actual_draught
 
-std::string f_ActualDraughtCaption(int a)
+std::string f_ActualDraughtCaption(int a, bool positive)
 {
     if (vx::valid_heater_number(a) && EDaten.WTE[a].Vorh.Code == actual_draught::ExchangerPresent)
         return f_Text1(st[actual_draught::WithHeatExchanger]);
-    return f_MeldText(actual_draught::Available);
+    return f_MeldText(positive ? actual_draught::AvailablePositivePressure : actual_draught::AvailableDraught);
 }
 
 std::string f_MoistureClassText(std::int32_t code) { return code == 2 ? text1(847) : text1(845); }

@@ -147,4 +147,5 @@ M = {
     # The caption of the draught a heat generator has at its outlet in the run
     # when it has no heat exchanger (with one: text 2353).
 98320: ("T", "Vorhandener F\u00f6rderdruck", "Available draught"),
+98321: ("T", "Vorhandener \u00dcberdruck", "Available positive pressure"),
 }
