@@ -231,6 +231,32 @@ TEST_F(HeaterPage, EveryRowsHelpTopicHasATextInBothLanguages)
     }
 }
 
+// The draught window of a burner fan's positive pressure (stored negative)
+// is captioned as a positive pressure and shows its amount, not "-30 Pa"
+// under "Draught".
+TEST_F(HeaterPage, DraughtWindowNamesAPositivePressureAndShowsItsAmount)
+{
+    struct Case {
+        double Pressure;
+        int Sign, CaptionText;
+    };
+    for (const Case& c : {Case{5.0, 1, 1796}, Case{-30.0, -1, 1569}}) {
+        SCOPED_TRACE(c.Pressure);
+        project([&c](TWerzE& w) {
+            w.PW[2] = TZahl{'R', 0, c.Pressure, vx::qPressure, 1};
+            w.PWXFak.Code = c.Sign;
+        });
+        TvxForm& f = open();
+        const TMV* window = nullptr;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F' && f.Rows[i].LinkedPage == page_id::HeaterAuxiliary) window = &f.Rows[i];
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Caption, st[c.CaptionText]);
+        EXPECT_NE(window->Text.find(c.Pressure > 0 ? "5" : "30"), std::string::npos) << window->Text;
+        EXPECT_EQ(window->Text.find('-'), std::string::npos) << window->Text;
+    }
+}
+
 // The flue-gas window sums up the mass flow and the temperature the heat
 // generator has; a heat generator without data holds 0 and 273 K (0 degC),
 // which the window leaves out instead of showing "0 \xB0C".
