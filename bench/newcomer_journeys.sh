@@ -12,11 +12,15 @@
 # Journey "own": an oil boiler with a burner fan that the catalogue does not
 # know, its type name "Blue 35" typed (kept with its space; once taken a note
 # says where a type is chosen) and values typed (35 kW, 30 Pa draught),
-# Freiburg; the input check names the missing list type and leads to the list; the maker
-# "Generic" and the type "Own appliance" keep the name and the values; a
-# locked heat input says what it follows from and F4 releases it, the keys
-# after F4 type the value over; F1 on the draught row says how the burner
-# fan's positive pressure is entered.
+# Freiburg; a locked heat input says what it follows from and F4 releases
+# it, the keys after F4 type the value over; F1 on the draught row says how
+# the burner fan's positive pressure is entered. F8: the input check's first
+# line names the missing list type and leads to the type row; the maker
+# "Generic" and the type "Own appliance" keep the name and the values; the
+# flue-gas temperature typed, a connecting piece of 1.5 m, a stainless liner
+# of 150 mm in a brick shaft of 200 mm, 12 m; F8, the check's line on the
+# appliance's flue outlet answered where it leads (150 mm), F8: a valid
+# result in positive pressure.
 # Journey "wood": a wood stove of 8 kW found under solid fuel, a connecting
 # piece of 1.5 m with two 90 degree bends typed on its resistance page, an
 # insulated double-wall chimney of 6 m (a soot-fire resistant type), Hamburg.
@@ -201,6 +205,56 @@ journey_own() {
     keys Escape
     keys F8 # compute: the input check first
     shot check_after_first_compute
+    for p in "467 321" "431 321" "467 301" "431 301"; do
+        shown "(Eingabepr|Input check)" && break
+        bar_at $p
+    done
+    shot input_check
+    bar_at 621 204 # one click on the first line: a type from the list
+    shot check_line_jump_message
+    keys Return
+    shot check_line_landed_on_the_type
+    # As the line says: the maker "Allgemein" / "Generic", then the type
+    # "Eigenes Geraet" / "Own appliance"; the name and the values stay.
+    choose 376 187 "$(say Allg Gener)"
+    shot maker_generic_name_kept
+    choose 376 207 "$(say Eigenes Own)"
+    shown "^ *(Information)$" && keys Return
+    shot own_type_name_and_values_kept
+    at 218 254 # "Daten": the flue-gas temperature the check asked for
+    value 475 348 160
+    shot flue_gas_temperature
+    keys Escape
+    next_step # the connecting piece
+    shot connecting_piece_product
+    next_step
+    value 214 185 1
+    value 214 203 "$(num 1,5)"
+    next_step # the chimney: a stainless liner in the brick shaft
+    choose 371 197 "$(say Allg Gener)"
+    choose 371 216 "$(say "Edelstahl ein" "Single-wall st")"
+    value 214 254 150 # "Durchmesser" of the liner, as wide as the outlet
+    value 214 424 200 # "Seitenlaenge" of the brick shaft
+    shot stainless_liner_in_brick_shaft
+    next_step
+    value 214 178 12
+    keys F8
+    sleep 2
+    shot second_compute
+    for p in "467 321" "431 321" "467 301" "431 301"; do
+        shown "(Eingabepr|Input check)" && break
+        bar_at $p
+    done
+    shot input_check_again
+    bar_at 621 204 # the appliance's flue outlet, which the catalogue gave no type
+    shot outlet_line_jump_message
+    keys Return
+    typed 150 # into the field the line leads to
+    keys Tab
+    shot flue_outlet_150
+    keys F8
+    sleep 2
+    shot result
     journey_end
 }
 

@@ -162,8 +162,8 @@ public:
         pair(pressure_caption(), value(vx::printout::magnitude(we_.PW[2])), value(vx::printout::magnitude(we_.PW[1])),
              c_);
         if (f_WerzActualValuesPos())
-            pair(st[2353], f_FmtValueUnit(14, 1, f_CaseValueA(0, true)), f_FmtValueUnit(14, 1, f_CaseValueA(1, true)),
-                 c_);
+            pair(f_ActualDraughtCaption(w_, true), f_FmtValueUnit(14, 1, f_CaseValueA(0, true)),
+                 f_FmtValueUnit(14, 1, f_CaseValueA(1, true)), c_);
         if (f_RealGT(we_.PWVbrLuft[2].Value, 0) || f_RealGT(we_.PWVbrLuft[1].Value, 0))
             pair(st[2501], f_FmtValueUnit(14, 1, we_.PWVbrLuft[2].Value), f_FmtValueUnit(14, 1, we_.PWVbrLuft[1].Value),
                  c_);

@@ -383,7 +383,8 @@ void TableWriter::additional_block()
         value(f_SignCaption(w.PW[2].Value, 0), symbol(pos ? 16172 : 16170), "Pa",
               {std::fabs(w.PW[1].Value), std::fabs(w.PW[2].Value)}, "$Foerderdruck");
         const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
-        value(text(2353), symbol(pos ? 16173 : 16171), "Pa",
+        label_ = f_ActualDraughtCaption(1, pos);
+        value(label_, symbol(pos ? 16173 : 16171), "Pa",
               {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
               "$TatsaechlicherFoerderdruck");
     }

@@ -33,6 +33,8 @@
 #include "core/records/working_records.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
+#include "texts/texts_service.h"
+#include "texts/texts_state.h"
 #include "core/units/units.h"
 #include "core/values/value_ranges.h"
 
@@ -43,6 +45,13 @@
 #include <vector>
 
 namespace {
+
+// The note after a run whose check afterwards found warnings, and its title.
+namespace run_note {
+constexpr std::int32_t AttentionKind = 1;
+constexpr std::int64_t CheckFoundWarnings = 21086; // The check found warnings, but the result has been computed
+constexpr int InstallationRoom = 283;              // Installation room
+} // namespace run_note
 
 // The counts of a run and the cases it found without a result, as a run
 // begins them.
@@ -602,7 +611,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
     }
     if (result && vx::gEngineContext.checkAfterCalculation(true) > 0 && showMessages && ResultsValid &&
         !vx::gEngineContext.overpressureCheckCase() && !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
-        P_SetMeldById(1, "", 21086);
+        P_SetMeldById(run_note::AttentionKind, f_Text1(st[run_note::InstallationRoom]), run_note::CheckFoundWarnings);
     return result;
 }
 

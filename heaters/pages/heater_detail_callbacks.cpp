@@ -39,8 +39,10 @@ namespace detail_help {
 // the maker's information of a draught diverter and of a heat exchanger
 constexpr std::int32_t DiverterMaker = 80;
 constexpr std::int32_t ExchangerMaker = 84;
-// the heat generator's type, the heat exchanger's and the draught diverter's
-constexpr std::int32_t HeaterType = 6030;
+// the heat generator's type sheet (shown for row 87), the heat exchanger's
+// and the draught diverter's
+constexpr std::int32_t HeaterType = 620;
+constexpr std::int32_t HeaterTypeRow = 87;
 constexpr std::int32_t ExchangerType = 624;
 constexpr std::int32_t DiverterType = 650;
 // the row of the draught diverter's type help
@@ -254,7 +256,8 @@ void P_ShowWerzMakerInfo()
 void P_ShowWerzTypeInfo()
 {
     const TWerzE& w = werz();
-    P_ShowFieldHelp(detail_help::HeaterType, w.TypInfo.Text, w.HerstInfo.Text);
+    P_ShowFieldHelp(detail_help::HeaterType, w.TypInfo.Text, w.HerstInfo.Text, 'W', detail_help::HeaterTypeRow,
+                    w.Typ.Text);
 }
 
 void P_ShowWerzHKIInfo()

@@ -28,6 +28,7 @@
 #include "heaters/pages/page_helpers.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
+#include "texts/captions/heater_texts.h"
 #include "texts/captions/opening_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
@@ -101,7 +102,6 @@ constexpr int CanBeOperatedOpen = 1865;            // Can be operated open
 constexpr int WithoutSecondaryAir = 1882;          // Without secondary air
 constexpr int RelativeHumidity = 2110;             // Relative humidity
 constexpr int FeedWaterTemperature = 2272;         // Feed-water temperature
-constexpr int DraughtWithHeatExchanger = 2353;     // Draught with heat exchanger
 constexpr int PartLoad = 2365;                     // Part load
 constexpr int FlueGasMassFlowDry = 2401;           // Flue-gas mass flow (dry)
 constexpr int PositivePressureCaption = 2424;      // Positive pressure
@@ -397,7 +397,7 @@ void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, 
     const bool minLoad = f_HeaterHasMinLoad(w);
     if (l == 2) {
         const std::string unit = positive || minLoad ? "" : " Pa";
-        P_LabelLeftRightN(form, y, column, f_Text1(st[output_text::DraughtWithHeatExchanger]),
+        P_LabelLeftRightN(form, y, column, f_ActualDraughtCaption(1, positive),
                           {column, column + 4, column + 16},
                           {value, unit, bracketed});
     } else if (minLoad) {

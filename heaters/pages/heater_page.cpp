@@ -35,6 +35,7 @@
 #include "ui/page_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -51,7 +52,6 @@ constexpr int Information = 1253;         // Information
 constexpr int Category = 1300;            // Category|Category
 constexpr int Data = 1338;                // Data|Data
 constexpr int NominalHeatOutput = 1748;   // Nominal heat output
-constexpr int Draught = 1796;             // Draught
 constexpr int DraughtDiverter = 2121;     // Pressure loss of the draught diverter
 constexpr int Dust = 2309;                // Dust
 constexpr int Type = 2420;                // Type
@@ -196,9 +196,13 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
                 {.LinkedPage = page_id::HeaterData,
                  .WindowText =
                      joined({value_if_given(w.mW[2], vx::qMassFlow), value_if_given(w.TW[2], vx::qTemperature)})});
+    // The draught window names a burner fan's positive pressure as such and
+    // shows its amount, as the data page and the results do.
+    TZahl amount = w.PW[2];
+    amount.Value = std::fabs(amount.Value);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[heater_text::Draught], .InfoIds = {heater_help::DraughtWindow}},
-                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], vx::qPressure)});
+                {.Layout = "N.X2", .Caption = f_SignCaption(w.PW[2].Value, 0), .InfoIds = {heater_help::DraughtWindow}},
+                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(amount, vx::qPressure)});
     // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[heater_text::Efficiency], .InfoIds = {heater_help::EfficiencyWindow}},

@@ -1,5 +1,6 @@
 // The information callbacks of the heat-generator page: the certified-device
 // list of the manufacturer and the note on database texts.
+#include "core/context/core_context.h"
 #include "core/environment/settings.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_detail_callbacks.h"
@@ -64,6 +65,25 @@ TEST_F(HeaterInfoButtons, MakerAndTypeSheetsCarryTheMakersMail)
     help.form().MailAddress.clear();
     P_ShowWerzTypeInfo();
     EXPECT_EQ(help.form().MailAddress, "info@brenntec.example");
+}
+
+// The type's (i) button shows the type sheet, not the help of the type row:
+// with the topic numbers shown, the window names the sheet's.
+TEST_F(HeaterInfoButtons, TypeButtonShowsTheTypeSheet)
+{
+    vx::test::HelpWindow help;
+    struct Kept {
+        decltype(vx::gCoreContext.helpIdSwitch) idSwitch = vx::gCoreContext.helpIdSwitch;
+        ~Kept() { vx::gCoreContext.helpIdSwitch = idSwitch; }
+    } kept;
+    vx::gCoreContext.helpIdSwitch = [] { return std::int32_t{1}; };
+    TWerzE& w = EDaten.WerzE[1];
+    w.HerstInfo.Text = "Brenntec Heiztechnik GmbH;Ofenweg 4;12345;Musterstadt;Deutschland;;;;";
+    w.TypInfo.Text = "BT 20;Kessel;;;";
+    P_ShowWerzTypeInfo();
+    ASSERT_TRUE(help.form().Visible());
+    const std::string caption = help.form().Caption();
+    EXPECT_EQ(caption.substr(caption.rfind(' ') + 1), "620") << caption;
 }
 
 } // namespace

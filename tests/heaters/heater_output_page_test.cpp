@@ -19,6 +19,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
+#include "texts/captions/heater_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -478,17 +479,42 @@ TEST_F(HeaterPages, VolumeFlowAtFlueGasTemperatureOnTheNominalColumnOnly)
     EXPECT_TRUE(has_label(63, f_WerzOperatingVolumeFlowText(1, 1))) << all;
 }
 
+// The draught the heat generator has in the run is shown with valid results
+// only, and speaks of a heat exchanger only where the heat generator has one.
 TEST_F(HeaterPages, ActualDraughtOnlyWithValidResults)
 {
+    const std::string withExchanger = f_Text1(st[2353]), available = f_MeldText(98320);
+    ASSERT_NE(withExchanger, available);
     open(63);
-    EXPECT_EQ(labels(63).find("T2353"), std::string::npos);
+    EXPECT_EQ(labels(63).find(withExchanger), std::string::npos);
+    EXPECT_EQ(labels(63).find(available), std::string::npos);
     ResultsValid = 1;
     ResultSelection = 3;
     BDaten.Ber[2].WerzErg[1].ZugBilanzRoh = 12.0;
-    P_RefreshPage(false, TValueRec{});
-    const std::string all = labels(63);
-    EXPECT_NE(all.find("T2353"), std::string::npos) << all;
-    EXPECT_NE(all.find("(T1629)"), std::string::npos) << all;
+    for (const bool exchanger : {false, true}) {
+        SCOPED_TRACE(exchanger ? "with a heat exchanger" : "without a heat exchanger");
+        EDaten.WTE[1].Vorh = code(exchanger ? 2 : 1);
+        P_RefreshPage(false, TValueRec{});
+        const std::string all = labels(63);
+        EXPECT_NE(all.find(exchanger ? withExchanger : available), std::string::npos) << all;
+        EXPECT_EQ(all.find(exchanger ? available : withExchanger), std::string::npos) << all;
+        EXPECT_NE(all.find("(T1629)"), std::string::npos) << all;
+    }
+}
+
+// The same caption on the result page and in the proof: the exchanger is
+// named only where there is one, and a positive pressure is called so.
+TEST_F(HeaterPages, ActualDraughtCaptionNamesTheExchangerOnlyWhereThereIsOne)
+{
+    struct Case {
+        bool Exchanger, Positive;
+        std::string Caption;
+    };
+    for (const Case& c : {Case{false, false, f_MeldText(98320)}, Case{false, true, f_MeldText(98321)},
+                          Case{true, false, f_Text1(st[2353])}, Case{true, true, f_Text1(st[2353])}}) {
+        EDaten.WTE[1].Vorh = code(c.Exchanger ? 2 : 1);
+        EXPECT_EQ(f_ActualDraughtCaption(1, c.Positive), c.Caption) << c.Exchanger << c.Positive;
+    }
 }
 
 TEST_F(HeaterPages, Category100SplitsTheMassFlow)

@@ -6,6 +6,7 @@
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
 #include "platform/widgets/application.h"
+#include "platform/system/files.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/project/current_items.h"
 #include "shell/start/startup.h"
@@ -197,6 +198,62 @@ TEST_F(HeaterPage, WindowsByCategory)
         });
         open();
         EXPECT_EQ(window_pages(), c.Pages) << c.Category;
+    }
+}
+
+// F1 on any row of the heat-generator page finds a help text of its own in
+// both languages: the lists, and each window with what it shows and where
+// it leads (a topic without a block shows only the generic notice).
+TEST_F(HeaterPage, EveryRowsHelpTopicHasATextInBothLanguages)
+{
+    std::string german, english;
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + "/data/info/vbx_INF_DEU.RTF", german));
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + "/data/info/vbx_INF_ENG.RTF", english));
+    // An oil boiler, a solid-fuel boiler (with the emissions window) and an
+    // open fireplace.
+    for (const std::pair<int, int>& kind : {std::pair{10, 20}, std::pair{50, 50}, std::pair{80, 50}}) {
+        SCOPED_TRACE(kind.first);
+        project([&kind](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(kind.first);
+            w.Brennstoff = sel(kind.second);
+        });
+        TvxForm& f = open();
+        int topics = 0;
+        for (int i = 1; i <= f.Rows.Used; ++i) {
+            const std::int32_t id = f.Rows[i].InfoIds[1];
+            if (id <= 0) continue;
+            ++topics;
+            const std::string block = "##" + std::to_string(id) + "\r\n";
+            EXPECT_NE(german.find(block), std::string::npos) << "German help " << id;
+            EXPECT_NE(english.find(block), std::string::npos) << "English help " << id;
+        }
+        EXPECT_GE(topics, 5);
+    }
+}
+
+// The draught window of a burner fan's positive pressure (stored negative)
+// is captioned as a positive pressure and shows its amount, not "-30 Pa"
+// under "Draught".
+TEST_F(HeaterPage, DraughtWindowNamesAPositivePressureAndShowsItsAmount)
+{
+    struct Case {
+        double Pressure;
+        int Sign, CaptionText;
+    };
+    for (const Case& c : {Case{5.0, 1, 1796}, Case{-30.0, -1, 1569}}) {
+        SCOPED_TRACE(c.Pressure);
+        project([&c](TWerzE& w) {
+            w.PW[2] = TZahl{'R', 0, c.Pressure, vx::qPressure, 1};
+            w.PWXFak.Code = c.Sign;
+        });
+        TvxForm& f = open();
+        const TMV* window = nullptr;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F' && f.Rows[i].LinkedPage == page_id::HeaterAuxiliary) window = &f.Rows[i];
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Caption, st[c.CaptionText]);
+        EXPECT_NE(window->Text.find(c.Pressure > 0 ? "5" : "30"), std::string::npos) << window->Text;
+        EXPECT_EQ(window->Text.find('-'), std::string::npos) << window->Text;
     }
 }
 

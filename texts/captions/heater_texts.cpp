@@ -9,6 +9,7 @@
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 
 #include <array>
@@ -112,6 +113,20 @@ std::string f_SignCaptionOfWerz(int a, int part)
 {
     const bool positive = vx::valid_heater_number(a) && EDaten.WerzE[a].PWXFak.Code > 0;
     return f_TextPart(positive ? st[1796] : st[1569], part, true);
+}
+
+namespace actual_draught {
+constexpr int WithHeatExchanger = 2353;             // Draught with heat exchanger
+constexpr std::int64_t AvailableDraught = 98320;            // Available draught
+constexpr std::int64_t AvailablePositivePressure = 98321;   // Available positive pressure
+constexpr std::int32_t ExchangerPresent = 2;
+} // namespace actual_draught
+
+std::string f_ActualDraughtCaption(int a, bool positive)
+{
+    if (vx::valid_heater_number(a) && EDaten.WTE[a].Vorh.Code == actual_draught::ExchangerPresent)
+        return f_Text1(st[actual_draught::WithHeatExchanger]);
+    return f_MeldText(positive ? actual_draught::AvailablePositivePressure : actual_draught::AvailableDraught);
 }
 
 std::string f_MoistureClassText(std::int32_t code) { return code == 2 ? text1(847) : text1(845); }

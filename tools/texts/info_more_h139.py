@@ -116,6 +116,46 @@ DEU = {
             "Die Höhe des Aufstellorts über dem Meeresspiegel, in m. Mit einem Ort aus der Liste trägt das "
             "Programm sie ein; einen eigenen Wert können Sie eintragen. Aus ihr folgt der Luftdruck, mit dem die "
             "Abgasanlage berechnet wird (DIN EN 13384-1): Je höher der Ort, desto geringer Luftdruck und Auftrieb."),
+    # The window rows of the heat-generator page: what each shows and where
+    # it leads.
+    6060: r("**Nennwärmeleistung**\n"
+            "Die Leistung, nach der die Feuerstätte bemessen ist, bei Nennlast: die Nennwärmeleistung; ist nur "
+            "die Nennwärmebelastung angegeben, diese, und die Zeile heißt dann „Nennwärmebelastung“. Ein Klick "
+            "auf das Feld oder F2 öffnet die Seite mit den Daten der Feuerstätte: Dort tragen Sie Leistung, "
+            "Wirkungsgrad oder Nennwärmebelastung, CO2-Gehalt, Abgasmassenstrom, Abgastemperatur und Förderdruck "
+            "für Nennlast und kleinste Last ein. Werte in Rot leitet das Programm ab; F1 auf dem Feld sagt, woraus."),
+    6070: r("**Abgaswerte**\n"
+            "Abgasmassenstrom und Abgastemperatur bei Nennlast, wie sie auf der Seite mit den Daten der "
+            "Feuerstätte stehen. Ein Klick auf das Feld oder F2 öffnet diese Seite; dort stehen sie für beide "
+            "Lasten, mit dem CO2-Gehalt."),
+    6080: r("**Förderdruck**\n"
+            "Der Förderdruck, den die Feuerstätte an ihrem Abgasstutzen braucht, bei Nennlast; bei einem Gerät, "
+            "dessen Gebläse die Abgase hinausdrückt, der Überdruck. Eingetragen wird er auf der Seite mit den "
+            "Daten der Feuerstätte (Zeile „Förderdruck“; F1 dort sagt, wie Sie den Überdruck eingeben). Ein Klick "
+            "auf das Feld oder F2 öffnet die Seite des Abgasstutzens."),
+    6090: r("**Wirkungsgrad**\n"
+            "Der Wirkungsgrad der Feuerstätte bei Nennlast, wie er auf der Seite mit den Daten der Feuerstätte "
+            "steht. Ein Klick auf das Feld oder F2 öffnet die Seite mit dem Kondensat der Feuerstätte."),
+    6100: r("**Emissionen**\n"
+            "Die Emissionswerte der Feuerstätte für feste Brennstoffe (CO, Wirkungsgrad, Staub, NOx, CnHm), "
+            "soweit angegeben, jeweils mit seiner Einheit. Ein Klick auf das Feld oder F2 öffnet die Seite, auf "
+            "der Sie sie eintragen."),
+    6110: r("**Strömungssicherung**\n"
+            "Ob die Feuerstätte eine Strömungssicherung hat: Hersteller und Typ, sonst „Nein“. Ein Klick auf das "
+            "Feld oder F2 öffnet die Seite, auf der Sie sie angeben; ihr Druckverlust geht in die Berechnung ein."),
+    6120: r("**Wärmetauscher**\n"
+            "Ob hinter der Feuerstätte ein Abgaswärmetauscher sitzt: Hersteller und Typ, sonst „Nein“. Ein Klick "
+            "auf das Feld oder F2 öffnet die Seite, auf der Sie ihn angeben. Sein Druckverlust zählt zum "
+            "Förderdruck, den die Feuerstätte braucht; die Ergebnisse nennen den Förderdruck dann „mit "
+            "Wärmetauscher“."),
+    # One topic serves two rows of the outlet page's 2021 part: the flat-roof
+    # check and the detail-print box; the text speaks of each.
+    17046: r("**Dachneigung unter 20° (a) / Details drucken**\n"
+             "Dachneigung unter 20° (a): Die Zeile erscheint bei der Dachneigung „Flachdach“ und einem Brennstoff "
+             "der Gruppe 1. Bestätigen Sie mit dem Haken, dass der Austritt mindestens 40 cm über der Dachfläche "
+             "liegt; ohne Haken gelten die Ableitbedingungen als nicht erfüllt.\n"
+             "Details drucken: Die Zeile erscheint, wenn alle Angaben der Seite gemacht sind. Mit Haken druckt "
+             "der Nachweis die Ableitbedingungen mit ihren Einzelheiten, ohne Haken nur ihr Ergebnis."),
     6010: r("**Kategorie**\n"
             "Die Art der Feuerstätte, etwa Öl-Gebläsebrenner, Gas-Brennwertgerät, Kaminofen oder Pelletofen. "
             "Wählen Sie sie zuerst: Sie bestimmt, welche Brennstoffe, Hersteller und Typen die Listen anbieten "
@@ -252,6 +292,44 @@ ENG = {
             "The height of the site above sea level, in m. With a place from the list the program enters it; "
             "you may enter a value of your own. It gives the air pressure with which the chimney is "
             "calculated (EN 13384-1): the higher the site, the lower the air pressure and the draught."),
+    # The window rows of the heat-generator page: what each shows and where
+    # it leads.
+    6060: r("**Nominal heat output**\n"
+            "The output the appliance is sized by, at nominal load: its nominal heat output; where only the "
+            "nominal heat input is given, that, and the row is then called 'Nominal heat input'. A click on the "
+            "field or F2 opens the page of the appliance's data: there you enter output, efficiency or heat "
+            "input, CO2 content, flue-gas mass flow, flue-gas temperature and draught for the nominal and the "
+            "smallest load. Values in red are derived by the program; F1 on the field says from what."),
+    6070: r("**Flue-gas values**\n"
+            "The flue-gas mass flow and temperature at nominal load, as the page of the appliance's data holds "
+            "them. A click on the field or F2 opens that page; it shows them for both loads, with the CO2 "
+            "content."),
+    6080: r("**Draught**\n"
+            "The draught the appliance needs at its flue outlet, at nominal load; for an appliance whose fan "
+            "pushes the flue gas out, its positive pressure. It is entered on the page of the appliance's data "
+            "(row 'Draught'; F1 there says how to enter a positive pressure). A click on the field or F2 opens "
+            "the page of the flue outlet."),
+    6090: r("**Efficiency**\n"
+            "The appliance's efficiency at nominal load, as the page of the appliance's data holds it. A click "
+            "on the field or F2 opens the page of the appliance's condensate."),
+    6100: r("**Emissions**\n"
+            "The emission values of the solid-fuel appliance (CO, efficiency, dust, NOx, CnHm), as far as they "
+            "are given, each with its unit. A click on the field or F2 opens the page where you enter them."),
+    6110: r("**Draught diverter**\n"
+            "Whether the appliance has a draught diverter: its maker and type, else 'No'. A click on the field "
+            "or F2 opens the page where you give it; its pressure loss enters the calculation."),
+    6120: r("**Heat exchanger**\n"
+            "Whether a flue-gas heat exchanger follows the appliance: its maker and type, else 'No'. A click on "
+            "the field or F2 opens the page where you give it. Its pressure loss counts towards the draught the "
+            "appliance needs; the results then call the draught 'with heat exchanger'."),
+    # One topic serves two rows of the outlet page's 2021 part: the flat-roof
+    # check and the detail-print box; the text speaks of each.
+    17046: r("**Roof pitch below 20° (a) / Print the details**\n"
+             "Roof pitch below 20° (a): the row appears for the roof pitch 'Flat roof' and a fuel of group 1. "
+             "Confirm with the tick that the outlet lies at least 40 cm above the roof surface; without the tick "
+             "the outlet conditions count as not met.\n"
+             "Print the details: the row appears once every entry of the page is made. With the tick the proof "
+             "prints the outlet conditions with their details, without it only their result."),
     6010: r("**Category**\n"
             "The kind of appliance, such as oil boiler with burner fan, gas condensing boiler, wood stove or "
             "pellet stove. Choose it first: it decides which fuels, makers and types the lists offer and which "

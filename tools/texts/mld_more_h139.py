@@ -144,4 +144,8 @@ M = {
              "ged\u00e4mmtes Verbindungsst\u00fcck.",
         "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
         "Remedy: a better insulated chimney, a smaller cross-section, a shorter or insulated connecting piece."),
+    # The caption of the draught a heat generator has at its outlet in the run
+    # when it has no heat exchanger (with one: text 2353).
+98320: ("T", "Vorhandener F\u00f6rderdruck", "Available draught"),
+98321: ("T", "Vorhandener \u00dcberdruck", "Available positive pressure"),
 }

@@ -8,12 +8,14 @@
 #include "calc/record/calc_data.h"
 #include "calc/detail/detail_lists.h"
 #include "calc/run/evaluation.h"
+#include "calc/context/engine_context.h"
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
 #include "core/numbers/undefined.h"
 #include "core/units/units.h"
 #include "texts/format/value_format.h"
 #include "pages/check_list.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
 #include "ui/progress.h"
@@ -147,6 +149,33 @@ TEST_F(RunGuard, ProjectWithoutHeatGeneratorIsRefused)
     EXPECT_TRUE(error_message_prepared());
     for (int c = 0; c <= 123; ++c) EXPECT_FALSE(BDaten.Ber[c].Berechnet) << c;
     EXPECT_EQ(NoticePending + NoticePending2, 0);
+}
+
+// When the check after the run finds warnings, the note saying so is titled
+// with the installation room's caption. It is prepared only where messages
+// are shown, and again when the results are still valid from the run before.
+TEST_F(RunGuard, WarningsFoundAfterTheRunAreNotedUnderTheInstallationRoomCaption)
+{
+    struct Kept {
+        decltype(vx::gEngineContext.checkAfterCalculation) check = vx::gEngineContext.checkAfterCalculation;
+        ~Kept() { vx::gEngineContext.checkAfterCalculation = check; }
+    } kept;
+    vx::gEngineContext.checkAfterCalculation = [](bool) { return std::int32_t{1}; };
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_FALSE(vx::gTexts.MeldRec.pending) << vx::gTexts.MeldRec.text;
+    ASSERT_TRUE(f_ComputeAll(true, ""));
+    const TMeldRec& note = vx::gTexts.MeldRec;
+    ASSERT_TRUE(note.pending);
+    EXPECT_EQ(note.kind, 1);
+    EXPECT_FALSE(note.text.empty());
+    ASSERT_FALSE(f_Text1(st[283]).empty());
+    EXPECT_EQ(note.title, f_Text1(st[283]));
+    vx::gTexts.MeldRec = TMeldRec{};
+    vx::gEngineContext.checkAfterCalculation = [](bool) { return std::int32_t{0}; };
+    ASSERT_TRUE(f_ComputeAll(true, ""));
+    EXPECT_FALSE(vx::gTexts.MeldRec.pending) << "no warnings, no note";
 }
 
 // A value that is not a number, or one that no flue gas can have, planted
