@@ -19,7 +19,13 @@
 #include "exchange/automation_runs.h"
 #include "exchange/exchange_service.h"
 #include "exchange/text_export.h"
+#include "heaters/pages/connector_pages.h"
 #include "heaters/pages/heater_callbacks.h"
+#include "chimney/pages/product_pages.h"
+#include "chimney/product_rules.h"
+#include "core/records/flue_items.h"
+#include "shell/project/current_items.h"
+#include "support/catalogue_lines.h"
 #include "pages/check_list.h"
 #include "shell/shell_service.h"
 #include "shell/start/startup.h"
@@ -419,6 +425,111 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
     }
     EXPECT_GE(compared, 7 * int(std::size(changes)));
     EXPECT_EQ(catalogue, 4);
+}
+
+// A job that changes a value of a catalogue chimney product or connecting
+// piece (its diameter, wall thickness or roughness) gets the run the
+// product page gives after the same typed change. The projects are those a
+// user makes on the pages and saves: the example house with a catalogue
+// chimney or connecting piece chosen from the generic maker's list, and the
+// thirty boilers on a catalogue chimney. The job takes the product's
+// catalogue copy from the project it reads, so a value it leaves alone is
+// the opened project's.
+TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
+{
+    // The wall's thickness as the product page shows it: the jacket's or
+    // the first layer's.
+    static const auto thickness = [](TAKManE& p, int s) -> TZahl& {
+        return p.MArt[s].Code == 2 ? p.Mantel[s].Dicke : p.Schicht(s, 1).Dicke;
+    };
+    struct Change {
+        const char* name;
+        const char* key; // the job's key; its value in mm
+        TZahl& (*field)(TAKManE& p, int section);
+        double delta; // m added to the project's value
+        bool section; // a row of the cross-section, else of the wall
+    };
+    const Change changes[] = {
+        {"inner diameter 20 mm wider", "D1", [](TAKManE& p, int s) -> TZahl& { return p.QS[s].QX; }, 0.02, true},
+        {"wall 1 mm thicker", "Thickness", thickness, 0.001, false},
+        {"roughness 2 mm more", "Rugosity", [](TAKManE& p, int s) -> TZahl& { return p.IWRauh[s]; }, 0.002, false},
+    };
+    // A product line of the generic maker's list chosen for the item as its
+    // page chooses it.
+    static const auto chimney = [](int line, std::int32_t category, double d) {
+        const int a = f_SManSetOfLetter(1);
+        CurrentAKItem = a;
+        vx::test::choose_flue_product(a, vx::test::catalogue_line("vbx_SCH.TXT", "100051", line), category, d);
+        return a;
+    };
+    static const auto connecting = [](int line, std::int32_t category, double d) {
+        const int a = f_VManSetOfLetter(1);
+        CurrentAKItem = a;
+        vx::test::choose_flue_product(a, vx::test::catalogue_line("vbx_SCH.TXT", "100051", line), category, d);
+        return a;
+    };
+    struct Project {
+        const vx::test::ProjectFixture& fixture;
+        const char* saved;
+        int (*choose)(); // the item chosen; its index
+        // the page's routines after a typed cross-section and wall value
+        void (*sectionTyped)();
+        void (*wallTyped)();
+    };
+    const auto& f = vx::test::kProjectFixtures;
+    const Project projects[] = {
+        {f[0], "catalogue_chimney.vbq", [] { return chimney(4, 36000, 0.16); }, P_ChimneySectionChanged,
+         P_InputChanged},
+        {f[0], "catalogue_connecting_piece.vbq", [] { return connecting(1, 30001, 0.13); },
+         P_OnInnerSectionChanged, P_ClearModuleResults1},
+        {f[4], "thirty_on_catalogue_chimney.vbq", [] { return chimney(1, 30001, 0.45); }, P_ChimneySectionChanged,
+         P_InputChanged},
+    };
+    int compared = 0;
+    for (const Project& project : projects) {
+        const vx::test::ProjectFixture& fixture = project.fixture;
+        SCOPED_TRACE(project.saved);
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, '-', false));
+        const int a = project.choose();
+        ASSERT_TRUE(f_AKManHasMakerType(a));
+        const std::string source = common() + "/" + project.saved;
+        ASSERT_TRUE(f_SaveFile(source, '.', false));
+        const bool connector = vx::flue_items::connector(a);
+        const int section = f_AKManFlueSection(a);
+        const std::string letters =
+            f_ExpNumbersList(connector ? EDaten.E2B.VManES[a - 33].Text : EDaten.E2B.SManES[a].Text);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            // On the page: the project opened, the value typed, computed.
+            fresh_engine(fixture);
+            ASSERT_TRUE(f_LoadFile(source, '-', false));
+            CurrentAKItem = a;
+            TZahl& typed = change.field(EDaten.AKManE[a], section);
+            const double value = std::round((typed.Value + change.delta) * 1e4) / 1e4;
+            vx::test::typed(typed, value);
+            (change.section ? project.sectionTyped : project.wallTyped)();
+            f_ComputeAll(false, "");
+            const TRunFacts page = facts_of_run();
+            // By a job that reads the project and sets the value.
+            const bool draft = f_UseEN133842Draft();
+            fresh_engine(fixture);
+            const std::string answer = answer_to_job(
+                std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + project.saved +
+                "\n[Chimney]\n" + (connector ? "ConnectorStructure=" : "ChimneyStructure=") + letters +
+                "\nLayer=" + std::to_string(section) + "\n" + change.key + "=" + f_RealToStr(value * 1000.0) + "\n");
+            EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
+            EXPECT_EQ(change.field(EDaten.AKManE[a], section).Value, value);
+            const TRunFacts job = facts_of_run();
+            EXPECT_EQ(job.valid, page.valid);
+            EXPECT_EQ(job.erg, page.erg);
+            ASSERT_EQ(job.values.size(), page.values.size());
+            std::string first;
+            EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, int(std::size(projects) * std::size(changes)));
 }
 
 // A job that gives a heat generator another catalogue type, or another
