@@ -541,7 +541,8 @@ TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
 // The same run follows where the installation takes the appliance as it
 // is; in a room-sealed one the new line brings no combustion-air
 // connection, which the page's check asks for before it computes and a job
-// leaves to its sender.
+// leaves to its sender. Characteristic curves typed for the old appliance
+// go with it: on both roads the type chosen brings its own.
 TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
 {
     struct Case {
@@ -552,13 +553,19 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         const char* list;  // the catalogue list and line the page chooses
         int row;
         double output;     // kW typed after the type, or 0
+        bool curvesTyped;  // the project holds curves typed for the old appliance
     } const cases[] = {
-        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0},
+        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0, false},
         {"the boiler beside the stove: a maker and its 24 kW condensing boiler", 1,
-         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0},
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0, false},
         {"the boiler beside the stove: the 24 kW condensing boiler set to 20 kW", 1,
-         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20},
-        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0},
+         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20, false},
+        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0, false},
+        // The curves typed on the characteristic page belong to the old
+        // boiler: the type chosen brings its own, and the run is that of
+        // the same choice on the project without them.
+        {"the boiler beside the stove with curves typed: a maker and its 24 kW condensing boiler", 1,
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0, true},
     };
     // The chosen heat generator: its type, its working values and the sheet.
     const auto appliance = [](int set) {
@@ -572,37 +579,89 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
                     v.push_back(z->Value);
         for (const TZahl* z : {&w.O2W[2], &w.VW[2], &w.VbrLuft[2], &w.mVbrLuft[2], &w.Beta, &w.QS[1].QX})
             v.push_back(z->Value);
+        // which curve coefficients are typed (the program presets the others)
+        for (int l = 1; l <= 2; ++l) {
+            for (int i = 0; i <= 4; ++i)
+                for (const TZahl* z : {&w.Kennlinie.bi(l, i), &w.Kennlinie.ba(l, i)})
+                    v.push_back(double(z->State & 1));
+            for (int i = 0; i <= 2; ++i)
+                for (const TZahl* z : {&w.Kennlinie.yi(l, i), &w.Kennlinie.ya(l, i)})
+                    v.push_back(double(z->State & 1));
+        }
         return v;
+    };
+    // Curves typed on the characteristic page for both loads, firing and
+    // standing: draughts that grow with the flow, gas hotter than the
+    // boiler's and air warmer than the room's.
+    const auto type_curves = [](TWerzE& w) {
+        TKennlinie& k = w.Kennlinie;
+        for (int l = 1; l <= 2; ++l) {
+            for (const auto& [z, v] : {std::pair{&k.bi(l, 0), 5.0}, {&k.bi(l, 1), 8.0}, {&k.ba(l, 0), 3.0},
+                                       {&k.ba(l, 2), 20.0}, {&k.yi(l, 0), 240.0}, {&k.yi(l, 1), 60.0},
+                                       {&k.yi(l, 2), 1.0}, {&k.ya(l, 0), 60.0}, {&k.ya(l, 1), 10.0},
+                                       {&k.ya(l, 2), 1.0}})
+                vx::test::typed(*z, v);
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[std::size_t(c.fixture)];
-        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        std::string file = fixture.file;
+        fs::create_directories(common());
+        fs::copy_file(source, common() + "/" + file, fs::copy_options::overwrite_existing);
         // On the page: the project opened, the maker and the type chosen,
         // with the catalogues the program opens at its start.
-        fresh_engine(fixture);
-        vx::test::open_built_program_data(ProgramFolder);
-        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(f_LoadFile(source, '-', false));
-        const int set = f_WerzSetOfLetter(1);
-        ASSERT_GE(set, 1);
-        const std::vector<double> before = appliance(set);
-        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
-        CurrentWerz = set;
-        if (c.otherMaker) {
-            vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
-            P_WerzMakerChosen();
-        }
-        vx::test::choose_heater_type(set, c.list, c.row);
-        if (c.output > 0) {
-            vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
-            P_WerzQNChanged();
-        }
+        std::vector<double> before;
+        std::string block;
+        int set = 0;
+        const auto on_page = [&](const std::string& project) {
+            fresh_engine(fixture);
+            vx::test::open_built_program_data(ProgramFolder);
+            ASSERT_TRUE(f_LoadFile(project, '-', false));
+            set = f_WerzSetOfLetter(1);
+            ASSERT_GE(set, 1);
+            before = appliance(set);
+            block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+            CurrentWerz = set;
+            if (c.otherMaker) {
+                vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
+                P_WerzMakerChosen();
+            }
+            vx::test::choose_heater_type(set, c.list, c.row);
+            if (c.output > 0) {
+                vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
+                P_WerzQNChanged();
+            }
+            f_ComputeAll(false, "");
+        };
+        const TRunFacts plain = [&] {
+            if (!c.curvesTyped) return TRunFacts{};
+            on_page(source);
+            const TRunFacts f = facts_of_run();
+            // The project with the curves typed, saved for both roads.
+            fresh_engine(fixture);
+            EXPECT_TRUE(f_LoadFile(source, '-', false));
+            type_curves(EDaten.WerzE[f_WerzSetOfLetter(1)]);
+            file = "curves_typed.vbq";
+            source = common() + "/" + file;
+            EXPECT_TRUE(f_SaveFile(source, '.', false));
+            // They matter to the run of the project as it stands.
+            f_ComputeAll(false, "");
+            EXPECT_GT(values_differing(facts_of_run(), f), 0u) << "the typed curves change nothing";
+            return f;
+        }();
+        on_page(source);
+        if (HasFatalFailure()) return;
         const bool roomSealed = EDaten.KonzepE.Luftversorgung.Code == 2;
-        f_ComputeAll(false, "");
         const TRunFacts page = facts_of_run();
         const std::vector<double> onPage = appliance(set);
         ASSERT_NE(onPage, before) << "the page changes the appliance";
+        if (c.curvesTyped) {
+            std::string first;
+            EXPECT_EQ(values_differing(page, plain, &first), 0u) << "the curves typed for the old boiler: " << first;
+            EXPECT_EQ(page.erg, plain.erg);
+        }
         // By a job that reads the project and names the maker and type,
         // under the project's own rule of the 2013 draft.
         const bool draft = f_UseEN133842Draft();
@@ -613,7 +672,7 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         MeldAllowed = true;
         vx::gTexts.MeldLog.clear();
         const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
-                                            "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block + c.lines);
+                                            "[Project]\nREAD=" + file + "\n[Chimney]\n" + block + c.lines);
         MeldAllowed = false;
         EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
         EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << vx::gTexts.MeldLog.front().text;
