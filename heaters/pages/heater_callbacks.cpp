@@ -125,6 +125,23 @@ void pressures_changed(const char* which, bool withCurve)
     P_WerzResultsInvalid();
 }
 
+// The characteristic curves of both loads left to the program again and
+// preset from the appliance, as a new heat generator has them: coefficients
+// typed for the appliance before belong to it, not to the type chosen.
+void clear_curves(int n)
+{
+    // state word of a value left to the program and not yet given
+    constexpr std::int32_t kLeftToTheProgram = 129;
+    TKennlinie& k = EDaten.WerzE[n].Kennlinie;
+    for (int l = 1; l <= 2; ++l) {
+        for (int i = 0; i <= 4; ++i)
+            for (TZahl* z : {&k.bi(l, i), &k.ba(l, i)}) z->State = kLeftToTheProgram;
+        for (int i = 0; i <= 2; ++i)
+            for (TZahl* z : {&k.yi(l, i), &k.ya(l, i)}) z->State = kLeftToTheProgram;
+    }
+    P_WerzPresetKennlinie(n, 0, true);
+}
+
 void clear_marks_and_emissions(TWerzE& w)
 {
     for (TAuswahl* a : {&w.Kategorie, &w.Hersteller, &w.Typ, &w.Brennstoff}) a->State &= ~(2 | 4 | 8);
@@ -302,7 +319,8 @@ void P_WerzTypeTakenOver()
     w.TypInfo.Text.clear();
     w.TypZusInfo.Text.clear();
     w.TypMerkmal.Text.clear();
-    if (w.Typ.Code == -1) {
+    const bool deleted = w.Typ.Code == -1;
+    if (deleted) {
         w.Typ.Code = 0;
         w.Typ.Text.clear();
     } else if (f_IsOwnApplianceType(w.Typ.Code) && w.Hersteller.Code > 0) {
@@ -326,6 +344,7 @@ void P_WerzTypeTakenOver()
         if (!ChosenRowExtraInfo.empty())
             P_MeldTextRefs(w.Hersteller.Text + " " + w.Typ.Text, ChosenRowExtraInfo);
     }
+    if (!deleted) clear_curves(n);
     if (!f_WerzHasMakerType(CurrentWerz)) {
         clear_marks_and_emissions(w);
         if (w.Hersteller.Code <= 0 && w.Typ.Code > 0)

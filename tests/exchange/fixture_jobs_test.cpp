@@ -19,7 +19,13 @@
 #include "exchange/automation_runs.h"
 #include "exchange/exchange_service.h"
 #include "exchange/text_export.h"
+#include "heaters/pages/connector_pages.h"
 #include "heaters/pages/heater_callbacks.h"
+#include "chimney/pages/product_pages.h"
+#include "chimney/product_rules.h"
+#include "core/records/flue_items.h"
+#include "shell/project/current_items.h"
+#include "support/catalogue_lines.h"
 #include "pages/check_list.h"
 #include "shell/shell_service.h"
 #include "shell/start/startup.h"
@@ -421,6 +427,111 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
     EXPECT_EQ(catalogue, 4);
 }
 
+// A job that changes a value of a catalogue chimney product or connecting
+// piece (its diameter, wall thickness or roughness) gets the run the
+// product page gives after the same typed change. The projects are those a
+// user makes on the pages and saves: the example house with a catalogue
+// chimney or connecting piece chosen from the generic maker's list, and the
+// thirty boilers on a catalogue chimney. The job takes the product's
+// catalogue copy from the project it reads, so a value it leaves alone is
+// the opened project's.
+TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
+{
+    // The wall's thickness as the product page shows it: the jacket's or
+    // the first layer's.
+    static const auto thickness = [](TAKManE& p, int s) -> TZahl& {
+        return p.MArt[s].Code == 2 ? p.Mantel[s].Dicke : p.Schicht(s, 1).Dicke;
+    };
+    struct Change {
+        const char* name;
+        const char* key; // the job's key; its value in mm
+        TZahl& (*field)(TAKManE& p, int section);
+        double delta; // m added to the project's value
+        bool section; // a row of the cross-section, else of the wall
+    };
+    const Change changes[] = {
+        {"inner diameter 20 mm wider", "D1", [](TAKManE& p, int s) -> TZahl& { return p.QS[s].QX; }, 0.02, true},
+        {"wall 1 mm thicker", "Thickness", thickness, 0.001, false},
+        {"roughness 2 mm more", "Rugosity", [](TAKManE& p, int s) -> TZahl& { return p.IWRauh[s]; }, 0.002, false},
+    };
+    // A product line of the generic maker's list chosen for the item as its
+    // page chooses it.
+    static const auto chimney = [](int line, std::int32_t category, double d) {
+        const int a = f_SManSetOfLetter(1);
+        CurrentAKItem = a;
+        vx::test::choose_flue_product(a, vx::test::catalogue_line("vbx_SCH.TXT", "100051", line), category, d);
+        return a;
+    };
+    static const auto connecting = [](int line, std::int32_t category, double d) {
+        const int a = f_VManSetOfLetter(1);
+        CurrentAKItem = a;
+        vx::test::choose_flue_product(a, vx::test::catalogue_line("vbx_SCH.TXT", "100051", line), category, d);
+        return a;
+    };
+    struct Project {
+        const vx::test::ProjectFixture& fixture;
+        const char* saved;
+        int (*choose)(); // the item chosen; its index
+        // the page's routines after a typed cross-section and wall value
+        void (*sectionTyped)();
+        void (*wallTyped)();
+    };
+    const auto& f = vx::test::kProjectFixtures;
+    const Project projects[] = {
+        {f[0], "catalogue_chimney.vbq", [] { return chimney(4, 36000, 0.16); }, P_ChimneySectionChanged,
+         P_InputChanged},
+        {f[0], "catalogue_connecting_piece.vbq", [] { return connecting(1, 30001, 0.13); },
+         P_OnInnerSectionChanged, P_ClearModuleResults1},
+        {f[4], "thirty_on_catalogue_chimney.vbq", [] { return chimney(1, 30001, 0.45); }, P_ChimneySectionChanged,
+         P_InputChanged},
+    };
+    int compared = 0;
+    for (const Project& project : projects) {
+        const vx::test::ProjectFixture& fixture = project.fixture;
+        SCOPED_TRACE(project.saved);
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, '-', false));
+        const int a = project.choose();
+        ASSERT_TRUE(f_AKManHasMakerType(a));
+        const std::string source = common() + "/" + project.saved;
+        ASSERT_TRUE(f_SaveFile(source, '.', false));
+        const bool connector = vx::flue_items::connector(a);
+        const int section = f_AKManFlueSection(a);
+        const std::string letters =
+            f_ExpNumbersList(connector ? EDaten.E2B.VManES[a - 33].Text : EDaten.E2B.SManES[a].Text);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            // On the page: the project opened, the value typed, computed.
+            fresh_engine(fixture);
+            ASSERT_TRUE(f_LoadFile(source, '-', false));
+            CurrentAKItem = a;
+            TZahl& typed = change.field(EDaten.AKManE[a], section);
+            const double value = std::round((typed.Value + change.delta) * 1e4) / 1e4;
+            vx::test::typed(typed, value);
+            (change.section ? project.sectionTyped : project.wallTyped)();
+            f_ComputeAll(false, "");
+            const TRunFacts page = facts_of_run();
+            // By a job that reads the project and sets the value.
+            const bool draft = f_UseEN133842Draft();
+            fresh_engine(fixture);
+            const std::string answer = answer_to_job(
+                std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + project.saved +
+                "\n[Chimney]\n" + (connector ? "ConnectorStructure=" : "ChimneyStructure=") + letters +
+                "\nLayer=" + std::to_string(section) + "\n" + change.key + "=" + f_RealToStr(value * 1000.0) + "\n");
+            EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
+            EXPECT_EQ(change.field(EDaten.AKManE[a], section).Value, value);
+            const TRunFacts job = facts_of_run();
+            EXPECT_EQ(job.valid, page.valid);
+            EXPECT_EQ(job.erg, page.erg);
+            ASSERT_EQ(job.values.size(), page.values.size());
+            std::string first;
+            EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, int(std::size(projects) * std::size(changes)));
+}
+
 // A job that gives a heat generator another catalogue type, or another
 // maker and one of its types, gets the appliance that choosing the same
 // line on the heat-generator page gives: the new line's sheet in the
@@ -430,7 +541,8 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
 // The same run follows where the installation takes the appliance as it
 // is; in a room-sealed one the new line brings no combustion-air
 // connection, which the page's check asks for before it computes and a job
-// leaves to its sender.
+// leaves to its sender. Characteristic curves typed for the old appliance
+// go with it: on both roads the type chosen brings its own.
 TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
 {
     struct Case {
@@ -441,13 +553,19 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         const char* list;  // the catalogue list and line the page chooses
         int row;
         double output;     // kW typed after the type, or 0
+        bool curvesTyped;  // the project holds curves typed for the old appliance
     } const cases[] = {
-        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0},
+        {"the example house's boiler: the maker's 45 kW type", 0, "ModelNo=2\n", false, "200520", 2, 0, false},
         {"the boiler beside the stove: a maker and its 24 kW condensing boiler", 1,
-         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0},
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0, false},
         {"the boiler beside the stove: the 24 kW condensing boiler set to 20 kW", 1,
-         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20},
-        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0},
+         "ManufacturerNo=2005\nModelNo=2\nQN=20\n", true, "200570", 2, 20, false},
+        {"the thirty boilers: a maker and its 24 kW boiler", 4, "HERNR=2005\nTYPNR=3\n", true, "200540", 3, 0, false},
+        // The curves typed on the characteristic page belong to the old
+        // boiler: the type chosen brings its own, and the run is that of
+        // the same choice on the project without them.
+        {"the boiler beside the stove with curves typed: a maker and its 24 kW condensing boiler", 1,
+         "ManufacturerNo=2005\nModelNo=2\n", true, "200570", 2, 0, true},
     };
     // The chosen heat generator: its type, its working values and the sheet.
     const auto appliance = [](int set) {
@@ -461,37 +579,89 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
                     v.push_back(z->Value);
         for (const TZahl* z : {&w.O2W[2], &w.VW[2], &w.VbrLuft[2], &w.mVbrLuft[2], &w.Beta, &w.QS[1].QX})
             v.push_back(z->Value);
+        // which curve coefficients are typed (the program presets the others)
+        for (int l = 1; l <= 2; ++l) {
+            for (int i = 0; i <= 4; ++i)
+                for (const TZahl* z : {&w.Kennlinie.bi(l, i), &w.Kennlinie.ba(l, i)})
+                    v.push_back(double(z->State & 1));
+            for (int i = 0; i <= 2; ++i)
+                for (const TZahl* z : {&w.Kennlinie.yi(l, i), &w.Kennlinie.ya(l, i)})
+                    v.push_back(double(z->State & 1));
+        }
         return v;
+    };
+    // Curves typed on the characteristic page for both loads, firing and
+    // standing: draughts that grow with the flow, gas hotter than the
+    // boiler's and air warmer than the room's.
+    const auto type_curves = [](TWerzE& w) {
+        TKennlinie& k = w.Kennlinie;
+        for (int l = 1; l <= 2; ++l) {
+            for (const auto& [z, v] : {std::pair{&k.bi(l, 0), 5.0}, {&k.bi(l, 1), 8.0}, {&k.ba(l, 0), 3.0},
+                                       {&k.ba(l, 2), 20.0}, {&k.yi(l, 0), 240.0}, {&k.yi(l, 1), 60.0},
+                                       {&k.yi(l, 2), 1.0}, {&k.ya(l, 0), 60.0}, {&k.ya(l, 1), 10.0},
+                                       {&k.ya(l, 2), 1.0}})
+                vx::test::typed(*z, v);
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[std::size_t(c.fixture)];
-        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        std::string file = fixture.file;
+        fs::create_directories(common());
+        fs::copy_file(source, common() + "/" + file, fs::copy_options::overwrite_existing);
         // On the page: the project opened, the maker and the type chosen,
         // with the catalogues the program opens at its start.
-        fresh_engine(fixture);
-        vx::test::open_built_program_data(ProgramFolder);
-        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(f_LoadFile(source, '-', false));
-        const int set = f_WerzSetOfLetter(1);
-        ASSERT_GE(set, 1);
-        const std::vector<double> before = appliance(set);
-        const std::string block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
-        CurrentWerz = set;
-        if (c.otherMaker) {
-            vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
-            P_WerzMakerChosen();
-        }
-        vx::test::choose_heater_type(set, c.list, c.row);
-        if (c.output > 0) {
-            vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
-            P_WerzQNChanged();
-        }
+        std::vector<double> before;
+        std::string block;
+        int set = 0;
+        const auto on_page = [&](const std::string& project) {
+            fresh_engine(fixture);
+            vx::test::open_built_program_data(ProgramFolder);
+            ASSERT_TRUE(f_LoadFile(project, '-', false));
+            set = f_WerzSetOfLetter(1);
+            ASSERT_GE(set, 1);
+            before = appliance(set);
+            block = "FEU=" + f_ExpNumbersList(EDaten.E2B.WerzES[set].Text) + "\n";
+            CurrentWerz = set;
+            if (c.otherMaker) {
+                vx::test::chosen(EDaten.WerzE[set].Hersteller, 5);
+                P_WerzMakerChosen();
+            }
+            vx::test::choose_heater_type(set, c.list, c.row);
+            if (c.output > 0) {
+                vx::test::typed(EDaten.WerzE[set].QN[2], c.output);
+                P_WerzQNChanged();
+            }
+            f_ComputeAll(false, "");
+        };
+        const TRunFacts plain = [&] {
+            if (!c.curvesTyped) return TRunFacts{};
+            on_page(source);
+            const TRunFacts f = facts_of_run();
+            // The project with the curves typed, saved for both roads.
+            fresh_engine(fixture);
+            EXPECT_TRUE(f_LoadFile(source, '-', false));
+            type_curves(EDaten.WerzE[f_WerzSetOfLetter(1)]);
+            file = "curves_typed.vbq";
+            source = common() + "/" + file;
+            EXPECT_TRUE(f_SaveFile(source, '.', false));
+            // They matter to the run of the project as it stands.
+            f_ComputeAll(false, "");
+            EXPECT_GT(values_differing(facts_of_run(), f), 0u) << "the typed curves change nothing";
+            return f;
+        }();
+        on_page(source);
+        if (HasFatalFailure()) return;
         const bool roomSealed = EDaten.KonzepE.Luftversorgung.Code == 2;
-        f_ComputeAll(false, "");
         const TRunFacts page = facts_of_run();
         const std::vector<double> onPage = appliance(set);
         ASSERT_NE(onPage, before) << "the page changes the appliance";
+        if (c.curvesTyped) {
+            std::string first;
+            EXPECT_EQ(values_differing(page, plain, &first), 0u) << "the curves typed for the old boiler: " << first;
+            EXPECT_EQ(page.erg, plain.erg);
+        }
         // By a job that reads the project and names the maker and type,
         // under the project's own rule of the 2013 draft.
         const bool draft = f_UseEN133842Draft();
@@ -502,7 +672,7 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
         MeldAllowed = true;
         vx::gTexts.MeldLog.clear();
         const std::string a = answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") +
-                                            "[Project]\nREAD=" + fixture.file + "\n[Chimney]\n" + block + c.lines);
+                                            "[Project]\nREAD=" + file + "\n[Chimney]\n" + block + c.lines);
         MeldAllowed = false;
         EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
         EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << vx::gTexts.MeldLog.front().text;

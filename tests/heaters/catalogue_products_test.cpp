@@ -375,19 +375,7 @@ void choose_heater(const std::string& line, std::int32_t block)
 // with flue diameter d (m).
 void choose_product(int a, const std::string& line, std::int32_t category, double d)
 {
-    TAKManE& p = EDaten.AKManE[a];
-    chosen(p.Kategorie, category);
-    p.Hersteller = TAuswahl{'A', 21, kGenericMaker, "Allgemein"};
-    p.UeNaHerNr = TAuswahl{'A', 21, kGenericMaker, ""};
-    p.Typ = TAuswahl{'A', 21, f_StrToIntDef(f_SemiField(line, 1), 0), f_SemiField(line, 7)};
-    const int flue = f_AKManFlueSection(a);
-    chosen(p.QS[flue].AlterXY, 1);
-    typed(p.QS[flue].QX, d);
-    typed(p.QS[flue].QY, d);
-    AKFieldTable fields;
-    P_AKManFieldPtrs(a, flue, f_AKManOuterSection(a), fields);
-    vx::test::apply_catalogue_line(line, 11, fields, true);
-    P_AKProductTakeOver(a);
+    vx::test::choose_flue_product(a, line, category, d);
 }
 
 // The input check's errors as their lines.

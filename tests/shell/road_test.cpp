@@ -550,7 +550,7 @@ std::string road_member_name(const std::string& family, const vx::test::FamilyMe
 
 // VX_ROAD_TEST=gas01, gas005, mixed01 or stressed: the members of that
 // family of the bench that the full road run leaves out, alone (the gas
-// families of two strands and more, off the 0.05 m grid; the stressed
+// families off the 0.05 m grid, every size; the stressed
 // family every fourth flow scale and fifth millimetre, the band's ends
 // kept); VX_ROAD_ONLY=stressed_5x6 narrows them by name.
 std::vector<RoadProject> road_family(const std::string& family)
@@ -558,14 +558,14 @@ std::vector<RoadProject> road_family(const std::string& family)
     using vx::test::FamilyMember;
     std::vector<FamilyMember> members;
     const auto off_grid = [](const FamilyMember& m) {
-        return m.strands >= 2 && std::fabs(m.chimneyD * 20.0 - std::round(m.chimneyD * 20.0)) > 1e-6;
+        return std::fabs(m.chimneyD * 20.0 - std::round(m.chimneyD * 20.0)) > 1e-6;
     };
     if (family == "gas01" || family == "gas005") {
-        for (const FamilyMember& m : vx::test::gas_boiler_family(5, 6, family == "gas01" ? 0.01 : 0.005))
+        for (const FamilyMember& m : vx::test::gas_boiler_family(6, 6, family == "gas01" ? 0.01 : 0.005))
             if (off_grid(m)) members.push_back(m);
     } else if (family == "mixed01") {
         for (const FamilyMember& m : vx::test::mixed_family(4, 4, 0.01))
-            if (std::fabs(m.chimneyD * 20.0 - std::round(m.chimneyD * 20.0)) > 1e-6) members.push_back(m);
+            if (off_grid(m)) members.push_back(m);
     } else if (family == "stressed") {
         members = vx::test::stressed_family(0.01, 4, 5);
     }
@@ -620,19 +620,21 @@ std::vector<RoadProject> road_projects()
                  vx::test::german_program});
     if (!all) return p;
     using vx::test::FamilyMember;
-    std::vector<FamilyMember> members;
-    for (const FamilyMember& m : vx::test::gas_boiler_family(5, 6, 0.05))
-        if (m.strands >= 2) members.push_back(m);
-    for (const FamilyMember& m : vx::test::mixed_family()) members.push_back(m);
-    for (const FamilyMember& m : vx::test::scaled_family()) members.push_back(m);
-    // Off the grid of the families' diameters.
+    // The families as the bench has them: every size of the gas family
+    // (1-6 strands x 1-6 boilers), the mixed and the scaled family, and
+    // members off the grid of the families' diameters.
+    std::vector<std::pair<std::string, FamilyMember>> members;
+    for (const FamilyMember& m : vx::test::gas_boiler_family(6, 6, 0.05)) members.push_back({"gas", m});
+    for (const FamilyMember& m : vx::test::mixed_family()) members.push_back({"mixed", m});
+    for (const FamilyMember& m : vx::test::scaled_family()) members.push_back({"scaled", m});
     for (double d : {0.213, 0.287, 0.333, 0.417}) {
-        members.push_back({3, 4, d});
-        members.push_back({2, 3, d, true, true});
+        members.push_back({"offgrid", {3, 4, d}});
+        members.push_back({"offgrid", {2, 3, d, true, true}});
+        members.push_back({"offgrid", {1, 5, d}});
+        members.push_back({"offgrid", {6, 4, d}});
     }
-    int i = 0;
-    for (const FamilyMember& m : members)
-        p.push_back({road_member_name("member" + std::to_string(++i), m), road_built([m] { vx::test::build_member(m); })});
+    for (const auto& [family, m] : members)
+        p.push_back({road_member_name(family, m), road_built([m] { vx::test::build_member(m); })});
     p.push_back({"fan_that_cuts_out", road_built([] { vx::test::boilers_with_a_fan_that_cuts_out(250); })});
     return p;
 }

@@ -6,10 +6,13 @@
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/records/working_records.h"
+#include "chimney/product_upkeep.h"
 #include "heaters/heater_takeover.h"
+#include "heaters/item_product_takeover.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/value_takeover.h"
 #include "shell/project/current_items.h"
+#include "support/project_builder.h"
 #include "texts/lists/element_lists.h"
 
 #include <fstream>
@@ -60,6 +63,32 @@ inline void choose_heater_type(int w, const std::string& block, int row)
     CurrentWerz = w;
     EDaten.WerzE[w].Typ.Code = row;
     P_WerzTypeChosen();
+}
+
+// The generic maker of the bundled catalogues.
+inline constexpr std::int32_t kGenericCatalogueMaker = 5;
+
+// Flue product item a (a chimney section or a connecting piece) given line
+// `line` of the generic maker's product list as its type in category
+// `category`, its flue diameter d (m) typed before: the list's row writes
+// the line into the catalogue copy AKManH[a] and the product's take-over
+// routine brings it into the item.
+inline void choose_flue_product(int a, const std::string& line, std::int32_t category, double d)
+{
+    TAKManE& p = EDaten.AKManE[a];
+    chosen(p.Kategorie, category);
+    p.Hersteller = TAuswahl{'A', 21, kGenericCatalogueMaker, "Allgemein"};
+    p.UeNaHerNr = TAuswahl{'A', 21, kGenericCatalogueMaker, ""};
+    p.Typ = TAuswahl{'A', 21, f_StrToIntDef(f_SemiField(line, 1), 0), f_SemiField(line, 7)};
+    const int flue = f_AKManFlueSection(a);
+    chosen(p.QS[flue].AlterXY, 1);
+    typed(p.QS[flue].QX, d);
+    typed(p.QS[flue].QY, d);
+    AKFieldTable fields;
+    P_AKManFieldPtrs(a, flue, f_AKManOuterSection(a), fields);
+    // The product lists hold the catalogue's fields from the 11th on.
+    apply_catalogue_line(line, 11, fields, true);
+    P_AKProductTakeOver(a);
 }
 
 } // namespace vx::test
