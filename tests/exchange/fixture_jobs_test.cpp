@@ -101,6 +101,17 @@ std::size_t values_differing(const TRunFacts& a, const TRunFacts& b, std::string
     return differ;
 }
 
+// The job's run is the page's: the same validity, overall grade and every
+// value bit for bit.
+void expect_same_run(const TRunFacts& job, const TRunFacts& page)
+{
+    EXPECT_EQ(job.valid, page.valid);
+    EXPECT_EQ(job.erg, page.erg);
+    ASSERT_EQ(job.values.size(), page.values.size());
+    std::string first;
+    EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+}
+
 class FixtureJobs : public vx::testing::ProgramRootTest {
 protected:
     // The loop's folder, made by the first fresh engine.
@@ -415,11 +426,7 @@ TEST_F(FixtureJobs, AJobThatChangesAHeatGeneratorDerivesWhatThePageDerives)
             for (std::size_t i = 0; i < jobValues.size(); ++i)
                 EXPECT_EQ(std::memcmp(&jobValues[i], &pageValues[i], sizeof(double)), 0)
                     << names[i] << ": job " << jobValues[i] << ", page " << pageValues[i];
-            EXPECT_EQ(job.valid, page.valid);
-            EXPECT_EQ(job.erg, page.erg);
-            ASSERT_EQ(job.values.size(), page.values.size());
-            std::string first;
-            EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+            expect_same_run(job, page);
             ++compared;
         }
     }
@@ -521,11 +528,7 @@ TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
             EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
             EXPECT_EQ(change.field(EDaten.AKManE[a], section).Value, value);
             const TRunFacts job = facts_of_run();
-            EXPECT_EQ(job.valid, page.valid);
-            EXPECT_EQ(job.erg, page.erg);
-            ASSERT_EQ(job.values.size(), page.values.size());
-            std::string first;
-            EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+            expect_same_run(job, page);
             ++compared;
         }
     }
@@ -688,11 +691,7 @@ TEST_F(FixtureJobs, AJobThatChoosesAnotherCatalogueTypeGetsWhatThePageGives)
             continue;
         }
         EXPECT_TRUE(page.valid);
-        EXPECT_EQ(job.valid, page.valid);
-        EXPECT_EQ(job.erg, page.erg);
-        std::string first;
-        EXPECT_EQ(job.values.size(), page.values.size());
-        EXPECT_EQ(values_differing(job, page, &first), 0u) << first;
+        expect_same_run(job, page);
     }
 }
 

@@ -48,22 +48,8 @@ TEST_F(XvfbWindowManagerProgram, AReasonsJumpLandsOnItsFieldAndTheKeysTypedNextR
             std::string typedBefore;
             QElapsedTimer quiet;
             bool confirming = false;
-            std::vector<TStep> steps = {
-                {"start",
-                 [] {
-                     return meld_waiting() || idle() ||
-                            (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() &&
-                             QApplication::activeModalWidget());
-                 },
-                 [] {
-                     if (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()) {
-                         post_text("MEIER");
-                         post_key(Qt::Key_Return, "\r");
-                     } else {
-                         answer_messages();
-                     }
-                 }},
-                {"privacy_notice", [] { return meld_waiting() || (idle() && calc_button()); }, answer_messages},
+            std::vector<TStep> steps = opening_steps();
+            const std::vector<TStep> rest = {
                 {"language", [] { return idle() && calc_button(); },
                  [english] {
                      UserCfg.Sprache.Code = english ? 2 : 1;
@@ -140,6 +126,7 @@ TEST_F(XvfbWindowManagerProgram, AReasonsJumpLandsOnItsFieldAndTheKeysTypedNextR
                      QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
                  }},
             };
+            steps.insert(steps.end(), rest.begin(), rest.end());
             append_end_refusing_save(steps);
             EXPECT_EQ(run_program(name, std::move(steps)), 0);
             if (HasFatalFailure()) return;

@@ -62,22 +62,7 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
 
 TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLanguages)
 {
-    std::vector<TStep> steps = {
-        {"start",
-         [] {
-             return meld_waiting() || idle() ||
-                    (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget());
-         },
-         [] {
-             if (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()) {
-                 post_text("MEIER");
-                 post_key(Qt::Key_Return, "\r");
-             } else {
-                 answer_messages();
-             }
-         }},
-        {"privacy_notice", [] { return meld_waiting() || (idle() && calc_button()); }, answer_messages},
-    };
+    std::vector<TStep> steps = opening_steps();
     // Each page in turn, as its own window kind or with another set of
     // title-bar icons than the page before it in the same window.
     const std::vector<std::pair<std::string, int>> pages = {

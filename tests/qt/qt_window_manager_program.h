@@ -73,6 +73,30 @@ protected:
         if (meld_waiting()) post_key(Qt::Key_Return, "\r");
     }
 
+    // The first steps of every start: the login (as user MEIER) or the
+    // start's messages, then the privacy notice, until the main window
+    // offers its compute button.
+    static std::vector<TStep> opening_steps()
+    {
+        return {
+            {"start",
+             [] {
+                 return meld_waiting() || idle() ||
+                        (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() &&
+                         QApplication::activeModalWidget());
+             },
+             [] {
+                 if (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()) {
+                     post_text("MEIER");
+                     post_key(Qt::Key_Return, "\r");
+                 } else {
+                     answer_messages();
+                 }
+             }},
+            {"privacy_notice", [] { return meld_waiting() || (idle() && calc_button()); }, answer_messages},
+        };
+    }
+
     // The program's form whose window is the active one, by its caption.
     static std::string active_form_caption()
     {
