@@ -299,11 +299,6 @@ std::string sort_key(const std::string& line, std::int32_t column)
 
 } // namespace
 
-bool f_CompareAddressLines(const std::string& a, const std::string& b, std::int32_t column)
-{
-    return sort_key(a, column) < sort_key(b, column);
-}
-
 void P_FillAddressList()
 {
     std::vector<std::string> lines;

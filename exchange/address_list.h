@@ -64,12 +64,11 @@ public:
     static bool f_HasDigit1to9(const std::string& text);
 };
 
-// The list page's fill callback: the lines sorted by the sort column, each
-// numbered from 1 and its name, town and phone cut to 40 characters.
+// The list page's fill callback: the lines sorted by the sort column (name,
+// town and phone of each line in the column's order, compared without regard
+// to case; lines that compare equal keep the file's order), each numbered
+// from 1 and its name, town and phone cut to 40 characters.
 void P_FillAddressList();
-// Name, town and phone of each line in the order of the sort column,
-// compared without regard to case: whether a comes before b.
-bool f_CompareAddressLines(const std::string& a, const std::string& b, std::int32_t column);
 // After a line of the list was chosen: the current address gets its items
 // (line breaks as "/") and remark (line breaks restored); the address page
 // on display, else the overview, is shown again.

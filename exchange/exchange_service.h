@@ -107,7 +107,7 @@ bool f_ImportMeridaxAddresses();
 bool f_HarbontRoundTrip(std::int32_t a);
 bool f_ExchangeKind4or6();
 
-// The online services: downloads, the live update and the portal index
+// The online services: downloads and the portal index
 // (exchange/online_services.cpp).
 // The maker's web site and the portal, without trailing "/".
 std::string f_MakerBaseUrl();
@@ -117,10 +117,7 @@ std::string f_PortalBaseUrl();
 std::string P_LastUrlPart(const std::string& url);
 // Caches are bypassed by every request; kept for the callers, always true.
 bool f_PurgeUrlCache(const std::string& url);
-// Downloads to a file (its folder created when missing); system error 30 or
-// 31 on failure.
-bool f_DownloadFile(const std::string& url, const std::string& file);
-// The same without messages.
+// Downloads to a file (its folder created when missing), without messages.
 bool f_DownloadToFileEx(const std::string& url, const std::string& file);
 // The lines of a text of more than 100 bytes; none for a shorter body or a
 // failure.
@@ -129,21 +126,6 @@ std::optional<std::vector<std::string>> f_DownloadTextList(const std::string& ur
 bool f_DownloadJpeg(const std::string& url, vx::widgets::TBitmap& picture);
 // The web site answers "handshake.txt".
 bool f_InternetAvailable();
-
-// ---- live update ----
-// year * 365 + month * 30 + day.
-std::int32_t f_DayNumber(int year, int month, int day);
-bool f_LiveUpdateEnabled();
-bool f_VozoZerozizaerPresent();
-bool f_LiveUpdateDue();
-// The check for the given date (weekday 0 = Sunday).
-bool f_LiveUpdateDueOn(int year, int month, int day, int weekday);
-void P_InstallVozoZerozizaer();
-// 0 no check, 1 no connection, 2 nothing to update, 3 updates available.
-std::int32_t f_CheckLiveUpdate();
-bool f_ShowStartHint();
-// A file name of the update list that stays inside the program folder.
-bool f_SafeUpdateName(const std::string& name);
 
 // ---- portal index ----
 std::string P_PortalIndexUrl();

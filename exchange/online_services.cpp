@@ -1,32 +1,20 @@
 #include "exchange/online_services.h"
 
-#include "core/environment/environment_state.h"
-#include "core/environment/folders.h"
 #include "core/environment/program_version.h"
 #include "core/environment/protocol.h"
-#include "core/environment/settings.h"
 #include "core/environment/system_errors.h"
-#include "core/files/file_utils.h"
 #include "core/numbers/number_text.h"
-#include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "platform/http/http.h"
 #include "platform/system/files.h"
-#include "platform/system/system.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/jpeg.h"
-#include "shell/start/startup.h"
 
-#include <sodium.h>
-
-#include <ctime>
 #include <filesystem>
 
 namespace {
 
-// The maker's public key of the live-update list signature.
-constexpr const char* kMakerUpdateKeyHex = "8be8417e13718a8cde146d08733836d5b611360e2dfa3938ce255ac16ef03b65";
 constexpr std::size_t kMinTextBytes = 101;
 constexpr std::size_t kMinJpegBytes = 1266;
 constexpr std::size_t kMaxListLines = 100000;
@@ -46,41 +34,10 @@ bool has_prefix_nocase(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() && vx::cp1252_upper(text.substr(0, prefix.size())) == vx::cp1252_upper(prefix);
 }
 
-bool settings_in_file_mode() { return !f_ParamValue("/Q").empty(); }
-
-bool folder_of(const std::string& file, bool report)
+bool folder_of(const std::string& file)
 {
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    if (folder.empty() || vx::sys::is_folder(folder)) return true;
-    if (vx::sys::create_folders(folder)) return true;
-    if (report) P_SystemError(2, 31, folder);
-    return false;
-}
-
-bool verify_list(const std::string& list, const std::string& signature)
-{
-    if (sodium_init() < 0) return false;
-    const std::string hex = vx::gOnline.LiveUpdateKeyHex.empty() ? kMakerUpdateKeyHex : vx::gOnline.LiveUpdateKeyHex;
-    unsigned char key[crypto_sign_PUBLICKEYBYTES];
-    std::size_t len = 0;
-    if (sodium_hex2bin(key, sizeof key, hex.data(), hex.size(), nullptr, &len, nullptr) != 0 || len != sizeof key)
-        return false;
-    if (signature.size() != crypto_sign_BYTES) return false;
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
-                                       reinterpret_cast<const unsigned char*>(list.data()), list.size(), key) == 0;
-}
-
-std::vector<std::string> fields(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string rest = line;
-    for (;;) {
-        const auto p = rest.find(';');
-        out.push_back(vx::trim_blanks(rest.substr(0, p)));
-        if (p == std::string::npos) break;
-        rest.erase(0, p + 1);
-    }
-    return out;
+    return folder.empty() || vx::sys::is_folder(folder) || vx::sys::create_folders(folder);
 }
 
 } // namespace
@@ -107,18 +64,9 @@ std::string P_LastUrlPart(const std::string& url)
 
 bool f_PurgeUrlCache(const std::string& /*url*/) { return true; }
 
-bool f_DownloadFile(const std::string& url, const std::string& file)
-{
-    folder_of(file, true);
-    if (vx::trim_blanks(url).empty()) return false;
-    if (vx::http::get_to_file(vx::trim_blanks(url), file)) return true;
-    P_SystemError(2, 30, std::to_string(vx::http::gHttp.LastStatus));
-    return false;
-}
-
 bool f_DownloadToFileEx(const std::string& url, const std::string& file)
 {
-    folder_of(file, false);
+    folder_of(file);
     if (vx::trim_blanks(url).empty()) return false;
     return vx::http::get_to_file(vx::trim_blanks(url), file);
 }
@@ -149,127 +97,6 @@ bool f_InternetAvailable()
     if (vx::http::get(f_MakerBaseUrl() + "/handshake.txt", body)) return true;
     P_SystemError(2, 30, std::to_string(vx::http::gHttp.LastStatus));
     return false;
-}
-
-// ---- live update ------------------------------------------------------------------
-
-std::int32_t f_DayNumber(int year, int month, int day) { return year * 365 + month * 30 + day; }
-
-bool f_LiveUpdateEnabled()
-{
-    auto& w = vx::gOnline.LiveUpdateWritable;
-    if (!w) w = f_UserCanWriteToPath(ProgramFolder);
-    return *w;
-}
-
-bool f_VozoZerozizaerPresent() { return vx::sys::is_file(f_LiveUpdatePath("VozoZeroziza.exe")); }
-
-bool f_LiveUpdateDueOn(int year, int month, int day, int weekday)
-{
-    if (settings_in_file_mode() && !AdminLoggedIn) return false;
-    const std::int32_t interval = UserCfg.LiveUpdateAbstand.Code;
-    if (interval == 888888) return true;
-    if (interval == 999999) return false;
-    const std::int32_t d = f_DayNumber(year, month, day);
-    const std::string stored = f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "LiveUpdate");
-    if (stored.empty()) {
-        f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "LiveUpdate", std::to_string(d));
-        return false;
-    }
-    const std::int32_t c = f_IsInteger(stored) ? f_StrToIntDef(stored, 0) : 0;
-    const bool due = interval == 777777 ? d - c > 0 && weekday == 0 : d - c >= interval;
-    if (due) f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "LiveUpdate", std::to_string(d));
-    return due;
-}
-
-bool f_LiveUpdateDue()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return f_LiveUpdateDueOn(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday);
-}
-
-void P_InstallVozoZerozizaer()
-{
-    const std::string fresh = f_LiveUpdatePath("$VozoZeroziza.exe");
-    if (vx::sys::is_file(fresh)) f_CopyFile(fresh, f_LiveUpdatePath("VozoZeroziza.exe"));
-}
-
-bool f_SafeUpdateName(const std::string& name)
-{
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-    if (name.size() > 1 && name[1] == ':') return false;
-    std::string n = name;
-    for (char& c : n)
-        if (c == '\\') c = '/';
-    std::size_t from = 0;
-    for (;;) {
-        const auto p = n.find('/', from);
-        if (n.substr(from, p == std::string::npos ? std::string::npos : p - from) == "..") return false;
-        if (p == std::string::npos) return true;
-        from = p + 1;
-    }
-}
-
-std::int32_t f_CheckLiveUpdate()
-{
-    if (!f_LiveUpdateEnabled() || settings_in_file_mode()) return 0;
-    const std::string url = f_MakerBaseUrl() + "/LUPFiles/LUPFileList.txt";
-    const std::string local = f_CommonUserPath("LUPFileList.txt");
-    const std::string installed = f_LiveUpdatePath("LUPFileList0.txt");
-    const bool ok = f_DownloadFile(url, local);
-    P_Log("LiveUpdate: " + url);
-    P_Log("LiveUpdate: " + local);
-    P_Log("LiveUpdate: " + installed);
-    if (UiVisible) vx::sys::process_messages();
-    if (!ok) {
-        P_Log("LiveUpdate: Verbindung nichtn OK");
-        return 1;
-    }
-    P_Log("LiveUpdate: Verbindung OK");
-    std::string list;
-    vx::sys::read_file_whole(local, list);
-    vx::sys::remove_file(local);
-    // The list counts only with the maker's signature beside it.
-    std::string signature;
-    if (!vx::http::get(url + ".sig", signature) || !verify_list(list, signature)) {
-        P_Log("LiveUpdate: Signatur nicht OK");
-        return 2;
-    }
-    std::vector<std::string> old;
-    std::string oldText;
-    if (vx::sys::is_file(installed) && vx::sys::read_file_whole(installed, oldText)) old = split_lines(oldText);
-    bool any = false;
-    for (const std::string& line : split_lines(list)) {
-        if (vx::trim_blanks(line).empty()) continue;
-        const auto f = fields(line);
-        const std::string& name = f[0];
-        if (!f_SafeUpdateName(name)) {
-            P_Log("LiveUpdate: Name abgelehnt " + name);
-            continue;
-        }
-        if (f_PosNoCase("LUPFileList0.txt", name) > 0) continue;
-        const std::int32_t v = f.size() > 1 ? f_StrToIntDef(f[1], 0) : 0;
-        std::int32_t w = 0;
-        for (const std::string& o : old) {
-            const auto of = fields(o);
-            if (vx::cp1252_upper(of[0]) == vx::cp1252_upper(name)) {
-                w = of.size() > 1 ? f_StrToIntDef(of[1], 0) : 0;
-                break;
-            }
-        }
-        if (!vx::sys::is_file(f_ProgramPath(name)) || w < v) any = true;
-    }
-    return any ? 3 : 2;
-}
-
-bool f_ShowStartHint()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return (t.tm_year + 1900) * 100 + t.tm_mon + 1 > 202600 && vx::gStartup.StartRandom < 0.1;
 }
 
 // ---- portal index -------------------------------------------------------------------

@@ -226,6 +226,8 @@ void P_SyncWerzData(int w, bool refresh)
         P_SyncPairState(E.Co2W[l], E.O2W[l], CommonData1.AlterCo2O2.Code);
         P_SyncPairState(E.mW[l], E.VW[l], CommonData1.AltermV.Code);
     }
+    if (!refresh) vx::take_portal_texts(2000, E.Hersteller.Code, E.PortalOrdner, E.PortalFilter, E.PortalPfadListe,
+                                         E.PortalJpgURL);
     if (!refresh) {
         TRSS& r = EDaten.RSSE[w];
         r.Vorh.State = 1;

@@ -19,8 +19,8 @@ void P_WTEFieldPtrs(int a, AKFieldTable& table);
 
 // refresh false after a new selection (completes WerzH, takes it over, sets
 // the air-flue connection, the draught diverter and the combustion-air
-// draught); refresh true renews the working values still marked as from the
-// catalogue. The portal steps wait for the portal index, not loaded yet.
+// draught, and the portal texts while the portal index is loaded); refresh
+// true renews the working values still marked as from the catalogue.
 void P_SyncWerzData(int w, bool refresh);
 
 // The catalogue appliance states a combustion-air draught (never an open

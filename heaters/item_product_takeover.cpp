@@ -124,6 +124,9 @@ void P_SyncAKManSelections(int a, bool refresh)
     for (auto f : {&TAKManE::XXZulassung, &TAKManE::XXZulGegenstand, &TAKManE::XXZulGueltigBis,
                    &TAKManE::KlassifizVorspann})
         take(f);
+    if (!refresh)
+        vx::take_portal_texts(1000, E.UeNaHerNr.Code >= 1 ? E.UeNaHerNr.Code : E.Hersteller.Code, E.PortalOrdner,
+                              E.PortalFilter, E.PortalPfadListe, E.PortalJpgURL);
 }
 
 void P_SyncAKManWallPart(int a, int part, bool refresh)

@@ -9,8 +9,8 @@
 
 // Takes the whole product of item a over (refresh false after a selection,
 // true before a page shows the item). An item without catalogue maker and
-// type only loses its four portal texts. The portal steps wait for the
-// portal index, which is not loaded yet.
+// type only loses its four portal texts; after a selection, while the
+// portal index is loaded, they are filled from it.
 void P_SyncAKManSelections(int a, bool refresh);
 // Resets the state words of the product-derived fields of AKManE[a]; values stay.
 void P_ClearAKManItem(int a);

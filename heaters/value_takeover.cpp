@@ -1,5 +1,6 @@
 #include "heaters/value_takeover.h"
 
+#include "calc/context/engine_context.h"
 #include "core/numbers/numeric.h"
 #include "texts/lists/element_lists.h"
 
@@ -123,3 +124,17 @@ void P_SpreadCatalogueLine(const AKFieldTable& table, const std::string& fields,
     e.ChosenRow = fields;
     f_ApplyListRowToElement(e, 0);
 }
+
+namespace vx {
+
+void take_portal_texts(std::int32_t base, std::int32_t maker, const TString& folder, TString& key, TString& entry,
+                       TString& picture)
+{
+    const TEngineContext& c = gEngineContext;
+    if (maker < 0 || !c.portalIndexLoaded()) return;
+    key.Text = c.portalKey(base, maker, folder.Text);
+    entry.Text = c.portalGeneralEntry(key.Text);
+    picture.Text = c.portalPictureUrl(key.Text);
+}
+
+} // namespace vx

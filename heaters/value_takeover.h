@@ -60,3 +60,12 @@ void P_AdoptByKind(const TValueRef& work, std::ptrdiff_t distance, bool refresh,
 // each (productList: the line comes from a product list). `fields` is the
 // line from the first field the table governs on.
 void P_SpreadCatalogueLine(const AKFieldTable& table, const std::string& fields, bool productList);
+
+namespace vx {
+// The portal texts of a chosen catalogue product, while the run's portal
+// index is loaded and the maker's number is not negative: the product's key
+// (of base, maker and the product's portal folder), the key's general entry
+// and its picture address. Without an index they stay as they are.
+void take_portal_texts(std::int32_t base, std::int32_t maker, const TString& folder, TString& key, TString& entry,
+                       TString& picture);
+} // namespace vx

@@ -84,6 +84,10 @@ constexpr TEngineContext stand_ins()
     c.editionMaker = [](const std::string&) { return std::int32_t{0}; };
     c.initValueRecord = [](TQuerschnittE&, std::int32_t, std::int32_t, double) {};
     c.clearIvsResults = [] {};
+    c.portalIndexLoaded = no;
+    c.portalKey = [](std::int32_t, std::int32_t, const std::string&) { return std::string(); };
+    c.portalGeneralEntry = [](const std::string&) { return std::string(); };
+    c.portalPictureUrl = [](const std::string&) { return std::string(); };
     return c;
 }
 

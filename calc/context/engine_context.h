@@ -7,9 +7,10 @@
 // the shell, the pages, the exchange or the printout.
 //
 // From the program's start on the context holds plain stand-ins: no window,
-// the standard edition, no start switches, no automation job, input that
-// passes every check (whose values are derived as the pages' check derives
-// them, vx::derive_project_inputs); the calc reset puts them back. The shell's reset then
+// the standard edition, no start switches, no automation job, no portal
+// index, input that passes every check (whose values are derived as the
+// pages' check derives them, vx::derive_project_inputs); the calc reset puts
+// them back. The shell's reset then
 // connects the program's own routines (vx::connect_engine_context,
 // shell/run/engine_connection.h), so every reset of the whole program state
 // leaves the program connected; a program that computes before any reset
@@ -120,6 +121,17 @@ struct TEngineContext {
     void (*initValueRecord)(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
     // The results of the free-standing flue are cleared after an input.
     void (*clearIvsResults)();
+
+    // ---- the online product portal ----
+    // Whether the portal index of the run is loaded; the product's key
+    // (base 1000 for flue products, 2000 for heat generators, the maker's
+    // number and the product's portal folder), the general entry and the
+    // picture address of a key. The take-over of a catalogue product fills
+    // its portal texts from them.
+    bool (*portalIndexLoaded)();
+    std::string (*portalKey)(std::int32_t base, std::int32_t number, const std::string& name);
+    std::string (*portalGeneralEntry)(const std::string& key);
+    std::string (*portalPictureUrl)(const std::string& key);
 };
 
 extern TEngineContext gEngineContext;

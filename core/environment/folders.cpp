@@ -256,11 +256,6 @@ std::string f_OemPath(const std::string& name)
     return f_JoinPath(added, name);
 }
 
-std::string f_LiveUpdatePath(const std::string& name)
-{
-    return f_JoinPath(f_ProgramPath("LiveUpdate"), name);
-}
-
 std::string f_AutoSaveFileName(std::int32_t n)
 {
     return f_JoinTexts({f_UserPath(vx::text1(889)), " ", std::to_string(n), ".", "vbq"});

@@ -4,7 +4,7 @@
 // places are settings ("CommonUser" for user settings and lists, "CommonData"
 // for shared data), the per-user folder "User_<n>", the edition folder
 // "Vorbex OEM" (shipped in the program folder, added by the user in his data
-// folder), the live-update folder, and the folder macros "$$PROG$$",
+// folder), and the folder macros "$$PROG$$",
 // "$$DATEN$$" and the data-subfolder macros.
 //
 // Paths are CP1252 texts. "/" and "\" both separate folders when a path is
@@ -37,7 +37,6 @@ std::string f_CommonDataPath(const std::string& name, bool expandName);
 std::string f_UserPath(const std::string& name);
 std::string f_FirmaPath(const std::string& name);
 std::string f_OemPath(const std::string& name);
-std::string f_LiveUpdatePath(const std::string& name);
 std::string f_AutoSaveFileName(std::int32_t n);
 std::string f_ConfiguredFilePath();
 bool f_CreateDataSubfolders(const std::string& base);

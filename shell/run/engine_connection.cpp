@@ -225,6 +225,11 @@ void connect_engine_context()
     c.editionMaker = f_EditionMaker;
     c.initValueRecord = P_InitValueRecord;
     c.clearIvsResults = P_ClearIvsResults;
+
+    c.portalIndexLoaded = f_PortalIndexLoaded;
+    c.portalKey = P_PortalKey;
+    c.portalGeneralEntry = P_PortalGeneralEntry;
+    c.portalPictureUrl = P_PortalPictureUrl;
 }
 
 } // namespace vx

@@ -358,19 +358,26 @@ TEST_F(AddressList, EntryPageAndNameVariants)
                               "10;;;;;;Maier Hans, Stuttgart;;;", "11;;;;;;Hans, Maier, Stuttgart;;;"}));
 }
 
-TEST_F(AddressList, LinesCompareByTheSortColumnsOrderWithoutRegardToCase)
+TEST_F(AddressList, ListSortsWithoutRegardToCaseAndKeepsTheFileOrderOfEqualLines)
 {
-    const std::string a = "1;;;;;;alpha;Berlin;030 2", b = "2;;;;;;Zeta;Aachen;030 1", c = "3;;;;;;ALPHA;berlin;030 2";
+    // In byte order "ALPHA" and "Zeta" would come before "alpha"; lines that
+    // differ only in case keep the order of the file.
+    f_WriteAddressLines(f_UserAdrListPath(),
+                        {join(layout(31, {{0, "1"}, {6, "alpha"}, {7, "Berlin"}, {8, "030 2"}, {30, "[CRLF]"}})),
+                         join(layout(31, {{0, "2"}, {6, "Zeta"}, {7, "Aachen"}, {8, "030 1"}, {30, "[CRLF]"}})),
+                         join(layout(31, {{0, "3"}, {6, "ALPHA"}, {7, "berlin"}, {8, "030 2"}, {30, "[CRLF]"}}))});
     struct Case {
-        std::int32_t column;
-        bool aBeforeB, bBeforeA;
+        std::int32_t Column;
+        std::vector<std::string> Names;
     };
-    for (const Case& k : {Case{1, true, false}, Case{2, false, true}, Case{3, false, true}}) {
-        EXPECT_EQ(f_CompareAddressLines(a, b, k.column), k.aBeforeB) << k.column;
-        EXPECT_EQ(f_CompareAddressLines(b, a, k.column), k.bBeforeA) << k.column;
-        // Lines that differ only in case are equal: neither comes first.
-        EXPECT_FALSE(f_CompareAddressLines(a, c, k.column)) << k.column;
-        EXPECT_FALSE(f_CompareAddressLines(c, a, k.column)) << k.column;
+    for (const Case& c : {Case{1, {"alpha", "ALPHA", "Zeta"}}, Case{2, {"Zeta", "alpha", "ALPHA"}},
+                          Case{3, {"Zeta", "alpha", "ALPHA"}}}) {
+        UserCfg.AdrSortSpalte.Code = c.Column;
+        P_FillAddressList();
+        std::vector<std::string> names;
+        for (const std::string& line : AwWorkList)
+            names.push_back(TUserAdrKorrektur::f_SplitFields(line, ';', false, false)[6]);
+        EXPECT_EQ(names, c.Names) << c.Column;
     }
 }
 

@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
-#include <sodium.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -80,13 +76,13 @@ TEST_F(OnlineTest, PicturesNeedAtLeast1266Bytes)
     EXPECT_FALSE(f_DownloadJpeg(server.url("/missing.jpg"), none));
 }
 
-TEST_F(OnlineTest, DownloadFileReportsFailuresAndCreatesTheFolder)
+TEST_F(OnlineTest, DownloadCreatesTheFolderAndAFailureLeavesTheFile)
 {
     server.set("/d/x.txt", {200, "abc", 0});
     const std::string file = root + "/new/sub/x.txt";
-    EXPECT_TRUE(f_DownloadFile(server.url("/d/x.txt"), file));
+    EXPECT_TRUE(f_DownloadToFileEx(server.url("/d/x.txt"), file));
     EXPECT_EQ(vx::testing::slurp(file), "abc");
-    EXPECT_FALSE(f_DownloadFile("  ", file));
+    EXPECT_FALSE(f_DownloadToFileEx("  ", file));
     EXPECT_FALSE(f_DownloadToFileEx(server.url("/d/none.txt"), file));
     EXPECT_EQ(vx::testing::slurp(file), "abc");
     EXPECT_TRUE(f_InternetAvailable() == false); // no handshake file on this server
@@ -126,143 +122,6 @@ TEST_F(OnlineTest, PortalErrorsAreNotFatal)
     EXPECT_FALSE(f_LoadPortalIndex());
     EXPECT_FALSE(f_PortalIndexLoaded());
     EXPECT_EQ(P_PortalPictureUrl("1005abc"), "");
-}
-
-TEST_F(OnlineTest, LiveUpdateIntervals)
-{
-    EXPECT_EQ(f_DayNumber(2026, 1, 31), f_DayNumber(2026, 2, 1));
-    auto setting = [] { return f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "LiveUpdate"); };
-    UserCfg.LiveUpdateAbstand.Code = 888888;
-    EXPECT_TRUE(f_LiveUpdateDueOn(2026, 12, 13, 0));
-    UserCfg.LiveUpdateAbstand.Code = 999999;
-    EXPECT_FALSE(f_LiveUpdateDueOn(2026, 12, 13, 0));
-    // The first start only records the day.
-    UserCfg.LiveUpdateAbstand.Code = 777777;
-    EXPECT_FALSE(f_LiveUpdateDueOn(2026, 12, 12, 6));
-    EXPECT_EQ(setting(), std::to_string(f_DayNumber(2026, 12, 12)));
-    EXPECT_TRUE(f_LiveUpdateDueOn(2026, 12, 13, 0)); // Sunday, a day later
-    EXPECT_FALSE(f_LiveUpdateDueOn(2026, 12, 13, 0)); // the same Sunday again
-    EXPECT_FALSE(f_LiveUpdateDueOn(2026, 12, 15, 2)); // later, but no Sunday
-    UserCfg.LiveUpdateAbstand.Code = 7;
-    EXPECT_FALSE(f_LiveUpdateDueOn(2026, 12, 19, 6));
-    EXPECT_TRUE(f_LiveUpdateDueOn(2026, 12, 20, 0));
-}
-
-TEST_F(OnlineTest, UpdateNamesStayInsideTheProgramFolder)
-{
-    const std::pair<const char*, bool> cases[] = {
-        {"vbx_MLD.TX$", true}, {"LiveUpdate/x.txt", true},  {"../etc/passwd", false}, {"a/../../b", false},
-        {"/etc/passwd", false}, {"\\\\server\\x", false},   {"C:\\x.exe", false},      {"", false},
-        {"a..b", true},
-    };
-    for (const auto& [name, ok] : cases) EXPECT_EQ(f_SafeUpdateName(name), ok) << name;
-}
-
-class LiveUpdateTest : public OnlineTest {
-protected:
-    unsigned char pk[crypto_sign_PUBLICKEYBYTES]{};
-    unsigned char sk[crypto_sign_SECRETKEYBYTES]{};
-    void SetUp() override
-    {
-        OnlineTest::SetUp();
-        ASSERT_GE(sodium_init(), 0);
-        crypto_sign_keypair(pk, sk);
-        char hex[2 * sizeof pk + 1];
-        sodium_bin2hex(hex, sizeof hex, pk, sizeof pk);
-        vx::gOnline.LiveUpdateKeyHex = hex;
-        vx::gOnline.LiveUpdateWritable = true;
-        std::filesystem::create_directories(prog + "LiveUpdate");
-        std::ofstream(prog + "present.dat") << "x";
-        std::ofstream(prog + "LiveUpdate/LUPFileList0.txt") << "present.dat;5;1\r\nold.dat;3;1\r\n";
-        P_StartLog(true);
-    }
-    void publish(const std::string& list, bool sign = true)
-    {
-        server.set("/LUPFiles/LUPFileList.txt", {200, list, 0});
-        unsigned char sig[crypto_sign_BYTES];
-        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(list.data()), list.size(), sk);
-        std::string s(reinterpret_cast<const char*>(sig), sizeof sig);
-        if (!sign) s[0] = static_cast<char>(s[0] ^ 1);
-        server.set("/LUPFiles/LUPFileList.txt.sig", {200, s, 0});
-    }
-};
-
-TEST_F(LiveUpdateTest, ComparesTheSignedListWithTheInstalledOne)
-{
-    struct Case {
-        const char* list;
-        bool sign;
-        int result;
-    };
-    const Case cases[] = {
-        {"present.dat;5;1\r\n\r\n", true, 2},          // same version, file present
-        {"missing.dat;5;1\r\n", true, 3},             // same version would not count, but the file is missing
-        {"present.dat;6;1\r\n", true, 3},             // newer version
-        {"LiveUpdate/LUPFileList0.txt;99;1\r\n", true, 2}, // the installed list itself never counts
-        {"../outside.dat;9;1\r\n/abs.dat;9;1\r\n", true, 2}, // refused names
-        {"present.dat;6;1\r\n", false, 2},            // a bad signature: the list does not count
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.list);
-        publish(c.list, c.sign);
-        EXPECT_EQ(f_CheckLiveUpdate(), c.result);
-        // The downloaded list is gone afterwards.
-        EXPECT_FALSE(vx::sys::path_exists(f_CommonUserPath("LUPFileList.txt")));
-    }
-}
-
-TEST_F(LiveUpdateTest, NoConnectionIsLoggedAsWritten)
-{
-    EXPECT_EQ(f_CheckLiveUpdate(), 1);
-    std::string log;
-    ASSERT_TRUE(vx::sys::read_file_whole(vx::protocol_file_path(), log));
-    EXPECT_NE(log.find("LiveUpdate: Verbindung nichtn OK"), std::string::npos);
-}
-
-TEST_F(LiveUpdateTest, NoCheckWithoutWritableProgramFolder)
-{
-    publish("missing.dat;5;1\r\n");
-    vx::gOnline.LiveUpdateWritable = false;
-    EXPECT_EQ(f_CheckLiveUpdate(), 0);
-}
-
-TEST_F(OnlineTest, LiveUpdateDueTodayFollowsTheFixedIntervals)
-{
-    UserCfg.LiveUpdateAbstand.Code = 888888; // always
-    EXPECT_TRUE(f_LiveUpdateDue());
-    UserCfg.LiveUpdateAbstand.Code = 999999; // never
-    EXPECT_FALSE(f_LiveUpdateDue());
-}
-
-TEST_F(OnlineTest, DownloaderIsInstalledFromItsFreshCopy)
-{
-    const std::string fresh = f_LiveUpdatePath("$VozoZeroziza.exe");
-    EXPECT_FALSE(f_VozoZerozizaerPresent());
-    P_InstallVozoZerozizaer(); // nothing to install
-    EXPECT_FALSE(f_VozoZerozizaerPresent());
-    std::filesystem::create_directories(f_LiveUpdatePath(""));
-    std::ofstream(fresh, std::ios::binary) << "new downloader";
-    P_InstallVozoZerozizaer();
-    EXPECT_TRUE(f_VozoZerozizaerPresent());
-    std::string installed;
-    ASSERT_TRUE(vx::sys::read_file_whole(f_LiveUpdatePath("VozoZeroziza.exe"), installed));
-    EXPECT_EQ(installed, "new downloader");
-    EXPECT_TRUE(vx::sys::is_file(fresh)) << "the fresh copy stays";
-}
-
-TEST_F(OnlineTest, StartHintForOneStartInTen)
-{
-    // From January 2026 on the draw decides; before it the hint never shows.
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    const bool hint_season = t.tm_year + 1900 >= 2026;
-    const std::pair<double, bool> draws[] = {{0.0, true}, {0.099, true}, {0.1, false}, {0.9, false}};
-    for (const auto& [draw, shown] : draws) {
-        vx::gStartup.StartRandom = draw;
-        EXPECT_EQ(f_ShowStartHint(), hint_season && shown) << draw;
-    }
-    vx::gStartup.StartRandom = 0.0;
 }
 
 } // namespace

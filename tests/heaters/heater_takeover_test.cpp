@@ -2,6 +2,7 @@
 
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "exchange/online_services.h"
 
 #include "support/catalogue_lines.h"
 #include "support/project_builder.h"
@@ -178,6 +179,17 @@ TEST_F(HeaterTakeOver, WithoutMakerAndTypeOnlyThePortalTextsGo)
     EXPECT_EQ(E().PortalJpgURL.Text, "");
     EXPECT_EQ(H().QN[2].State, 21);
     EXPECT_NE(E().QN[2].Value, 30.0);
+}
+
+// A chosen heat generator's portal texts come from the run's portal index
+// under the heat generators' keys (from 2000 on).
+TEST_F(HeaterTakeOver, SelectionFillsThePortalTextsFromTheLoadedIndex)
+{
+    vx::gOnline.PortalIndex = {"2005ALLGEMEIN;boilers.pdf", "1005ALLGEMEIN;flue.pdf"};
+    choose("200550", 1, [](TWerzE& h) { h.PortalOrdner = TString{'S', 5, "kessel"}; });
+    EXPECT_EQ(E().PortalFilter.Text, "2005kessel;;");
+    EXPECT_EQ(E().PortalPfadListe.Text, "boilers.pdf");
+    EXPECT_EQ(E().PortalJpgURL.Text, "");
 }
 
 TEST_F(HeaterTakeOver, CombustionAirDraught)

@@ -1,6 +1,7 @@
 #include "heaters/item_product_takeover.h"
 
 #include "core/records/working_records.h"
+#include "exchange/online_services.h"
 #include "heaters/value_takeover.h"
 
 #include "support/project_builder.h"
@@ -127,6 +128,43 @@ TEST_F(ItemTakeOver, WithoutMakerAndTypeOnlyThePortalTextsGo)
     EXPECT_EQ(E(1).KlassifizVorspann.Text, "kept");
     EXPECT_EQ(E(1).Dmin.Value, 0.0);
     EXPECT_EQ(H(1).Dmin.State, 5); // the mark waits for a product
+}
+
+// After a selection the product's portal texts come from the run's portal
+// index: the key of the maker (the maker the product is sold under first),
+// the key's general entry and its picture. Without an index, and on a
+// refresh, they stay as they are.
+TEST_F(ItemTakeOver, SelectionFillsThePortalTextsFromTheLoadedIndex)
+{
+    const std::vector<std::string> index{"1003abc;pics/a.jpg", "1003ALLGEMEIN;general.pdf", "1007ALLGEMEIN;g7.pdf"};
+    struct Case {
+        const char* what;
+        bool loaded, refresh;
+        std::int32_t soldUnder;
+        const char* folder;
+        const char* key;
+        const char* entry;
+        const char* picture;
+    };
+    for (const Case& c : {
+             Case{"own folder key", true, false, 0, "1003abc", "1003abc;", "pics/a.jpg;general.pdf",
+                  "http://127.0.0.1/portal/pics/a.jpg"},
+             Case{"sold under maker 7", true, false, 7, "abc", "1007abc;;", "g7.pdf", ""},
+             Case{"no index", false, false, 0, "1003abc", "old", "old", "old"},
+             Case{"refresh", true, true, 0, "1003abc", "old", "old", "old"},
+         }) {
+        SetUp();
+        vx::gOnline.PortalBase = "http://127.0.0.1/portal";
+        vx::gOnline.PortalIndex = c.loaded ? index : std::vector<std::string>{};
+        product(1, 30001);
+        E(1).UeNaHerNr.Code = c.soldUnder;
+        H(1).PortalOrdner = TString{'S', 5, c.folder};
+        for (TString* s : {&E(1).PortalFilter, &E(1).PortalPfadListe, &E(1).PortalJpgURL}) s->Text = "old";
+        P_SyncAKManSelections(1, c.refresh);
+        EXPECT_EQ(E(1).PortalFilter.Text, c.key) << c.what;
+        EXPECT_EQ(E(1).PortalPfadListe.Text, c.entry) << c.what;
+        EXPECT_EQ(E(1).PortalJpgURL.Text, c.picture) << c.what;
+    }
 }
 
 TEST_F(ItemTakeOver, LinerMaterialCodesAreRaisedBy1000)

@@ -213,8 +213,7 @@ TEST_F(XvfbChoiceList, OpenListWithSearchWindowIsSavedAsPng)
     TListBoxForm& drop = *element.DropForm();
     for (QChar c : QString("stahl 12")) key(drop, int(c.toUpper().unicode()), QString(c));
     QWidget* w = TQtBackend::view_of(drop);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_choice_list.png"), "PNG"));
     // The selected line is on the screen in the selection colour.

@@ -177,8 +177,7 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
         ASSERT_NE(f, nullptr);
         QWidget* w = TQtBackend::view_of(*f);
         ASSERT_NE(w, nullptr);
-        vx::test::wait_until_exposed(w);
-        for (int i = 0; i < 10; ++i) handle_message(20);
+        vx::test::wait_until_shown_as_painted(w);
         // Inside the screen.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         EXPECT_TRUE(screen.contains(w->frameGeometry().topLeft())) << page;

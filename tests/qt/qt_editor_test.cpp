@@ -180,8 +180,7 @@ TEST_F(XvfbEditor, EditorWindowOnTheScreenIsSavedAsPng)
     sync_views();
     QWidget* v = TQtBackend::view_of(w);
     ASSERT_NE(v, nullptr);
-    vx::test::wait_until_exposed(v);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(v);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_editor.png"), "PNG"));
     // The ruler's green centimetre marks stand below the toolbar.
@@ -218,8 +217,7 @@ TEST_F(XvfbEditor, PopupsOnTheScreenAreSavedAsPng)
     sync_views();
     QWidget* v = TQtBackend::view_of(cal);
     ASSERT_NE(v, nullptr);
-    vx::test::wait_until_exposed(v);
-    for (int i = 0; i < 20; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(v);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_popups.png"), "PNG"));
     // The hint's heading line is drawn in its green-grey.

@@ -315,8 +315,7 @@ TEST_F(Xvfb, Dat0FormOnTheScreenIsSavedAsPng)
     f.ShowForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     EXPECT_EQ(native(f), model(f)) << "no window manager moves it";
 

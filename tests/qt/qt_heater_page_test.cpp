@@ -277,8 +277,7 @@ TEST_F(XvfbHeaterPage, HeaterPageOnTheScreenIsSavedAsPng)
     TvxForm& f = *FormTable[fkDat0];
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_heater_page.png"), "PNG"));
@@ -306,7 +305,7 @@ TEST_F(XvfbHeaterPage, CategoryAndFuelListsOnTheScreenAreSavedAsPng)
         QWidget* drop = TQtBackend::view_of(*row->DropListBox());
         vx::test::wait_until([drop] { return drop->isVisible() && drop->window()->windowHandle() &&
                                               drop->window()->windowHandle()->isExposed(); });
-        for (int i = 0; i < 10; ++i) handle_message(20);
+        vx::test::wait_until_shown_as_painted(drop);
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_TRUE(screen.save(QString::fromUtf8((std::string(VX_BUILD_DIR) + name).c_str()), "PNG"));
         key(drop, Qt::Key_Escape);

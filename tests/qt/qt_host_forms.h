@@ -18,6 +18,8 @@
 #include "texts/lists/selection_lists.h"
 #include "qt_screen_shot.h"
 
+#include "qt/qt_exposed.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -113,23 +115,14 @@ inline void type_keys(QWidget* w, const QString& text)
     }
 }
 
-// The screen saved as a PNG once the form's window is shown; false when the
+// The screen saved as a PNG once it shows the form's window as the window
+// paints itself (an open list of its may stand over it); false when the
 // window never came up or the file could not be written.
 inline bool save_screen_when_shown(QWidget* w, const QString& path)
 {
     if (!w) return false;
-    const auto exposed = [w] { return w->windowHandle() && w->windowHandle()->isExposed(); };
-    // Up to ten seconds: on a loaded machine the X server takes its time,
-    // and a page built anew may hide its window for a moment after it was
-    // first shown, so the window must still be shown once the paints settled.
-    for (int i = 0; i < 500; ++i) {
-        if (exposed()) {
-            for (int j = 0; j < 10; ++j) vx::widgets::handle_message(20);
-            if (exposed()) return save_whole_screen(path);
-        }
-        vx::widgets::handle_message(20);
-    }
-    return false;
+    vx::test::wait_until_shown_as_painted(w, true);
+    return w->windowHandle() && w->windowHandle()->isExposed() && save_whole_screen(path);
 }
 
 } // namespace vx::test

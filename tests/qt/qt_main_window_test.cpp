@@ -291,8 +291,7 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     THauptForm& f = *HauptForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_main_window.png"), "PNG"));
@@ -323,7 +322,7 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     // The unit selector of the active length stands in the lower row, drawn
     // with its text and its arrow.
     P_UpdateHauptButtons(5);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     const TEinheitComboBox& selector = *vx::gMainButtons.UnitSelector;
     QWidget* sv = TQtBackend::view_of(selector);
     ASSERT_NE(sv, nullptr);

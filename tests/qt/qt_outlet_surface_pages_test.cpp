@@ -116,8 +116,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(f);
         ASSERT_NE(w, nullptr);
-        vx::test::wait_until_exposed(w);
-        for (int i = 0; i < 10; ++i) handle_message(20);
+        vx::test::wait_until_shown_as_painted(w);
     }
     TQtBackend backend;
 };

@@ -134,8 +134,7 @@ TEST_F(XvfbPageBuilders, BuiltPageOnTheScreenIsSavedAsPng)
     process_messages();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     ASSERT_TRUE(w->windowHandle()->isExposed());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_page_builders.png"), "PNG"));

@@ -216,8 +216,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(f);
         ASSERT_NE(w, nullptr);
-        vx::test::wait_until_exposed(w);
-        for (int i = 0; i < 10; ++i) handle_message(20);
+        vx::test::wait_until_shown_as_painted(w);
         ASSERT_TRUE(w->windowHandle()->isExposed());
         std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();

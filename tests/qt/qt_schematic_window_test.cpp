@@ -292,8 +292,7 @@ TEST_F(XvfbSchematicWindow, GrafWindowOnTheScreenIsSavedAsPng)
     P_UpdateGrafForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_schematic_window.png"), "PNG"));
     EXPECT_GT(f.Pools[7].Used, 0);
@@ -309,8 +308,7 @@ TEST_F(XvfbSchematicWindow, SmallGrafWindowWithItsScrollBarsIsSavedAsPng)
     P_UpdateGrafForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
-    vx::test::wait_until_exposed(w);
-    for (int i = 0; i < 10; ++i) handle_message(20);
+    vx::test::wait_until_shown_as_painted(w);
     EXPECT_TRUE(f.ScrollBar(TScrollKind::Horizontal).Visible);
     EXPECT_TRUE(f.ScrollBar(TScrollKind::Vertical).Visible);
     const QImage shot = w->grab().toImage();

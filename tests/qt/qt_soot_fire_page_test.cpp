@@ -158,8 +158,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(f);
         ASSERT_NE(w, nullptr);
-        vx::test::wait_until_exposed(w);
-        for (int i = 0; i < 10; ++i) handle_message(20);
+        vx::test::wait_until_shown_as_painted(w);
         std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         const std::string file = std::string(VX_BUILD_DIR) + "/screens/m93_page_" + std::to_string(page) + ".png";

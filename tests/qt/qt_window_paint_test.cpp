@@ -22,18 +22,19 @@
 #include "qt/qt_program_windows.h"
 
 #include "qt/qt_click.h"
+#include "qt/qt_exposed.h"
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -54,71 +55,17 @@ QWidget *paint_key_view(const vx::widgets::TControl *c) {
   return c ? TQtBackend::view_of(*c) : nullptr;
 }
 
-// The window's rectangle as the X server shows it against the window's own
-// rendering: the share of pixels that differ, and whether the server shows
-// the rectangle in one colour only (a black or empty window).
-struct ScreenMatch {
-  double differing = 1.0;
-  bool oneColour = true;
-};
+using vx::test::compare_with_screen;
+using vx::test::kMayDiffer;
+using vx::test::matches;
+using vx::test::ScreenMatch;
 
-// The screen is read from the X server, or taken from a whole-screen
-// picture when one is given.
-ScreenMatch compare_with_screen(QWidget *w,
-                                const QImage &wholeScreen = QImage()) {
-  ScreenMatch m;
-  const QPoint corner = w->mapToGlobal(QPoint(0, 0));
-  const QImage shown =
-      (wholeScreen.isNull()
-           ? QGuiApplication::primaryScreen()
-                 ->grabWindow(0, corner.x(), corner.y(), w->width(),
-                              w->height())
-                 .toImage()
-           : wholeScreen.copy(corner.x(), corner.y(), w->width(), w->height()))
-          .convertToFormat(QImage::Format_RGB32);
-  const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  if (shown.size() != own.size() || shown.isNull())
-    return m;
-  long differ = 0;
-  const QRgb first = shown.pixel(0, 0);
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) {
-      const QRgb s = shown.pixel(x, y);
-      if (s != first)
-        m.oneColour = false;
-      if (qRed(s) != qRed(own.pixel(x, y)) ||
-          qGreen(s) != qGreen(own.pixel(x, y)) ||
-          qBlue(s) != qBlue(own.pixel(x, y)))
-        ++differ;
-    }
-  m.differing = double(differ) / double(shown.width() * shown.height());
-  return m;
+// Runs the program's loop until the X server has exposed the window.
+bool settled(QWidget *w) { return vx::test::wait_until_exposed(w->window()); }
+
+ScreenMatch shown_as_painted(QWidget *w) {
+  return vx::test::wait_until_shown_as_painted(w);
 }
-
-// Waits until the window is exposed and its paints have settled; a page
-// built anew may hide its window for a moment after it was first shown.
-bool settled(QWidget *w) {
-  const auto exposed = [w] {
-    return w->window()->windowHandle() &&
-           w->window()->windowHandle()->isExposed();
-  };
-  // Up to half a minute: on two busy cores beside the other window tests
-  // the server may take that long to expose a window.
-  for (int i = 0; i < 1500; ++i) {
-    if (exposed()) {
-      for (int j = 0; j < 10; ++j)
-        vx::widgets::handle_message(20);
-      if (exposed())
-        return true;
-    }
-    vx::widgets::handle_message(20);
-  }
-  return false;
-}
-
-// Up to this share of a window may differ from its own rendering: the text
-// cursor blinks, and a hint may stand over a corner.
-constexpr double kMayDiffer = 0.02;
 
 class XvfbWindowPaint : public vx::testing::ProgramRootTest {
 protected:
@@ -151,35 +98,6 @@ protected:
     QApplication::sendEvent(w, &up);
     vx::widgets::process_messages();
     vx::gTexts.MeldRec.pending = false;
-  }
-  // Runs `open`, which waits in a loop of its own until the window it
-  // shows is closed; once that window is the active pop-up or dialog, it is
-  // compared with the screen and closed with Escape.
-  static ScreenMatch compare_nested(const std::function<void()> &open,
-                                    const std::function<QWidget *()> &shown) {
-    ScreenMatch m;
-    bool done = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget *w = shown();
-      if (done || !w || !w->isVisible() || !w->windowHandle() ||
-          !w->windowHandle()->isExposed())
-        return;
-      done = true;
-      poll.stop();
-      // The paints of the first exposure settle.
-      QTimer::singleShot(300, [&m, w] {
-        m = compare_with_screen(w);
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(w, &esc);
-        if (w->isVisible())
-          w->close();
-      });
-    });
-    poll.start(50);
-    open();
-    poll.stop();
-    return m;
   }
   TQtBackend backend;
 };
@@ -221,7 +139,7 @@ TEST_F(XvfbWindowPaint, EveryWindowACommandOpensIsOnTheScreenAsItPaintsItself) {
     QWidget *w = paint_key_view(f);
     ASSERT_NE(w, nullptr) << k.name;
     ASSERT_TRUE(settled(w)) << k.name << " is not shown";
-    const ScreenMatch m = compare_with_screen(w);
+    const ScreenMatch m = shown_as_painted(w);
     EXPECT_FALSE(m.oneColour) << k.name << " shows in one colour";
     EXPECT_LE(m.differing, kMayDiffer)
         << k.name << " differs on the screen from what it paints";
@@ -252,7 +170,7 @@ TEST_F(XvfbWindowPaint,
   QWidget *drop = paint_key_view(row->DropListBox());
   ASSERT_NE(drop, nullptr);
   ASSERT_TRUE(drop->isVisible() && settled(drop));
-  const ScreenMatch list = compare_with_screen(drop);
+  const ScreenMatch list = shown_as_painted(drop);
   EXPECT_FALSE(list.oneColour) << "the drop-down list shows in one colour";
   EXPECT_LE(list.differing, kMayDiffer)
       << "the drop-down list differs on the screen from what it paints";
@@ -265,33 +183,45 @@ TEST_F(XvfbWindowPaint,
   std::ofstream(file) << "x";
   // Return in the dialog, its name field holding the name of the file that
   // is there, asks; the question is compared and answered No, then the
-  // dialog is cancelled.
+  // dialog is cancelled. Each tick of the poll looks again: the question is
+  // answered once the screen shows what it paints, Return is pressed once
+  // the dialog's name field has the focus and the name.
   bool asked = false;
   ScreenMatch question;
+  QElapsedTimer clock;
+  clock.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget *modal = QApplication::activeModalWidget();
+    const bool late = clock.elapsed() > vx::test::kExposeTimeoutMs;
+    if (late && modal && !qobject_cast<QMessageBox *>(modal)) {
+      if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+      return;
+    }
     if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed())
       return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-      if (asked)
-        return;
       asked = true;
-      QTimer::singleShot(300, box, [&question, box] {
-        question = compare_with_screen(box);
+      question = compare_with_screen(box);
+      if (matches(question) || late)
         box->reject();
-      });
     } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
       if (asked) {
         dialog->reject();
-      } else if (!dialog->property("vx_named").toBool()) {
-        dialog->setProperty("vx_named", true);
-        QTimer::singleShot(300, dialog, [dialog] {
-          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-          QApplication::sendEvent(
-              dialog->focusWidget() ? dialog->focusWidget() : dialog, &enter);
-        });
+        return;
       }
+      auto *name = qobject_cast<QLineEdit *>(dialog->focusWidget());
+      if (dialog->property("vx_named").toBool() || !name ||
+          !name->text().endsWith(QStringLiteral("Haus.vbq")))
+        return;
+      dialog->setProperty("vx_named", true);
+      // Out of the poll's own tick: the question runs a loop of its own,
+      // in which this poll must tick again.
+      QTimer::singleShot(0, name, [name] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+      });
     }
   });
   poll.start(50);
@@ -330,7 +260,8 @@ TEST_F(XvfbWindowPaint,
   ASSERT_NE(FormTable[fkGuide], nullptr);
   QWidget *guide = paint_key_view(FormTable[fkGuide]);
   ASSERT_NE(guide, nullptr);
-  ASSERT_TRUE(settled(guide));
+  ASSERT_TRUE(matches(shown_as_painted(guide)))
+      << "the guide is not on the screen as it paints itself";
   ASSERT_EQ(guide->geometry(), paint_key_view(f_GrafForm())->geometry())
       << "the guide no longer lies over the graphics window";
   const std::string dir =

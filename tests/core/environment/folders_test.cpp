@@ -157,8 +157,6 @@ TEST_F(ProgramRootTest, UserFolderAndAutoSaveName)
     EXPECT_TRUE(fs::is_directory(user_data() + "Vorbex User/User_0"));
     UserNo = 7;
     EXPECT_EQ(f_AutoSaveFileName(3), user_data() + "Vorbex User/User_7/T889 3.vbq");
-    EXPECT_EQ(f_LiveUpdatePath("u.zip"), prog + "LiveUpdate/u.zip");
-    EXPECT_FALSE(fs::exists(prog + "LiveUpdate"));
     UserCfg.AdrUeNaPfad.Text = "/srv/transfer/";
     UserCfg.AdrUeNaFile.Text = "adr.csv";
     EXPECT_EQ(f_ConfiguredFilePath(), "/srv/transfer/adr.csv");
