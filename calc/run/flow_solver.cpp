@@ -1481,17 +1481,6 @@ bool seek_flowing_balance(int c, bool startsTried)
             along(best);
         }
     }
-    // Once more from the nominal flows, the one start that does not depend
-    // on the cases computed before: the case's own balance follows from the
-    // flows the last case kept, and where the heat generators at rest could
-    // as well flow at a small share of their flow (at the fold of their
-    // balance, where the draught hardly moves with the flow), which of the
-    // balances the stages end in turns over from one installation to its
-    // neighbour. A balance from the nominal flows that ranks better is taken.
-    {
-        Vec x{};
-        if (start_flows(c, u, From::Nominal, x)) try_start(p, x, true, ch);
-    }
     const std::uint32_t resting = gIteration.Resting[c];
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds) return true;
     // The case's own balance again.

@@ -150,12 +150,7 @@ bool solve_flows_again(int c, bool blockedAllowed = false, std::uint32_t lift = 
 // nominal flow.
 bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32_t lift = 0);
 // A balanced multi-inlet case c in which heat generators rest at zero flow
-// can have further balances in which some of them flow. The complementarity
-// solve starts once more from the nominal flows, the start that does not
-// depend on the cases computed before (the stages start from the flows the
-// last case kept, and which of the balances of heat generators at the fold
-// of theirs they end in turns over between neighbouring installations).
-// Where a firing heat
+// can have further balances in which some of them flow. Where a firing heat
 // generator rests, or one that fires not is drawn at its nominal flow (the
 // others' flows held), the complementarity solve starts once more: from the
 // case's balance with those heat generators at their nominal flow, with

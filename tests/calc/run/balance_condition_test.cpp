@@ -597,51 +597,6 @@ TEST_F(BalanceCondition, AWholeMillimetreDiameterIsNoSpecialPoint)
     }
 }
 
-// Where the boiler fires alone, the cold boilers at the end of the last
-// strand can rest or draw a little air: at the fold of their balance the
-// draught hardly moves with their flow, and balances of both kinds exist
-// side by side. Which one the run ended in followed from the flows the case
-// before left it: in 5 x 5, case 8 (only boiler 2 fires), it rested boilers
-// 24 and 25 at D 0.308 m, boiler 25 at 0.309 m and boiler 23 at 0.310 m,
-// while at each of them the balance in which every cold boiler draws exists
-// and ranks better (nearer the nominal flows). Each now takes that balance;
-// the judge holds, and the firing boiler's flow is the same within 1 % of
-// its nominal flow. D 0.309 m is the saved installation, its neighbours are
-// built.
-TEST_F(BalanceCondition, NeighbouringDiametersTakeTheSameBalanceOfTheColdBoilers)
-{
-    constexpr int kCase = 8;
-    constexpr int kFiring = 2;
-    const std::function<void()> members[] = {
-        [] { vx::test::build_member({5, 5, 0.308}); },
-        [] { ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/solver/cold_boilers_at_the_fold.vbq", '-', false)); },
-        [] { vx::test::build_member({5, 5, 0.310}); },
-    };
-    std::vector<double> firingShare;
-    for (std::size_t k = 0; k < std::size(members); ++k) {
-        SCOPED_TRACE(testing::Message() << "D 0.30" << 8 + k);
-        members[k]();
-        ASSERT_TRUE(f_ComputeAll(false, ""));
-        ASSERT_TRUE(f_CaseActive(kCase));
-        const TBer& B = BDaten.Ber[kCase];
-        ASSERT_TRUE(B.Berechnet);
-        for (int h = 1; h <= f_WerzCount(); ++h) {
-            ASSERT_EQ(f_WerzActiveInCase(kCase, h), h == kFiring);
-            EXPECT_GT(B.WerzErg[h].mWerz, 0.0) << "heat generator " << h << " rests";
-        }
-        firingShare.push_back(vx::test::case_split(kCase)[kFiring]);
-        vx::test::set_up_case_again(kCase);
-        const vx::TBalanceCheck judged = vx::check_case_balance(kCase);
-        EXPECT_TRUE(judged.Holds) << judged.Left << " Pa at heat generator " << judged.Heater;
-        EXPECT_EQ(judged.Resting, 0);
-        vx::test::reset_engine_project();
-        fresh_run();
-    }
-    ASSERT_EQ(firingShare.size(), 3u);
-    EXPECT_NEAR(firingShare[0], firingShare[1], 0.01);
-    EXPECT_NEAR(firingShare[2], firingShare[1], 0.01);
-}
-
 // A not-computed case of every case kind is named in the notice lists of
 // the result types that show it, and in no other list.
 TEST_F(BalanceCondition, NotComputedCasesAreNamedUnderTheirResultTypes)
