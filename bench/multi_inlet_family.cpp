@@ -610,9 +610,10 @@ BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 // generator at rest, and every one that fires in a case not computed, looked
 // at along its own flow (vx::held_flow_draught: held at 0.01-3 nominal
 // flows, the others balanced at each): the most draught its flow gets and
-// at which share. Below -0.05 Pa no flow of it balances. Firing heat
-// generators that flow below half their nominal flow are named with their
-// share. With VX_BENCH_SHARES set, every case's split follows: each heat
+// at which share, and the same where another firing heat generator may stop
+// on the way (noflowatall counts those below -0.05 Pa there too: with the
+// others balanced no flow of it balances). Firing heat generators that flow
+// below half their nominal flow are named with their share. With VX_BENCH_SHARES set, every case's split follows: each heat
 // generator's share of its nominal flow ("*": it fires).
 // A firing heat generator below this share of its nominal flow is named.
 constexpr double kLowShare = 0.5;
@@ -645,7 +646,7 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
     const MemberState s = member_state();
     std::fprintf(stderr, "%dx%d%s D %.4f x%.2f: verdict %lld\n", m.strands, m.heaters, m.mixed ? " mixed" : "",
                  m.chimneyD, m.flowScale, s[124]);
-    int notComputed = 0, atRest = 0, neverCloses = 0;
+    int notComputed = 0, atRest = 0, neverCloses = 0, noneAtAll = 0;
     for (int c = 0; c <= 123; ++c) {
         if (!f_CaseActive(c)) continue;
         const TBer& B = BDaten.Ber[c];
@@ -678,12 +679,19 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
             const double most = vx::held_flow_draught(c, h, share);
             atRest += B.Berechnet ? 1 : 0;
             neverCloses += most < -0.05 ? 1 : 0;
-            std::fprintf(stderr, "    heat generator %d: at most %.3f Pa at %.3f nominal flows\n", h, most, share);
+            std::fprintf(stderr, "    heat generator %d: at most %.3f Pa at %.3f nominal flows", h, most, share);
+            // Also where another firing heat generator stops on the way.
+            vx::test::set_up_case_again(c);
+            double anyShare = 0;
+            const double any = vx::held_flow_draught(c, h, anyShare, false);
+            std::fprintf(stderr, "; others stopping too: at most %.3f Pa at %.3f\n", any, anyShare);
+            noneAtAll += any < -0.05 ? 1 : 0;
         }
     }
     state.counters["notcomp"] = notComputed;
     state.counters["firingatrest"] = atRest;
     state.counters["nevercloses"] = neverCloses;
+    state.counters["noflowatall"] = noneAtAll;
     readBack.count(state);
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -486,8 +487,14 @@ struct HeldFlow {
     bool haveK = false;
     Vec good{}; // kg/s: the others' flows at the last flow of f that balanced them
     bool haveGood = false;
+    // The others at rest in x (zero flow) start at rest, each at zero flow
+    // set aside until its lowest flow is drawn again; the stages' own
+    // continuation starts every flow at its lowest flow at least.
+    bool keepRests = false;
+    std::array<bool, kMax> restsAtStart{};
 
-    HeldFlow(const Problem& whole, int held, const Vec& x) : p(whole), f(held)
+    HeldFlow(const Problem& whole, int held, const Vec& x, bool keepTheRests = false)
+        : p(whole), f(held), keepRests(keepTheRests)
     {
         q.c = p.c;
         for (int i = 0; i < p.u.n; ++i) {
@@ -497,6 +504,7 @@ struct HeldFlow {
             q.u.cap[k] = p.u.cap[i];
             q.u.mW[k] = p.u.mW[i];
             y[k] = x[i];
+            restsAtStart[k] = x[i] == 0.0;
         }
     }
     bool operator()(double share, double& rf)
@@ -506,7 +514,8 @@ struct HeldFlow {
         it.Flow[p.u.h[f]] = share * p.u.mW[f];
         q.rests = {};
         for (int i = 0; i < q.u.n; ++i) {
-            q.lo[i] = kLowestShare * q.u.mW[i];
+            q.rests[i] = keepRests && y[i] == 0.0 && restsAtStart[i];
+            q.lo[i] = q.rests[i] ? 0.0 : kLowestShare * q.u.mW[i];
             y[i] = std::max(y[i], q.lo[i]);
         }
         bool ok = evaluate(q.c, q.u, y, ry);
@@ -715,6 +724,11 @@ constexpr int kMaxLiftRounds = 2;
 // The shares of its nominal flow at which a heat generator at rest is held
 // to look for a balance in which it flows (the others solved at each).
 constexpr std::array<double, 12> kHeldShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
+// The shares of its nominal flow at which a firing heat generator at rest is
+// screened (every other flow held) before try_along_resting_flow follows its
+// flow, and how far (Pa) the chimney may push it back there at most.
+constexpr std::array<double, 2> kAlongScreenShares{0.05, 0.1};
+constexpr double kAlongReach = 1.0;
 // Rounds of held_flow_draught's closer look around the most draught found.
 constexpr int kHeldFlowRounds = 4;
 // Firing heat generators at rest that seek_flowing_balance starts alone at
@@ -1303,6 +1317,104 @@ void try_shared_draught(const Problem& p, const Vec& x0, const Lift& lift, Balan
     }
 }
 
+// A firing heat generator flows, but below the standstill share.
+bool stands_still_or_trickles(const Problem& q, const Vec& x)
+{
+    for (int i = 0; i < q.u.n; ++i)
+        if (f_WerzActiveInCase(q.c, q.u.h[i]) && x[i] > 0.0 && x[i] < vx::kStandstillShare * q.u.mW[i]) return true;
+    return false;
+}
+
+// A firing heat generator at rest whose own flow has a balance the starts
+// missed: held at its flow (kHeldShares upwards, the others solved at each,
+// those at rest starting at rest) until its residual changes sign, the root
+// narrowed, and the others' balance there, with their rests, is the balance
+// (close_along_firing_flow). Where the residual changes sign nowhere on the
+// grid, closer around the most found: over 0.05-0.1 nominal flows it can
+// rise above zero on a narrow range only. Only where the chimney, every
+// other flow held, pushes it back by no more than kAlongReach at a small
+// share of its flow: farther off the others' balance would have to move far
+// to draw it (the screen keeps the search to the cases that can gain). A
+// balance in which a firing heat generator trickles is no balance. A
+// balance that ranks better by balance_rank than the choice becomes it.
+void try_along_resting_flow(const Problem& p, const Vec& x0, int f, BalanceChoice& ch)
+{
+    const Unknowns& u = p.u;
+    double nearest = -std::numeric_limits<double>::infinity();
+    for (const double share : kAlongScreenShares) {
+        Vec xs = x0, rs{};
+        xs[f] = share * u.mW[f];
+        if (evaluate(p.c, u, xs, rs) && std::isfinite(rs[f])) nearest = std::max(nearest, rs[f]);
+    }
+    if (!(nearest >= -kAlongReach)) return;
+    HeldFlow others(p, f, x0, true);
+    // The shares looked at, in order, with f's residual and the others'
+    // flows there.
+    struct Sample {
+        double share, r;
+        Vec y;
+    };
+    std::vector<Sample> seen;
+    const auto look = [&](double share) {
+        double r = 0;
+        if (!others(share, r)) return;
+        const auto at = std::find_if(seen.begin(), seen.end(), [&](const Sample& s) { return s.share > share; });
+        seen.insert(at, Sample{share, r, others.y});
+    };
+    // Where f's residual changes sign between two neighbouring shares, the
+    // balance there (on either side of the fold: rising through zero at the
+    // smaller flow, falling at the larger one); each that ranks better than
+    // the choice becomes it. True when one was tried.
+    const auto close_between = [&]() {
+        bool tried = false;
+        const std::vector<Sample> at = seen;
+        for (std::size_t k = 1; k < at.size(); ++k) {
+            const Sample& a = at[k - 1];
+            const Sample& b = at[k];
+            if ((a.r > 0.0) == (b.r > 0.0)) continue;
+            tried = true;
+            others.y = a.y;
+            Problem q = p;
+            Vec x{}, r{};
+            Mat J{};
+            bool cl = close_along_firing_flow(q, f, a.share, a.r, b.share, b.r, others, x, r, J);
+            if (!cl) {
+                // The others' balance can be lost on the way from one side:
+                // once more from the other.
+                others.y = b.y;
+                q = p;
+                cl = close_along_firing_flow(q, f, b.share, b.r, a.share, a.r, others, x, r, J);
+            }
+            if (!cl || stands_still_or_trickles(q, x)) continue;
+            const double rank = balance_rank(q, x);
+            if (!(rank < ch.rank - kRankMargin)) continue;
+            ch.found = true;
+            ch.rank = rank;
+            ch.x = x;
+            ch.J = J;
+            ch.p = q;
+        }
+        return tried;
+    };
+    for (const double share : kHeldShares) look(share);
+    if (close_between() || seen.empty()) return;
+    // The residual can rise above zero over a narrow range of small flows
+    // only (the fold of its balance): closer around the most found, a quarter
+    // of its share to either side, the step halved each round.
+    const auto most = [&] {
+        return *std::max_element(seen.begin(), seen.end(), [](const Sample& a, const Sample& b) { return a.r < b.r; });
+    };
+    double step = 0.25 * most().share;
+    for (int round = 0; round < kHeldFlowRounds; ++round, step *= 0.5) {
+        const Sample m = most();
+        others.y = m.y;
+        if (m.share - step >= kHeldShares.front()) look(m.share - step);
+        others.y = m.y;
+        look(m.share + step);
+        if (close_between()) return;
+    }
+}
+
 } // namespace
 
 namespace vx {
@@ -1347,6 +1459,27 @@ bool seek_flowing_balance(int c, bool startsTried)
             if (start_flows(c, u, from, x)) try_start(p, x, true, ch);
         }
         try_shared_draught(p, x0, lift, ch);
+    }
+    // Still no balance in which every firing heat generator flows: along the
+    // flow of each firing one at rest, in the case's balance and then in the
+    // best found by the starts.
+    if (lift.firingCount > 0) {
+        std::array<bool, kMax> tried{};
+        int count = 0;
+        const auto along = [&](const Vec& base) {
+            for (int i = 0; i < u.n && count < kMostSingleLifts; ++i) {
+                if (tried[i] || base[i] != 0.0 || !f_WerzActiveInCase(c, u.h[i]) || !(ch.rank >= kBlockedDistance))
+                    continue;
+                tried[i] = true;
+                ++count;
+                try_along_resting_flow(p, base, i, ch);
+            }
+        };
+        along(x0);
+        if (ch.found) {
+            const Vec best = ch.x;
+            along(best);
+        }
     }
     const std::uint32_t resting = gIteration.Resting[c];
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds) return true;
@@ -1541,7 +1674,7 @@ bool solve_flows_complementarity(int c, bool blockedAllowed, std::uint32_t lift)
     return false;
 }
 
-double held_flow_draught(int c, int h, double& atShare)
+double held_flow_draught(int c, int h, double& atShare, bool othersKeepFlowing)
 {
     atShare = 0;
     double best = std::numeric_limits<double>::quiet_NaN();
@@ -1556,10 +1689,11 @@ double held_flow_draught(int c, int h, double& atShare)
     }
     if (f < 0 || u.n < 2) return best;
     const ForceFlows force;
-    HeldFlow held(p, f, x0);
+    HeldFlow held(p, f, x0, true);
     // Every firing heat generator that flows in the case still flows (a
     // balance there would rank better than the case's).
     const auto keeps_flowing = [&] {
+        if (!othersKeepFlowing) return true;
         for (int i = 0; i < held.q.u.n; ++i) {
             const int k = i < f ? i : i + 1;
             if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&

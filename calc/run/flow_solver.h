@@ -161,7 +161,11 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // at rest moved together with the firing one of its strand that flows least
 // (below half its nominal flow; two that share a strand's draught can both
 // flow, the one at rest before taking most of it), where the chimney pushes
-// the one at rest back by no more than 3 Pa at its probe flow. Among the
+// the one at rest back by no more than 3 Pa at its probe flow, and, still
+// without such a balance, along the flow of each firing one at rest (in the
+// case's balance, then in the best found), the others solved at each of its
+// flows, where the chimney pushes it back by no more than 1 Pa at 5-10 % of
+// its nominal flow with every other flow held. Among the
 // balances found and the case's own, one rule chooses: a balance in which a
 // firing heat generator flows beats one in which it rests; then the one
 // nearest the nominal flows. True when another balance was taken (it meets
@@ -193,7 +197,8 @@ double case_balance_rank(int c);
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
 // Pa: for looking at a balance of case c of the last run in which heat
 // generator h rests (the bench): h's flow held at shares 0.05-3 of its
-// nominal flow and closer around the best, the others solved at each, the
+// nominal flow and closer around the best, the others solved at each (those
+// at rest in the case starting at rest), the
 // largest residual of h found where every firing heat generator that flows
 // in the case still flows (not a number where there is none), and the
 // share there (atShare). Where it reaches -0.05 Pa (the tolerance of the
@@ -201,5 +206,8 @@ bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
 // case's exists there or between; below at every share, h has no such
 // balance along its flow (past the fold of its balance). The sections are
 // put back at the case's flows.
-double held_flow_draught(int c, int h, double& atShare);
+// With othersKeepFlowing false every share counts, also where another
+// firing heat generator stops: below -0.05 Pa at every share, h has no
+// balance at any flow of its own with the others balanced.
+double held_flow_draught(int c, int h, double& atShare, bool othersKeepFlowing = true);
 } // namespace vx

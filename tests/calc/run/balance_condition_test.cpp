@@ -357,8 +357,13 @@ TEST_F(BalanceCondition, EachRestingHeatGeneratorIsJudgedAlone)
 // that fires alone in cases 36 and 88 was left 0.74 and 0.19 Pa off
 // balance; along its own flow, the others solved at each, its residual
 // changes sign between its nominal flow and 1.3 times it, and the solve of
-// all flows together from that root lost the others' balance. In every
-// case named the heat generator flows and the judge holds.
+// all flows together from that root lost the others' balance. A firing
+// boiler whose balance lies at a small flow: 4 x 6, D 0.260 m, flows x1.08,
+// case 1 (every boiler fires), where boiler 22 balances at 0.07 of its
+// nominal flow with every other one flowing, but the starts all ended with
+// it at rest (its residual, the others balanced, rises through zero
+// between 0.05 and 0.1 of its flow only). In every case named the heat
+// generator flows and the judge holds.
 TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
 {
     struct Flows {
@@ -377,6 +382,7 @@ TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
         {"liner in a shaft", open("boilers_resting_drawn_liner_in_shaft.vbq"), {{4, 2, false}}},
         {"narrow chimney", open("boilers_resting_drawn_narrow_chimney.vbq"), {{8, 3, false}}},
         {"5 x 6 D 0.20", [] { vx::test::build_member({5, 6, 0.20}); }, {{36, 9, true}, {88, 22, true}}},
+        {"4 x 6 D 0.260, flows x1.08", open("firing_boiler_balancing_at_a_small_flow.vbq"), {{1, 22, true}}},
     };
     for (const Installation& i : installations) {
         SCOPED_TRACE(i.what);
