@@ -4,6 +4,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
+#include "calc/results/result_tables_single.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
@@ -162,8 +163,8 @@ public:
         pair(pressure_caption(), value(vx::printout::magnitude(we_.PW[2])), value(vx::printout::magnitude(we_.PW[1])),
              c_);
         if (f_WerzActualValuesPos())
-            pair(f_ActualDraughtCaption(w_, true), f_FmtValueUnit(14, 1, f_CaseValueA(0, true)),
-                 f_FmtValueUnit(14, 1, f_CaseValueA(1, true)), c_);
+            pair(f_ActualDraughtCaption(w_, true), f_FmtValueUnit(14, 1, f_HeaterActualPressure(0, 2)),
+                 f_FmtValueUnit(14, 1, f_HeaterActualPressure(1, 1)), c_);
         if (f_RealGT(we_.PWVbrLuft[2].Value, 0) || f_RealGT(we_.PWVbrLuft[1].Value, 0))
             pair(st[2501], f_FmtValueUnit(14, 1, we_.PWVbrLuft[2].Value), f_FmtValueUnit(14, 1, we_.PWVbrLuft[1].Value),
                  c_);

@@ -382,11 +382,9 @@ void TableWriter::additional_block()
         // The outlet pressure the run read, without its sign.
         value(f_SignCaption(w.PW[2].Value, 0), symbol(pos ? 16172 : 16170), "Pa",
               {std::fabs(w.PW[1].Value), std::fabs(w.PW[2].Value)}, "$Foerderdruck");
-        const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
         label_ = f_ActualDraughtCaption(1, pos);
         value(label_, symbol(pos ? 16173 : 16171), "Pa",
-              {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
-              "$TatsaechlicherFoerderdruck");
+              {f_HeaterActualPressure(cM_, 1), f_HeaterActualPressure(cN_, 2)}, "$TatsaechlicherFoerderdruck");
     }
     line("V");
 }
@@ -486,12 +484,7 @@ void notice(std::int64_t number, bool attention, const std::vector<std::string>&
     P_AddHinweis(number, kEveryNoticeList, args, attention, 0);
 }
 
-std::string draught_text(int c, int load)
-{
-    const TBer& b = std::as_const(BDaten.Ber)[c];
-    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) +
-                                     (EDaten.WerzE[1].PW[2].Value < 0 ? -1 : 1) * b.WerzErg[1].ZugBilanz);
-}
+std::string draught_text(int c, int load) { return f_FmtValueUnit(14, 1, f_HeaterActualPressure(c, load)); }
 
 void add_run_notices(int shaftType, vx::TModeHintsOnce& hints)
 {
@@ -560,4 +553,15 @@ void P_WriteResultTablesSingle()
         tables.detail_table();
     }
     add_run_notices(shaftType, hints);
+}
+
+double f_HeaterActualPressure(int c, int load)
+{
+    // The clamped balance of a positive-pressure case is the fan's share the
+    // flue system takes, counted as missing draught: at most 0.
+    const double pushed = f_CaseValueA(c, false);
+    if (!f_IsUndefined(pushed)) return f_WTPressureDrop(1, load) - pushed;
+    const double drawn = f_CaseValueB(c, false);
+    if (!f_IsUndefined(drawn)) return f_WTPressureDrop(1, load) + drawn;
+    return Undefiniert;
 }

@@ -11,6 +11,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
+#include "calc/results/result_tables_single.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
@@ -389,10 +390,7 @@ void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, 
     }
     if (!f_WerzActualValuesPos() && !f_WerzActualValuesNeg()) return;
     const bool positive = f_WerzActualValuesPos();
-    const auto& result = BDaten.Ber[c].WerzErg[1];
-    const double balance = positive ? result.ZugBilanz : result.ZugBilanzRoh;
-    const std::string value =
-        f_RealToStr(f_RoundDecimals(1, f_WTPressureDrop(1, l) + EDaten.WerzE[1].PWXFak.Code * balance));
+    const std::string value = f_RealToStr(f_RoundDecimals(1, f_HeaterActualPressure(c, l)));
     const std::string bracketed = note.empty() ? "" : "(" + note + ")";
     const bool minLoad = f_HeaterHasMinLoad(w);
     if (l == 2) {

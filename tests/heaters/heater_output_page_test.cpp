@@ -503,7 +503,8 @@ TEST_F(HeaterPages, ActualDraughtOnlyWithValidResults)
 }
 
 // The same caption on the result page and in the proof: the exchanger is
-// named only where there is one, and a positive pressure is called so.
+// named only where there is one, and under positive pressure the value is
+// called the fan's pressure used, exchanger or not.
 TEST_F(HeaterPages, ActualDraughtCaptionNamesTheExchangerOnlyWhereThereIsOne)
 {
     struct Case {
@@ -511,7 +512,7 @@ TEST_F(HeaterPages, ActualDraughtCaptionNamesTheExchangerOnlyWhereThereIsOne)
         std::string Caption;
     };
     for (const Case& c : {Case{false, false, f_MeldText(98320)}, Case{false, true, f_MeldText(98321)},
-                          Case{true, false, f_Text1(st[2353])}, Case{true, true, f_Text1(st[2353])}}) {
+                          Case{true, false, f_Text1(st[2353])}, Case{true, true, f_MeldText(98360)}}) {
         EDaten.WTE[1].Vorh = code(c.Exchanger ? 2 : 1);
         EXPECT_EQ(f_ActualDraughtCaption(1, c.Positive), c.Caption) << c.Exchanger << c.Positive;
     }

@@ -118,15 +118,20 @@ std::string f_SignCaptionOfWerz(int a, int part)
 namespace actual_draught {
 constexpr int WithHeatExchanger = 2353;             // Draught with heat exchanger
 constexpr std::int64_t AvailableDraught = 98320;            // Available draught
-constexpr std::int64_t AvailablePositivePressure = 98321;   // Available positive pressure
+constexpr std::int64_t PositivePressureUsed = 98321;        // Positive pressure used by the fan
+constexpr std::int64_t PositivePressureUsedWithExchanger = 98360;
 constexpr std::int32_t ExchangerPresent = 2;
 } // namespace actual_draught
 
 std::string f_ActualDraughtCaption(int a, bool positive)
 {
-    if (vx::valid_heater_number(a) && EDaten.WTE[a].Vorh.Code == actual_draught::ExchangerPresent)
-        return f_Text1(st[actual_draught::WithHeatExchanger]);
-    return f_MeldText(positive ? actual_draught::AvailablePositivePressure : actual_draught::AvailableDraught);
+    const bool exchanger = vx::valid_heater_number(a) && EDaten.WTE[a].Vorh.Code == actual_draught::ExchangerPresent;
+    // Under positive pressure the value is the amount the fan gives up the
+    // flue, not a draught: the caption says so, with or without exchanger.
+    if (positive)
+        return f_MeldText(exchanger ? actual_draught::PositivePressureUsedWithExchanger
+                                    : actual_draught::PositivePressureUsed);
+    return exchanger ? f_Text1(st[actual_draught::WithHeatExchanger]) : f_MeldText(actual_draught::AvailableDraught);
 }
 
 std::string f_MoistureClassText(std::int32_t code) { return code == 2 ? text1(847) : text1(845); }

@@ -24,9 +24,10 @@ std::string f_WerzCaptionByTest(int n);
 
 std::string f_SignCaption(double a, int part);
 std::string f_SignCaptionOfWerz(int a, int part);
-// The caption of the draught heat generator a has at its outlet in the run
-// (its positive pressure where positive): "with heat exchanger" only when it
-// has one, whose loss the value counts.
+// The caption of the draught heat generator a has at its outlet in the run,
+// or under positive pressure of the share of its fan's pressure the flue
+// system takes: "with heat exchanger" only when it has one, whose loss the
+// value counts.
 std::string f_ActualDraughtCaption(int a, bool positive);
 std::string f_MoistureClassText(std::int32_t code);
 

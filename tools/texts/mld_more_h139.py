@@ -145,7 +145,11 @@ M = {
         "Temperature condition not met: the inner wall at the outlet stays %% below the limit temperature (%%, %%). "
         "Remedy: a better insulated chimney, a smaller cross-section, a shorter or insulated connecting piece."),
     # The caption of the draught a heat generator has at its outlet in the run
-    # when it has no heat exchanger (with one: text 2353).
+    # when it has no heat exchanger (with one: text 2353); under positive
+    # pressure the amount of the fan's pressure the flue system takes, with and
+    # without a heat exchanger.
 98320: ("T", "Vorhandener F\u00f6rderdruck", "Available draught"),
-98321: ("T", "Vorhandener \u00dcberdruck", "Available positive pressure"),
+98321: ("T", "Vom Gebl\u00e4se genutzter \u00dcberdruck", "Positive pressure used by the fan"),
+98360: ("T", "Vom Gebl\u00e4se genutzter \u00dcberdruck mit W\u00e4rmetauscher",
+        "Positive pressure used by the fan, with heat exchanger"),
 }
