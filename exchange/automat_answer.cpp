@@ -12,6 +12,7 @@
 #include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_tables_multi.h"
+#include "calc/results/result_tables_single.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/results/result_types.h"
 #include "calc/topology/flue_paths.h"
@@ -87,14 +88,13 @@ double outlet_velocity(int c)
     return vx::flue_items::in_table(top) ? BDaten.Ber[c].ItemErg[result_index::MeanVelocity][top] : 0.0;
 }
 
-// The pressure the heat generator actually delivers: the drop of its heat
-// exchanger at that load plus its draught balance of the case, signed like
-// its draught requirement.
+// The pressure the heat generator actually delivers, as its result row and
+// its proof show it: the drop of its heat exchanger at that load with the
+// part of its fan's pressure the case uses, or with the case's draught.
 double pw_actual(int load, int c)
 {
-    const int set = 1;
     if (c < 0 || c > 123) return Undefiniert;
-    return f_WTPressureDrop(set, load) + EDaten.WerzE[set].PWXFak.Code * BDaten.Ber[c].WerzErg[set].ZugBilanz;
+    return f_HeaterActualPressure(c, load);
 }
 
 void condition_block(std::vector<std::string>& l, const std::string& block, const std::string& label,
