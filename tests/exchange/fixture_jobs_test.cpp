@@ -535,6 +535,74 @@ TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
     EXPECT_EQ(compared, int(std::size(projects) * std::size(changes)));
 }
 
+// Retyping a flue product's own inner diameter on its page, or setting the
+// same diameter by a job that reads the project, changes nothing: both
+// compute what the opened project computes, for every product in use of
+// every fixture. The page's edit takes over what the product's catalogue
+// copy still marks as to be taken over, and the job copies the product over
+// its catalogue copy; so the saved catalogue copy has to be what choosing
+// the product leaves, or the two roads part from the project.
+TEST_F(FixtureJobs, RetypingAFlueProductsOwnValueChangesNothingOnThePageOrByAJob)
+{
+    int compared = 0;
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        const bool draft = f_UseEN133842Draft();
+        f_ComputeAll(false, "");
+        const TRunFacts opened = facts_of_run();
+        ASSERT_TRUE(opened.valid);
+        // The products in use: the chimney's data sets, then the connecting
+        // pieces' (data set n at item n + 33), each with its letters.
+        std::vector<std::pair<int, std::string>> items;
+        for (int n = 1; n <= EDaten.E2B.SManEN && n <= 33; ++n)
+            if (!EDaten.E2B.SManES[n].Text.empty()) items.emplace_back(n, EDaten.E2B.SManES[n].Text);
+        for (int n = 1; n <= EDaten.E2B.VManEN && n <= 62; ++n)
+            if (!EDaten.E2B.VManES[n].Text.empty()) items.emplace_back(n + 33, EDaten.E2B.VManES[n].Text);
+        ASSERT_FALSE(items.empty());
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        for (const auto& [a, letters] : items) {
+            SCOPED_TRACE("item " + std::to_string(a));
+            const bool connector = vx::flue_items::connector(a);
+            // On the page: the project opened, the diameter retyped as it
+            // stands, computed.
+            fresh_engine(fixture);
+            ASSERT_TRUE(f_LoadFile(source, '-', false));
+            CurrentAKItem = a;
+            const int section = f_AKManFlueSection(a);
+            TZahl& d = EDaten.AKManE[a].QS[section].QX;
+            const double value = d.Value;
+            vx::test::typed(d, value);
+            if (connector) P_OnInnerSectionChanged();
+            else P_ChimneySectionChanged();
+            f_ComputeAll(false, "");
+            const TRunFacts page = facts_of_run();
+            {
+                SCOPED_TRACE("page");
+                expect_same_run(page, opened);
+            }
+            // By a job that reads the project and sets the same diameter.
+            fresh_engine(fixture);
+            const std::string answer = answer_to_job(
+                std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + fixture.file +
+                "\n[Chimney]\n" + (connector ? "ConnectorStructure=" : "ChimneyStructure=") +
+                f_ExpNumbersList(letters) + "\nLayer=" + std::to_string(section) + "\nD1=" +
+                f_RealToStr(value * 1000.0) + "\n");
+            EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
+            EXPECT_EQ(EDaten.AKManE[a].QS[section].QX.Value, value);
+            {
+                SCOPED_TRACE("job");
+                expect_same_run(facts_of_run(), opened);
+            }
+            ++compared;
+        }
+    }
+    // Every fixture has a chimney and at least one connecting piece.
+    EXPECT_GE(compared, 2 * int(vx::test::kProjectFixtures.size()));
+}
+
 // A job that gives a heat generator another catalogue type, or another
 // maker and one of its types, gets the appliance that choosing the same
 // line on the heat-generator page gives: the new line's sheet in the
