@@ -33,6 +33,7 @@
 #include "support/env_testing.h"
 #include "support/fixtures_b98b.h"
 #include "support/fixtures_x99a.h"
+#include "support/installation_builders.h"
 #include "support/language_files.h"
 #include "support/program_language.h"
 #include "support/project_builder.h"
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -119,12 +121,13 @@ protected:
 
     // A fresh engine under the fixture's settings, with the design tables
     // its modules read.
-    void fresh_engine(const vx::test::ProjectFixture& fixture)
+    void fresh_engine(const vx::test::ProjectFixture& fixture) { fresh_engine(fixture.settings); }
+    void fresh_engine(void (*settings)())
     {
         fs::create_directories(common());
         vx::test::reset_engine_project();
         P_SetProgramFolder();
-        fixture.settings();
+        settings();
         vx::gCeramicLiner.TablesFolder = std::string(VX_SOURCE_DIR) + "/data/tessmar";
         ASSERT_TRUE(vx::trol_load_design_tables(vx::test::kSampleTablesFolder));
     }
@@ -151,6 +154,82 @@ protected:
     std::string answer_to_read(const std::string& file, bool draft = false)
     {
         return answer_to_job(std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + file + "\n");
+    }
+
+    // The job's ERROR lines: what it refuses or could not compute.
+    static std::string errors(const std::string& answer)
+    {
+        std::string lines;
+        for (std::size_t p = answer.find("ERROR="); p != std::string::npos; p = answer.find("ERROR=", p + 1))
+            lines += answer.substr(p, answer.find('\n', p) - p + 1);
+        return lines;
+    }
+
+    // Retypes the own inner diameter of each flue product in use of a
+    // project on its page and by a job and expects the opened project's run
+    // from both; returns how many products it compared. file: the project
+    // in the loop's folder; settings: the program's; sets: how many data
+    // sets of the chimney and of the connecting pieces (the first ones).
+    int retype_each_product(const std::string& file, void (*settings)(), int sets)
+    {
+        int compared = 0;
+        const std::string source = common() + "/" + file;
+        fresh_engine(settings);
+        if (!f_LoadFile(source, '-', false)) {
+            ADD_FAILURE() << "not opened: " << file;
+            return 0;
+        }
+        const bool draft = f_UseEN133842Draft();
+        const std::string job = std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + file;
+        f_ComputeAll(false, "");
+        const TRunFacts opened = facts_of_run();
+        // The products in use: the chimney's data sets, then the connecting
+        // pieces' (data set n at item n + 33), each with its letters.
+        std::vector<std::pair<int, std::string>> items;
+        for (int n = 1; n <= EDaten.E2B.SManEN && n <= std::min(33, sets); ++n)
+            if (!EDaten.E2B.SManES[n].Text.empty()) items.emplace_back(n, EDaten.E2B.SManES[n].Text);
+        for (int n = 1; n <= EDaten.E2B.VManEN && n <= std::min(62, sets); ++n)
+            if (!EDaten.E2B.VManES[n].Text.empty()) items.emplace_back(n + 33, EDaten.E2B.VManES[n].Text);
+        EXPECT_FALSE(items.empty()) << file;
+        // What the job refuses of the project as it reads it (a project the
+        // input check finds wanting, cases that do not balance), the same
+        // with a value retyped.
+        fresh_engine(settings);
+        const std::string asRead = errors(answer_to_job(job + "\n"));
+        for (const auto& [a, letters] : items) {
+            SCOPED_TRACE("item " + std::to_string(a));
+            const bool connector = vx::flue_items::connector(a);
+            // On the page: the project opened, the diameter retyped as it
+            // stands, computed.
+            fresh_engine(settings);
+            if (!f_LoadFile(source, '-', false)) return compared;
+            CurrentAKItem = a;
+            const int section = f_AKManFlueSection(a);
+            TZahl& d = EDaten.AKManE[a].QS[section].QX;
+            const double value = d.Value;
+            vx::test::typed(d, value);
+            if (connector) P_OnInnerSectionChanged();
+            else P_ChimneySectionChanged();
+            f_ComputeAll(false, "");
+            {
+                SCOPED_TRACE("page");
+                expect_same_run(facts_of_run(), opened);
+            }
+            // By a job that reads the project and sets the same diameter.
+            fresh_engine(settings);
+            const std::string answer =
+                answer_to_job(job + "\n[Chimney]\n" + (connector ? "ConnectorStructure=" : "ChimneyStructure=") +
+                              f_ExpNumbersList(letters) + "\nLayer=" + std::to_string(section) + "\nD1=" +
+                              f_RealToStr(value * 1000.0) + "\n");
+            EXPECT_EQ(errors(answer), asRead) << answer;
+            EXPECT_EQ(EDaten.AKManE[a].QS[section].QX.Value, value);
+            {
+                SCOPED_TRACE("job");
+                expect_same_run(facts_of_run(), opened);
+            }
+            ++compared;
+        }
+        return compared;
     }
 
     // The loop's answer to a job of the given text, run in the common folder.
@@ -533,6 +612,45 @@ TEST_F(FixtureJobs, AJobThatChangesAFlueProductComputesWhatThePageComputes)
         }
     }
     EXPECT_EQ(compared, int(std::size(projects) * std::size(changes)));
+}
+
+// Retyping a flue product's own inner diameter on its page, or setting the
+// same diameter by a job that reads the project, changes nothing: both
+// compute what the opened project computes, for every product in use of
+// every fixture. The page's edit takes over what the product's catalogue
+// copy still marks as to be taken over, and the job copies the product over
+// its catalogue copy; so the saved catalogue copy has to be what choosing
+// the product leaves, or the two roads part from the project.
+TEST_F(FixtureJobs, RetypingAFlueProductsOwnValueChangesNothingOnThePageOrByAJob)
+{
+    int compared = 0;
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        fresh_engine(fixture);
+        fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, common() + "/" + fixture.file,
+                      fs::copy_options::overwrite_existing);
+        compared += retype_each_product(fixture.file, fixture.settings, 62);
+    }
+    // Every fixture has a chimney and at least one connecting piece.
+    EXPECT_GE(compared, 2 * int(vx::test::kProjectFixtures.size()));
+}
+
+// The same for every builder's project saved as a user's (its first chimney
+// data set and first connecting piece).
+TEST_F(FixtureJobs, RetypingAFlueProductsOwnValueChangesNothingInABuildersSavedProject)
+{
+    int compared = 0, n = 0;
+    const auto program_defaults = [] {};
+    for (const auto& [name, build] : vx::test::installation_builders()) {
+        SCOPED_TRACE(name);
+        fresh_engine(program_defaults);
+        build();
+        P_SetProgramFolder();
+        const std::string file = "builder" + std::to_string(++n) + ".vbq";
+        ASSERT_TRUE(vx::test::save_as_users_project(common() + "/" + file));
+        compared += retype_each_product(file, program_defaults, 1);
+    }
+    EXPECT_GE(compared, 2 * n);
 }
 
 // A job that gives a heat generator another catalogue type, or another

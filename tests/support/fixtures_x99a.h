@@ -10,6 +10,7 @@
 // quantity and display unit of a new project's field with each number, so
 // that the pages show the units.
 #include "calc/inputs/input_derivation.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "tests/support/curve_fan.h"
 #include "calc/topology/installation_topology.h"
@@ -17,6 +18,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
+#include "heaters/item_product_takeover.h"
 #include "heaters/pages/heater_detail_callbacks.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/masonry/masonry_tables.h"
@@ -489,6 +491,27 @@ void onto_new_project(M& built, const M& zero, const M& fresh)
         }
     }
 }
+// A product of a maker's type that the builder wrote into the working
+// record only, its catalogue copy left alone, gets the catalogue copy that
+// choosing it on the product page leaves: the product's values, with the
+// take-over marks the choice consumes cleared. Left as a new project's copy,
+// its marks would make the page's next edit of the product take over the
+// new project's default values, which no user's project holds. A product
+// the builder typed as the user's own (no maker's type) keeps a new
+// project's copy, as on the page, where nothing takes it over.
+inline void catalogue_copies_as_chosen(const TEDaten& built)
+{
+    const auto zero = std::make_unique<TAKManE>();
+    for (int a = 0; a <= 95; ++a) {
+        if (!f_AKManHasMakerType(a) || !equal_by_bits(built.AKManH[a], *zero)) continue;
+        // The take-over moves the catalogue copy's marked values into the
+        // product and consumes the marks; the product itself stays as built.
+        const TAKManE product = EDaten.AKManE[a];
+        EDaten.AKManH[a] = product;
+        P_SyncAKManSelections(a, false);
+        EDaten.AKManE[a] = product;
+    }
+}
 } // namespace detail
 
 // What a builder left in the working records saved to path as a user's
@@ -515,6 +538,7 @@ inline bool save_as_users_project(const std::string& path)
         detail::onto_new_project(record, *zero, *fresh);
     };
     onto(EDaten, *built);
+    detail::catalogue_copies_as_chosen(*built);
     onto(CommonData0, c0);
     onto(CommonData1, c1);
     onto(CommonData2, c2);

@@ -17,6 +17,7 @@
 #include "support/boiler_installations.h"
 #include "support/calc_project.h"
 #include "support/fixtures_x99a.h"
+#include "support/installation_builders.h"
 #include "support/pipe_in_shaft_product.h"
 #include "support/positive_pressure_project.h"
 #include "support/result_bits.h"
@@ -86,43 +87,7 @@ protected:
 
 TEST_F(SavedBuilders, EveryInstallationComputesTheSameWhenSavedAndOpened)
 {
-    using vx::test::FamilyMember;
-    // Every builder of an installation the tests and benches share, each
-    // kind of member of the families once (the stressed family at both
-    // ends of its flow scales, next to the capacity limit, where a value
-    // lost in the file moves a heat generator between flow and rest).
-    const std::vector<std::pair<std::string, std::function<void()>>> builders = {
-        {"gas_boiler_strands 3 x 3 D 0.2", [] { vx::test::gas_boiler_strands(3, 3, 0.2, 3.0); }},
-        {"gas_boiler_strands 2 x 2 own data sets", [] { vx::test::gas_boiler_strands(2, 2, 0.25, 3.0, true); }},
-        {"gas_boiler_strands 2 x 3 oil appliances",
-         [] { vx::test::gas_boiler_strands(2, 3, 0.25, 3.0, false, vx::test::BoilerKind::OilWithoutFan); }},
-        {"gas family 1 x 1", [] { vx::test::build_member(FamilyMember{1, 1, 0.2}); }},
-        {"mixed family 3 x 3 with outlet fan", [] { vx::test::build_member(FamilyMember{3, 3, 0.3, true, true}); }},
-        {"mixed family 2 x 4 without outlet fan", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, false}); }},
-        {"scaled family 2 x 4 x1.06", [] { vx::test::build_member(FamilyMember{2, 4, 0.25, true, true, 1.06}); }},
-        {"stressed gas member x1.16 below the limit",
-         [] {
-             const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
-             vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD - 0.01, false, false, 1.16});
-         }},
-        {"stressed mixed member x1.00 at the limit",
-         [] {
-             const vx::test::StressedSize& big = vx::test::kStressedSizes[1];
-             vx::test::build_member(FamilyMember{big.strands, big.heaters, big.capacityD, true, true, 1.0});
-         }},
-        {"fan that cuts out", [] { vx::test::boilers_with_a_fan_that_cuts_out(250); }},
-        {"room-sealed condensing boiler", [] { vx::test::room_sealed_condensing_boilers(1); }},
-        {"room-sealed condensing boilers", [] { vx::test::room_sealed_condensing_boilers(3); }},
-        {"positive pressure", [] { vx::test::positive_pressure_project(); }},
-        {"make_project 1", [] { vx::test::make_project(1); }},
-        {"make_project 2", [] { vx::test::make_project(2); }},
-        {"pipe in shaft 1", [] { vx::test::pipe_in_shaft_project(1); }},
-        {"pipe in shaft 2", [] { vx::test::pipe_in_shaft_project(2); }},
-        {"pipe in shaft 3", [] { vx::test::pipe_in_shaft_project(3); }},
-        {"gas boiler 20 kW", [] { vx::test::gas_boiler_20kw(); }},
-        {"two oil boilers", [] { vx::test::two_oil_boilers(); }},
-        {"gas boiler with stabiliser", [] { vx::test::gas_boiler_with_stabiliser(20); }},
-    };
+    const std::vector<vx::test::NamedBuilder> builders = vx::test::installation_builders();
     int readBack = 0;
     for (const auto& [name, build] : builders) {
         expect_same_after_saving(name, build);
