@@ -269,6 +269,12 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
+    // Test flag bit 1 adds a note on where the database texts come from,
+    // beside the category row, which has no button of its own.
+    if (f_TestFlagBit1W())
+        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_InfoHKI",
+                              .Hint = "HKI - " + f_Text2(st[heater_text::Information]),
+                              .OnClick = show_database_note});
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[heater_text::Category], .Value = &w.KategorieVorwahl,
                  .InfoIds = {heater_help::Category},
@@ -294,11 +300,6 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_InfoHKI",
                               .Hint = "HKI - " + f_Text2(st[heater_text::Information]),
                               .OnClick = show_certified_devices});
-    // Test flag bit 1 adds a note on where the database texts come from.
-    if (f_TestFlagBit1W())
-        P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 80, .Glyph = "SB_InfoHKI",
-                              .Hint = "HKI - " + f_Text2(st[heater_text::Information]),
-                              .OnClick = show_database_note});
 
     // The type row governs the buffer fields a chosen catalogue line fills.
     AKFieldTable fields;
