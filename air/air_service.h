@@ -65,9 +65,9 @@ void P_RaumFensterSummary(int a, std::string& out);
 void P_LvbOpeningSummary(int a, std::string& out);
 // The summary of installation room a as the element assignment counts it.
 void P_LvbSummary(int a, std::string& out);
-// The free area of the supply-air way of the current room.
-void P_LvbResultLine(int a, std::string& out);
-// The same of room r of network a (the printout names the room it prints).
+// The result line of network a: the free area of the supply-air way of its
+// room r (the printout names the room it prints, not the room the pages
+// show).
 void P_LvbRoomResultLine(int a, int r, std::string& out);
 // That free area with its unit; empty when the way has none or it is not
 // computed yet.

@@ -195,4 +195,3 @@ void P_LvbRoomResultLine(int a, int r, std::string& out)
         out.replace(p, 2, value);
 }
 
-void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, vx::gEngineContext.currentRaum(), out); }

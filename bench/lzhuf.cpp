@@ -64,7 +64,7 @@ void BM_UnpackProject(benchmark::State& state)
     const std::string& text = payload(static_cast<int>(state.range(0)));
     const std::string packed = f_LzpPack(text);
     for (auto _ : state) {
-        std::string out = f_LzpUnpack(packed);
+        std::string out = P_LzhString(false, packed.substr(vx::kLzpMarker.size()));
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

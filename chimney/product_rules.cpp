@@ -157,7 +157,6 @@ bool f_AKProductRule(int a, int k)
 
 bool f_AKEditionRule(int, int) { return vx::gEngineContext.editionWosk() || PageFilterMode > 0; }
 bool f_AKRuleBuildingHeight() { return vx::gEngineContext.editionWosk() || PageFilterMode > 0; }
-bool f_ChimneyRuleWrapper(int a) { return f_AKEditionRule(a, 7); }
 
 // ---- classes -------------------------------------------------------------------------------
 

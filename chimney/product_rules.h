@@ -41,10 +41,9 @@ bool f_PageAllowedInMode1b(std::uint8_t page);
 // Kinds: 0 category by run, 1 defaults by product, 2 clearing dimensions,
 // 3 derived classification, 4 annular gap by rule, 5 the XXL code.
 bool f_AKProductRule(int a, int k);
-// Kinds: 6 default lengths, 7 the wrapper of the heat-generator pages.
+// Kind 6: default lengths.
 bool f_AKEditionRule(int a, int k);
 bool f_AKRuleBuildingHeight();
-bool f_ChimneyRuleWrapper(int a);
 
 // ---- classes of a heat-generator data set w ----------------------------------------
 

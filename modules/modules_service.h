@@ -70,6 +70,11 @@ bool f_TessmarApplicable();
 bool f_TessmarSelected();
 bool f_TessmarToCalculate();
 
+// A heat generator became a masonry heater on the heater page's category
+// row: wood as its fuel, then its masonry values recomputed
+// (modules/masonry/masonry_derivation.cpp).
+void P_TrolSetHeaterKind();
+
 // The masonry-heater checks (modules/masonry/masonry_checks.cpp).
 void P_TrolFireOkText(int a, std::string& text);
 void P_TrolPassesOkText(int a, std::string& text);

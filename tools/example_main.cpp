@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -182,7 +183,8 @@ int main()
     // The build never writes the user's settings: the registry store of this
     // run lies beside the program folder.
     if (std::getenv("VX_REGISTRY_FILE") == nullptr)
-        ::setenv("VX_REGISTRY_FILE", f_JoinPath(f_ProgramParentFolder(), "registry.ini").c_str(), 1);
+        ::setenv("VX_REGISTRY_FILE",
+                 (std::filesystem::path(f_NoTrailingBackslash(ProgramFolder)).parent_path() / "registry.ini").c_str(), 1);
     ProgramVersion = vx::kVersionString;
     UserName = "Vorbex";
     if (!f_ReadTextkonstanten() || !vx::load_message_catalogue() || !vx::load_selection_lists()) {

@@ -149,13 +149,6 @@ std::string f_ProgramPathDefault(const std::string& name)
     return f_ProgramPath(name);
 }
 
-std::string f_ProgramParentFolder()
-{
-    std::string t = f_NoTrailingBackslash(ProgramFolder);
-    while (t.size() >= 2 && !is_sep(t.back())) t.pop_back();
-    return f_NoTrailingBackslash(t);
-}
-
 std::string f_ExpandFolderMacros(const std::string& text)
 {
     std::string r = text;

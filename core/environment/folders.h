@@ -26,7 +26,6 @@ std::string f_JoinPath(const std::string& folder, const std::string& name);
 
 std::string f_ProgramPath(const std::string& name);
 std::string f_ProgramPathDefault(const std::string& name);
-std::string f_ProgramParentFolder();
 
 std::string f_ExpandFolderMacros(const std::string& text);
 

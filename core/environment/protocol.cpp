@@ -143,10 +143,7 @@ bool f_TestFlagBit1()
     return (vx::gCoreContext.testFlags() & 2) != 0;
 }
 
-bool f_TestFlagBit1W()
-{
-    return (vx::gCoreContext.testFlags() & 2) != 0;
-}
+bool f_TestFlagBit1W() { return f_TestFlagBit1(); }
 
 void P_Wait(std::int64_t milliseconds)
 {

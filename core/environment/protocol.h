@@ -21,8 +21,9 @@ void P_Log(const std::string& text, bool toProgramFolder = true);
 // Shows a debug box when bit 0 of TestFlags is set.
 void P_DebugMessage(std::int32_t kind, const std::string& title, const std::string& text);
 
-// Bit 1 of TestFlags: extra test options of the variant calculation and the
-// heat-generator page.
+// Bit 1 of TestFlags: extra test options of the variant calculation
+// (f_TestFlagBit1) and the database note of the heat-generator page
+// (f_TestFlagBit1W, the same bit).
 bool f_TestFlagBit1();
 bool f_TestFlagBit1W();
 

@@ -251,12 +251,3 @@ bool f_IsVistaOrLater()
     return f_WindowsVersionCode() > 7;
 }
 
-std::string TIni::f_ReadString(const std::string& section, const std::string& key, const std::string& def)
-{
-    return vx::ini::read_string(f_JoinPath(f_ExeFolder(), "config.ini"), section, key, def);
-}
-
-void TIni::P_WriteString(const std::string& section, const std::string& key, const std::string& value)
-{
-    vx::ini::write_value(f_JoinPath(f_ExeFolder(), "config.ini"), section, key, value);
-}

@@ -8,8 +8,8 @@
 // file chosen at start and writes the registry only for the administrator.
 //
 // Also here: the registry access with read-back, the lookup of a start
-// parameter by its prefix, the class TIni over "config.ini" of the program
-// folder. Nothing is cached: every access opens the file or the store anew.
+// parameter by its prefix. Nothing is cached: every access opens the file
+// or the store anew.
 #include "core/environment/environment_state.h"
 #include "platform/registry/registry.h"
 
@@ -44,14 +44,6 @@ bool f_RegistryWritableHKCU();
 std::string f_ParamValue(const std::string& prefix);
 std::string f_WinDir();
 bool f_IsVistaOrLater();
-
-// "config.ini" in the folder of the program file; its one use is the PDF
-// printer name (section "PRINTER", key "PDF_PRINTER", default "PDF24 PDF").
-class TIni {
-public:
-    static std::string f_ReadString(const std::string& section, const std::string& key, const std::string& def);
-    static void P_WriteString(const std::string& section, const std::string& key, const std::string& value);
-};
 
 namespace vx {
 // Date and time of a stamp, "YYYY-MM-DD hh:mm:ss" in local time.

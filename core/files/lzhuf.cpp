@@ -125,11 +125,3 @@ std::string f_LzpPack(const std::string& Text)
 {
     return std::string(vx::kLzpMarker) + P_LzhString(true, Text);
 }
-
-std::string f_LzpUnpack(const std::string& Text)
-{
-    if (!std::string_view(Text).starts_with(vx::kLzpMarker)) return Text;
-    std::string out;
-    vx::lzh_unpack(std::string_view(Text).substr(vx::kLzpMarker.size()), out);
-    return out;
-}

@@ -41,9 +41,6 @@ std::string P_LzhString(bool Pack, const std::string& Text);
 // "//LZP//" followed by P_LzhString(true, Text).
 std::string f_LzpPack(const std::string& Text);
 
-// Unpacks a text that begins with "//LZP//"; returns any other text unchanged.
-std::string f_LzpUnpack(const std::string& Text);
-
 namespace vx {
 
 namespace lzh {

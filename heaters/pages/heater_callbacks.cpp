@@ -22,6 +22,7 @@
 #include "heaters/required_cross_section.h"
 #include "heaters/pages/masonry_block.h"
 #include "heaters/value_takeover.h"
+#include "modules/modules_service.h"
 #include "heaters/pages/page_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions/editions.h"
@@ -110,18 +111,15 @@ void toggle_setting(TAuswahl& a)
     rebuild();
 }
 
-// The typed pressure `which` balances the other two at every load; a new
-// fan pressure or sign also moves the curve, the requirements and the
-// connecting-piece sizes.
-void pressures_changed(const char* which, bool withCurve)
+// The typed pressure `which` balances the other two at every load and moves
+// the curve, the requirements and the connecting-piece sizes.
+void pressures_changed(const char* which)
 {
     const int w = f_CurrentWerzNo();
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', which);
-    if (withCurve) {
-        P_WerzPresetKennlinie(w, 0, true);
-        P_DeriveAKRequirements();
-        vx::follow_installation_defaults();
-    }
+    P_WerzPresetKennlinie(w, 0, true);
+    P_DeriveAKRequirements();
+    vx::follow_installation_defaults();
     P_WerzResultsInvalid();
 }
 
@@ -254,14 +252,13 @@ void P_WerzCategoryChosen()
         w.Kategorie.Code = c;
         w.Kategorie.Text = w.KategorieVorwahl.Text;
         if (c == 80) w.Brennstoff.Code = 80;
+        // A masonry heater burns wood and derives its masonry values at once.
+        if (c == 91) P_TrolSetHeaterKind();
         // A fuel the new category cannot burn gives way to the first it can.
-        std::string letters;
-        P_KategorieFuelLetters(c, letters);
-        // The letters begin with the "+" of a filter; the first fuel follows.
-        const std::size_t first = letters.find_first_not_of('+');
-        const std::string fuel = f_FuelLetter(w.Brennstoff.Code);
-        if (first != std::string::npos && (fuel.empty() || letters.find(fuel, first) == std::string::npos)) {
-            w.Brennstoff.Code = f_FuelCodeFromLetter(letters[first]);
+        Arr<std::uint8_t, 1, 21> fuels;
+        P_KategorieFuelCodes(c, fuels);
+        if (fuels[1] != 0 && !f_KategorieAllowsFuel(c, w.Brennstoff.Code)) {
+            w.Brennstoff.Code = fuels[1];
             w.Brennstoff.Text.clear();
         }
         w.Typ.Code = 0;
@@ -443,8 +440,7 @@ void P_WerzRefresh()
     rebuild();
 }
 
-void P_WerzPWChanged() { pressures_changed("PW", false); }
-void P_WerzPWGChanged() { pressures_changed("PWG", true); }
+void P_WerzPWGChanged() { pressures_changed("PWG"); }
 
 // A pressure loss of 0 Pa (typed, or put in by the row's range check for a
 // value below it) stands for one not given, and the usual value of the heat
@@ -473,7 +469,7 @@ void P_WerzHGVChanged()
 void P_WerzPWSignChanged()
 {
     P_ApplyPWXFactor(f_CurrentWerzNo());
-    pressures_changed("PW", true);
+    pressures_changed("PW");
 }
 
 void P_WerzPWSignChangedHint()

@@ -62,7 +62,6 @@ void P_WerzRequirementChanged();
 void P_WerzRefresh();
 // The draught PW, the fan pressure PWG or the resistance HGV was typed:
 // the third follows by the two-of-three rule at every load.
-void P_WerzPWChanged();
 void P_WerzPWGChanged();
 void P_WerzHGVChanged();
 // The draught magnitude PWX or its sign PWXFak changed: PW follows.

@@ -1,4 +1,5 @@
 #include "heaters/pages/heater_page.h"
+#include "core/environment/protocol.h"
 #include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 
@@ -164,6 +165,7 @@ std::vector<std::int32_t> type_lists(const TWerzE& w, const Arr<std::int32_t, 1,
 void show_maker_info(TDatSB&) { P_ShowWerzMakerInfo(); }
 void show_type_info(TDatSB&) { P_ShowWerzTypeInfo(); }
 void show_certified_devices(TDatSB&) { P_ShowWerzHKIInfo(); }
+void show_database_note(TDatSB&) { P_ShowHKIHelp(); }
 
 void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
 {
@@ -267,6 +269,12 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
+    // Test flag bit 1 adds a note on where the database texts come from,
+    // beside the category row, which has no button of its own.
+    if (f_TestFlagBit1W())
+        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_InfoHKI",
+                              .Hint = "HKI - " + f_Text2(st[heater_text::Information]),
+                              .OnClick = show_database_note});
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[heater_text::Category], .Value = &w.KategorieVorwahl,
                  .InfoIds = {heater_help::Category},

@@ -19,5 +19,3 @@ void P_TrolRecomputeHeater(int w);
 void P_TrolClearResults();
 // P_TrolRecomputeHeater for the current heat generator (heater pages).
 void P_TrolRecompute();
-// A heat generator became a masonry heater: wood as its fuel, then recompute.
-void P_TrolSetHeaterKind();

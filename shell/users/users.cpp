@@ -439,13 +439,6 @@ std::string f_UserName()
     return name;
 }
 
-std::string f_UserPassword()
-{
-    std::string name, password;
-    P_UserNameAndPassword(name, password);
-    return password;
-}
-
 bool f_IsAdminLogin()
 {
     AdminLoggedIn = f_UserAdminFile() && !AdminName.empty() && vx::same_user_name(UserName, AdminName) &&

@@ -115,7 +115,6 @@ void P_WriteLastUser(std::int32_t n);
 // Name and password (hash) of the user with the number UserNo.
 void P_UserNameAndPassword(std::string& name, std::string& password);
 std::string f_UserName();
-std::string f_UserPassword();
 // 0: UserName (and PasswordInput) are accepted; -1 name wrong, -2 password
 // wrong, -3 name or password wrong.
 std::int32_t f_CheckLogin();

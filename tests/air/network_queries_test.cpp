@@ -116,12 +116,12 @@ TEST_F(AirNetworks, ResultLineFillsTheAreaOfTheSupplyOpening)
     vx::gTexts.st[766] = "Free area";
     vx::gTexts.st[767] = "Of the supply way: %%";
     std::string out;
-    P_LvbResultLine(1, out);
+    P_LvbRoomResultLine(1, 1, out);
     EXPECT_EQ(out, "Free area of the supply way: ");
 
     room(1, 1).RZulArtE = sel(12);
     room(1, 1).RLOeffE[1].QS.QA = num(0.015);
-    P_LvbResultLine(1, out);
+    P_LvbRoomResultLine(1, 1, out);
     EXPECT_NE(out.find("150"), std::string::npos) << out;
     EXPECT_EQ(out.find("%%"), std::string::npos) << out;
 }

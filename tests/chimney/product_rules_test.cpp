@@ -128,7 +128,7 @@ TEST_F(ProductRules, SwitchesOutsideThePartnerEditionNeedC10AppliancesOnly)
     EXPECT_TRUE(f_AKEditionRule(1, 6));
 }
 
-TEST_F(ProductRules, ChimneyRuleFollowsThePartnerEditionOrTheFilterMode)
+TEST_F(ProductRules, EditionRuleFollowsThePartnerEditionOrTheFilterMode)
 {
     vx::test::ProjectBuilder b;
     b.strand(1).heater(1, 20.0, 400.0, 10.0, 30).finish();
@@ -139,7 +139,7 @@ TEST_F(ProductRules, ChimneyRuleFollowsThePartnerEditionOrTheFilterMode)
     for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{kWosk, 0, true}, Case{90, 0, false}}) {
         EditionCode = c.edition;
         PageFilterMode = c.filterMode;
-        EXPECT_EQ(f_ChimneyRuleWrapper(1), c.holds) << c.edition << " " << c.filterMode;
+        EXPECT_EQ(f_AKEditionRule(1, 6), c.holds) << c.edition << " " << c.filterMode;
     }
     EditionCode = 0;
     PageFilterMode = 0;

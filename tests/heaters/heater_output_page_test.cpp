@@ -776,9 +776,10 @@ TEST_F(HeaterPages, EditCallbacksKeepTheFieldsAndVoidTheResults)
                       EXPECT_EQ(W().PWXFak.Code, -1);
                       EXPECT_DOUBLE_EQ(W().PW[2].Value, -12);
                   }},
-             Case{"draught typed", P_WerzPWChanged,
+             Case{"draught typed", P_WerzPWSignChanged,
                   [] {
-                      W().PW[2] = num(-10, 14);
+                      W().PWX[2] = num(10, 14);
+                      W().PWXFak = sel(-1);
                       W().PWG[2] = num(Undefiniert, 14);
                       W().HGV[2] = num(Undefiniert, 14);
                   },

@@ -9,10 +9,12 @@
 #include "platform/system/files.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/project/current_items.h"
+#include "shell/shell_service.h"
 #include "shell/start/startup.h"
 #include "support/catalogue_lines.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
+#include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -129,6 +131,27 @@ TEST_F(HeaterPage, DatabaseButtonOnlyWithDatabaseTextsAndItOpensSomething)
         if (f.Buttons[i].GlyphName == "SB_InfoHKI") hki = &f.Buttons[i];
     ASSERT_NE(hki, nullptr);
     EXPECT_NE(hki->OnClickProc, nullptr) << "the button opens the certified-device list";
+}
+
+TEST_F(HeaterPage, TestFlagBit1AddsTheDatabaseNote)
+{
+    auto hki_buttons = [] {
+        std::vector<TDatSB*> found;
+        TvxForm& f = *FormTable[fkDat0];
+        for (int i = 1; i <= f.Buttons.Used; ++i)
+            if (f.Buttons[i].Hint().starts_with("HKI - ")) found.push_back(&f.Buttons[i]);
+        return found;
+    };
+    open();
+    EXPECT_TRUE(hki_buttons().empty());
+    TestFlags = 2;
+    open();
+    const std::vector<TDatSB*> found = hki_buttons();
+    TestFlags = 0;
+    ASSERT_EQ(found.size(), 1u);
+    found[0]->OnClickProc(*found[0]);
+    ASSERT_FALSE(vx::gTexts.MeldLog.empty());
+    EXPECT_NE(vx::gTexts.MeldLog.back().text.find(f_MeldText(93100)), std::string::npos);
 }
 
 TEST_F(HeaterPage, MakerRowVariantAndFilterFollowTheConfigurationAndCategory)
@@ -390,6 +413,11 @@ TEST_F(HeaterPage, ChoosingACategoryCopiesItAndRebuilds)
     EXPECT_EQ(W().MitGeblaese.Code, 2);
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(row(&W().Typ)->ListIds[1], 0); // no maker: no type lists
+    // A masonry heater burns wood even where the fuel it had suits it too.
+    W().Brennstoff = sel(50);
+    W().KategorieVorwahl.Code = 91;
+    P_WerzCategoryChosen();
+    EXPECT_EQ(W().Brennstoff.Code, 80);
 }
 
 TEST_F(HeaterPage, ChoosingACatalogueTypeFillsTheHeatGenerator)

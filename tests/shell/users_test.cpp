@@ -308,7 +308,6 @@ TEST_F(Users, LoginCheckWithTheAdministrationFile)
     // The user number is field 2 of the line.
     UserNo = 1;
     EXPECT_EQ(f_UserName(), "ANNA");
-    EXPECT_TRUE(vx::password_matches(f_UserPassword(), "anna1"));
 }
 
 TEST_F(Users, LoginCheckWithThePlainList)

@@ -133,7 +133,6 @@ TEST_F(Languages, StartSubtitleInItsThreeForms)
         UserCfg.Sprache.Code = language;
         EXPECT_EQ(f_StartSubtitle(), text) << language;
     }
-    EXPECT_TRUE(f_TextToWide("\x80" "C") == U"\u20ACC");
 }
 
 TEST_F(Languages, SwitchReloadsTextsListsAndMessages)

@@ -592,12 +592,11 @@ TEST_F(ValueCommit, TheActiveAddressIsTheOneWhoseItemTheActiveRowEdits)
     open();
     TvxForm& f = *FormTable[fkDat0];
     const struct {
-        int Row, Address, NameAddress;
-    } cases[] = {{1, 2, 2}, {2, 4, -1}, {3, 1, -1}, {4, -1, -1}};
+        int Row, Address;
+    } cases[] = {{1, 2}, {2, 4}, {3, 1}, {4, -1}};
     for (const auto& c : cases) {
         P_ActivateElement(&f, &f.Rows[c.Row]);
         EXPECT_EQ(f_ActiveAddressNo(), c.Address) << c.Row;
-        EXPECT_EQ(f_ActiveAddressNameNo(), c.NameAddress) << c.Row;
     }
 }
 

@@ -106,7 +106,6 @@ std::uint8_t f_LanguageCharset()
     return page_of(vx::text_language()).Charset;
 }
 
-std::u32string f_TextToWide(const std::string& text) { return vx::rt::from_cp1252(text); }
 
 bool f_InfoTextsAvailable()
 {

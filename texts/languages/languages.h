@@ -29,9 +29,6 @@ extern const Arr<std::string_view, 1, kLanguageCount> LanguageFlagPics;
 
 // The ANSI code page of a language index.
 int f_LanguageCodePage(int language);
-// The text converted with the system's code page (1252), whatever the
-// current language.
-std::u32string f_TextToWide(const std::string& text);
 // The info texts can be shown: the current language uses code page 1252, or
 // the info-text file of the language itself was found when it was opened.
 bool f_InfoTextsAvailable();

@@ -15,14 +15,6 @@ bool f_CopyEditorText(const TEditor& source, TEditor& target)
     return true;
 }
 
-bool f_CopyEditorTextFrom(const TMultiLineEdit& source, TEditor& target)
-{
-    std::string bytes;
-    for (const auto& line : source.PlainLines()) bytes += line + "\r\n";
-    target.LoadFromBytes(bytes);
-    return true;
-}
-
 bool f_EditorText(const TEditor& editor, std::string& text)
 {
     text = editor.SaveToBytes();

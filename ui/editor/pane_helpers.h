@@ -18,7 +18,6 @@ class TvxForm;
 struct TRect;
 
 bool f_CopyEditorText(const TEditor& source, TEditor& target);
-bool f_CopyEditorTextFrom(const TMultiLineEdit& source, TEditor& target);
 bool f_EditorText(const TEditor& editor, std::string& text);
 // mode 1: info header + "\par " + text + trailer; mode 2: update header +
 // text + trailer; else the text alone. An empty text stays empty.

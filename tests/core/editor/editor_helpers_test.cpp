@@ -84,11 +84,6 @@ TEST_F(EditorHelpers, CopyAndReadPanes)
     EXPECT_TRUE(text.starts_with("{\\rtf1"));
     EXPECT_EQ(b.PlainLines(), std::vector<std::string>{"formatted"});
     EXPECT_EQ(b.Document(), a.Document());
-
-    PlainMemo memo;
-    memo.lines = {"one", "", "two"};
-    EXPECT_TRUE(f_CopyEditorTextFrom(memo, b));
-    EXPECT_EQ(b.PlainLines(), (std::vector<std::string>{"one", "", "two"}));
 }
 
 TEST_F(EditorHelpers, EmptinessTests)

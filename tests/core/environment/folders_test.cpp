@@ -43,14 +43,12 @@ TEST(PathHelpers, JoinPathNormalisesFolderAndName)
     EXPECT_EQ(f_WithTrailingBackslash("/a//"), "/a/");
 }
 
-TEST_F(ProgramRootTest, ParentFolderOfProgramFolder)
+TEST_F(ProgramRootTest, ProgramFolderIsTheFolderOfTheRunningProgram)
 {
     ProgramFolder = "/A/B/";
-    EXPECT_EQ(f_ProgramParentFolder(), "/A");
     P_SetProgramFolder();
     EXPECT_EQ(ProgramFolder, prog);
     EXPECT_EQ(f_ExeFolder(), prog);
-    EXPECT_EQ(f_ProgramParentFolder(), root);
 }
 
 TEST_F(ProgramRootTest, FolderMacrosExpandFirstOccurrenceIgnoringCase)

@@ -178,15 +178,6 @@ TEST_F(SettingsTest, UnusableSettingsFileIsReportedOnceAndTheRunGoesOn)
     EXPECT_EQ(f_GetSetting(HKEY_CURRENT_USER, kKey, "LastUser"), "3");
 }
 
-TEST_F(SettingsTest, ConfigIniOfTheProgramFolder)
-{
-    EXPECT_EQ(TIni::f_ReadString("PRINTER", "PDF_PRINTER", "PDF24 PDF"), "PDF24 PDF");
-    TIni::P_WriteString("PRINTER", "PDF_PRINTER", "PDF24 PDF");
-    EXPECT_TRUE(fs::exists(prog + "config.ini"));
-    TIni::P_WriteString("printer", "pdf_printer", "Other PDF");
-    EXPECT_EQ(TIni::f_ReadString("PRINTER", "PDF_PRINTER", "PDF24 PDF"), "Other PDF");
-}
-
 TEST(SettingsHelpers, WinDirIsTheEnvironmentValue)
 {
     ::setenv("windir", "/w", 1);

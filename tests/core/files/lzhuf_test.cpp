@@ -15,6 +15,14 @@
 
 namespace {
 
+// The text behind the "//LZP//" a packed project payload begins with,
+// unpacked as the project reader unpacks it.
+std::string unpack_marked(const std::string& marked)
+{
+    EXPECT_TRUE(marked.starts_with(vx::kLzpMarker));
+    return P_LzhString(false, marked.substr(vx::kLzpMarker.size()));
+}
+
 std::string all_byte_values()
 {
     std::string s;
@@ -216,7 +224,7 @@ TEST(Lzhuf, PackedTextsUnpackToTheOriginal)
     for (const auto& [name, text] : cases) {
         const std::string packed = f_LzpPack(text);
         ASSERT_TRUE(packed.starts_with("//LZP//")) << name;
-        EXPECT_EQ(f_LzpUnpack(packed), text) << name;
+        EXPECT_EQ(unpack_marked(packed), text) << name;
     }
 }
 
@@ -226,7 +234,7 @@ TEST(Lzhuf, RandomBytesRoundTrip)
     for (std::size_t size : {3u, 59u, 60u, 61u, 4095u, 4096u, 4097u, 9000u}) {
         std::string text(size, '\0');
         for (auto& c : text) c = static_cast<char>(rng() % 7 == 0 ? rng() % 256 : 'a' + rng() % 3);
-        EXPECT_EQ(f_LzpUnpack(f_LzpPack(text)), text) << size;
+        EXPECT_EQ(unpack_marked(f_LzpPack(text)), text) << size;
     }
 }
 
@@ -282,8 +290,8 @@ TEST(Lzhuf, EmptyTextPacksToZeroLength)
     const std::string packed = f_LzpPack("");
     EXPECT_EQ(packed.substr(0, 11), std::string("//LZP//\0\0\0\0", 11));
     EXPECT_LE(packed.size(), 11u + 3u);
-    EXPECT_EQ(f_LzpUnpack(packed), "");
-    EXPECT_EQ(f_LzpUnpack(std::string("//LZP//\0\0\0\0", 11)), "");
+    EXPECT_EQ(unpack_marked(packed), "");
+    EXPECT_EQ(unpack_marked(std::string("//LZP//\0\0\0\0", 11)), "");
 }
 
 TEST(Lzhuf, LeadingBlanksStartWithAMatch)
@@ -324,15 +332,6 @@ TEST(Lzhuf, SearchShortcutsLeaveTheCodeUnchanged)
     }
 }
 
-TEST(Lzhuf, UnmarkedTextsPassThroughUnchanged)
-{
-    for (const std::string& text : {std::string(""), std::string("plain record text"),
-                                   std::string("//lzp//\x05\0\0\0abc", 15), std::string("//LZP/"),
-                                   std::string(" //LZP//\x01\0\0\0", 12)}) {
-        EXPECT_EQ(f_LzpUnpack(text), text);
-    }
-}
-
 TEST(Lzhuf, DamagedLengthFieldsGiveTheEmptyText)
 {
     const std::string code = f_LzpPack("some record text").substr(11);
@@ -343,7 +342,7 @@ TEST(Lzhuf, DamagedLengthFieldsGiveTheEmptyText)
         {"no length bytes", "//LZP//"},
         {"three length bytes", std::string("//LZP//\x10\x00\x00", 10)},
     };
-    for (const auto& [name, text] : cases) EXPECT_EQ(f_LzpUnpack(text), "") << name;
+    for (const auto& [name, text] : cases) EXPECT_EQ(unpack_marked(text), "") << name;
 }
 
 TEST(Lzhuf, EveryTruncationIsRefused)
@@ -384,7 +383,7 @@ TEST(Lzhuf, HostileInputNeverRunsAway)
             for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<unsigned char>(input[7 + i]);
             limit = length;
         }
-        const std::string out = f_LzpUnpack(input);
+        const std::string out = unpack_marked(input);
         if (!out.empty()) {
             EXPECT_GE(static_cast<std::int64_t>(out.size()), limit);
             EXPECT_LE(static_cast<std::int64_t>(out.size()), limit + 59);
@@ -503,7 +502,7 @@ TEST(Lzhuf, StoredProjectRecordsPackAgainToTheirStoredBytes)
         const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const std::size_t at = file.find("//LZP//");
         ASSERT_NE(at, std::string::npos) << entry.path();
-        const std::string text = f_LzpUnpack(file.substr(at));
+        const std::string text = unpack_marked(file.substr(at));
         ASSERT_GT(text.size(), 100000u) << entry.path();
         const std::string packed = f_LzpPack(text);
         EXPECT_TRUE(file.compare(at, packed.size(), packed) == 0) << entry.path();

@@ -218,15 +218,10 @@ void P_SetUnitIndex(TMV* row, std::uint8_t index)
 
 bool f_UnitSwitchable(const TMV* row) { return row && !fixed_quantity(row->Quantity); }
 
-namespace {
-std::int32_t active_address(int lastItem)
+std::int32_t f_ActiveAddressNo()
 {
     for (int n = 1; n <= 4; ++n)
-        for (int i = 1; i <= lastItem; ++i)
+        for (int i = 1; i <= 20; ++i)
             if (f_IsActiveValue(TValueRec(&EDaten.AdrE.SubAdresse[n].Item[i]))) return n;
     return -1;
 }
-} // namespace
-
-std::int32_t f_ActiveAddressNo() { return active_address(20); }
-std::int32_t f_ActiveAddressNameNo() { return active_address(5); }

@@ -30,6 +30,3 @@ void P_SetUnitIndex(TMV* row, std::uint8_t index);
 bool f_UnitSwitchable(const TMV* row);
 // f_ActiveAddressNo (ui/ui_service.h): the project address one of whose 20
 // items the active row of the current page edits.
-// The same, restricted to the first five items (the name lines) of each
-// address.
-std::int32_t f_ActiveAddressNameNo();
