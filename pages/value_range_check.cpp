@@ -32,6 +32,7 @@ using vx::TRange;
 namespace range_text {
 constexpr int DistanceToCladding = 105;                   // Distance to the cladding
 constexpr int ActiveSurface = 160;                        // Active surface
+constexpr int BuildingHeight = 357;                       // Building height
 constexpr int Rise = 228;                                 // Rise
 constexpr int FlueGasTemperature2 = 437;                  // Flue-gas temperature 2
 constexpr int FlueGasTemperature1 = 440;                  // Flue-gas temperature 1
@@ -230,6 +231,13 @@ void check_product(int a, TRange section, const TPlace& at)
     // So have their walls' thickness, layers and roughness at 0 or below,
     // by the kind of wall (1 layered, 2 a single shell).
     const int flue = f_AKManFlueSection(a), outer = f_AKManOuterSection(a);
+    // The temperature the walls' layers are rated at sets their mean
+    // temperatures, and so their conductivity; a product whose walls have
+    // no layers, or whose rating was never given (0 K), leaves it unused.
+    bool anyLayered = false;
+    for (int k = flue; k <= outer && k <= 2; ++k) anyLayered = anyLayered || (k >= 1 && p.MArt[k].Code == 1);
+    if (anyLayered && p.Tmax.Value != 0)
+        test(p.Tmax, TRange::LayerMaxTemperature, range_text::TemperatureClass, at);
     for (int k = 1; k <= 2; ++k) {
         const bool taken = k >= flue && k <= outer;
         const bool layered = taken && p.MArt[k].Code == 1, shell = taken && p.MArt[k].Code == 2;
@@ -538,6 +546,7 @@ void check_all()
     check_soot_fire();
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
+    test(EDaten.SBauhoehe, TRange::BuildingHeight, range_text::BuildingHeight, course);
     for (int n = 1, last = std::clamp(EDaten.E2B.WARaumEN, 0, 30); n <= last; ++n) {
         const std::string title = f_ARSectionTitle(EDaten.E2B.WARaumES[n].Text, 0, "");
         test(EDaten.LvbE[n].RaumE[1].RLOeffE[1].QS.QA, TRange::OpeningArea, range_text::FreeArea,

@@ -52,6 +52,8 @@ constexpr Row kRows[] = {
     {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
     {ShellResistance, {"ShellResistance", qResistance, 0, 10, 0}},
     {LayerConductivity, {"LayerConductivity", qConductivity, 0, 1000, 0}},
+    // From the freezing point up to the hottest temperature class, 1000 degC.
+    {LayerMaxTemperature, {"LayerMaxTemperature", qTemperature, 273, 1273, 0}},
     {ConnectorRoughness, {"ConnectorRoughness", qLength, 0, 0.01, 0}},
     {ChimneyRoughness, {"ChimneyRoughness", qLength, 0, 0.1, 0}},
     {ConnectorHeight, {"ConnectorHeight", qLength, 0, 100, 0}},
@@ -60,6 +62,12 @@ constexpr Row kRows[] = {
     {ChimneyLength, {"ChimneyLength", qLength, 0, 1000, 0}},
     {RunShare, {"RunShare", qRatio, 0, 1, 0}},
     {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
+    {BuildingHeight, {"BuildingHeight", qLength, 0, 1000, 0}},
+    {GableWidth, {"GableWidth", qLength, 0, 1000, 0}},
+    {RoofDistance, {"RoofDistance", qLength, 0, 1000, 0}},
+    // The roof triangle is right-angled: its pitch lies below a right
+    // angle, as the solver of the triangle holds it.
+    {RoofPitch, {"RoofPitch", qAngle, 0, 90, 0}},
     {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
     {RoomVolume, {"RoomVolume", qVolume, 0, 10000000, 0}},
     {RoomFireplaceOutput, {"RoomFireplaceOutput", qPower, 0, 10000, 0}},

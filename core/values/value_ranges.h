@@ -42,6 +42,7 @@ enum class TRange : std::uint8_t {
     ShellThickness,      // m
     ShellResistance,     // m2 K/W thermal resistance of a shell
     LayerConductivity,   // W/(m K)
+    LayerMaxTemperature, // K      highest operating temperature of a wall (its temperature class)
     ConnectorRoughness,  // m      mean roughness of the inner wall
     ChimneyRoughness,    // m
     // Geometry (magnitudes; a job's height carries the direction as its sign).
@@ -51,6 +52,11 @@ enum class TRange : std::uint8_t {
     ChimneyLength,       // m
     RunShare,            // 1      share of a run outdoors, in cold or in warm rooms
     HeightAboveShaft,    // m
+    BuildingHeight,      // m      of the building the chimney stands in
+    // The outlet's position on the roof.
+    GableWidth,          // m      width of the building under the ridge
+    RoofDistance,        // m      sides hs, S and d of the roof triangle
+    RoofPitch,           // degree pitch of the roof at the outlet
     // Installation room.
     OpeningArea,         // m2     free area of the supply-air opening
     RoomVolume,          // m3

@@ -156,6 +156,9 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         {"a fan pressure of 200 hPa", []() -> TZahl& { return EDaten.WerzH[1].PW[2]; }, -20000, "-20000 Pa -10000 Pa",
          "T1796"},
         {"a bend with 50 m of length addition", []() -> TZahl& { return bend().dL; }, 50, "50 m 0 m", "T1003"},
+        {"a building of 2 km", []() -> TZahl& { return EDaten.SBauhoehe; }, 2000, "2000 m 0 m", "T357"},
+        {"a chimney wall rated at 5000 K", []() -> TZahl& { return EDaten.AKManE[1].Tmax; }, 5000,
+         "4727 \xB0" "C 0 \xB0" "C", "T2370"},
     };
     const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
     int n = 0;
@@ -673,6 +676,9 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
          false},
         {"chimney diameter", []() -> TZahl& { return EDaten.AKManE[1].QS[1].QX; }, TRange::ChimneySection, false},
         {"chimney roughness", []() -> TZahl& { return EDaten.AKManE[1].IWRauh[1]; }, TRange::ChimneyRoughness, false},
+        {"chimney wall's rated temperature", []() -> TZahl& { return EDaten.AKManE[1].Tmax; },
+         TRange::LayerMaxTemperature, false},
+        {"building height", []() -> TZahl& { return EDaten.SBauhoehe; }, TRange::BuildingHeight, false},
         {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
         {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
         {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},
