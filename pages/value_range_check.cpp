@@ -3,6 +3,7 @@
 #include "calc/calc_service.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/topology/installation_topology.h"
@@ -33,6 +34,7 @@ namespace range_text {
 constexpr int DistanceToCladding = 105;                   // Distance to the cladding
 constexpr int ActiveSurface = 160;                        // Active surface
 constexpr int BuildingHeight = 357;                       // Building height
+constexpr int MaximumOperatingPressure = 1567;            // Maximum operating pressure
 constexpr int Rise = 228;                                 // Rise
 constexpr int FlueGasTemperature2 = 437;                  // Flue-gas temperature 2
 constexpr int FlueGasTemperature1 = 440;                  // Flue-gas temperature 1
@@ -547,6 +549,11 @@ void check_all()
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
     test(EDaten.SBauhoehe, TRange::BuildingHeight, range_text::BuildingHeight, course);
+    // A project brings its settings along: the operating pressure it admits
+    // sets the reserve of each heat generator where the check applies.
+    if (f_OperatingPressureCheck())
+        test(CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax, range_text::MaximumOperatingPressure,
+             {none, page_id::FurtherLimitSettings, -1});
     for (int n = 1, last = std::clamp(EDaten.E2B.WARaumEN, 0, 30); n <= last; ++n) {
         const std::string title = f_ARSectionTitle(EDaten.E2B.WARaumES[n].Text, 0, "");
         test(EDaten.LvbE[n].RaumE[1].RLOeffE[1].QS.QA, TRange::OpeningArea, range_text::FreeArea,

@@ -133,6 +133,8 @@ constexpr Row kRows[] = {
     {SootFireTemperature, {"SootFireTemperature", qTemperature, 274, 3273, 0}},
     {SootFireTime, {"SootFireTime", qTimeMin, 1, 360, 0}},
     {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
+    {OperatingPressureMax, {"OperatingPressureMax", qPressure, 0, 10000, 0}},
+    {FontSize, {"FontSize", qFontSize, 0, 48, 0}},
     // A flue gas or air colder than the coldest outside air the site page
     // takes (173 K) or hotter than the hottest flue gas a heat generator may
     // give, a pressure (difference to the outside air) beyond the air's own

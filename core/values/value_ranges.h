@@ -119,6 +119,9 @@ enum class TRange : std::uint8_t {
     SootFireTemperature, // K
     SootFireTime,        // min    rise, duration and fall of the soot fire
     SootSurfaceCoefficient, // W/(m2 K) heat transfer at the inner and the outer surface
+    // Settings.
+    OperatingPressureMax, // Pa    largest operating pressure an expert admits
+    FontSize,            // pt     of the pages
     // States of a computed case.
     CaseTemperature,     // K
     CasePressure,        // Pa     pressures and pressure differences

@@ -74,6 +74,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     const int connector = f_VerbToAKItem(1);
     constexpr std::int32_t kTypedBend = 1;       // a fitting kind whose angle is typed
     constexpr std::int32_t kRoofHeightAndPitchGiven = 1423; // hs and a given, S and d computed
+    constexpr std::int32_t kSwitchOn = 2;
     constexpr std::int32_t kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
     struct Row {
         int page;
@@ -103,10 +104,15 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         {page_id::ChimneyProductData, &EDaten.AKManE[1].Tmax, TRange::LayerMaxTemperature},
         {page_id::RoofPitch, &roof.calHoehe, TRange::RoofDistance},
         {page_id::RoofPitch, &roof.calNeig, TRange::RoofPitch},
+        // Settings: the operating pressure an expert admits (expert mode
+        // on), the pages' font size.
+        {page_id::FurtherLimitSettings, &CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax},
+        {page_id::UserDataSettings, &UserCfg.BSchriftgrad, TRange::FontSize},
     };
     stove.UeWid.Art.Code = kTypedBend;
     network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
     roof.calAuswahl.Code = kRoofHeightAndPitchGiven;
+    CommonData1.GutachterModus.Code = kSwitchOn;
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
@@ -122,7 +128,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 14 * 12) << "ten hostile texts and two beyond the range into each row";
+    EXPECT_EQ(probe.Tried + probe.Locked, 16 * 12) << "ten hostile texts and two beyond the range into each row";
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);
