@@ -46,6 +46,7 @@ constexpr int Duration = 583;                             // Duration
 constexpr int Thickness = 616;                            // Thickness
 constexpr int Speed = 645;                                // Speed
 constexpr int Diameter = 697;                             // Diameter
+constexpr int InnerCornerRadius = 703;                    // Inner corner radius
 constexpr int SecondFan = 720;                            // Second fan
 constexpr int BypassCrossSection = 774;                   // Cross-section of the bypass
 constexpr int NominalHeatInput = 852;                     // Nominal heat input
@@ -246,6 +247,7 @@ void check_product(int a, TRange section, const TPlace& at)
         const auto own0 = [](bool own) { return own ? TOwnLow(0) : TOwnLow(); };
         test(p.QS[k].QX, section, range_text::Diameter, at, taken ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
         test(p.QS[k].QY, section, range_text::Diameter, at);
+        test(p.QS[k].EckenRadius, TRange::InnerCornerRadius, range_text::InnerCornerRadius, at);
         test(p.Mantel[k].Dicke, TRange::ShellThickness, range_text::Thickness, at, own0(shell));
         test(p.Mantel[k].Wdw, TRange::ShellResistance, range_text::ThermalResistance, at);
         test(p.IWRauh[k], vx::wall_roughness_range(a), range_text::Roughness, at, own0(layered || shell));

@@ -49,6 +49,7 @@ constexpr Row kRows[] = {
     {HeaterCurveTemperature, {"HeaterCurveTemperature", qNone, -100, 1000, 0}},
     {ConnectorSection, {"ConnectorSection", qLength, 0, 15, 0}},
     {ChimneySection, {"ChimneySection", qLength, 0, 10, 0}},
+    {InnerCornerRadius, {"InnerCornerRadius", qLength, 0, 1, 0}},
     {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
     {ShellResistance, {"ShellResistance", qResistance, 0, 10, 0}},
     {LayerConductivity, {"LayerConductivity", qConductivity, 0, 1000, 0}},

@@ -39,6 +39,7 @@ enum class TRange : std::uint8_t {
     // Flue products.
     ConnectorSection,    // m      sides of a connecting piece's cross-section
     ChimneySection,      // m      sides of a chimney's cross-section
+    InnerCornerRadius,   // m      radius of the inner corners of an angular cross-section
     ShellThickness,      // m
     ShellResistance,     // m2 K/W thermal resistance of a shell
     LayerConductivity,   // W/(m K)

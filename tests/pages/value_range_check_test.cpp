@@ -689,6 +689,8 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
          false},
         {"chimney diameter", []() -> TZahl& { return EDaten.AKManE[1].QS[1].QX; }, TRange::ChimneySection, false},
         {"chimney roughness", []() -> TZahl& { return EDaten.AKManE[1].IWRauh[1]; }, TRange::ChimneyRoughness, false},
+        {"chimney's inner corner radius", []() -> TZahl& { return EDaten.AKManE[1].QS[1].EckenRadius; },
+         TRange::InnerCornerRadius, false},
         {"chimney wall's rated temperature", []() -> TZahl& { return EDaten.AKManE[1].Tmax; },
          TRange::LayerMaxTemperature, false},
         {"building height", []() -> TZahl& { return EDaten.SBauhoehe; }, TRange::BuildingHeight, false},
