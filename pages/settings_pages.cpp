@@ -9,6 +9,7 @@
 #include "core/records/settings_copy.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
@@ -416,7 +417,8 @@ void pressure_rows(TvxForm& form, std::int32_t& y)
               {.Layout = "N.R.E", .Caption = st[settings_text::MaximumOperatingPressure],
                .Value = &c.GutachterMaxBetriebsdruck, .InfoIds = {settings_help::MaximumOperatingPressure},
                .OnCommit = P_CbSettingsChanged},
-              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000,
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = vx::range_min(vx::TRange::OperatingPressureMax),
+               .MaxValue = vx::range_max(vx::TRange::OperatingPressureMax),
                .ListIds = {settings_list::MaximumOperatingPressure}});
 }
 
@@ -726,7 +728,8 @@ void PA_UserSettings1(TvxForm& form)
               {.Layout = "N.R.E", .Caption = st[settings_text::FontSize], .Value = &UserCfg.BSchriftgrad,
                .InfoIds = {settings_help::FontSize},
                .OnCommit = P_CbFontChanged},
-              {.RangeLow = 0, .RangeHigh = 24, .MinValue = 0, .MaxValue = 48, .ListIds = {settings_list::FontSizes}});
+              {.RangeLow = 0, .RangeHigh = 24, .MinValue = vx::range_min(vx::TRange::FontSize),
+               .MaxValue = vx::range_max(vx::TRange::FontSize), .ListIds = {settings_list::FontSizes}});
     P_SeparatorRow(&form, y, kColumn);
     P_HalfRow(y);
     std::int32_t headingY = y;

@@ -3,6 +3,7 @@
 #include "calc/calc_service.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/topology/installation_topology.h"
@@ -32,6 +33,8 @@ using vx::TRange;
 namespace range_text {
 constexpr int DistanceToCladding = 105;                   // Distance to the cladding
 constexpr int ActiveSurface = 160;                        // Active surface
+constexpr int BuildingHeight = 357;                       // Building height
+constexpr int MaximumOperatingPressure = 1567;            // Maximum operating pressure
 constexpr int Rise = 228;                                 // Rise
 constexpr int FlueGasTemperature2 = 437;                  // Flue-gas temperature 2
 constexpr int FlueGasTemperature1 = 440;                  // Flue-gas temperature 1
@@ -43,6 +46,7 @@ constexpr int Duration = 583;                             // Duration
 constexpr int Thickness = 616;                            // Thickness
 constexpr int Speed = 645;                                // Speed
 constexpr int Diameter = 697;                             // Diameter
+constexpr int InnerCornerRadius = 703;                    // Inner corner radius
 constexpr int SecondFan = 720;                            // Second fan
 constexpr int BypassCrossSection = 774;                   // Cross-section of the bypass
 constexpr int NominalHeatInput = 852;                     // Nominal heat input
@@ -230,12 +234,20 @@ void check_product(int a, TRange section, const TPlace& at)
     // So have their walls' thickness, layers and roughness at 0 or below,
     // by the kind of wall (1 layered, 2 a single shell).
     const int flue = f_AKManFlueSection(a), outer = f_AKManOuterSection(a);
+    // The temperature the walls' layers are rated at sets their mean
+    // temperatures, and so their conductivity; a product whose walls have
+    // no layers, or whose rating was never given (0 K), leaves it unused.
+    bool anyLayered = false;
+    for (int k = flue; k <= outer && k <= 2; ++k) anyLayered = anyLayered || (k >= 1 && p.MArt[k].Code == 1);
+    if (anyLayered && p.Tmax.Value != 0)
+        test(p.Tmax, TRange::LayerMaxTemperature, range_text::TemperatureClass, at);
     for (int k = 1; k <= 2; ++k) {
         const bool taken = k >= flue && k <= outer;
         const bool layered = taken && p.MArt[k].Code == 1, shell = taken && p.MArt[k].Code == 2;
         const auto own0 = [](bool own) { return own ? TOwnLow(0) : TOwnLow(); };
         test(p.QS[k].QX, section, range_text::Diameter, at, taken ? TOwnLow(vx::kCheckedSectionAbove) : TOwnLow());
         test(p.QS[k].QY, section, range_text::Diameter, at);
+        test(p.QS[k].EckenRadius, TRange::InnerCornerRadius, range_text::InnerCornerRadius, at);
         test(p.Mantel[k].Dicke, TRange::ShellThickness, range_text::Thickness, at, own0(shell));
         test(p.Mantel[k].Wdw, TRange::ShellResistance, range_text::ThermalResistance, at);
         test(p.IWRauh[k], vx::wall_roughness_range(a), range_text::Roughness, at, own0(layered || shell));
@@ -538,6 +550,12 @@ void check_all()
     check_soot_fire();
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
+    test(EDaten.SBauhoehe, TRange::BuildingHeight, range_text::BuildingHeight, course);
+    // A project brings its settings along: the operating pressure it admits
+    // sets the reserve of each heat generator where the check applies.
+    if (f_OperatingPressureCheck())
+        test(CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax, range_text::MaximumOperatingPressure,
+             {none, page_id::FurtherLimitSettings, -1});
     for (int n = 1, last = std::clamp(EDaten.E2B.WARaumEN, 0, 30); n <= last; ++n) {
         const std::string title = f_ARSectionTitle(EDaten.E2B.WARaumES[n].Text, 0, "");
         test(EDaten.LvbE[n].RaumE[1].RLOeffE[1].QS.QA, TRange::OpeningArea, range_text::FreeArea,

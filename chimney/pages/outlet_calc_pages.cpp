@@ -12,6 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
@@ -119,6 +120,7 @@ struct GeometryRow {
     std::int32_t topic;
     TRowProc fill;
     TRowProc onCommit;
+    vx::TRange range = vx::TRange::RoofDistance;
 };
 
 GeometryRow geometry_row(int digit)
@@ -131,7 +133,7 @@ GeometryRow geometry_row(int digit)
     case 3: return {&TBImschV::calWaag, outlet_text::HorizontalDistance, "(d)", outlet_help::HorizontalDistance,
                     P_FillLengthList, NoCallback};
     default: return {&TBImschV::calNeig, outlet_text::RoofPitch, "(a)", outlet_help::Pitch, P_FillPitchList,
-                     P_PitchChanged};
+                     P_PitchChanged, vx::TRange::RoofPitch};
     }
 }
 
@@ -183,7 +185,8 @@ void PA_OutletCalc(TvxForm& form)
         P_RowReal(&form, y, kColumns,
                   {.Layout = "N.R.E", .Caption = f_JoinTexts({vx::text(g.caption), " ", g.symbol}), .Value = &z,
                    .InfoIds = {g.topic}, .OnCommit = g.onCommit, .OnList = g.fill},
-                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {g.topic}});
+                  {.RangeLow = 0, .RangeHigh = std::min(100.0, vx::range_max(g.range)),
+                   .MinValue = vx::range_min(g.range), .MaxValue = vx::range_max(g.range), .ListIds = {g.topic}});
     }
     y = std::max(y, form.TargetClientHeight - 3 * f_LineHeight());
     take_over_row(form, y, take_over_roof_geometry);

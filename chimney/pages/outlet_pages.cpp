@@ -10,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "texts/format/value_format.h"
 #include "texts/info/help_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -363,7 +364,8 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
             P_RowReal(&form, y, kColumn,
                       {.Layout = "N.R.E", .Caption = P_RoofClassText() + " (B)", .Value = &b.Giebelbreite,
                        .InfoIds = {outlet_top_help::GableWidth}, .OnCommit = P_MarkOutletDetailStale, .OnList = P_FillGableList},
-                      {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000,
+                      {.RangeLow = 0, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::GableWidth),
+                       .MaxValue = vx::range_max(vx::TRange::GableWidth),
                        .ListIds = {outlet_top_list::LoadedGableWidths}});
         }
         y = std::max(y, 10 * f_LineHeight());

@@ -128,7 +128,8 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
                   {.Layout = "N.R.E", .Caption = st[walls_text::TemperatureClass], .Value = &p.Tmax,
                    .InfoIds = {f_TextId8150ByRule()},
                    .OnCommit = P_InputChanged},
-                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273,
+                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = vx::range_min(vx::TRange::LayerMaxTemperature),
+                   .MaxValue = vx::range_max(vx::TRange::LayerMaxTemperature),
                    .ListIds = {walls_list::TemperatureClasses}});
         if (!f_IsIndustrial()) {
             const std::int32_t bx = form.TargetInnerWidth - 27;

@@ -274,8 +274,8 @@ void PA_SchoLengths(TvxForm& form)
               {.Layout = "N.R.E", .Caption = f_Text1(st[surroundings_text::BuildingHeight]) + " (B)",
                .Value = &EDaten.SBauhoehe, .InfoIds = {surroundings_help::BuildingHeight},
                .OnCommit = P_InputChanged},
-              {.RangeLow = L, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000,
-               .ListIds = {surroundings_list::Lengths}});
+              {.RangeLow = L, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::BuildingHeight),
+               .MaxValue = vx::range_max(vx::TRange::BuildingHeight), .ListIds = {surroundings_list::Lengths}});
     std::string least = f_Text1(st[surroundings_text::AtLeast]);
     vx::replace_first(least, "%%", length_text(L));
     std::int32_t ly = heightY;

@@ -49,9 +49,12 @@ constexpr Row kRows[] = {
     {HeaterCurveTemperature, {"HeaterCurveTemperature", qNone, -100, 1000, 0}},
     {ConnectorSection, {"ConnectorSection", qLength, 0, 15, 0}},
     {ChimneySection, {"ChimneySection", qLength, 0, 10, 0}},
+    {InnerCornerRadius, {"InnerCornerRadius", qLength, 0, 1, 0}},
     {ShellThickness, {"ShellThickness", qLength, 0, 1, 0}},
     {ShellResistance, {"ShellResistance", qResistance, 0, 10, 0}},
     {LayerConductivity, {"LayerConductivity", qConductivity, 0, 1000, 0}},
+    // From the freezing point up to the hottest temperature class, 1000 degC.
+    {LayerMaxTemperature, {"LayerMaxTemperature", qTemperature, 273, 1273, 0}},
     {ConnectorRoughness, {"ConnectorRoughness", qLength, 0, 0.01, 0}},
     {ChimneyRoughness, {"ChimneyRoughness", qLength, 0, 0.1, 0}},
     {ConnectorHeight, {"ConnectorHeight", qLength, 0, 100, 0}},
@@ -60,6 +63,12 @@ constexpr Row kRows[] = {
     {ChimneyLength, {"ChimneyLength", qLength, 0, 1000, 0}},
     {RunShare, {"RunShare", qRatio, 0, 1, 0}},
     {HeightAboveShaft, {"HeightAboveShaft", qLength, 0, 10, 0}},
+    {BuildingHeight, {"BuildingHeight", qLength, 0, 1000, 0}},
+    {GableWidth, {"GableWidth", qLength, 0, 1000, 0}},
+    {RoofDistance, {"RoofDistance", qLength, 0, 1000, 0}},
+    // The roof triangle is right-angled: its pitch lies below a right
+    // angle, as the solver of the triangle holds it.
+    {RoofPitch, {"RoofPitch", qAngle, 0, 90, 0}},
     {OpeningArea, {"OpeningArea", qArea, 0, 100, 0}},
     {RoomVolume, {"RoomVolume", qVolume, 0, 10000000, 0}},
     {RoomFireplaceOutput, {"RoomFireplaceOutput", qPower, 0, 10000, 0}},
@@ -125,6 +134,8 @@ constexpr Row kRows[] = {
     {SootFireTemperature, {"SootFireTemperature", qTemperature, 274, 3273, 0}},
     {SootFireTime, {"SootFireTime", qTimeMin, 1, 360, 0}},
     {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
+    {OperatingPressureMax, {"OperatingPressureMax", qPressure, 0, 10000, 0}},
+    {FontSize, {"FontSize", qFontSize, 0, 48, 0}},
     // A flue gas or air colder than the coldest outside air the site page
     // takes (173 K) or hotter than the hottest flue gas a heat generator may
     // give, a pressure (difference to the outside air) beyond the air's own

@@ -39,9 +39,11 @@ enum class TRange : std::uint8_t {
     // Flue products.
     ConnectorSection,    // m      sides of a connecting piece's cross-section
     ChimneySection,      // m      sides of a chimney's cross-section
+    InnerCornerRadius,   // m      radius of the inner corners of an angular cross-section
     ShellThickness,      // m
     ShellResistance,     // m2 K/W thermal resistance of a shell
     LayerConductivity,   // W/(m K)
+    LayerMaxTemperature, // K      highest operating temperature of a wall (its temperature class)
     ConnectorRoughness,  // m      mean roughness of the inner wall
     ChimneyRoughness,    // m
     // Geometry (magnitudes; a job's height carries the direction as its sign).
@@ -51,6 +53,11 @@ enum class TRange : std::uint8_t {
     ChimneyLength,       // m
     RunShare,            // 1      share of a run outdoors, in cold or in warm rooms
     HeightAboveShaft,    // m
+    BuildingHeight,      // m      of the building the chimney stands in
+    // The outlet's position on the roof.
+    GableWidth,          // m      width of the building under the ridge
+    RoofDistance,        // m      sides hs, S and d of the roof triangle
+    RoofPitch,           // degree pitch of the roof at the outlet
     // Installation room.
     OpeningArea,         // m2     free area of the supply-air opening
     RoomVolume,          // m3
@@ -113,6 +120,9 @@ enum class TRange : std::uint8_t {
     SootFireTemperature, // K
     SootFireTime,        // min    rise, duration and fall of the soot fire
     SootSurfaceCoefficient, // W/(m2 K) heat transfer at the inner and the outer surface
+    // Settings.
+    OperatingPressureMax, // Pa    largest operating pressure an expert admits
+    FontSize,            // pt     of the pages
     // States of a computed case.
     CaseTemperature,     // K
     CasePressure,        // Pa     pressures and pressure differences

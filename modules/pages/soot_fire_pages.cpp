@@ -505,8 +505,8 @@ void PA_IvsEn13084_7(TvxForm& form)
               {.Layout = "N.R.E", .Caption = st[soot_text::BuildingHeight], .Value = &r.IVSBauhoehe,
                .InfoIds = {soot_help::BuildingHeight},
                .OnCommit = P_IvsDesignationChanged},
-              {.RangeLow = h, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::ChimneyHeight),
-               .MaxValue = vx::range_max(vx::TRange::ChimneyHeight), .ListIds = {soot_list::Lengths}});
+              {.RangeLow = h, .RangeHigh = 100, .MinValue = vx::range_min(vx::TRange::BuildingHeight),
+               .MaxValue = vx::range_max(vx::TRange::BuildingHeight), .ListIds = {soot_list::Lengths}});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     struct Choice {

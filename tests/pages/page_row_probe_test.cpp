@@ -70,8 +70,11 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
 
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(1)];
     TLvbE& network = EDaten.LvbE[1];
+    TBImschV& roof = EDaten.KonzepE.BImSchVE;
     const int connector = f_VerbToAKItem(1);
     constexpr std::int32_t kTypedBend = 1;       // a fitting kind whose angle is typed
+    constexpr std::int32_t kRoofHeightAndPitchGiven = 1423; // hs and a given, S and d computed
+    constexpr std::int32_t kSwitchOn = 2;
     constexpr std::int32_t kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
     struct Row {
         int page;
@@ -93,18 +96,39 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         {page_id::HeaterInletResistance, &stove.UeWid.Win, TRange::FittingAngle},
         {page_id::CombustionAirOverview, &network.LvbN50, TRange::AirTightnessN50},
         {page_id::AirNetwork, &network.dPLBasis, TRange::BasePressureDifference},
+        // The building around the chimney, the rated temperature of the
+        // chimney's walls, and the roof triangle the outlet's pitch is
+        // worked out from (its height and pitch typed, the other two
+        // computed).
+        {page_id::ChimneyCourse, &EDaten.SBauhoehe, TRange::BuildingHeight},
+        {page_id::ChimneyProductData, &EDaten.AKManE[1].Tmax, TRange::LayerMaxTemperature},
+        {page_id::RoofPitch, &roof.calHoehe, TRange::RoofDistance},
+        {page_id::RoofPitch, &roof.calNeig, TRange::RoofPitch},
+        // Settings: the operating pressure an expert admits (expert mode
+        // on), the pages' font size.
+        {page_id::FurtherLimitSettings, &CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax},
+        {page_id::UserDataSettings, &UserCfg.BSchriftgrad, TRange::FontSize},
     };
     stove.UeWid.Art.Code = kTypedBend;
     network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
+    roof.calAuswahl.Code = kRoofHeightAndPitchGiven;
+    CommonData1.GutachterModus.Code = kSwitchOn;
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
-        for (const std::string& text : vx::test::hostile_texts()) probe.type(r.page, r.rec, r.range, text);
+        std::vector<std::string> texts = vx::test::hostile_texts();
+        // And numbers just beyond the range of the row's quantity: a row
+        // whose own limits reach past it (a roof pitch of 1000 degrees)
+        // takes them.
+        if (const TMV* row = j.row(r.page, r.rec))
+            for (const std::string& t : vx::test::beyond_limit_texts(*row, vx::range_min(r.range), vx::range_max(r.range)))
+                texts.push_back(t);
+        for (const std::string& text : texts) probe.type(r.page, r.rec, r.range, text);
     }
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 100);
+    EXPECT_EQ(probe.Tried + probe.Locked, 16 * 12) << "ten hostile texts and two beyond the range into each row";
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);

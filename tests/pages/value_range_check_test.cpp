@@ -10,6 +10,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
 #include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
 #include "core/records/settings_copy.h"
@@ -144,6 +145,7 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         double value;     // base unit
         std::string shown; // as the finding names it (synthetic message: value, lower bound)
         const char* caption;
+        std::size_t fixture = 0;
     };
     const Row rows[] = {
         {"a chimney of 1E308 m", []() -> TZahl& { return EDaten.AKGeoE[1].L; }, 1e308, "1E308 m 0 m", "T998"},
@@ -156,14 +158,28 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         {"a fan pressure of 200 hPa", []() -> TZahl& { return EDaten.WerzH[1].PW[2]; }, -20000, "-20000 Pa -10000 Pa",
          "T1796"},
         {"a bend with 50 m of length addition", []() -> TZahl& { return bend().dL; }, 50, "50 m 0 m", "T1003"},
+        {"a building of 2 km", []() -> TZahl& { return EDaten.SBauhoehe; }, 2000, "2000 m 0 m", "T357"},
+        {"a chimney wall rated at 5000 K", []() -> TZahl& { return EDaten.AKManE[1].Tmax; }, 5000,
+         "4727 \xB0" "C 0 \xB0" "C", "T2370"},
+        // The boiler and the stove, the stove now with a fan, on one chimney
+        // with its air led beside it: their operating pressure is checked
+        // against what the project's settings admit.
+        {"an admitted operating pressure of 1E308 Pa",
+         []() -> TZahl& {
+             EDaten.WerzE[2].PW[2].Value = -8;
+             EDaten.KonzepE.Luftfuehrung.Code = 23;
+             return CommonData1.GutachterMaxBetriebsdruck;
+         },
+         1e308, "1E308 Pa 0 Pa", "T1567", 1},
     };
     const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        ASSERT_TRUE(open_example());
+        ASSERT_TRUE(open_fixture(r.fixture));
         const double before = r.field().Value;
         r.field().Value = r.value;
+        ASSERT_TRUE(r.fixture == 0 || f_OperatingPressureCheck());
         const std::string file = (keep ? std::string(keep) : root) + "/edited_" + std::to_string(++n) + ".vbq";
         ASSERT_TRUE(save_as_stored(file));
         // Only the file can bring the value back.
@@ -673,6 +689,11 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
          false},
         {"chimney diameter", []() -> TZahl& { return EDaten.AKManE[1].QS[1].QX; }, TRange::ChimneySection, false},
         {"chimney roughness", []() -> TZahl& { return EDaten.AKManE[1].IWRauh[1]; }, TRange::ChimneyRoughness, false},
+        {"chimney's inner corner radius", []() -> TZahl& { return EDaten.AKManE[1].QS[1].EckenRadius; },
+         TRange::InnerCornerRadius, false},
+        {"chimney wall's rated temperature", []() -> TZahl& { return EDaten.AKManE[1].Tmax; },
+         TRange::LayerMaxTemperature, false},
+        {"building height", []() -> TZahl& { return EDaten.SBauhoehe; }, TRange::BuildingHeight, false},
         {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
         {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
         {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},

@@ -37,17 +37,22 @@ inline std::vector<std::string> hostile_texts()
 }
 
 // Numbers just outside the limits of a row, as the user types them in the
-// row's unit: a little above its upper and a little below its lower limit.
-inline std::vector<std::string> beyond_limit_texts(const TMV& r)
+// row's unit: a little above its upper and a little below its lower limit
+// (low and high: other limits, such as the range of the row's quantity).
+inline std::vector<std::string> beyond_limit_texts(const TMV& r, double low, double high)
 {
     std::vector<std::string> texts;
-    for (const double bound : {r.MaxValue, r.MinValue}) {
+    for (const double bound : {high, low}) {
         if (f_IsUndefined(bound) || !std::isfinite(bound)) continue;
         const double shown = f_ToDisplayUnit(r.Quantity, r.UnitIndex, bound);
         const double step = std::max(0.01, std::fabs(shown) * 0.01);
-        texts.push_back(f_RealToStr(bound == r.MaxValue ? shown + step : shown - step));
+        texts.push_back(f_RealToStr(bound == high ? shown + step : shown - step));
     }
     return texts;
+}
+inline std::vector<std::string> beyond_limit_texts(const TMV& r)
+{
+    return beyond_limit_texts(r, r.MinValue, r.MaxValue);
 }
 
 class TRowProbe {
