@@ -203,7 +203,7 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
         std::string p = f_FmtFloat(pressure);
         if (pressure < -1e-9) p += " (" + f_Text1(st[2424]) + ")";
         P_LabelLeftRightN(&form, y, label, caption, {label, label + 8, label + 16},
-                          {f_FmtFloat(f_RoundDecimals(4, w.mWerz * 1000)), f_FmtFloat(f_RoundDecimals(1, w.TW - 273.15)),
+                          {f_FmtFloat(f_RoundDecimals(4, w.mWerz * 1000)), f_FmtFloat(f_RoundDecimals(1, w.TW - vx::kCelsiusZero)),
                            p});
     }
 }

@@ -12,6 +12,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/topology/letter_sets.h"
 #include "texts/messages/messages.h"
+#include "texts/format/value_format.h"
 #include "core/numbers/numeric.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
@@ -896,6 +897,13 @@ TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGenerator)
         anyNegative = anyNegative || f_RoundDecimals(1, pressure) < -1e-9;
     }
     EXPECT_EQ(negative, anyNegative);
+    // The flue-gas temperature in degrees Celsius from the program's one
+    // Celsius zero, as the printout's table of the same values writes it.
+    for (int k = 1; k <= 2; ++k) {
+        const double tw = BDaten.Ber[f_NLCaseMode()].WerzErg[k].TW;
+        const std::string shown = f_FmtFloat(f_RoundDecimals(1, tw - vx::kCelsiusZero));
+        EXPECT_NE(std::find(d.Labels.begin(), d.Labels.end(), shown), d.Labels.end()) << "heat generator " << k << ": " << shown;
+    }
 }
 
 TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
