@@ -38,6 +38,40 @@ constexpr const char* kListFile = "User_ADR.csv";
 constexpr std::int32_t kListColumn = 10;
 constexpr std::int32_t kMinNameLength = 3;
 
+// The texts of the address list, by their number in the text table.
+namespace adr_text {
+constexpr int SaveAddress = 150;  // Save address
+constexpr int Address = 148;      // Address | Addresses
+constexpr int SortedBy = 2261;    // Sorted by %%
+constexpr int AddressList = 144;  // Address list
+constexpr int Addresses = 146;    // Addresses
+constexpr int ShortName = 1464;   // Identifier (the short name in the list)
+constexpr int Save = 2270;        // Save | Save
+} // namespace adr_text
+
+// The help topics (F1) of the rows.
+namespace adr_help {
+constexpr std::int32_t AddressList = 3152;
+constexpr std::int32_t ShortName = 2014;
+constexpr std::int32_t Save = 2016;
+} // namespace adr_help
+
+// The selection lists of the rows.
+namespace adr_list {
+// list 1: the lines the row's list routine loads (the stored addresses, the
+// short names offered)
+constexpr std::int32_t Loaded = 1;
+} // namespace adr_list
+
+// The messages of saving an address to the list.
+namespace adr_message {
+constexpr std::int64_t NameTooShort = 21030;   // The short name of the address is too short. ...
+constexpr std::int64_t NotWritten = 20050;     // The file %% could not be written. ...
+constexpr std::int64_t AlreadyStored = 10060;  // The address %% is already stored in your address list. ...
+constexpr std::int64_t Stored = 20035;         // The address %% has been stored in your address list.
+constexpr std::int64_t SavedWithProject = 40034; // The address is saved with the project. ...
+} // namespace adr_message
+
 TAdresse& address(std::int32_t no) { return EDaten.AdrE.SubAdresse[no]; }
 
 // Every field of the line, empty ones included.
@@ -165,7 +199,7 @@ void P_SaveAddressToUserList(std::int32_t no)
     const TAdresse& a = address(no);
     const std::string name = a.Id.Text;
     if (static_cast<std::int32_t>(name.size()) < kMinNameLength) {
-        f_MeldOK(mkWarning, f_Text1(st[150]), 21030);
+        f_MeldOK(mkWarning, f_Text1(st[adr_text::SaveAddress]), adr_message::NameTooShort);
         return;
     }
     const std::string line = f_UserAdrLine(a);
@@ -176,21 +210,21 @@ void P_SaveAddressToUserList(std::int32_t no)
     const std::string path = f_UserAdrListPath();
     std::vector<std::string> lines;
     if (vx::sys::path_exists(path) && !f_ReadAddressLines(path, lines)) {
-        f_MeldOK(mkError, f_Text1(st[150]), 20050, {path});
+        f_MeldOK(mkError, f_Text1(st[adr_text::SaveAddress]), adr_message::NotWritten, {path});
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (vx::cp1252_upper(after_sixth_field(lines[i])).rfind(key, 0) != 0) continue;
-        if (!f_MeldOKCancel(mkWarning, f_Text1(st[148]), 10060, {name})) return;
+        if (!f_MeldOKCancel(mkWarning, f_Text1(st[adr_text::Address]), adr_message::AlreadyStored, {name})) return;
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
     }
     lines.push_back(line);
     if (!f_WriteAddressLines(path, lines)) {
-        f_MeldOK(mkError, f_Text1(st[150]), 20050, {path});
+        f_MeldOK(mkError, f_Text1(st[adr_text::SaveAddress]), adr_message::NotWritten, {path});
         return;
     }
-    f_MeldOK(mkInformation, f_Text1(st[150]), 20035, {name});
+    f_MeldOK(mkInformation, f_Text1(st[adr_text::SaveAddress]), adr_message::Stored, {name});
     if (CurrentForm) CurrentForm->Close();
 }
 
@@ -364,7 +398,7 @@ std::string f_AddressListCaption(std::int32_t column)
     case 3: by = f_AdrItemCaption(11, 2); break;
     default: by = f_AdrItemCaption(1, 2) + " / " + f_AdrItemCaption(2, 2); break;
     }
-    std::string text = f_Text1(st[2261]);
+    std::string text = f_Text1(st[adr_text::SortedBy]);
     while (vx::replace_first(text, "%%", by)) {
     }
     return text;
@@ -413,13 +447,14 @@ void PA_AddressList(TvxForm& form)
     binding.emplace_back(nullptr);
     const std::int32_t column = sort_column();
     std::int32_t y = 12;
-    P_LabelRight(&form, y, kListColumn, f_Text1(st[144]) + " - " + f_AddressListCaption(column));
+    P_LabelRight(&form, y, kListColumn, f_Text1(st[adr_text::AddressList]) + " - " + f_AddressListCaption(column));
     P_HalfRow(y);
     ListRefillRequest = true;
     P_RowList(&form, y, kListColumn,
-              {.Layout = "0.X", .Caption = st[146], .Value = &a.Id, .InfoIds = {3152}, .OnCommit = P_AddressChosen,
+              {.Layout = "0.X", .Caption = st[adr_text::Addresses], .Value = &a.Id, .InfoIds = {adr_help::AddressList},
+               .OnCommit = P_AddressChosen,
                .OnList = P_FillAddressList},
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}, .OnExtra = P_NextAdrSortColumn,
+              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {adr_list::Loaded}, .OnExtra = P_NextAdrSortColumn,
                .ExtraHint = f_AddressListCaption(column), .ExtraGlyph = "SB_F5Sort", .FillRecs = binding});
 }
 
@@ -435,14 +470,14 @@ void PA_AddressEntry(TvxForm& form)
     a.Id.Code = 0;
     a.Id.State = 0;
     if (a.Id.Text.empty()) a.Id.Text = vx::trim_text(a.Item[1].Text + " " + a.Item[2].Text);
-    P_LabelRight(&form, y, kListColumn, f_MeldText(40034));
+    P_LabelRight(&form, y, kListColumn, f_MeldText(adr_message::SavedWithProject));
     P_HalfRow(y);
     P_RowSelect(&form, y, kListColumn,
-                {.Layout = "N.X1", .Caption = st[1464], .Value = &a.Id, .InfoIds = {2014},
+                {.Layout = "N.X1", .Caption = st[adr_text::ShortName], .Value = &a.Id, .InfoIds = {adr_help::ShortName},
                  .OnList = P_FillAddressNames},
-                {.LowestCode = 0, .HighestCode = 11, .ListIds = {1}});
+                {.LowestCode = 0, .HighestCode = 11, .ListIds = {adr_list::Loaded}});
     P_HalfRow(y);
     P_RowButton(&form, y, kListColumn,
-                {.Layout = "N.P26", .Caption = st[2270], .InfoIds = {2016}},
+                {.Layout = "N.P26", .Caption = st[adr_text::Save], .InfoIds = {adr_help::Save}},
                 {.Height = 27, .OnExecute = P_SaveAndRepairUserAdrList, .Glyph = "SB_Save"});
 }

@@ -35,6 +35,48 @@ namespace {
 constexpr std::int32_t kColumn = 14;
 constexpr std::int32_t kButtonSize = 25;
 
+// The texts of the address pages, by their number in the text table.
+namespace address_text {
+constexpr int Client = 135;           // Client
+constexpr int ChimneySweep = 519;     // District chimney sweep | Details of the district chimney sweep
+constexpr int Company = 290;          // Company | Details of the company
+constexpr int ProjectTitle = 1969;    // Project designation
+constexpr int Place = 582;            // Place
+constexpr int Date = 581;             // Date
+constexpr int Details = 595;          // Dimensions (the hint of the details button)
+constexpr int Support = 753;          // Support (the hint of the mail button)
+constexpr int TakeOverClient = 2561;  // Take over the client
+constexpr int SwitchName = 451;       // Switch | Switch the designation
+constexpr int SearchInternet = 2786;  // Search on the internet
+constexpr int ContactPerson = 2143;   // Contact person
+constexpr int Remarks = 381;          // Remarks
+constexpr int Internet = 1277;        // Internet
+constexpr int NoteFiles = 1789;       // Note files
+} // namespace address_text
+
+// The help topics (F1) of the rows; the items of an address have theirs from
+// kAddressItemRowBase on.
+namespace address_help {
+constexpr std::int32_t ProjectTitle = 2010;
+constexpr std::int32_t PlaceAndDate = 2011;
+constexpr std::int32_t Date = 2012;
+constexpr std::int32_t ContactPerson = 2062;
+constexpr std::int32_t Appointment = 2064;
+constexpr std::int32_t Remarks = 2058;
+// The headings of the address kinds 1..4 (client, site, chimney sweep, company).
+constexpr std::int32_t ClientHeading = 2040;
+constexpr std::int32_t SiteHeading = 2042;
+constexpr std::int32_t SweepHeading = 2044;
+constexpr std::int32_t CompanyHeading = 2048;
+// The one-line rows of the addresses 2..4 on the overview.
+constexpr std::int32_t SiteRow = 2052;
+constexpr std::int32_t SweepRow = 2054;
+constexpr std::int32_t CompanyRow = 2055;
+} // namespace address_help
+
+// Action 124: the chimney sweep's search on the internet (its web document).
+constexpr std::uint8_t kSweepSearchAction = 124;
+
 TAdresse& address(std::int32_t kind) { return EDaten.AdrE.SubAdresse[kind]; }
 
 bool valid_kind(std::int32_t kind) { return kind >= 1 && kind <= 4; }
@@ -42,17 +84,18 @@ bool valid_kind(std::int32_t kind) { return kind >= 1 && kind <= 4; }
 // The heading row id and caption of an address kind.
 std::int32_t heading_id(std::int32_t kind)
 {
-    static constexpr std::array<std::int32_t, 5> ids{0, 2040, 2042, 2044, 2048};
+    static constexpr std::array<std::int32_t, 5> ids{0, address_help::ClientHeading, address_help::SiteHeading,
+                                                           address_help::SweepHeading, address_help::CompanyHeading};
     return ids[std::size_t(kind)];
 }
 
 std::string kind_title(std::int32_t kind)
 {
     switch (kind) {
-    case 1: return f_Text2(st[135]);
+    case 1: return f_Text2(st[address_text::Client]);
     case 2: return f_AdrKindCaption(2);
-    case 3: return f_Text2(st[519]);
-    default: return f_Text2(st[290]);
+    case 3: return f_Text2(st[address_text::ChimneySweep]);
+    default: return f_Text2(st[address_text::Company]);
     }
 }
 
@@ -96,7 +139,8 @@ void designation_row(TvxForm& form, std::int32_t& y)
     const std::int32_t mode = InterfaceMode;
     if (mode == 0) {
         P_RowString(&form, y, kColumn,
-                    {.Layout = f_DefaultLayoutCode(), .Caption = st[1969], .Value = &ProjectTitle, .InfoIds = {2010},
+                    {.Layout = f_DefaultLayoutCode(), .Caption = st[address_text::ProjectTitle], .Value = &ProjectTitle,
+                     .InfoIds = {address_help::ProjectTitle},
                      .OnCommit = P_RefreshMainCaption});
         return;
     }
@@ -109,7 +153,8 @@ void designation_row(TvxForm& form, std::int32_t& y)
     }
     copy.State = 129;
     P_RowString(&form, y, kColumn,
-                {.Layout = f_DefaultLayoutCode(), .Caption = st[1969], .Value = &copy, .InfoIds = {2010}});
+                {.Layout = f_DefaultLayoutCode(), .Caption = st[address_text::ProjectTitle], .Value = &copy,
+                 .InfoIds = {address_help::ProjectTitle}});
 }
 
 // Address kinds 2..4 on the overview: heading caption, copy handler, page.
@@ -219,23 +264,23 @@ void PA_AddressOverview(TvxForm& form)
 
     std::int32_t same = y;
     P_RowString(&form, same, kColumn,
-                {.Layout = "N.14", .Caption = f_Text1(st[582]) + " / " + f_Text1(st[581]),
-                 .Value = &UserCfg.DatumZusatz, .InfoIds = {2011}});
+                {.Layout = "N.14", .Caption = f_Text1(st[address_text::Place]) + " / " + f_Text1(st[address_text::Date]),
+                 .Value = &UserCfg.DatumZusatz, .InfoIds = {address_help::PlaceAndDate}});
     P_RowDate(&form, y, kColumn + 15,
-              {.Layout = "0.6", .Caption = st[581], .Value = &adr.Tagesdatum, .InfoIds = {2012}});
+              {.Layout = "0.6", .Caption = st[address_text::Date], .Value = &adr.Tagesdatum, .InfoIds = {address_help::Date}});
     P_HalfRow(y);
-    heading(form, y, 1, f_Text1(st[135]));
+    heading(form, y, 1, f_Text1(st[address_text::Client]));
     for (int i = 1; i <= 5; ++i)
         P_RowString(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = f_AdrItemCaption(i, 1), .Value = &recipient.Item[i],
                      .InfoIds = {kAddressItemRowBase + i}, .OnList = run_list_action},
-                    {.OnExtra = open_recipient_page, .ExtraHint = f_Text2(st[595]), .ExtraGlyph = "SB_Details"});
+                    {.OnExtra = open_recipient_page, .ExtraHint = f_Text2(st[address_text::Details]), .ExtraGlyph = "SB_Details"});
     P_HalfRow(y);
     const std::int32_t mailTop = y;
     TMV* mailRow = P_RowString(&form, y, kColumn,
                                {.Layout = "N.X1", .Caption = f_AdrItemCaption(15, 1), .Value = &recipient.Item[15],
                                 .InfoIds = {kAddressItemRowBase + 15}});
-    if (f_IsMailAddress(recipient.Item[15].Text)) beside(form, mailRow, mailTop, "SB_Mail", st[753], kMailHandlers[1]);
+    if (f_IsMailAddress(recipient.Item[15].Text)) beside(form, mailRow, mailTop, "SB_Mail", st[address_text::Support], kMailHandlers[1]);
     for (int i : {11, 12, 13})
         P_RowString(&form, y, kColumn,
                     {.Layout = "N.14", .Caption = f_AdrItemCaption(i, 1), .Value = &recipient.Item[i],
@@ -243,33 +288,35 @@ void PA_AddressOverview(TvxForm& form)
 
     P_SeparatorRow(&form, y, kColumn);
     if (f_NotOemEdition()) {
-        const std::array<TOtherAddress, 3> others{{{2, 2052, P_CopyRecipientToSite},
-                                                   {3, 2054, P_CopyRecipientToSweep},
-                                                   {4, 2055, P_CopyRecipientToFirm}}};
+        const std::array<TOtherAddress, 3> others{{{2, address_help::SiteRow, P_CopyRecipientToSite},
+                                                   {3, address_help::SweepRow, P_CopyRecipientToSweep},
+                                                   {4, address_help::CompanyRow, P_CopyRecipientToFirm}}};
         for (const TOtherAddress& o : others) {
             heading(form, y, o.Kind,
-                    o.Kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[o.Kind == 3 ? 519 : 290]));
+                    o.Kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[o.Kind == 3 ? address_text::ChimneySweep : address_text::Company]));
             const std::int32_t top = y;
             TMV* row = P_RowWindow(&form, y, kColumn,
                                    {.Layout = "N.X1", .InfoIds = {o.RowId}},
-                                   {.OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[2561]), .ExtraGlyph = "SB_UeNa",
+                                   {.OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[address_text::TakeOverClient]), .ExtraGlyph = "SB_UeNa",
                                     .LinkedPage = static_cast<std::uint8_t>(24 + o.Kind),
                                     .WindowText = f_AddressOneLine(o.Kind)});
             if (o.Kind == 2)
-                beside(form, row, top, f_RotatePicName(CommonData0.BetreiberBez.Code - 1), st[451], nullptr, 33);
+                beside(form, row, top, f_RotatePicName(CommonData0.BetreiberBez.Code - 1), st[address_text::SwitchName], nullptr,
+                       action_code::NextAddressView);
             if (o.Kind == 3 && f_LanguageGerman())
-                beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
+                beside(form, row, top, "SB_Search", st[address_text::SearchInternet], nullptr, kSweepSearchAction);
         }
     }
     P_SeparatorRow(&form, y, kColumn);
     P_RowString(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2143], .Value = &adr.Sachbearbeiter, .InfoIds = {2062},
+                {.Layout = "N.X1", .Caption = st[address_text::ContactPerson], .Value = &adr.Sachbearbeiter,
+                 .InfoIds = {address_help::ContactPerson},
                  .OnCommit = P_RefreshMainCaption});
-    P_RowDate(&form, y, kColumn, {.Layout = "N.14", .Caption = f_LanguageEnglish() ? "Appointment" : "Termin", .Value = &adr.Termin[1], .InfoIds = {2064}});
+    P_RowDate(&form, y, kColumn, {.Layout = "N.14", .Caption = f_LanguageEnglish() ? "Appointment" : "Termin", .Value = &adr.Termin[1], .InfoIds = {address_help::Appointment}});
     if (!f_SmallLayout()) {
         P_QuarterRow(y);
         P_RowButton(&form, y, kColumn,
-                    {.Layout = "N.P26", .Caption = st[381], .InfoIds = {2058}},
+                    {.Layout = "N.P26", .Caption = st[address_text::Remarks], .InfoIds = {address_help::Remarks}},
                     {.Height = 27, .OnExecute = open_remarks, .Glyph = "SB_Bem"});
     }
 }
@@ -288,9 +335,11 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
         std::int32_t x = 0;
         P_NavButtonsAt(&form, y, x, true);
     }
-    heading(form, y, kind, kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[kind == 1 ? 135 : kind == 3 ? 519 : 290]));
+    heading(form, y, kind, kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[kind == 1   ? address_text::Client
+                                                       : kind == 3 ? address_text::ChimneySweep
+                                                                   : address_text::Company]));
     const TRowArgs base{.Layout = "N.X1", .OnList = run_list_action};
-    const TRowStringArgs takeOver{.OnExtra = P_TakeOverRecipient, .ExtraHint = f_Text2(st[2561]),
+    const TRowStringArgs takeOver{.OnExtra = P_TakeOverRecipient, .ExtraHint = f_Text2(st[address_text::TakeOverClient]),
                                   .ExtraGlyph = "SB_UeNa"};
     for (int i = 1; i <= 5; ++i) {
         TRowArgs r = base;
@@ -300,7 +349,7 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
         const std::int32_t top = y;
         TMV* row = P_RowString(&form, y, kColumn, r, takeOver);
         if (kind == 3 && i == 3 && f_LanguageGerman())
-            beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
+            beside(form, row, top, "SB_Search", st[address_text::SearchInternet], nullptr, kSweepSearchAction);
     }
     P_SeparatorRow(&form, y, kColumn);
     for (int i : {11, 12, 13, 15, 16}) {
@@ -310,11 +359,11 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
                                 .Value = &a.Item[i], .InfoIds = {kAddressItemRowBase + i},
                                 .OnCommit = i <= 12 ? item_unchanged : NoCallback});
         if (i == 15) {
-            if (f_IsMailAddress(a.Item[15].Text)) beside(form, row, top, "SB_Mail", st[753], kMailHandlers[kind]);
+            if (f_IsMailAddress(a.Item[15].Text)) beside(form, row, top, "SB_Mail", st[address_text::Support], kMailHandlers[kind]);
             P_QuarterRow(y);
         }
         if (i == 16 && f_IsWebAddress(a.Item[16].Text))
-            beside(form, row, top, "SB_Internet", st[1277], kWebHandlers[kind]);
+            beside(form, row, top, "SB_Internet", st[address_text::Internet], kWebHandlers[kind]);
     }
     P_SeparatorRow(&form, y, kColumn);
     TRowArgs salutation = base;
@@ -324,7 +373,7 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
     P_RowString(&form, y, kColumn, salutation, takeOver);
     P_SeparatorRow(&form, y, kColumn);
     P_RowMemo(&form, y, kColumn,
-              {.Layout = "0.X", .Caption = st[1789], .Value = &a.Notiz}, {.Height = f_FreeHeightBelow(form, y, 1.5)});
+              {.Layout = "0.X", .Caption = st[address_text::NoteFiles], .Value = &a.Notiz}, {.Height = f_FreeHeightBelow(form, y, 1.5)});
 }
 
 void PA_AddressRecipient(TvxForm& form) { PA_AddressForm(form, 1); }

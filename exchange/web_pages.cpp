@@ -19,6 +19,37 @@ namespace {
 constexpr std::int32_t kWebPageColumn = 14;
 constexpr std::int32_t kGeneralSubject = 200;
 
+// The texts of the internet and support pages, by their number in the text table.
+namespace web_text {
+constexpr int Salutation = 2224;   // Dear Sir or Madam,
+constexpr int ContactPerson = 2143; // Contact person
+constexpr int Telephone = 2368;    // Telephone
+constexpr int Subject = 446;       // Subject
+constexpr int Message = 1681;      // Information (the message of the mail)
+constexpr int Attachment = 221;    // Attachment
+constexpr int MailToSupport = 754; // E-mail to the support
+} // namespace web_text
+
+// The help topics (F1) of the rows.
+namespace web_help {
+constexpr std::int32_t Homepage = 2300;
+constexpr std::int32_t Subject = 2230;
+constexpr std::int32_t Message = 2240;
+constexpr std::int32_t Attachment = 2220;
+constexpr std::int32_t SendMail = 2250;
+} // namespace web_help
+
+// The selection lists of the rows (their number is the list's number).
+namespace web_list {
+constexpr std::int32_t Subjects = 2230;    // E-mail: subject
+constexpr std::int32_t Attachments = 2220; // E-mail: attachment
+} // namespace web_list
+
+// The messages of the pages.
+namespace web_message {
+constexpr std::int64_t MoreOnTheInternet = 40200; // You will find more information on the internet at %%.
+} // namespace web_message
+
 void web_page_frame(TvxForm& form)
 {
     std::int32_t band = 0;
@@ -30,8 +61,8 @@ void web_page_frame(TvxForm& form)
 std::string contact_prefill(std::int64_t message)
 {
     const std::string crlf = "\r\n";
-    return f_Text2(st[2224]) + crlf + crlf + f_MeldText(message) + crlf + crlf + f_Text2(st[2143]) + ": " + crlf +
-           f_Text2(st[2368]) + ": " + crlf;
+    return f_Text2(st[web_text::Salutation]) + crlf + crlf + f_MeldText(message) + crlf + crlf + f_Text2(st[web_text::ContactPerson]) + ": " + crlf +
+           f_Text2(st[web_text::Telephone]) + ": " + crlf;
 }
 
 } // namespace
@@ -46,10 +77,10 @@ void PA_InternetPage(TvxForm& form)
     std::int32_t y = 12;
     const std::string domain = f_HomepageDomain();
     P_RowButton(&form, y, kWebPageColumn,
-                {.Layout = "N.P26", .Caption = domain, .InfoIds = {2300}},
+                {.Layout = "N.P26", .Caption = domain, .InfoIds = {web_help::Homepage}},
                 {.Height = 27, .OnExecute = P_OpenHomepage, .Glyph = "SB_Internet"});
     P_SeparatorRow(&form, y, kWebPageColumn);
-    std::string text = f_MeldText(40200);
+    std::string text = f_MeldText(web_message::MoreOnTheInternet);
     if (const auto at = text.find("%%"); at != std::string::npos) text.replace(at, 2, domain);
     P_LabelRight(&form, y, kWebPageColumn, text);
 }
@@ -67,7 +98,7 @@ void PA_ContactMail(TvxForm& form)
         s.ContactFreshStart = false;
         UserCfg.eMailBetrifft.Code = kGeneralSubject;
         UserCfg.eMailBetrifft.State = 0;
-        UserCfg.eMailBetrifft.Text = f_AuswahlText(UserCfg.eMailBetrifft, {2230});
+        UserCfg.eMailBetrifft.Text = f_AuswahlText(UserCfg.eMailBetrifft, {web_list::Subjects});
         UserCfg.eMailAnlage.Code = -1;
         s.ContactPrefillMessage = kContactPrefillBase + kGeneralSubject;
     }
@@ -81,20 +112,20 @@ void PA_ContactMail(TvxForm& form)
     web_page_frame(form);
     std::int32_t y = 12;
     P_RowSelect(&form, y, kWebPageColumn,
-                {.Layout = "N.X", .Caption = st[446], .Value = &UserCfg.eMailBetrifft, .InfoIds = {2230},
+                {.Layout = "N.X", .Caption = st[web_text::Subject], .Value = &UserCfg.eMailBetrifft, .InfoIds = {web_help::Subject},
                  .OnCommit = P_ContactSubjectChosen},
-                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {2230}});
+                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {web_list::Subjects}});
     P_SeparatorRow(&form, y, kWebPageColumn);
     P_RowMemo(&form, y, kWebPageColumn,
-              {.Layout = "N.X", .Caption = st[1681], .Value = &UserCfg.eMailNachricht, .InfoIds = {2240}},
+              {.Layout = "N.X", .Caption = st[web_text::Message], .Value = &UserCfg.eMailNachricht, .InfoIds = {web_help::Message}},
               {.Height = 10 * f_LineHeight()});
     P_QuarterRow(y);
     P_RowSelect(&form, y, kWebPageColumn,
-                {.Layout = "N.X", .Caption = st[221], .Value = &UserCfg.eMailAnlage, .InfoIds = {2220}},
-                {.LowestCode = -1, .HighestCode = 2, .ListIds = {2220}});
+                {.Layout = "N.X", .Caption = st[web_text::Attachment], .Value = &UserCfg.eMailAnlage, .InfoIds = {web_help::Attachment}},
+                {.LowestCode = -1, .HighestCode = 2, .ListIds = {web_list::Attachments}});
     P_SeparatorRow(&form, y, kWebPageColumn);
     P_RowButton(&form, y, kWebPageColumn,
-                {.Layout = "N.P26", .Caption = st[754], .InfoIds = {2250}},
+                {.Layout = "N.P26", .Caption = st[web_text::MailToSupport], .InfoIds = {web_help::SendMail}},
                 {.Height = 27, .OnExecute = P_SendContactMail, .Glyph = "SB_Mail"});
 }
 

@@ -71,6 +71,121 @@ constexpr std::int32_t kTargetTextWindow = 300;
 
 using vx::text1;
 
+// The texts of the print pages, by their number in the text table.
+namespace print_text {
+constexpr int PrinterSetup = 673;          // Set up printer
+constexpr int FlueSystem = 33;             // Flue-gas system | Flue-gas systems
+constexpr int AirSupply = 2492;            // Combustion-air supply
+constexpr int AirSupplyProof = 2497;       // Proof of the combustion-air supply
+constexpr int SurfaceTemperature = 1839;   // Surface temperature
+constexpr int SootFire = 2320;             // Soot fire (the print switch)
+constexpr int SootFireTitle = 2316;        // Soot fire (the title of its notice)
+constexpr int MasonryHeater = 1134;        // Masonry heater | Masonry heaters
+constexpr int BImSchVProof = 462;          // Proof under the 1st BImSchV
+constexpr int Recipient = 758;             // Recipient
+constexpr int FaxNumber = 1920;            // Fax number
+constexpr int Note = 113;                  // Note
+constexpr int Print = 293;                 // Print (the button of a printer)
+constexpr int Output = 682;                // Output (the button of a file or window target)
+constexpr int NoPrinter = 1323;            // No printer available
+constexpr int SaveDocument = 220;          // Save document
+constexpr int OutputTo = 292;              // Output to
+constexpr int Printer = 668;               // Printer
+constexpr int Printout = 2606;             // Printout
+constexpr int PrintoutParts = 2615;        // Parts of the printout
+constexpr int Information = 1253;          // Information
+constexpr int PrintSchematics = 1119;      // Print schematic and sketches
+constexpr int CoverLetter = 585;           // Cover letter
+constexpr int Attachment = 215;            // Attachment | Attachments
+constexpr int PrintKind = 288;             // Kind of printout
+constexpr int PrintAddress = 226;          // Print address
+constexpr int Remarks = 379;               // Remarks
+constexpr int RemarksOnPage1 = 378;        // Remarks on page 1
+constexpr int OnPage1 = 276;               // On page 1
+constexpr int ReferenceOnPage1 = 383;      // Reference on page 1
+constexpr int FurtherLimits = 1143;        // Further limits
+constexpr int MoistureNote = 1186;         // Note on moisture
+constexpr int IcingNote = 1187;            // Note on icing
+constexpr int Warnings = 2603;             // Warnings
+constexpr int ResultsAlso = 780;           // Results also
+constexpr int WithoutSecondaryAir = 268;   // Also calculate without secondary air
+constexpr int ForExistingSection = 267;    // Also calculate for the existing cross-section
+constexpr int GoTo = 976;                  // Go to
+constexpr int Product = 1960;              // Product
+constexpr int Settings = 548;              // Settings
+constexpr int CalculationOptions = 786;    // Calculation options
+constexpr int CalculationMethod = 336;     // Calculation method (the attachment column)
+constexpr int List = 360;                  // List
+constexpr int PrintColumn = 663;           // Print | Creating the printout
+constexpr int Delete = 1507;               // Delete | Delete
+constexpr int NoEntry = 1327;              // Not specified
+constexpr int EditAttachment = 217;        // Edit attachment
+constexpr int PrintAttachment = 218;       // Print attachment
+constexpr int RemoveAttachment = 219;      // Remove attachment
+constexpr int Client = 135;                // Client
+constexpr int ChimneySweep = 519;          // District chimney sweep
+constexpr int Company = 290;               // Company
+} // namespace print_text
+
+// The help topics (F1) of the rows.
+namespace print_help {
+constexpr std::int32_t FlueSystem = 9036;
+constexpr std::int32_t AirSupply = 9037;
+constexpr std::int32_t SurfaceTemperature = 9039;
+constexpr std::int32_t SootFire = 9038;
+constexpr std::int32_t MasonryHeater = 9040;
+constexpr std::int32_t BImSchVProof = 9041;
+constexpr std::int32_t Recipient = 9022;
+constexpr std::int32_t FaxNumber = 9052;
+constexpr std::int32_t PrintButton = 9060;
+constexpr std::int32_t OutputTarget = 9010;
+constexpr std::int32_t Printer = 9100;
+constexpr std::int32_t PrintoutParts = 9192;
+constexpr std::int32_t CoverLetter = 9196;
+constexpr std::int32_t Attachments = 9194;
+constexpr std::int32_t PrintKind = 9020;
+constexpr std::int32_t ClientAddress = 9034;
+constexpr std::int32_t SweepAddress = 9025;
+constexpr std::int32_t CompanyAddress = 9026;
+constexpr std::int32_t Remarks = 9044;
+constexpr std::int32_t RemarksOnPage1 = 9045;
+constexpr std::int32_t ReferenceOnPage1 = 9046;
+constexpr std::int32_t FurtherLimits = 9090;
+constexpr std::int32_t MoistureNote = 9091;
+constexpr std::int32_t IcingNote = 9092;
+constexpr std::int32_t Warnings = 9095;
+constexpr std::int32_t PrintSchematics = 9049;
+constexpr std::int32_t WithoutSecondaryAir = 9081;
+constexpr std::int32_t ForExistingSection = 9082;
+constexpr std::int32_t GoToModule = 9085;
+constexpr std::int32_t ChooseAttachment = 9137;
+constexpr std::int32_t EditAttachment = 9138;
+constexpr std::int32_t PrintAttachment = 9139;
+constexpr std::int32_t RemoveAttachment = 9158;
+} // namespace print_help
+
+// The selection lists of the rows (their number is the list's number).
+namespace print_list {
+// list 1: the lines the row's list routine loads (recipients, printers)
+constexpr std::int32_t Loaded = 1;
+constexpr std::int32_t OutputTargets = 9010; // Output target
+constexpr std::int32_t PrintKinds = 9020;    // Kind of printout
+constexpr std::int32_t FaxNumbers = 9052;    // Fax number
+} // namespace print_list
+
+// The messages of the print pages.
+namespace print_message {
+constexpr std::int64_t NoPrinterInstalled = 40018; // No printer is installed.
+constexpr std::int64_t SaveChangedText = 10012;    // The text has been changed. Save it first?
+constexpr std::int64_t NoAirSupplyProof = 31110;   // No combustion-air proof is chosen for any installation room, ...
+constexpr std::int64_t NoSurfaceTemperature = 31120; // The surface temperature has not been calculated. ...
+constexpr std::int64_t NoSootFireResult = 31130;   // The soot-fire proof has not been calculated. ...
+constexpr std::int64_t NoMasonryHeater = 31140;    // The project holds no masonry heater, ...
+constexpr std::int64_t NoBImSchVProof = 31150;     // The proof under the 1st BImSchV is not chosen, ...
+constexpr std::int64_t GoToModule = 42400;         // The button takes you to the input of the module.
+constexpr std::int64_t AttachmentsAtEnd = 41100;   // The chosen attachments are added at the end of the printout.
+} // namespace print_message
+
 // A switch the program sets: its code and the marker of program-set values.
 void program_set(TAuswahlCode& c, std::int32_t code)
 {
@@ -90,7 +205,7 @@ struct TExtra {
 TExtra printer_setup_extra(bool shown)
 {
     if (!shown) return {};
-    return {P_GotoPrinterSetup, st[673], "SB_PrinterSet"};
+    return {P_GotoPrinterSetup, st[print_text::PrinterSetup], "SB_PrinterSet"};
 }
 
 // The surface temperature is the result of its own check, which its page
@@ -148,10 +263,10 @@ TMV* check(TvxForm& form, std::int32_t& y, std::int32_t column, TAuswahlCode& va
 void part_rows(TvxForm& form, std::int32_t& y, const TExtra& extra)
 {
     TUserCfg& u = UserCfg;
-    check(form, y, kColumn, u.DruDIN, 33, 9036, extra);
-    check(form, y, kColumn, u.DruVBR, 2492, 9037, extra, P_OnPrintVbrChanged);
-    check(form, y, kColumn, u.DruObT, 1839, 9039, extra, P_OnPrintObtChanged);
-    check(form, y, kColumn, u.DruRUB, 2320, 9038, extra, P_OnPrintRubChanged);
+    check(form, y, kColumn, u.DruDIN, print_text::FlueSystem, print_help::FlueSystem, extra);
+    check(form, y, kColumn, u.DruVBR, print_text::AirSupply, print_help::AirSupply, extra, P_OnPrintVbrChanged);
+    check(form, y, kColumn, u.DruObT, print_text::SurfaceTemperature, print_help::SurfaceTemperature, extra, P_OnPrintObtChanged);
+    check(form, y, kColumn, u.DruRUB, print_text::SootFire, print_help::SootFire, extra, P_OnPrintRubChanged);
     if (!f_TrolAnyHeater()) u.DruTROL.Code = 1;
     if (on(u.DruTROL) && !TrolSwitch) {
         // Printing the masonry-heater proof turns its module on: a change
@@ -165,9 +280,9 @@ void part_rows(TvxForm& form, std::int32_t& y, const TExtra& extra)
         ProjectPageActive = pageActive;
         ProjectAutoSaved = false;
     }
-    if (f_TrolGOAOffered()) check(form, y, kColumn, u.DruTROL, 1134, 9040, extra, P_OnPrintTrolChanged);
+    if (f_TrolGOAOffered()) check(form, y, kColumn, u.DruTROL, print_text::MasonryHeater, print_help::MasonryHeater, extra, P_OnPrintTrolChanged);
     if (f_BImSchVProofActive())
-        check(form, y, kColumn, u.DruBImSchV, 462, 9041, extra, P_OnPrintBImSchVChanged);
+        check(form, y, kColumn, u.DruBImSchV, print_text::BImSchVProof, print_help::BImSchVProof, extra, P_OnPrintBImSchVChanged);
     else
         u.DruBImSchV.Code = 1;
 }
@@ -189,8 +304,9 @@ void recipient_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
     }
     r.Text = f_AddressSummary(r.Code);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[758], .Value = &r, .InfoIds = {9022}, .OnList = P_FillRecipientList},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}});
+                {.Layout = "N.X1", .Caption = st[print_text::Recipient], .Value = &r, .InfoIds = {print_help::Recipient},
+                  .OnList = P_FillRecipientList},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {print_list::Loaded}});
 }
 
 void fax_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
@@ -199,9 +315,10 @@ void fax_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
     const std::int32_t k = UserCfg.AusdruckEmpfaenger.Code;
     if ((PrintFaxNumber.State & 1) != 0 && k >= 1 && k <= 4) PrintFaxNumber.Text = EDaten.AdrE.SubAdresse[k].Item[12].Text;
     set_enabled(P_RowSelect(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[1920], .Value = &PrintFaxNumber, .InfoIds = {9052},
+                            {.Layout = "N.X1", .Caption = st[print_text::FaxNumber], .Value = &PrintFaxNumber,
+                             .InfoIds = {print_help::FaxNumber},
                              .OnCommit = P_OnFaxNumberCommitted},
-                            {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {9052}, .OnExtra = extra.Proc,
+                            {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {print_list::FaxNumbers}, .OnExtra = extra.Proc,
                              .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph}),
                 f_PrintProfile() > 0);
     P_HalfRow(y);
@@ -211,13 +328,13 @@ void print_button_row(TvxForm& form, std::int32_t& y)
 {
     const std::int32_t layout = f_PrintProfile();
     if (layout > 0 && vx::printing::Printer().Printers().empty()) {
-        P_LabelRight(&form, y, kColumn, text1(113));
-        P_LabelRight(&form, y, kColumn, f_MeldText(40018));
+        P_LabelRight(&form, y, kColumn, text1(print_text::Note));
+        P_LabelRight(&form, y, kColumn, f_MeldText(print_message::NoPrinterInstalled));
         return;
     }
     const std::string picture = f_OutputTargetPicName(UserCfg.xAktDrucker.Code / 100);
     P_RowButton(&form, y, kColumn,
-                {.Layout = "N.P26", .Caption = f_PrintButtonCaption(layout), .InfoIds = {9060}},
+                {.Layout = "N.P26", .Caption = f_PrintButtonCaption(layout), .InfoIds = {print_help::PrintButton}},
                 {.Height = 27, .OnExecute = P_PrintCommand, .Glyph = picture, .DisplayText = "/" + picture + "/"});
 }
 
@@ -323,7 +440,7 @@ std::string f_AddressSummary(int kind)
     return s;
 }
 
-std::string f_PrintButtonCaption(int flag) { return f_TextPart(st[flag == 0 ? 293 : 682], 0, true); }
+std::string f_PrintButtonCaption(int flag) { return f_TextPart(st[flag == 0 ? print_text::Print : print_text::Output], 0, true); }
 
 std::int32_t f_PrintKindMaxCode() { return f_OemEdition() ? 3 : kHighestCode; }
 
@@ -332,7 +449,7 @@ void P_F2DruckerTyp()
     P_Log("P_F2DruckerTyp Start");
     AwWorkList.clear();
     const std::vector<std::string> printers = vx::printing::Printer().Printers();
-    if (printers.empty()) AwWorkList.push_back("-10;;00;;;;" + text1(1323) + ";;;;");
+    if (printers.empty()) AwWorkList.push_back("-10;;00;;;;" + text1(print_text::NoPrinter) + ";;;;");
     int i = 0;
     for (const std::string& name : printers) AwWorkList.push_back(std::to_string(++i) + ";;00;;;;" + name + ";;;;;");
     P_Log("P_F2DruckerTyp Stop");
@@ -342,7 +459,8 @@ void P_FillRecipientList()
 {
     AwWorkList.clear();
     const std::array<const char*, 4> pictures = {"Adr_Adr", "Adr_Bau", "Adr_BSM", "Adr_Fir"};
-    const std::array<std::string, 4> captions = {text1(135), f_AdrKindCaption(0), text1(519), text1(290)};
+    const std::array<std::string, 4> captions = {text1(print_text::Client), f_AdrKindCaption(0), text1(print_text::ChimneySweep),
+                                                    text1(print_text::Company)};
     for (int k = 1; k <= 4; ++k)
         AwWorkList.push_back(std::to_string(k) + ";;00;" + pictures[k - 1] + ";;;" + f_AddressSummary(k) + ";" +
                              f_EncloseText(captions[k - 1], "(", ")") + ";;;");
@@ -356,7 +474,7 @@ void P_NameUnchosenPrinterAndFont(TDrucker& layout)
         vx::printing::TPrinter& p = vx::printing::Printer();
         const std::vector<std::string> printers = p.Printers();
         if (printers.empty()) {
-            printer.Text = text1(1323);
+            printer.Text = text1(print_text::NoPrinter);
             printer.Code = -10;
         } else {
             p.SetPrinterIndex(-1);
@@ -389,27 +507,27 @@ void P_OnFaxNumberCommitted()
 
 void P_OnPrintVbrChanged()
 {
-    if (!f_AnyLvbProofRequested()) info(31110, 2497);
+    if (!f_AnyLvbProofRequested()) info(print_message::NoAirSupplyProof, print_text::AirSupplyProof);
 }
 
 void P_OnPrintObtChanged()
 {
-    if (!take_surface_temperature()) info(31120, 1839);
+    if (!take_surface_temperature()) info(print_message::NoSurfaceTemperature, print_text::SurfaceTemperature);
 }
 
 void P_OnPrintRubChanged()
 {
-    if (!free_standing_flue_result()) info(31130, 2316);
+    if (!free_standing_flue_result()) info(print_message::NoSootFireResult, print_text::SootFireTitle);
 }
 
 void P_OnPrintTrolChanged()
 {
-    if (!f_TrolAnyHeater()) info(31140, 1134);
+    if (!f_TrolAnyHeater()) info(print_message::NoMasonryHeater, print_text::MasonryHeater);
 }
 
 void P_OnPrintBImSchVChanged()
 {
-    if (!f_BImSchVProofActive()) info(31150, 1134);
+    if (!f_BImSchVProofActive()) info(print_message::NoBImSchVProof, print_text::MasonryHeater);
 }
 
 void P_OnResultOptionChanged() { P_ClearModuleResults(true); }
@@ -433,7 +551,7 @@ void P_EditAttachment(int n)
     TEditor& pane = document_pane();
     if (n != EditedAttachment && pane.Modified != 0 && pane_has_text(pane)) {
         P_AktiviereAktion(action_code::ResultTextPane);
-        if (f_MeldOKCancel(mkAttention, text1(220), 10012)) {
+        if (f_MeldOKCancel(mkAttention, text1(print_text::SaveDocument), print_message::SaveChangedText)) {
             P_AktiviereAktion(action_code::SaveResultTextAs);
             if (UiVisible) vx::widgets::process_messages();
         }
@@ -474,22 +592,23 @@ void PA_PrintMain(TvxForm& form)
     std::int32_t y = 12;
     const std::int32_t targetY = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[292], .Value = &u.xAktDrucker, .InfoIds = {9010},
+                {.Layout = "N.X1", .Caption = st[print_text::OutputTo], .Value = &u.xAktDrucker, .InfoIds = {print_help::OutputTarget},
                  .OnCommit = P_OnTargetCommitted},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {9010}, .OnExtra = extra.Proc,
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {print_list::OutputTargets}, .OnExtra = extra.Proc,
                  .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = filter});
     if (f_NotEdition90or100())
         P_SpeedButton(&form, {.Top = targetY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_PrinterSet",
-                              .Hint = st[673], .Page = page_id::PrinterSetup});
+                              .Hint = st[print_text::PrinterSetup], .Page = page_id::PrinterSetup});
     set_enabled(P_RowSelect(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[668], .Value = &u.Drucker[layout].Typ, .InfoIds = {9100},
+                            {.Layout = "N.X1", .Caption = st[print_text::Printer], .Value = &u.Drucker[layout].Typ,
+                             .InfoIds = {print_help::Printer},
                              .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp},
-                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}, .OnExtra = extra.Proc,
+                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {print_list::Loaded}, .OnExtra = extra.Proc,
                              .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph}),
                 layout > 0);
     P_SeparatorRow(&form, y, kColumn);
     P_HalfRow(y);
-    P_LabelLeft(&form, y, kColumn, text1(2606));
+    P_LabelLeft(&form, y, kColumn, text1(print_text::Printout));
     part_rows(form, y, extra);
 
     const int width = text_columns(form);
@@ -497,15 +616,15 @@ void PA_PrintMain(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
         const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}},
+                    {.Layout = "N.X1", .Caption = st[print_text::PrintoutParts], .InfoIds = {print_help::PrintoutParts}},
                     {.LinkedPage = page_id::PrintOutput, .WindowText = f_PrintContentsList(width)});
         if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
             P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
-                                  .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
+                                  .Hint = st[print_text::Information], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
         // A new user's settings leave the schematic out; the page says where
         // it is switched on, for the targets that can print it.
         if (!on(u.DruGrafik) && u.xAktDrucker.Code != kTargetClipboard && u.xAktDrucker.Code != kTargetTextWindow) {
-            const std::string note = f_MeldTextFilled(kSchematicOffNote, {text1(2615), text1(1119)});
+            const std::string note = f_MeldTextFilled(kSchematicOffNote, {text1(print_text::PrintoutParts), text1(print_text::PrintSchematics)});
             P_LabelRight(&form, y, kColumn, note, true,
                          f_LabelWrapFor(note, form.TargetInnerWidth - 12 * kColumn - 40));
         }
@@ -513,11 +632,11 @@ void PA_PrintMain(TvxForm& form)
     }
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
     set_enabled(P_RowWindow(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[585], .InfoIds = {9196}},
+                            {.Layout = "N.X1", .Caption = st[print_text::CoverLetter], .InfoIds = {print_help::CoverLetter}},
                             {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList1(width)}),
                 attachments);
     set_enabled(P_RowWindow(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[215], .InfoIds = {9194}},
+                            {.Layout = "N.X1", .Caption = st[print_text::Attachment], .InfoIds = {print_help::Attachments}},
                             {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList2(width)}),
                 attachments);
     P_SeparatorRow(&form, y, kColumn);
@@ -528,8 +647,8 @@ void PA_PrintMain(TvxForm& form)
         if (u.AusdruckArt.Code > 3) u.AusdruckArt.Code = 2;
     }
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[288], .Value = &u.AusdruckArt, .InfoIds = {9020}},
-                {.LowestCode = 1, .HighestCode = f_PrintKindMaxCode(), .ListIds = {9020}, .OnExtra = extra.Proc,
+                {.Layout = "N.X1", .Caption = st[print_text::PrintKind], .Value = &u.AusdruckArt, .InfoIds = {print_help::PrintKind}},
+                {.LowestCode = 1, .HighestCode = f_PrintKindMaxCode(), .ListIds = {print_list::PrintKinds}, .OnExtra = extra.Proc,
                  .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = kindFilter});
     P_QuarterRow(y);
     recipient_row(form, y, extra);
@@ -546,17 +665,18 @@ void PA_PrintContents(TvxForm& form)
     TUserCfg& u = UserCfg;
     const TExtra extra = printer_setup_extra(f_NotEdition90or100());
     std::int32_t y = 12;
-    P_LabelLeft(&form, y, kColumn, text1(2606));
+    P_LabelLeft(&form, y, kColumn, text1(print_text::Printout));
     if (f_NotOemEdition()) {
         struct Address {
             TAuswahlCode& Value;
             std::string Caption;
             std::int32_t Id;
         };
-        for (const Address& a : {Address{u.DruBV, f_AdrKindCaption(0), 9034}, Address{u.DruBSM, st[519], 9025},
-                                 Address{u.DruFirma, st[290], 9026}})
+        for (const Address& a : {Address{u.DruBV, f_AdrKindCaption(0), print_help::ClientAddress},
+                                 Address{u.DruBSM, st[print_text::ChimneySweep], print_help::SweepAddress},
+                                 Address{u.DruFirma, st[print_text::Company], print_help::CompanyAddress}})
             P_RowCheck(&form, y, kColumn,
-                       {.Layout = "0.X", .Caption = st[226], .Value = &a.Value, .InfoIds = {a.Id}},
+                       {.Layout = "0.X", .Caption = st[print_text::PrintAddress], .Value = &a.Value, .InfoIds = {a.Id}},
                        {.Text = f_MeldTextFilled(kAddressRow, {f_Text1(a.Caption)})});
         P_SeparatorRow(&form, y, kColumn);
     } else {
@@ -564,38 +684,40 @@ void PA_PrintContents(TvxForm& form)
     }
     u.DruBem.State = 0;
     std::int32_t remarksY = y;
-    check(form, y, kColumn, u.DruBem, 379, 9044, extra);
+    check(form, y, kColumn, u.DruBem, print_text::Remarks, print_help::Remarks, extra);
     set_enabled(P_RowCheck(&form, remarksY, kColumn + 10,
-                           {.Layout = "0.X", .Caption = st[378], .Value = &u.DruBemSeite1, .InfoIds = {9045}},
+                           {.Layout = "0.X", .Caption = st[print_text::RemarksOnPage1], .Value = &u.DruBemSeite1,
+                            .InfoIds = {print_help::RemarksOnPage1}},
                            {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
-                            .Text = st[276]}),
+                            .Text = st[print_text::OnPage1]}),
                 on(u.DruBem));
-    set_enabled(check(form, remarksY, kColumn + 10, u.DruBemVerweisSeite1, 383, 9046, extra),
+    set_enabled(check(form, remarksY, kColumn + 10, u.DruBemVerweisSeite1, print_text::ReferenceOnPage1, print_help::ReferenceOnPage1, extra),
                 on(u.DruBem) && u.DruBemSeite1.Code != 2);
     y = std::max(y, remarksY);
     P_SeparatorRow(&form, y, kColumn);
     if (CommonData1.GutachterModus.Code == 2) {
         program_set(u.DruHinweisGut, 2);
-        check(form, y, kColumn, u.DruHinweisGut, 1143, 9090, extra);
+        check(form, y, kColumn, u.DruHinweisGut, print_text::FurtherLimits, print_help::FurtherLimits, extra);
     } else {
         program_set(u.DruHinweisGut, 1);
     }
-    check(form, y, kColumn, u.DruHinweisFeu, 1186, 9091, extra);
-    check(form, y, kColumn, u.DruHinweisEis, 1187, 9092, extra);
-    check(form, y, kColumn, u.DruWarnungen, 2603, 9095, extra);
+    check(form, y, kColumn, u.DruHinweisFeu, print_text::MoistureNote, print_help::MoistureNote, extra);
+    check(form, y, kColumn, u.DruHinweisEis, print_text::IcingNote, print_help::IcingNote, extra);
+    check(form, y, kColumn, u.DruWarnungen, print_text::Warnings, print_help::Warnings, extra);
     if (u.xAktDrucker.Code != kTargetClipboard && u.xAktDrucker.Code != kTargetTextWindow) {
         P_SeparatorRow(&form, y, kColumn);
         P_RowCheck(&form, y, kColumn,
-                   {.Layout = "0.X", .Caption = st[1119], .Value = &u.DruGrafik, .InfoIds = {9049}},
-                   {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[1119]});
+                   {.Layout = "0.X", .Caption = st[print_text::PrintSchematics], .Value = &u.DruGrafik, .InfoIds = {print_help::PrintSchematics}},
+                   {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[print_text::PrintSchematics]});
     } else {
         P_NextRow(y);
         P_NextRow(y);
     }
     if (!f_IsEFBCalc()) return;
     P_SeparatorRow(&form, y, kColumn);
-    P_LabelLeft(&form, y, kColumn, text1(780));
-    for (auto [value, name, id] : {std::tuple{&u.DruErgAuchOhneNL, 268, 9081}, std::tuple{&u.DruErgAuchVorhS, 267, 9082}})
+    P_LabelLeft(&form, y, kColumn, text1(print_text::ResultsAlso));
+    for (auto [value, name, id] : {std::tuple{&u.DruErgAuchOhneNL, print_text::WithoutSecondaryAir, print_help::WithoutSecondaryAir},
+                                     std::tuple{&u.DruErgAuchVorhS, print_text::ForExistingSection, print_help::ForExistingSection}})
         set_enabled(P_RowCheck(&form, y, kColumn,
                                {.Layout = "0.X", .Caption = st[name], .Value = value, .InfoIds = {id},
                                 .OnCommit = P_OnResultOptionChanged},
@@ -603,14 +725,15 @@ void PA_PrintContents(TvxForm& form)
                                 .Text = f_LowerFirst(text1(name))}),
                     on(u.DruDIN));
     P_HalfRow(y);
-    P_LabelRight(&form, y, kColumn, f_MeldText(42400));
+    P_LabelRight(&form, y, kColumn, f_MeldText(print_message::GoToModule));
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, kColumn,
-                {.Layout = "0.P26", .Caption = st[976], .InfoIds = {9085}},
+                {.Layout = "0.P26", .Caption = st[print_text::GoTo], .InfoIds = {print_help::GoToModule}},
                 {.Height = 27, .OnExecute = [] { P_AktiviereAktion(action_code::GraphicsMirror); },
                  .Glyph = "SB_GoTo"});
     std::int32_t captionY = buttonY + 9;
-    P_LabelRight(&form, captionY, kColumn + 3, text1(1960) + " - " + text1(548) + " - " + text1(786));
+    P_LabelRight(&form, captionY, kColumn + 3, text1(print_text::Product) + " - " + text1(print_text::Settings) + " - " +
+                                                         text1(print_text::CalculationOptions));
 }
 
 // ---- page 164 --------------------------------------------------------------------------------
@@ -623,34 +746,38 @@ void PA_PrintAttachments(TvxForm& form)
     if (!(f_PrintProfile() > 0 || u.xAktDrucker.Code == 400)) return;
     const std::int32_t c = kAttachmentColumn, c1 = c + 20, c2 = c1 + 5, c3 = c2 + 4;
     std::int32_t y = 12;
-    P_Labels4(&form, y, {{{c, text1(336)}, {c1 - 2, text1(360)}, {c2 - 1, text1(663)}, {c3, text1(1507)}}});
+    P_Labels4(&form, y, {{{c, text1(print_text::CalculationMethod)},
+                              {c1 - 2, text1(print_text::List)},
+                              {c2 - 1, text1(print_text::PrintColumn)},
+                              {c3, text1(print_text::Delete)}}});
     P_SeparatorRow(&form, y, c);
     int switchedOn = 0;
     for (int n = 0; n < kAttachmentRows; ++n) {
         if (!f_FileExists(u.AnhangPfad[n].Text)) {
-            u.AnhangAuswahlS[n].Text = f_LowerFirst(text1(1327));
+            u.AnhangAuswahlS[n].Text = f_LowerFirst(text1(print_text::NoEntry));
             program_set(u.DruAnhang[n], 1);
         } else {
             u.DruAnhang[n].State = 0;
         }
         if (on(u.DruAnhang[n])) ++switchedOn;
         const std::int32_t top = y;
-        const std::string name = n == 0 ? std::string(st[585]) : text1(215) + " " + std::to_string(n);
+        const std::string name = n == 0 ? std::string(st[print_text::CoverLetter]) : text1(print_text::Attachment) + " " + std::to_string(n);
         std::int32_t ry = top;
         P_RowButton(&form, ry, c,
-                    {.Layout = "N.P26", .Caption = name, .InfoIds = {9137}},
+                    {.Layout = "N.P26", .Caption = name, .InfoIds = {print_help::ChooseAttachment}},
                     {.Height = 27, .OnExecute = kChooseAttachment[n], .Glyph = "SB_Open"});
         std::int32_t ly = top + 8;
         P_LabelRight(&form, ly, c + 3, f_FitTextWidth(form, u.AnhangAuswahlS[n].Text, 180));
         ry = top;
         P_RowButton(&form, ry, c1,
-                    {.Layout = "0.P26", .Caption = st[217], .InfoIds = {9138}},
+                    {.Layout = "0.P26", .Caption = st[print_text::EditAttachment], .InfoIds = {print_help::EditAttachment}},
                     {.Height = 27, .OnExecute = kEditAttachment[n], .Glyph = "SB_FirKo"});
         ry = top + 8;
-        P_RowCheck(&form, ry, c2, {.Layout = "0.0", .Caption = st[218], .Value = &u.DruAnhang[n], .InfoIds = {9139}});
+        P_RowCheck(&form, ry, c2, {.Layout = "0.0", .Caption = st[print_text::PrintAttachment], .Value = &u.DruAnhang[n],
+                                   .InfoIds = {print_help::PrintAttachment}});
         ry = top + 5;
         set_enabled(P_RowButton(&form, ry, c3,
-                                {.Layout = "0.P18", .Caption = st[219], .InfoIds = {9158}},
+                                {.Layout = "0.P18", .Caption = st[print_text::RemoveAttachment], .InfoIds = {print_help::RemoveAttachment}},
                                 {.Height = 19, .OnExecute = kClearAttachment[n], .Glyph = "Aw_Loe"}),
                     u.DruAnhang[n].State == 0);
         y = top;
@@ -660,7 +787,7 @@ void PA_PrintAttachments(TvxForm& form)
         if (n == 0) P_SeparatorRow(&form, y, c);
     }
     P_NextRow(y);
-    P_LabelRight(&form, y, c, f_MeldText(41100), switchedOn > 0);
+    P_LabelRight(&form, y, c, f_MeldText(print_message::AttachmentsAtEnd), switchedOn > 0);
 }
 
 void P_RegisterPrintPages()

@@ -39,6 +39,9 @@ constexpr std::int64_t kMeldWallTemperatureWet = 98302;   // the same in wet ope
 constexpr std::int64_t kMeldFlueGasTemperature = 96317;   // flue gas at the outlet below 30 degC
 constexpr std::int64_t kMeldVelocity = 96318;             // mean velocity below the minimum velocity
 constexpr std::int64_t kMeldNotMetHeading = 96319;        // the heading of the block
+// The help window of the failed conditions: its topic and title.
+constexpr std::int32_t kNotMetHelp = 850;
+constexpr int kNotMetText = 1772; // Not met
 // The two draught sentences where the combustion air comes down the
 // chimney's annular gap: a greater height lengthens the air's way as well
 // (a room-sealed boiler's part load got worse from 9 to 11 m), so they name
@@ -169,5 +172,5 @@ void P_NotMetRows(TvxForm& form, std::int32_t& y, int t)
 void P_ShowNotMetHelp()
 {
     const int t = ResultSelection % 1000;
-    P_ShowInfoText(850, f_Text1(st[1772]), vx::not_met_text(t));
+    P_ShowInfoText(kNotMetHelp, f_Text1(st[kNotMetText]), vx::not_met_text(t));
 }

@@ -30,6 +30,57 @@
 
 namespace {
 
+// The texts of the summary rows, by their number in the text table.
+namespace summary_text {
+constexpr int FanType = 2420;            // Type (make)
+constexpr int OperatingPoint = 254;      // Operating point
+constexpr int Controlled = 2106;         // controlled
+constexpr int Speed = 645;               // Speed
+constexpr int VolumeFlow = 66;           // Volume flow
+constexpr int PressureIncrease = 662;    // Operating pressure increase
+constexpr int MassFlow = 49;             // Flue-gas mass flow
+constexpr int FlueGasTemperature = 63;   // Flue-gas temperature
+constexpr int Density = 37;              // Density
+constexpr int Diameter = 697;            // Diameter
+constexpr int Resistance = 2654;         // Resistance
+constexpr int CrossSection = 1657;       // Cross-sectional area
+constexpr int OutletVelocity = 110;      // Outlet velocity
+constexpr int SoundLevel = 2325;         // Sound level
+constexpr int FlowNoise = 644;           // Flow noise
+constexpr int Values = 2658;             // Values
+constexpr int VelocityInShaft = 372;     // Velocity in the shaft
+constexpr int VelocityAtOutlet = 373;    // Velocity at the outlet
+constexpr int TheoreticalDraught = 2124; // Theoretical draught
+constexpr int FlowVelocity = 40;         // Flow velocity
+constexpr int PressureLoss = 1570;       // Pressure loss
+constexpr int InnerSide = 32;            // Inner side
+constexpr int OuterSurfaceTemperature = 1268; // Temperature at the outer surface
+constexpr int Thickness = 616;           // Thickness
+constexpr int Surroundings = 2443;       // Surroundings
+constexpr int ShowFor = 445;             // Show for
+constexpr int HeatGenerators = 2641;     // the heat generators (plural of the program's term)
+constexpr int InletResults = 2354;       // Results of the inlet
+constexpr int HeatGenerator = 2644;      // the heat generator (singular of the program's term)
+constexpr int Overpressure = 2424;       // Overpressure
+} // namespace summary_text
+
+// The selection list of the load whose inlet values show.
+namespace summary_list {
+constexpr std::int32_t InletLoads = 12002; // Load of the inlet values
+} // namespace summary_list
+
+// The messages of the summary rows.
+namespace summary_message {
+constexpr std::int64_t WallTemperatures = 40860;   // Temperatures through the wall
+constexpr std::int64_t TemperaturesInCelsius = 40861; // Temperatures in degC
+constexpr std::int64_t TableFollowsValue = 40862;  // The table depends on the value entered above.
+constexpr std::int64_t InletsCalculated = 40830;   // The values of the inlets have been calculated.
+constexpr std::int64_t InletsAllZero = 40831;      // All values of the inlets are zero.
+constexpr std::int64_t InletsWithSecondaryAir = 40832; // The values of the inlets were calculated with secondary air.
+constexpr std::int64_t InletsNothingCalculated = 40833; // All values of the inlets are zero. Nothing was calculated.
+constexpr std::int64_t InletLoadCase = 40850;      // The values apply to the inlet of the heat generator in this load case.
+} // namespace summary_message
+
 // A value in its display unit rounded to the decimals given (negative: as
 // it is), with the unit.
 std::string value_text(std::uint8_t quantity, std::uint8_t unit, int decimals, double x)
@@ -53,22 +104,22 @@ void fan_block(TvxForm& form, std::int32_t& y, std::int32_t label, bool second, 
     const int c = f_NLCaseMode();
     const TGeblaeseB& op = second ? BDaten.Ber[c].VEV : BDaten.Ber[c].SKV;
     const bool controllable = fan.Regelbar.Code == 2;
-    row(form, y, label, 2420, f_JoinTexts({fan.Hersteller.Text, " ", fan.Typ.Text}));
+    row(form, y, label, summary_text::FanType, f_JoinTexts({fan.Hersteller.Text, " ", fan.Typ.Text}));
     P_HalfRow(y);
     std::string kind;
     P_ResultCaptionA(0, kind);
     std::int32_t left = y;
-    P_HeadingLeft(&form, left, label, f_Text1(st[254]));
+    P_HeadingLeft(&form, left, label, f_Text1(st[summary_text::OperatingPoint]));
     P_LabelRight(&form, y, label, kind);
     y = std::max(y, left);
     P_HalfRow(y);
     if (controllable) {
         std::string speed = f_FmtValueRecUnit(fan.Drehzahl);
-        if (p == 1) speed += " (" + f_Text1(st[2106]) + ")";
-        row(form, y, label, 645, speed);
+        if (p == 1) speed += " (" + f_Text1(st[summary_text::Controlled]) + ")";
+        row(form, y, label, summary_text::Speed, speed);
     }
-    row(form, y, label, 66, value_text(6, 1, 1, op.V));
-    row(form, y, label, 662, value_text(14, 1, 1, op.P));
+    row(form, y, label, summary_text::VolumeFlow, value_text(6, 1, 1, op.V));
+    row(form, y, label, summary_text::PressureIncrease, value_text(14, 1, 1, op.P));
     if (p == 0) {
         if (!controllable) P_NextRow(y);
         P_HalfRow(y);
@@ -81,31 +132,31 @@ void fan_block(TvxForm& form, std::int32_t& y, std::int32_t label, bool second, 
         return;
     }
     P_NextRow(y);
-    row(form, y, label, 49, value_text(9, 3, 5, op.m));
-    row(form, y, label, 63, value_text(12, 2, 1, op.T));
-    row(form, y, label, 37, value_text(24, 1, 3, op.rho));
+    row(form, y, label, summary_text::MassFlow, value_text(9, 3, 5, op.m));
+    row(form, y, label, summary_text::FlueGasTemperature, value_text(12, 2, 1, op.T));
+    row(form, y, label, summary_text::Density, value_text(24, 1, 3, op.rho));
     P_NextRow(y);
-    row(form, y, label, 697, f_FmtValueRecUnit(fan.D));
-    row(form, y, label, 2654, value_text(0, 1, 1, op.ZetaUebergang));
+    row(form, y, label, summary_text::Diameter, f_FmtValueRecUnit(fan.D));
+    row(form, y, label, summary_text::Resistance, value_text(0, 1, 1, op.ZetaUebergang));
 }
 
 void flow_noise(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
     if (!f_ShowFlowNoise()) return;
     const TBer& b = BDaten.Ber[f_NLCaseMode()];
-    row(form, y, label, 1657, value_text(2, 2, -1, b.AMuendung));
-    row(form, y, label, 110, value_text(38, 1, -1, b.OutletVelocity));
-    row(form, y, label, 37, value_text(24, 1, -1, b.rhoMuendung));
-    row(form, y, label, 2325, value_text(27, 1, -1, b.Schallpegel));
+    row(form, y, label, summary_text::CrossSection, value_text(2, 2, -1, b.AMuendung));
+    row(form, y, label, summary_text::OutletVelocity, value_text(38, 1, -1, b.OutletVelocity));
+    row(form, y, label, summary_text::Density, value_text(24, 1, -1, b.rhoMuendung));
+    row(form, y, label, summary_text::SoundLevel, value_text(27, 1, -1, b.Schallpegel));
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, label, f_Text1(st[644]), f_Text1(st[2658]));
-    row(form, y, label, 372, value_text(38, 1, -1, b.Wert258));
-    row(form, y, label, 373, value_text(38, 1, -1, b.Wert288));
+    P_LabelLeftRight(&form, y, label, f_Text1(st[summary_text::FlowNoise]), f_Text1(st[summary_text::Values]));
+    row(form, y, label, summary_text::VelocityInShaft, value_text(38, 1, -1, b.Wert258));
+    row(form, y, label, summary_text::VelocityAtOutlet, value_text(38, 1, -1, b.Wert288));
     P_SeparatorRow(&form, y, 1);
-    row(form, y, label, 2124, value_text(14, 1, -1, b.PHSumme));
-    row(form, y, label, 37, value_text(24, 1, -1, b.rhoEintritt));
-    row(form, y, label, 40, value_text(38, 1, -1, b.wEintritt));
-    row(form, y, label, 1570, value_text(14, 1, -1, b.PQuadrat));
+    row(form, y, label, summary_text::TheoreticalDraught, value_text(14, 1, -1, b.PHSumme));
+    row(form, y, label, summary_text::Density, value_text(24, 1, -1, b.rhoEintritt));
+    row(form, y, label, summary_text::FlowVelocity, value_text(38, 1, -1, b.wEintritt));
+    row(form, y, label, summary_text::PressureLoss, value_text(14, 1, -1, b.PQuadrat));
 }
 
 void wall_layers(TvxForm& form, std::int32_t& y, std::int32_t label, int section)
@@ -115,20 +166,22 @@ void wall_layers(TvxForm& form, std::int32_t& y, std::int32_t label, int section
         const TSchichtT& t = WallLayerTable;
         const int n = std::clamp(t.Anzahl, 0, 13);
         const std::int32_t valueColumn = label + 8;
-        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[32]), value_text(12, 2, -1, t.T[0]), "");
-        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[1268]), value_text(12, 2, -1, t.T[n]), "");
+        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[summary_text::InnerSide]),
+                          value_text(12, 2, -1, t.T[0]), "");
+        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[summary_text::OuterSurfaceTemperature]),
+                          value_text(12, 2, -1, t.T[n]), "");
         P_SeparatorRow(&form, y, 1);
-        P_LabelLeftRight(&form, y, label, f_MeldText(40860), f_MeldText(40861));
+        P_LabelLeftRight(&form, y, label, f_MeldText(summary_message::WallTemperatures), f_MeldText(summary_message::TemperaturesInCelsius));
         P_HalfRow(y);
         for (int k = 1; k <= n; ++k)
             P_LabelLeftRight(&form, y, label, value_text(12, 2, -1, t.T[k]),
-                             f_Text1(st[616]) + " " + value_text(1, 3, -1, t.Dicke[k]));
+                             f_Text1(st[summary_text::Thickness]) + " " + value_text(1, 3, -1, t.Dicke[k]));
     }
     P_SeparatorRow(&form, y, 1);
     P_RowReal(&form, y, label,
-              {.Layout = "N.E.R", .Caption = st[2443], .Value = &CommonData0.SchichtTUmg,
+              {.Layout = "N.E.R", .Caption = st[summary_text::Surroundings], .Value = &CommonData0.SchichtTUmg,
                .OnCommit = P_CbResultAction23});
-    P_LabelLeft(&form, y, label, f_MeldText(40862));
+    P_LabelLeft(&form, y, label, f_MeldText(summary_message::TableFollowsValue));
 }
 
 // The load row of the inlet summaries, when some heat generator has a
@@ -139,8 +192,8 @@ int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
     if (!f_AnyWerzMinLoad()) return 0;
     if (load.Code != 2) load.Code = 1;
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X", .Caption = st[445], .Value = &load},
-                {.LowestCode = 1, .HighestCode = 2, .ListIds = {12002}});
+                {.Layout = "N.X", .Caption = st[summary_text::ShowFor], .Value = &load},
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {summary_list::InletLoads}});
     P_SeparatorRow(&form, y, 1);
     return load.Code == 2 ? 1 : 0;
 }
@@ -157,8 +210,10 @@ void inlet_pressures(TvxForm& form, std::int32_t& y, std::int32_t label, int cod
     if (!f_OperatingPressureResult()) return;
     const int main = f_NLCaseMode();
     if (f_CaseAllZero(main)) {
-        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? 40831 : 40830));
-        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? 40833 : 40832));
+        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? summary_message::InletsAllZero
+                                                            : summary_message::InletsCalculated));
+        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? summary_message::InletsNothingCalculated
+                                                            : summary_message::InletsWithSecondaryAir));
         return;
     }
     const int c = load_case(load_row(form, y, label));
@@ -178,8 +233,8 @@ void inlet_pressures(TvxForm& form, std::int32_t& y, std::int32_t label, int cod
 void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
     if (!f_ShowWerzActualValuesMFB() || f_IsEFBCalc()) return;
-    P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[2641]), " - ", f_Text1(st[2354])}));
-    P_LabelLeft(&form, y, label, f_MeldText(40850));
+    P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[summary_text::HeatGenerators]), " - ", f_Text1(st[summary_text::InletResults])}));
+    P_LabelLeft(&form, y, label, f_MeldText(summary_message::InletLoadCase));
     const int c = load_case(load_row(form, y, label));
     std::string symbols[3];
     const int ids[3] = {13050, 20200, 16180};
@@ -190,7 +245,7 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
     }
     P_Labels3(&form, y, {TColumnText{label, symbols[0]}, {label + 8, symbols[1]}, {label + 16, symbols[2]}});
     for (int k = f_WerzCount(); k >= 1; --k) {
-        const std::string caption = f_Text1(st[2644]) + " " + std::string(1, f_DigitChar(k));
+        const std::string caption = f_Text1(st[summary_text::HeatGenerator]) + " " + std::string(1, f_DigitChar(k));
         if (EDaten.WerzIstAngeschlossen[k].Code != 2) {
             P_LabelLeft(&form, y, label, caption);
             continue;
@@ -201,7 +256,7 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
         P_WerzEntryValue(c, k, item, false, pressure, node);
         pressure = f_RoundDecimals(1, pressure);
         std::string p = f_FmtFloat(pressure);
-        if (pressure < -1e-9) p += " (" + f_Text1(st[2424]) + ")";
+        if (pressure < -1e-9) p += " (" + f_Text1(st[summary_text::Overpressure]) + ")";
         P_LabelLeftRightN(&form, y, label, caption, {label, label + 8, label + 16},
                           {f_FmtFloat(f_RoundDecimals(4, w.mWerz * 1000)), f_FmtFloat(f_RoundDecimals(1, w.TW - vx::kCelsiusZero)),
                            p});

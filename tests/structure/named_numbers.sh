@@ -143,7 +143,9 @@ row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_p
     heaters/pages/breeching_block.cpp heaters/pages/approval_rows.cpp heaters/pages/connector_geometry_pages.cpp
     heaters/pages/connector_pages.cpp
     pages/input_check.cpp pages/input_check_flue.cpp pages/after_calculation_check.cpp
-    pages/ceramic_liner_limits.cpp pages/network_check.cpp pages/value_range_check.cpp'
+    pages/ceramic_liner_limits.cpp pages/network_check.cpp pages/value_range_check.cpp
+    exchange/web_pages.cpp exchange/address_pages.cpp exchange/address_list.cpp print/print_pages.cpp
+    ui/result_page.cpp ui/result_summary.cpp ui/result_not_met.cpp ui/builders/page_builders.cpp'
 choice="([^];()]*[?:])?$number"
 row_numbers="(^|[^A-Za-z0-9_])(st[[]|text1?[(]|f_MeldText[(]|P_ShowInfoText[(])$choice"
 row_numbers="$row_numbers|(InfoIds|ListIds)[[:space:]]*=[[:space:]]*[{]$number|P_SetMeldById[^;]*,$number"

@@ -142,10 +142,30 @@ done <<'LINES'
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(1942)));
     P_Labels3(&form, y, {TColumnText{c, "//" + f_BoldText(f_Text1(st[988]))}});
 LINES
+# The page rows of the exchange and the print pages are covered as well: the
+# named forms of the web pages pass, a bare help topic, list, text or message
+# of the address list is refused.
+cat > "$scratch/exchange/web_pages.cpp" <<'CPP'
+    P_RowSelect(&form, y, c, {.Caption = st[web_text::Subject], .InfoIds = {web_help::Subject}},
+                {.LowestCode = 0, .ListIds = {web_list::Subjects}});
+    P_LabelRight(&form, y, c, f_MeldText(web_message::MoreOnTheInternet));
+CPP
+n=0
+while IFS='|' read -r line; do
+    n=$((n + 1))
+    printf '%s\n' "$line" >> "$scratch/exchange/address_list.cpp"
+    printf '%s|%s|%s\n' exchange/address_list.cpp "$line" \
+        "bare text, help or list number in a page row list where a name belongs: exchange/address_list.cpp:$n:" >> "$scratch/planted.txt"
+done <<'LINES'
+    P_RowList(&form, y, c, {.Caption = st[adr_text::Addresses], .InfoIds = {3152}}, {.ListIds = {adr_list::Loaded}});
+    P_RowSelect(&form, y, c, {.Caption = st[adr_text::ShortName]}, {.HighestCode = 11, .ListIds = {1}});
+    P_RowButton(&form, y, c, {.Caption = st[2270], .InfoIds = {adr_help::Save}}, {});
+    P_LabelRight(&form, y, c, f_MeldText(40034));
+LINES
 if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "the bare numbers passed:"; cat "$scratch/planted.txt"; exit 1; fi
 # The named forms lie beside them: a refusal names its file, so none may
 # name one of theirs.
-grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h|/soot_fire_pages\.cpp):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
+grep -E '(/named\.cpp|/page_ids\.h|/result_index\.h|/soot_fire_pages\.cpp|/web_pages\.cpp):' "$scratch/out.txt" && { echo "named forms refused"; fail=1; }
 while IFS='|' read -r file line expected; do
     grep -qF "$expected" "$scratch/out.txt" || { echo "not refused as expected: $file: $line ($expected)"; fail=1; }
 done < "$scratch/planted.txt"

@@ -21,6 +21,9 @@ using vx::column_pixels;
 
 namespace {
 
+// The right part of a heading with a rule when it is given none.
+constexpr int kRuleHeadingText = 574; // Files
+
 const vx::TColourScheme& scheme() { return vx::gForms.Colours; }
 
 void raise_content(TvxForm* form, std::int32_t y)
@@ -249,7 +252,7 @@ void P_HeadingWithRule(TvxForm* form, std::int32_t& y, const std::string& left, 
 {
     std::int32_t y1 = y, y2 = y;
     P_LabelRight(form, y1, 3, left, true, 0);
-    P_LabelRight(form, y2, 14, right.empty() ? f_Text1(st[574]) : right, true, 0);
+    P_LabelRight(form, y2, 14, right.empty() ? f_Text1(st[kRuleHeadingText]) : right, true, 0);
     y = std::max(y1, y2);
     P_SeparatorRow(form, y, 1, true);
 }
