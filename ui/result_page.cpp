@@ -69,6 +69,9 @@ constexpr std::int32_t kListResultTypes = 12000;
 constexpr std::int64_t kMeldSingleOccupancy = 50101;
 constexpr std::int64_t kMeldMultipleOccupancy = 50103;
 constexpr std::int64_t kMeldResultsNotValid = 10200;
+// Beneath the overpressure notice: why nothing is computed (the chimney is
+// set to positive pressure, no heat generator brings any) and the two ways on.
+constexpr std::int64_t kMeldPositivePressureWithoutFan = 98380;
 // The captions of the two regime rows, each naming what it chooses: negative
 // or positive pressure, dry or wet.
 constexpr std::int64_t kMeldPressureRegimeCaption = 98300;
@@ -501,6 +504,8 @@ void PA_ResultPage(TvxForm& form, int p)
         P_NextRow(y);
         P_NextRow(y);
         notice_row(form, y, label, st[result_text::OperatingMode] + ": " + f_MeldText(single ? kMeldSingleOccupancy : kMeldMultipleOccupancy));
+        P_HalfRow(y);
+        P_LabelRight(&form, y, label, f_MeldText(kMeldPositivePressureWithoutFan));
         return;
     }
     if (!valid) {

@@ -603,6 +603,21 @@ TEST_F(ResultPage, OverpressureCheckModeClearsTheResults)
     EXPECT_FALSE(ResultsValid);
     EXPECT_EQ(row_kinds(f), (std::vector<char>{'A', 'A', 'A'}));
     EXPECT_EQ(visible_grids(f), 0);
+    // Beneath the notice the page says why nothing is computed and how to go
+    // on: without it the notice names only the method, and nothing on the
+    // page leads further.
+    const std::string why = f_MeldText(98380);
+    std::string shown;
+    for (int i = 1; i <= f.Labels.Used; ++i)
+        if (f.Labels[i].Visible() && f.Labels[i].Caption().find(why.substr(0, 6)) == 0) shown = f.Labels[i].Caption();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    EXPECT_EQ(shown, why);
+    // A valid result does not carry it.
+    EDaten.KonzepE.Betriebsweise = sel(1);
+    computed(scenario_a);
+    TvxForm& g = open();
+    for (int i = 1; i <= g.Labels.Used; ++i)
+        EXPECT_FALSE(g.Labels[i].Visible() && g.Labels[i].Caption().find(why.substr(0, 6)) == 0) << i;
 }
 
 TEST_F(ResultPage, RegimeStatesWrittenByTheBuild)
