@@ -665,16 +665,19 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
             // The title-bar icons may have changed while the window was hidden.
             Qt::WindowFlags flags = Qt::Window | extra_window_flags(f);
             if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
-            if (v->isWindow() && v->windowFlags() != flags) v->setWindowFlags(flags);
+            if (v->isWindow() && v->windowFlags() != flags) {
+                v->setWindowFlags(flags);
+                // New title-bar icons make a new native window at the old
+                // one's frame corner: shown from there, a page stood a title
+                // bar higher, over the main window's key row, and took that
+                // place as if the user had moved it. It maps where the form
+                // stands. Only then: placing every window again before it
+                // maps let a click into a list window under a window manager
+                // close the list without choosing the line.
+                const QRect placed(c.Left(), c.Top(), c.Width(), c.Height());
+                if (v->geometry() != placed) v->setGeometry(placed);
+            }
             v->setWindowModality(f.Modal ? Qt::ApplicationModal : Qt::NonModal);
-            // The window maps where the form stands. New title-bar icons make
-            // a new native window at the old one's frame corner, and a window
-            // manager that withdraws a window may leave it there too: shown
-            // from there, a page stood a title bar higher, over the main
-            // window's key row, and took that place as if the user had
-            // moved it.
-            const QRect placed(c.Left(), c.Top(), c.Width(), c.Height());
-            if (v->isWindow() && v->geometry() != placed) v->setGeometry(placed);
         }
         v->setVisible(c.Visible());
     }
