@@ -2,6 +2,7 @@
 // generator flows with its residual within 0.05 Pa, or rests at zero flow
 // with the balance just above zero flow pushing it back; a case that cannot
 // reach it is not computed and named under the result types that show it.
+#include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
@@ -406,6 +407,51 @@ TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
             const vx::TBalanceCheck k = vx::check_case_balance(f.c);
             EXPECT_TRUE(k.Holds) << k.Left << " Pa at heat generator " << k.Heater;
             EXPECT_FALSE(vx::case_at_standstill(f.c));
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// A heat generator whose fan holds its flow is never iterated: it keeps its
+// nominal flow and the others balance around it. Only the categories whose
+// fan can be regulated hold it; a solid-fuel boiler with a fan of another
+// category loses the regulated flag when the run derives its inputs and
+// balances like any other heat generator. An everyday installation (a fan
+// boiler of category 59 marked regulated, beside a boiler at rest, case 8):
+// as saved, the boiler's residual with the other balanced stays below
+// -1.4 Pa at every flow of its own, so the case has no balance and is not
+// computed; with the category a regulated fan belongs to, the boiler stays
+// at exactly its nominal flow and draws the resting one.
+TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
+{
+    constexpr int kCase = 8, kFan = 2, kFanSet = 1;
+    struct Row {
+        int category; // of the fan boiler; 0: as saved
+        bool held;
+    };
+    for (const Row& row : {Row{0, false}, Row{50, true}}) {
+        SCOPED_TRACE(testing::Message() << "category " << row.category);
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/solver/solid_fuel_fan_boiler_beside_resting_boiler.vbq",
+                               '-', false));
+        ASSERT_EQ(f_WerzSetOfLetter(kFan), kFanSet);
+        ASSERT_TRUE(f_WerzConstMassFlowOfLetter(kFan)); // the file marks its fan regulated
+        if (row.category != 0) EDaten.WerzE[kFanSet].Kategorie.Code = EDaten.WerzE[kFanSet].KategorieVorwahl.Code = row.category;
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(f_CaseActive(kCase));
+        ASSERT_TRUE(f_WerzActiveInCase(kCase, kFan));
+        EXPECT_EQ(f_WerzConstMassFlowOfLetter(kFan), row.held);
+        const TBer& B = BDaten.Ber[kCase];
+        EXPECT_EQ(B.Berechnet != 0, row.held);
+        const double nominal = B.Inlet[kFan].mW[f_CaseLoadIndex(kCase, kFan)];
+        vx::test::set_up_case_again(kCase);
+        if (row.held) {
+            EXPECT_EQ(B.WerzErg[kFan].mWerz, nominal);
+            EXPECT_GT(B.WerzErg[1].mWerz, 0.0); // the resting boiler is drawn
+            EXPECT_TRUE(vx::check_case_balance(kCase).Holds);
+        } else {
+            double share = 0;
+            EXPECT_LT(vx::held_flow_draught(kCase, kFan, share, false), -0.05) << "at " << share;
         }
         vx::test::reset_engine_project();
         fresh_run();
