@@ -229,7 +229,11 @@ TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 // firing boilers rest. The cases that differ from it by one heat generator
 // (all but one at nominal load, or one at its minimal load) rest about the
 // same ones, a balance no start at the nominal flows reaches; started from
-// the split of the nearest computed case, rests kept, every case computes.
+// the split of the nearest computed case, rests kept, or where that falls
+// short too from half the nominal flows, every case computes. Cases 6, 50,
+// 58 and 82 (all but one heat generator at nominal load, or one at its
+// minimal load, since the member computes by the multi-inlet norm) balance
+// from half the nominal flows only.
 // The member takes about 13 s of one core: VX_STRESSED_MEMBERS=1 runs it.
 TEST_F(BalanceCondition, ACaseNextToOneWithRestsStartsFromItsSplit)
 {
@@ -242,10 +246,8 @@ TEST_F(BalanceCondition, ACaseNextToOneWithRestsStartsFromItsSplit)
     EXPECT_EQ(t.breached, 0);
     EXPECT_EQ(t.standstill, 0);
     EXPECT_EQ(t.balanced, t.active);
-    // the cases the run's other starts missed: all but heat generator 3 at
-    // nominal load, all with 5 at its minimal load, all but 12 and all but
-    // 14 at nominal load
-    for (const int c : {14, 23, 50, 58}) {
+    // the cases the run's other starts missed
+    for (const int c : {6, 14, 23, 50, 58, 82}) {
         ASSERT_TRUE(f_CaseActive(c));
         EXPECT_TRUE(BDaten.Ber[c].Berechnet) << "case " << c;
         vx::test::set_up_case_again(c);
