@@ -36,6 +36,8 @@ constexpr double kContinuationTolerance = 0.5;
 // The share of the nominal flows the others restart from when a solve along
 // the continuation fails from the flows before.
 constexpr double kRestartShare = 0.3;
+// The share of the nominal flows of the start where no other balanced.
+constexpr double kHalfShare = 0.5;
 // The first stage keeps every flow at least this share of the nominal one:
 // near zero the gas in a heat generator's own piece switches from standing
 // hot to cooled to the surroundings, and the balance there is not smooth.
@@ -1540,6 +1542,26 @@ bool close_drawn_rests(int c, std::uint32_t drawn)
         evaluate(c, u, x0, r);
         evaluate(c, u, x0, r);
     }
+    return false;
+}
+
+bool solve_flows_from_half_nominal(int c)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return false;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    const ForceFlows force;
+    Vec x0{}, r{};
+    for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+    BalanceChoice ch;
+    Vec x{};
+    for (int i = 0; i < u.n; ++i) x[i] = kHalfShare * u.mW[i];
+    try_start(p, x, true, ch);
+    if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds && !case_at_trickle(c)) return true;
+    // Back to the flows before, twice as a step carries state.
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
     return false;
 }
 

@@ -182,6 +182,13 @@ bool seek_flowing_balance(int c, bool startsTried);
 // meets the condition and no firing heat generator stands still (the
 // sections then hold it); false leaves the sections at the flows before.
 bool close_drawn_rests(int c, std::uint32_t drawn);
+// A case that no other way balanced, solved once more with every flow
+// starting at half its nominal one (a heavily loaded installation whose
+// firing heat generators take the chimney's draught from one another can
+// have its balance past the reach of the nominal flows and of the other
+// cases' splits). True when the balance found meets the condition (the
+// sections then hold it and its resting heat generators are noted).
+bool solve_flows_from_half_nominal(int c);
 // How the balance that case c holds now ranks among the balances of the
 // case, by the one rule every choice between them follows (the smaller the
 // better; seek_flowing_balance): each firing heat generator at rest counts

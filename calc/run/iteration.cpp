@@ -330,6 +330,8 @@ void settle_balance(int c)
     // Heat generators at rest that the chimney still draws balance at a
     // small flow of their own.
     if (!k.Holds && k.Drawn != 0 && vx::close_drawn_rests(c, k.Drawn)) balanced();
+    // Where every other way fell short, all flows from half their nominal.
+    if (!k.Holds && vx::solve_flows_from_half_nominal(c)) balanced();
     if (!k.Holds) B.Konvergiert = 0;
     if (c >= 0 && c <= 123) {
         g.BalanceLeft[c] = k.Left;

@@ -2,6 +2,7 @@
 // generator flows with its residual within 0.05 Pa, or rests at zero flow
 // with the balance just above zero flow pushing it back; a case that cannot
 // reach it is not computed and named under the result types that show it.
+#include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
@@ -228,7 +229,11 @@ TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 // firing boilers rest. The cases that differ from it by one heat generator
 // (all but one at nominal load, or one at its minimal load) rest about the
 // same ones, a balance no start at the nominal flows reaches; started from
-// the split of the nearest computed case, rests kept, every case computes.
+// the split of the nearest computed case, rests kept, or where that falls
+// short too from half the nominal flows, every case computes. Cases 6, 50,
+// 58 and 82 (all but one heat generator at nominal load, or one at its
+// minimal load, since the member computes by the multi-inlet norm) balance
+// from half the nominal flows only.
 // The member takes about 13 s of one core: VX_STRESSED_MEMBERS=1 runs it.
 TEST_F(BalanceCondition, ACaseNextToOneWithRestsStartsFromItsSplit)
 {
@@ -241,10 +246,8 @@ TEST_F(BalanceCondition, ACaseNextToOneWithRestsStartsFromItsSplit)
     EXPECT_EQ(t.breached, 0);
     EXPECT_EQ(t.standstill, 0);
     EXPECT_EQ(t.balanced, t.active);
-    // the cases the run's other starts missed: all but heat generator 3 at
-    // nominal load, all with 5 at its minimal load, all but 12 and all but
-    // 14 at nominal load
-    for (const int c : {14, 23, 50, 58}) {
+    // the cases the run's other starts missed
+    for (const int c : {6, 14, 23, 50, 58, 82}) {
         ASSERT_TRUE(f_CaseActive(c));
         EXPECT_TRUE(BDaten.Ber[c].Berechnet) << "case " << c;
         vx::test::set_up_case_again(c);
@@ -406,6 +409,51 @@ TEST_F(BalanceCondition, BalancesTheEarlierStagesMissed)
             const vx::TBalanceCheck k = vx::check_case_balance(f.c);
             EXPECT_TRUE(k.Holds) << k.Left << " Pa at heat generator " << k.Heater;
             EXPECT_FALSE(vx::case_at_standstill(f.c));
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// A heat generator whose fan holds its flow is never iterated: it keeps its
+// nominal flow and the others balance around it. Only the categories whose
+// fan can be regulated hold it; a solid-fuel boiler with a fan of another
+// category loses the regulated flag when the run derives its inputs and
+// balances like any other heat generator. An everyday installation (a fan
+// boiler of category 59 marked regulated, beside a boiler at rest, case 8):
+// as saved, the boiler's residual with the other balanced stays below
+// -1.4 Pa at every flow of its own, so the case has no balance and is not
+// computed; with the category a regulated fan belongs to, the boiler stays
+// at exactly its nominal flow and draws the resting one.
+TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
+{
+    constexpr int kCase = 8, kFan = 2, kFanSet = 1;
+    struct Row {
+        int category; // of the fan boiler; 0: as saved
+        bool held;
+    };
+    for (const Row& row : {Row{0, false}, Row{50, true}}) {
+        SCOPED_TRACE(testing::Message() << "category " << row.category);
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/solver/solid_fuel_fan_boiler_beside_resting_boiler.vbq",
+                               '-', false));
+        ASSERT_EQ(f_WerzSetOfLetter(kFan), kFanSet);
+        ASSERT_TRUE(f_WerzConstMassFlowOfLetter(kFan)); // the file marks its fan regulated
+        if (row.category != 0) EDaten.WerzE[kFanSet].Kategorie.Code = EDaten.WerzE[kFanSet].KategorieVorwahl.Code = row.category;
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(f_CaseActive(kCase));
+        ASSERT_TRUE(f_WerzActiveInCase(kCase, kFan));
+        EXPECT_EQ(f_WerzConstMassFlowOfLetter(kFan), row.held);
+        const TBer& B = BDaten.Ber[kCase];
+        EXPECT_EQ(B.Berechnet != 0, row.held);
+        const double nominal = B.Inlet[kFan].mW[f_CaseLoadIndex(kCase, kFan)];
+        vx::test::set_up_case_again(kCase);
+        if (row.held) {
+            EXPECT_EQ(B.WerzErg[kFan].mWerz, nominal);
+            EXPECT_GT(B.WerzErg[1].mWerz, 0.0); // the resting boiler is drawn
+            EXPECT_TRUE(vx::check_case_balance(kCase).Holds);
+        } else {
+            double share = 0;
+            EXPECT_LT(vx::held_flow_draught(kCase, kFan, share, false), -0.05) << "at " << share;
         }
         vx::test::reset_engine_project();
         fresh_run();
