@@ -10,6 +10,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "heaters/pages/heater_pages_state.h"
+#include "print/engine/printer_selection.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
 
@@ -108,6 +109,12 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         // on), the pages' font size.
         {page_id::FurtherLimitSettings, &CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax},
         {page_id::UserDataSettings, &UserCfg.BSchriftgrad, TRange::FontSize},
+        // The flue gas of the surface-temperature check, and the print
+        // layout: the body's font size (narrower than the quantity's range)
+        // and the address block's distance from the top edge of the sheet.
+        {page_id::SurfaceTemperature, &EDaten.ObTE.Te, TRange::SurfaceFlueGasTemperature},
+        {page_id::PrintMargins, &f_PrintLayout().SchriftGrad, TRange::FontSize},
+        {page_id::PrintAddressBlock, &f_PrintLayout().ObRandAdr, TRange::PrintPosition},
     };
     stove.UeWid.Art.Code = kTypedBend;
     network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
@@ -128,7 +135,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 16 * 12) << "ten hostile texts and two beyond the range into each row";
+    EXPECT_EQ(probe.Tried + probe.Locked, 19 * 12) << "ten hostile texts and two beyond the range into each row";
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);
