@@ -77,6 +77,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     constexpr std::int32_t kRoofHeightAndPitchGiven = 1423; // hs and a given, S and d computed
     constexpr std::int32_t kSwitchOn = 2;
     constexpr std::int32_t kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
+    constexpr std::int32_t kOwnAddressFont = 1;  // the address block has a font of its own
     struct Row {
         int page;
         TZahl* rec;
@@ -110,16 +111,17 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         {page_id::FurtherLimitSettings, &CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax},
         {page_id::UserDataSettings, &UserCfg.BSchriftgrad, TRange::FontSize},
         // The flue gas of the surface-temperature check, and the print
-        // layout: the body's font size (narrower than the quantity's range)
-        // and the address block's distance from the top edge of the sheet.
+        // layout's address block (its own font shown): its distance from
+        // the top edge of the sheet and its font size.
         {page_id::SurfaceTemperature, &EDaten.ObTE.Te, TRange::SurfaceFlueGasTemperature},
-        {page_id::PrintMargins, &f_PrintLayout().SchriftGrad, TRange::FontSize},
         {page_id::PrintAddressBlock, &f_PrintLayout().ObRandAdr, TRange::PrintPosition},
+        {page_id::PrintAddressBlock, &f_PrintLayout().AdrSchriftGrad, TRange::FontSize},
     };
     stove.UeWid.Art.Code = kTypedBend;
     network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
     roof.calAuswahl.Code = kRoofHeightAndPitchGiven;
     CommonData1.GutachterModus.Code = kSwitchOn;
+    f_PrintLayout().AdrSchriftIdSchrift.Code = kOwnAddressFont;
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
