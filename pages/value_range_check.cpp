@@ -507,6 +507,30 @@ void check_soot_fire()
     test(r.alfaE, TRange::SootSurfaceCoefficient, range_text::OuterHeatTransferCoefficient, basis);
 }
 
+// The surface-temperature check of a wall beside the flue, which the
+// printout computes from the project: its flue gas (0 K: a project from
+// before the check, which has none) and the layers of its three parts that
+// have a material.
+void check_surface()
+{
+    const std::string none;
+    const TObTE& o = EDaten.ObTE;
+    if (o.Te.Value != 0)
+        test(o.Te, TRange::SurfaceFlueGasTemperature, 63, {none, page_id::SurfaceTemperature, -1});
+    const auto layers = [&](int mart, const Arr<TSchichtE, 1, 6>& ls, int pageId) {
+        if (mart != 1) return;
+        const TPlace at{none, static_cast<std::uint8_t>(pageId), -1};
+        for (const TSchichtE& l : ls) {
+            if (l.Mat.Code < 0) continue;
+            test(l.Dicke, TRange::ShellThickness, range_text::Thickness, at);
+            test(l.Wlz, TRange::LayerConductivity, range_text::ThermalConductivity, at);
+        }
+    };
+    layers(o.AKE.MArt.Code, o.AKE.Schicht, page_id::SurfaceFlue);
+    if (o.DaemmE.Vorhanden.Code == 2) layers(o.DaemmE.MArt.Code, o.DaemmE.Schicht, page_id::SurfaceInsulation);
+    layers(o.WandE.MArt.Code, o.WandE.Schicht, page_id::SurfaceWall);
+}
+
 // The ambient temperatures, each named as its row and condition on the
 // ambient-air page; the draught stabiliser's air, which its row names
 // alone, where the project has a stabiliser that mixes it in.
@@ -548,6 +572,7 @@ void check_all()
     check_flue_items();
     check_accessories();
     check_soot_fire();
+    check_surface();
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
     test(EDaten.SBauhoehe, TRange::BuildingHeight, range_text::BuildingHeight, course);

@@ -10,6 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
+#include "core/values/value_ranges.h"
 #include "pages/settings_pages.h"
 #include "print/engine/printer_selection.h"
 #include "print/print_page_frame.h"
@@ -184,6 +185,15 @@ TDrucker& L()
     P_NameUnchosenPrinterAndFont(l);
     return l;
 }
+// The bounds of the layout's number rows: positions and margins on the
+// sheet, font sizes and leading (the body text narrows the last two).
+const double kPositionMin = vx::range_min(vx::TRange::PrintPosition);
+const double kPositionMax = vx::range_max(vx::TRange::PrintPosition);
+const double kFontSizeMin = vx::range_min(vx::TRange::FontSize);
+const double kFontSizeMax = vx::range_max(vx::TRange::FontSize);
+const double kLeadingMin = vx::range_min(vx::TRange::PrintLeading);
+const double kLeadingMax = vx::range_max(vx::TRange::PrintLeading);
+
 bool layout_page() { return f_PrintProfile() > 0 || UserCfg.xAktDrucker.Code == 400; }
 struct TReal {
     std::string Layout;
@@ -429,7 +439,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
     } else {
         font_select(form, y, l.Schrift, layout_help::Font);
         style_select(form, y, l.SchriftStil, layout_help::FontStyle);
-        real(form, y, c, {"N.R.E", st[layout_text::FontSize], l.SchriftGrad, 0, 24, 0, 48, layout_help::FontSize,
+        real(form, y, c, {"N.R.E", st[layout_text::FontSize], l.SchriftGrad, 0, 24, kFontSizeMin, kFontSizeMax, layout_help::FontSize,
                           layout_list::FontSizes});
         P_SeparatorRow(&form, y, c);
     }
@@ -451,21 +461,21 @@ void PA_PrintMarginsFonts(TvxForm& form)
     TDrucker& l = L();
     std::int32_t y = 12;
     if (layout_page()) {
-        real(form, y, kColumn, {"N.R.E", st[layout_text::LeftMargin], l.LiRand, 0, 0.05, 0, 1, layout_help::LeftMargin,
+        real(form, y, kColumn, {"N.R.E", st[layout_text::LeftMargin], l.LiRand, 0, 0.05, kPositionMin, kPositionMax, layout_help::LeftMargin,
                                 layout_list::Margins});
-        real(form, y, kColumn, {"N.R.E", st[layout_text::TopMarginPage1], l.ObRand1, 0.08, 0.11, 0, 1,
+        real(form, y, kColumn, {"N.R.E", st[layout_text::TopMarginPage1], l.ObRand1, 0.08, 0.11, kPositionMin, kPositionMax,
                                 layout_help::TopMarginPage1, layout_list::Margins});
-        real(form, y, kColumn, {"N.R.E", st[layout_text::TopMargin], l.ObRand, 0, 0.05, 0, 1, layout_help::TopMargin,
+        real(form, y, kColumn, {"N.R.E", st[layout_text::TopMargin], l.ObRand, 0, 0.05, kPositionMin, kPositionMax, layout_help::TopMargin,
                                 layout_list::Margins});
-        real(form, y, kColumn, {"N.R.E", st[layout_text::BottomMargin], l.UnRand, 0, 0.05, 0, 1, layout_help::BottomMargin,
+        real(form, y, kColumn, {"N.R.E", st[layout_text::BottomMargin], l.UnRand, 0, 0.05, kPositionMin, kPositionMax, layout_help::BottomMargin,
                                 layout_list::Margins});
         P_SeparatorRow(&form, y, kColumn);
     }
     font_select(form, y, l.Schrift, layout_help::Font);
     style_select(form, y, l.SchriftStil, layout_help::FontStyle);
-    real(form, y, kColumn, {"N.R.E", st[layout_text::FontSize], l.SchriftGrad, 8, 12, 6, 14, layout_help::FontSize,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::FontSize], l.SchriftGrad, 8, 12, vx::kPrintFontSizeMin, vx::kPrintFontSizeMax, layout_help::FontSize,
                             layout_list::FontSizes});
-    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::LineSpacing], l.Durchschuss, 0, 2, 0, 8,
+    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::LineSpacing], l.Durchschuss, 0, 2, kLeadingMin, vx::kPrintLeadingMax,
                                         layout_help::LineSpacing, layout_list::LineSpacings}),
                 f_PrintProfile() > 0);
 }
@@ -516,21 +526,21 @@ void PA_PrintLogo(TvxForm& form)
     // A file that holds no readable picture counts as missing.
     if (h <= 0) return;
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(layout_text::Distance)));
-    real(form, y, kColumn, {"N.R.E", f_LowerFirst(text1(layout_text::FromTopEdge)), l.LogoY, 0, 0.1, 0, 1, layout_help::LogoFromTop,
+    real(form, y, kColumn, {"N.R.E", f_LowerFirst(text1(layout_text::FromTopEdge)), l.LogoY, 0, 0.1, kPositionMin, kPositionMax, layout_help::LogoFromTop,
                             layout_list::LogoPositions});
     std::int32_t rowY = y;
     real(form, y, kColumn,
          {"N.R.E", f_LowerFirst(text1(l.LogoLiReRand.Code == 1 ? layout_text::FromLeftEdge : layout_text::FromRightEdge)),
-          l.LogoX, 0, 0.2, 0, 1, layout_help::LogoFromSide, layout_list::LogoPositions});
+          l.LogoX, 0, 0.2, kPositionMin, kPositionMax, layout_help::LogoFromSide, layout_list::LogoPositions});
     P_RowAlternative(&form, rowY, kColumn + 11,
                      {.Value = &l.LogoLiReRand, .InfoIds = {layout_help::LogoSide}},
                      {.Alternative1 = 1, .Alternative2 = 2, .Text = st[layout_text::LeftRight]});
     y = std::max(y, rowY);
     P_QuarterRow(y);
     P_LogoKeepAspect(w, h);
-    real(form, y, kColumn, {"N.R.E", st[layout_text::LogoWidth], l.LogoB, 0, 0.05, 0, 1, layout_help::LogoWidth,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::LogoWidth], l.LogoB, 0, 0.05, kPositionMin, kPositionMax, layout_help::LogoWidth,
                             layout_list::LogoPositions, P_OnLogoWidthChanged});
-    real(form, y, kColumn, {"N.R.E", st[layout_text::Height], l.LogoH, 0, 0.05, 0, 1, layout_help::LogoHeight,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::Height], l.LogoH, 0, 0.05, kPositionMin, kPositionMax, layout_help::LogoHeight,
                             layout_list::LogoPositions, P_OnLogoHeightChanged});
     P_SeparatorRow(&form, y, kColumn);
     P_RowCheck(&form, y, kColumn,
@@ -560,7 +570,7 @@ void PA_PrintFirKo(TvxForm& form)
     P_NextRow(y);
     if (!exists) return;
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(layout_text::Distance)));
-    real(form, y, kColumn, {"N.R.E", f_LowerFirst(text1(layout_text::FromTopEdge)), l.ObRandFirKo, 0, 0.05, 0, 1,
+    real(form, y, kColumn, {"N.R.E", f_LowerFirst(text1(layout_text::FromTopEdge)), l.ObRandFirKo, 0, 0.05, kPositionMin, kPositionMax,
                             layout_help::LetterheadFromTop, layout_list::Margins});
 }
 
@@ -575,11 +585,11 @@ void PA_PrintAddressPosition(TvxForm& form)
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(layout_text::AddressBlock)));
     P_QuarterRow(y);
     std::int32_t rowY = y;
-    real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.ObRandAdr, 0.03, 0.06, 0, 1, layout_help::AddressFromTop,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.ObRandAdr, 0.03, 0.06, kPositionMin, kPositionMax, layout_help::AddressFromTop,
                             layout_list::Positions});
     unit_label(form, rowY, layout_text::FromTopEdge);
     rowY = y;
-    real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.LiRandAdr, 0, 0.15, 0, 1, layout_help::AddressFromLeft,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.LiRandAdr, 0, 0.15, kPositionMin, kPositionMax, layout_help::AddressFromLeft,
                             layout_list::Positions});
     unit_label(form, rowY, layout_text::FromLeftEdgeAddress);
     P_SeparatorRow(&form, y, kColumn);
@@ -591,11 +601,11 @@ void PA_PrintAddressPosition(TvxForm& form)
     P_QuarterRow(y);
     const bool telephone = on(l.AdrTelDrucken);
     rowY = y;
-    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.AdrTelY, 0.03, 0.1, 0, 1,
+    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::Distance], l.AdrTelY, 0.03, 0.1, kPositionMin, kPositionMax,
                                         layout_help::PhoneLineFromTop, layout_list::Positions}), telephone);
     unit_label(form, rowY, layout_text::FromTopEdge, telephone);
     rowY = y;
-    set_enabled(real(form, y, kColumn, {"0.R.E", "", l.AdrTelX, 0.05, 0.12, 0, 1, layout_help::PhoneLineFromLeft,
+    set_enabled(real(form, y, kColumn, {"0.R.E", "", l.AdrTelX, 0.05, 0.12, kPositionMin, kPositionMax, layout_help::PhoneLineFromLeft,
                                         layout_list::PhoneLinePositions}), telephone);
     unit_label(form, rowY, layout_text::FromLeftEdgeAddress, telephone);
     P_SeparatorRow(&form, y, kColumn);
@@ -609,9 +619,9 @@ void PA_PrintAddressPosition(TvxForm& form)
     if (l.AdrSchrift.Text == "?") l.AdrSchrift = l.Schrift;
     font_select(form, y, l.AdrSchrift, layout_help::AddressFont);
     style_select(form, y, l.AdrSchriftStil, layout_help::AddressFontStyle);
-    real(form, y, kColumn, {"N.R.E", st[layout_text::FontSize], l.AdrSchriftGrad, 0, 24, 0, 48,
+    real(form, y, kColumn, {"N.R.E", st[layout_text::FontSize], l.AdrSchriftGrad, 0, 24, kFontSizeMin, kFontSizeMax,
                             layout_help::AddressFontSize, layout_list::FontSizes});
-    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::LineSpacing], l.AdrDurchschuss, 0, 10, 0, 100,
+    set_enabled(real(form, y, kColumn, {"N.R.E", st[layout_text::LineSpacing], l.AdrDurchschuss, 0, 10, kLeadingMin, kLeadingMax,
                                         layout_help::AddressLineSpacing, layout_list::LineSpacings}),
                 f_PrintProfile() > 0);
 }

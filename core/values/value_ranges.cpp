@@ -95,6 +95,7 @@ constexpr Row kRows[] = {
     {ClosedDamperZeta, {"ClosedDamperZeta", qNone, 0, 1000, 0}},
     {DiverterZeta, {"DiverterZeta", qNone, 0, 1000, 0}},
     {DiverterLoss, {"DiverterLoss", qPressure, 0, 1000, 0}},
+    {DiverterChartFlow, {"DiverterChartFlow", qVolumeFlow, 1, 500, 0}},
     {NozzleAngle, {"NozzleAngle", qAngle, 0, 180, 0}},
     {NozzleRatio, {"NozzleRatio", qNone, 0.1, 10, 0}},
     {FanVolumeFlow, {"FanVolumeFlow", qVolumeFlow, 0, 10000, 0}},
@@ -134,8 +135,13 @@ constexpr Row kRows[] = {
     {SootFireTemperature, {"SootFireTemperature", qTemperature, 274, 3273, 0}},
     {SootFireTime, {"SootFireTime", qTimeMin, 1, 360, 0}},
     {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
+    // Hotter than a soot fire's gas (1273 K), as the check's own page takes.
+    {SurfaceFlueGasTemperature, {"SurfaceFlueGasTemperature", qTemperature, 273, 1473, 0}},
     {OperatingPressureMax, {"OperatingPressureMax", qPressure, 0, 10000, 0}},
     {FontSize, {"FontSize", qFontSize, 0, 48, 0}},
+    {PrintLeading, {"PrintLeading", qFontSize, 0, 100, 0}},
+    // A sheet of paper is no larger than a metre on its side.
+    {PrintPosition, {"PrintPosition", qLength, 0, 1, 0}},
     // A flue gas or air colder than the coldest outside air the site page
     // takes (173 K) or hotter than the hottest flue gas a heat generator may
     // give, a pressure (difference to the outside air) beyond the air's own

@@ -85,6 +85,7 @@ enum class TRange : std::uint8_t {
     ClosedDamperZeta,    // 1      zeta of a closed damper
     DiverterZeta,        // 1      zeta of a draught diverter
     DiverterLoss,        // Pa     pressure loss of a draught diverter
+    DiverterChartFlow,   // m3/h   upper end of the flow axis of a diverter's chart (page only)
     NozzleAngle,         // degree cone angle of the outlet nozzle
     NozzleRatio,         // 1      hydraulic diameter at the nozzle's end to that at its start
     FanVolumeFlow,       // m3/h   limits of a fan's curve
@@ -120,9 +121,14 @@ enum class TRange : std::uint8_t {
     SootFireTemperature, // K
     SootFireTime,        // min    rise, duration and fall of the soot fire
     SootSurfaceCoefficient, // W/(m2 K) heat transfer at the inner and the outer surface
+    // The surface-temperature check of a wall beside a flue (its layers:
+    // ShellThickness and LayerConductivity).
+    SurfaceFlueGasTemperature, // K flue gas the check assumes
     // Settings.
     OperatingPressureMax, // Pa    largest operating pressure an expert admits
-    FontSize,            // pt     of the pages
+    FontSize,            // pt     of the pages, of a print layout's address block
+    PrintLeading,        // pt     extra line spacing of a print layout
+    PrintPosition,       // m      margins and positions of a print layout
     // States of a computed case.
     CaseTemperature,     // K
     CasePressure,        // Pa     pressures and pressure differences
@@ -139,6 +145,17 @@ enum class TRange : std::uint8_t {
 // FittingZeta).
 inline constexpr double kTransitionAngleMax = 90;
 inline constexpr double kTransitionZetaMagnitude = 100;
+
+// The surface-temperature check takes a flue part of up to a metre across
+// and a shell of up to 1 m2 K/W (inside ChimneySection and ShellResistance).
+inline constexpr double kSurfaceSectionMax = 1;
+inline constexpr double kSurfaceShellResistanceMax = 1;
+
+// A print layout's body text takes a narrower font size and leading than
+// its address block (inside FontSize and PrintLeading).
+inline constexpr double kPrintFontSizeMin = 6;
+inline constexpr double kPrintFontSizeMax = 14;
+inline constexpr double kPrintLeadingMax = 8;
 
 struct TValueRange {
     const char* Name;       // stable name, for protocols and tests

@@ -689,7 +689,8 @@ void classification_element(TvxForm& form, std::int32_t& y, std::int32_t x, TAKM
                   {.Layout = "N.R.E", .Caption = st[connector_text::TemperatureClass], .Value = &p.Tmax,
                    .InfoIds = {connector_help::TemperatureClass},
                    .OnCommit = P_ClearModuleResults1},
-                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273,
+                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = vx::range_min(vx::TRange::LayerMaxTemperature),
+                   .MaxValue = vx::range_max(vx::TRange::LayerMaxTemperature),
                    .ListIds = {f_TextId8150ByRule()}});
         if (!f_IsIndustrial()) {
             std::int32_t ly = top;

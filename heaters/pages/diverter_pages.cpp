@@ -270,7 +270,8 @@ void PA_WerzCurve(TvxForm& form)
     P_RowReal(&form, y, c,
               {.Layout = "N.R.E", .Caption = st[diverter_text::VolumeFlowUpTo], .Value = &max,
                .InfoIds = {diverter_help::VolumeFlowUpTo}, .OnCommit = P_WerzRefresh},
-              {.RangeLow = 10, .RangeHigh = 200, .MinValue = 1, .MaxValue = 500,
+              {.RangeLow = 10, .RangeHigh = 200, .MinValue = vx::range_min(vx::TRange::DiverterChartFlow),
+               .MaxValue = vx::range_max(vx::TRange::DiverterChartFlow),
                .ListIds = {diverter_list::DiagramLimits}});
     P_SeparatorRow(&form, y, c);
     const TRSS& r = EDaten.RSSE[w];

@@ -422,8 +422,8 @@ void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
                   {.Layout = "N.R.E", .Caption = st[flue_text::InnerCornerRadius], .Value = &q.EckenRadius,
                    .InfoIds = {flue_help::InnerCornerRadius},
                    .OnCommit = P_InvalidateResults},
-                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1,
-                   .ListIds = {flue_list::InnerCornerRadii}});
+                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = vx::range_min(vx::TRange::InnerCornerRadius),
+                   .MaxValue = vx::range_max(vx::TRange::InnerCornerRadius), .ListIds = {flue_list::InnerCornerRadii}});
         P_NextRow(y);
         TQuerschnittE copy = q;
         const double area = f_QArea(copy, true, true);

@@ -7,6 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 #include "heaters/pages/surface_sketch.h"
 #include "heaters/surface_temperature.h"
 #include "texts/captions/product_texts.h"
@@ -247,14 +248,15 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
                                    {.Layout = "0.4.4", .Caption = text1(surface_text::Thickness), .Value = &l.Dicke,
                                     .InfoIds = {surface_help::LayerThickness},
                                     .OnCommit = onChange},
-                                   {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1,
-                                    .ListIds = {ids.thicknesses}}))
+                                   {.RangeLow = lo, .RangeHigh = hi, .MinValue = vx::range_min(vx::TRange::ShellThickness),
+                                    .MaxValue = vx::range_max(vx::TRange::ShellThickness), .ListIds = {ids.thicknesses}}))
                 r->P_SetInputEnabled(hasMaterial);
             if (TMV* r = P_RowReal(&form, y, b + 28,
                                    {.Layout = "0.4.44", .Caption = text1(surface_text::ThermalConductivity),
                                     .Value = &l.Wlz, .InfoIds = {surface_help::LayerConductivity},
                                     .OnCommit = onChange},
-                                   {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000,
+                                   {.RangeLow = 0, .RangeHigh = 200, .MinValue = vx::range_min(vx::TRange::LayerConductivity),
+                                    .MaxValue = vx::range_max(vx::TRange::LayerConductivity),
                                     .ListIds = {ids.conductivities}}))
                 r->P_SetInputEnabled(hasMaterial);
             y = std::max({y, y1, y2});
@@ -279,14 +281,15 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
                                {.Layout = "N.R.E", .Caption = text1(surface_text::ThermalResistance),
                                 .Value = &shell.Wdw, .InfoIds = {surface_help::JacketThermalResistance},
                                 .OnCommit = onChange},
-                               {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 1,
+                               {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = vx::kSurfaceShellResistanceMax,
                                 .ListIds = {surface_list::JacketThermalResistances}}))
             r->P_SetInputEnabled(hasCode);
         if (TMV* r = P_RowReal(&form, y, b,
                                {.Layout = "N.R.E", .Caption = text1(surface_text::Thickness), .Value = &shell.Dicke,
                                 .InfoIds = {surface_help::JacketThickness},
                                 .OnCommit = onChange},
-                               {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1,
+                               {.RangeLow = lo, .RangeHigh = hi, .MinValue = vx::range_min(vx::TRange::ShellThickness),
+                                .MaxValue = vx::range_max(vx::TRange::ShellThickness),
                                 .ListIds = {surface_list::JacketThicknesses}}))
             r->P_SetInputEnabled(hasCode);
         P_SeparatorRow(&form, y, 1);
@@ -336,7 +339,8 @@ void PA_ObTOverview(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = st[surface_text::FlueGasTemperature], .Value = &o.Te,
                .InfoIds = {surface_help::FlueGasTemperature}},
-              {.RangeLow = 293, .RangeHigh = 1273, .MinValue = 273, .MaxValue = 1473,
+              {.RangeLow = 293, .RangeHigh = 1273, .MinValue = vx::range_min(vx::TRange::SurfaceFlueGasTemperature),
+               .MaxValue = vx::range_max(vx::TRange::SurfaceFlueGasTemperature),
                .ListIds = {surface_list::FlueGasTemperatures},
                .ListFilter = "A"});
     P_HalfRow(y);
@@ -407,13 +411,13 @@ void PA_ObTWall(TvxForm& form)
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 1, 1), .Value = &p.QS.QX,
                .InfoIds = {surface_help::FirstSide}},
-              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .ListIds = {surface_list::CatalogueSizes}});
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = vx::kSurfaceSectionMax, .ListIds = {surface_list::CatalogueSizes}});
     const int shape = p.QS.QForm.Code;
     if (shape == 2 || shape == 4 || shape == 111 || shape == 113 || shape == 131 || shape == 133)
         P_RowReal(&form, y, x,
                   {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 2, 1), .Value = &p.QS.QY,
                    .InfoIds = {surface_help::SecondSide}},
-                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1,
+                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = vx::kSurfaceSectionMax,
                    .ListIds = {surface_list::CatalogueSizes}});
     P_NextRow(y);
 

@@ -1,5 +1,6 @@
 #include "heaters/pages/surface_sketch.h"
 
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
@@ -49,7 +50,7 @@ std::vector<TPoint> ellipse_points(const TRect& r)
     const double rx = (r.Right - r.Left) / 2.0, ry = (r.Bottom - r.Top) / 2.0;
     constexpr int kSteps = 32;
     for (int i = 0; i < kSteps; ++i) {
-        const double t = 2 * 3.14159265358979 * i / kSteps;
+        const double t = 2 * vx::kPi * i / kSteps;
         pts.push_back({static_cast<int>(std::lround(cx + rx * std::cos(t))),
                        static_cast<int>(std::lround(cy + ry * std::sin(t)))});
     }
@@ -69,7 +70,7 @@ std::vector<TPoint> round_rect_points(const TRect& r, int rc)
                    {double(r.Left + rc), double(r.Top + rc), 180}};
     for (const auto& c : corners)
         for (int k = 0; k <= 4; ++k) {
-            const double t = (c.from + 22.5 * k) * 3.14159265358979 / 180;
+            const double t = (c.from + 22.5 * k) * vx::kPi / 180;
             pts.push_back({static_cast<int>(std::lround(c.cx + rc * std::cos(t))),
                            static_cast<int>(std::lround(c.cy + rc * std::sin(t)))});
         }

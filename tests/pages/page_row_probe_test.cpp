@@ -10,6 +10,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "heaters/pages/heater_pages_state.h"
+#include "print/engine/printer_selection.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
 
@@ -76,6 +77,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     constexpr std::int32_t kRoofHeightAndPitchGiven = 1423; // hs and a given, S and d computed
     constexpr std::int32_t kSwitchOn = 2;
     constexpr std::int32_t kHouseTypeOwnN50 = 8; // the house type whose air tightness is typed
+    constexpr std::int32_t kOwnAddressFont = 1;  // the address block has a font of its own
     struct Row {
         int page;
         TZahl* rec;
@@ -108,11 +110,18 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
         // on), the pages' font size.
         {page_id::FurtherLimitSettings, &CommonData1.GutachterMaxBetriebsdruck, TRange::OperatingPressureMax},
         {page_id::UserDataSettings, &UserCfg.BSchriftgrad, TRange::FontSize},
+        // The flue gas of the surface-temperature check, and the print
+        // layout's address block (its own font shown): its distance from
+        // the top edge of the sheet and its font size.
+        {page_id::SurfaceTemperature, &EDaten.ObTE.Te, TRange::SurfaceFlueGasTemperature},
+        {page_id::PrintAddressBlock, &f_PrintLayout().ObRandAdr, TRange::PrintPosition},
+        {page_id::PrintAddressBlock, &f_PrintLayout().AdrSchriftGrad, TRange::FontSize},
     };
     stove.UeWid.Art.Code = kTypedBend;
     network.LvbVLHaustyp.Code = kHouseTypeOwnN50;
     roof.calAuswahl.Code = kRoofHeightAndPitchGiven;
     CommonData1.GutachterModus.Code = kSwitchOn;
+    f_PrintLayout().AdrSchriftIdSchrift.Code = kOwnAddressFont;
     vx::test::TRowProbe probe(j);
     for (const Row& r : rows) {
         j.open(r.page, 1);
@@ -128,7 +137,7 @@ TEST_F(PageRowProbe, HostileTextIsRefusedWithItsRangeOrTakenWithinIt)
     std::string faults;
     for (const std::string& f : probe.Faults) faults += f + "\n";
     EXPECT_TRUE(probe.Faults.empty()) << faults;
-    EXPECT_EQ(probe.Tried + probe.Locked, 16 * 12) << "ten hostile texts and two beyond the range into each row";
+    EXPECT_EQ(probe.Tried + probe.Locked, 19 * 12) << "ten hostile texts and two beyond the range into each row";
     EXPECT_EQ(probe.Locked, 0) << "rows F4 does not release: " << testing::PrintToString(probe.LockedRows);
     EXPECT_GT(probe.Refused, 0);
     RecordProperty("typed", probe.Tried);

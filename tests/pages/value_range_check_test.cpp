@@ -161,6 +161,8 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
         {"a building of 2 km", []() -> TZahl& { return EDaten.SBauhoehe; }, 2000, "2000 m 0 m", "T357"},
         {"a chimney wall rated at 5000 K", []() -> TZahl& { return EDaten.AKManE[1].Tmax; }, 5000,
          "4727 \xB0" "C 0 \xB0" "C", "T2370"},
+        {"a surface check's flue gas at 2000 K", []() -> TZahl& { return EDaten.ObTE.Te; }, 2000,
+         "1727 \xB0" "C 0 \xB0" "C", "T63"},
         // The boiler and the stove, the stove now with a fan, on one chimney
         // with its air led beside it: their operating pressure is checked
         // against what the project's settings admit.
@@ -694,6 +696,8 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"chimney wall's rated temperature", []() -> TZahl& { return EDaten.AKManE[1].Tmax; },
          TRange::LayerMaxTemperature, false},
         {"building height", []() -> TZahl& { return EDaten.SBauhoehe; }, TRange::BuildingHeight, false},
+        {"surface check's flue gas", []() -> TZahl& { return EDaten.ObTE.Te; }, TRange::SurfaceFlueGasTemperature,
+         false},
         {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
         {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
         {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},

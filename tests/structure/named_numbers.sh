@@ -106,10 +106,8 @@ offset='[-+][[:space:]]*273(\.0*)?([^0-9.]|$)|(^|[^0-9.A-Za-z_])273(\.0*)?[[:spa
 # shellcheck disable=SC2046 # the folders are separate words
 program_code 'core/units/units\.h' "$offset" $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/celsius zero written out where core\/units\/units.h names it (vx::kCelsiusZero): /' | grep . && bad=1
-# heaters/pages/surface_sketch.cpp is another line of work's file this round;
-# it leaves the exclusion when its sketch takes vx::kPi.
 # shellcheck disable=SC2046 # the folders are separate words
-program_code 'core/numbers/numeric\.h|heaters/pages/surface_sketch\.cpp' '(^|[^0-9.])3\.1415' \
+program_code 'core/numbers/numeric\.h' '(^|[^0-9.])3\.1415' \
     $(echo "$folders" | sed 's/ tools.*//') |
     sed 's/^/pi written out where core\/numbers\/numeric.h names it (vx::kPi): /' | grep . && bad=1
 row_lists='pages/site_pages.cpp modules/pages/soot_fire_pages.cpp print/layout_pages.cpp
