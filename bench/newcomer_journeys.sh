@@ -254,7 +254,7 @@ journey_own() {
     next_step
     shot heater_page
     keys F2    # the category list
-    at 312 93 # "Oel-Geblaesebrenner"
+    at 312 73 # "Oel-Geblaesebrenner"
     keys Return
     shot category_oil_fan_burner
     at 377 96 # "Typ (Fabrikat)": the name of the boiler, typed
@@ -264,7 +264,7 @@ journey_own() {
     shot type_name_kept_and_note
     shown "^ *(Information)$" && keys Return
     at 218 142 # "Daten": the detail values
-    at 426 105 # Nennwaermeleistung
+    at 214 66 # Nennwaermeleistung, on the data window
     keys ctrl+a
     typed 35
     keys Tab
@@ -277,7 +277,7 @@ journey_own() {
     typed 41 # the released value is typed over, not behind
     shot heat_input_typed_after_release
     keys Tab
-    at 427 264 # "Foerderdruck": 30 Pa of the burner fan
+    at 214 226 # "Foerderdruck": 30 Pa of the burner fan
     keys F1    # its help: draught or positive pressure, and how
     shot draught_row_help
     keys Escape
@@ -302,7 +302,7 @@ journey_own() {
     shown "^ *(Information)$" && keys Return
     shot own_type_name_and_values_kept
     at 218 142 # "Daten": the flue-gas temperature the check asked for
-    value 475 236 160
+    value 214 198 160
     shot flue_gas_temperature
     keys Escape
     next_step # the connecting piece
@@ -453,41 +453,46 @@ two_chimney_and_result() {
     next_step # the chimney's product page
     if [ "${1:-}" = double_wall ]; then
         choose 356 20 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
-        choose 372 45 Wosk
-        choose 372 65 "WS 600"
-        value 213 103 150 # "Durchmesser"
+        choose 372 65 Wosk
+        choose 372 85 "WS 600"
+        value 213 123 150 # "Durchmesser"
         shot chimney_double_wall
     else
-        choose 372 64 "$(say Allg Gener)"
-        choose 372 83 "$(say Kunststoff Plastic)"
+        choose 372 84 "$(say Allg Gener)"
+        choose 372 103 "$(say Kunststoff Plastic)"
         shot chimney_plastic_liner
-        value 213 121 130 # "Durchmesser"
-        value 213 292 200 # the shaft's "Seitenlaenge"
+        value 213 141 130 # "Durchmesser"
+        value 213 312 200 # the shaft's "Seitenlaenge"
         shot chimney_liner_in_shaft
     fi
     next_step # the chimney's geometry: one section for the strand
-    value 213 45 8 # "Hoehe (H)"
+    value 213 65 8 # "Hoehe (H)"
     shot chimney_height
     keys F8
     sleep 2
     shot first_result
     show_check
-    shot input_check
-    # The room of two fan boilers in positive pressure needs a supply-air
-    # device. One click on the line (chosen already) leads to the room's
-    # supply-air row; Return answers the message that says the finding.
-    in_window "$CHECK" 327 67
-    keys Return
-    wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
-    sleep 2
-    shot supply_air_row
-    keys F2
-    typed "$(say Zuluftv Supply-air\ f)"
-    keys Return
-    shot supply_air_fan
-    keys Escape
-    keys F8
-    sleep 2
+    if shown "$CHECK"; then
+        shot input_check
+        # Where the check asks for it: the room of two fan boilers in
+        # positive pressure needs a supply-air device. One click on the line
+        # (chosen already) leads to the room's supply-air row; Return
+        # answers the message that says the finding.
+        in_window "$CHECK" 327 67
+        keys Return
+        wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
+        sleep 2
+        shot supply_air_row
+        keys F2
+        typed "$(say Zuluftv Supply-air\ f)"
+        keys Return
+        shot supply_air_fan
+        keys Escape
+        keys F8
+        sleep 2
+    else
+        echo "$journey: the first result is valid, the check asks for nothing"
+    fi
     shot result
     window_corner "$RESULTS" && xdotool mousemove $((WX + 275)) $((WY + 297)) click 5 click 5 click 5 click 5 click 5 click 5
     sleep 1
@@ -604,11 +609,13 @@ journey_pellet() {
     in_window "$CHECK" 396 67 # one click on the line, chosen already
     shot check_line_jump_message
     keys Return
-    keys space # the switch the message names
+    # The switch the message names, its tick taken away by a click: a space
+    # typed after the message does not reach it.
+    at 201 20
     shot air_inlet_rows
-    at 632 198 # where the inlet lies: around the flue outlet
+    at 371 162 # where the inlet lies: around the flue outlet
     keys F2 Up Return
-    value 475 235 200 # its diameter
+    value 214 200 200 # its diameter
     shot concentric_air_inlet
     keys Escape
     keys F8
@@ -751,12 +758,12 @@ journey_liner_flat_roof() {
     next_step
     at 376 57
     keys F2
-    at 312 93 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
+    at 312 73 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
     keys Return
     choose 376 75 "$(say Allg Gener)"
     at 376 95
     keys F2
-    at 317 182 # the 35 kW boiler, fourth line of the type list
+    at 317 162 # the 35 kW boiler, fourth line of the type list
     keys Return
     shot oil_boiler_35_kw
     next_step # the connecting piece as proposed
