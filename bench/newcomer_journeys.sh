@@ -254,7 +254,7 @@ journey_own() {
     next_step
     shot heater_page
     keys F2    # the category list
-    at 312 73 # "Oel-Geblaesebrenner"
+    at 312 94 # "Oel-Geblaesebrenner"
     keys Return
     shot category_oil_fan_burner
     at 377 96 # "Typ (Fabrikat)": the name of the boiler, typed
@@ -758,7 +758,7 @@ journey_liner_flat_roof() {
     next_step
     at 376 57
     keys F2
-    at 312 73 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
+    at 312 94 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
     keys Return
     choose 376 75 "$(say Allg Gener)"
     at 376 95
