@@ -123,16 +123,15 @@ stacked_windows() {
 # The client corner of the uppermost shown window whose title matches
 # (grep -E), into WX and WY; false where none is shown.
 window_corner() { # pattern [pattern it must not match]
-    local line id place rest
+    local id place size rest
     WX=""
     WY=""
-    while read -r id place rest; do
+    while read -r id place size rest; do
         echo "$rest" | grep -Eq "$1" || continue
         [ -z "${2:-}" ] || ! echo "$rest" | grep -Eq "$2" || continue
         [ "$((id))" != "$((main))" ] || continue
-        WX=${place%%,*}
-        place=${place#*,}
-        WY=${place%% *}
+        WX=${place%,*}
+        WY=${place#*,}
         return 0
     done < <(stacked_windows)
     return 1
@@ -549,7 +548,7 @@ journey_two_own() {
     shot heater_sets_of_two
     keys F6 # "Zuordnen": the ticks of the heat generators sharing the set
     shot assignment_ticks
-    at 207 76 # the tick of heat generator 2, removed
+    at 52 39 # the tick of heat generator 2 on the window "Zuordnen", removed
     shot own_set_for_the_second
     keys Escape
     shot two_heater_sets
