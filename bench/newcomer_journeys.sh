@@ -197,12 +197,12 @@ journey_begin() {
     [ -n "$main" ] || { echo "no main window"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$main")"
     if [ "$language" = en ]; then
-        in_window "$START_PAGE" 244 8 # the British flag, first beside the German one
+        in_window "$START_PAGE" 246 28 # the British flag, first beside the German one
         wait_for 20 visible "^ *New project$" || echo "$journey: the start page did not turn English"
         sleep 3
     fi
     shot start_page
-    in_window "$START_PAGE" 240 162 # "Neues Projekt" on the start page
+    in_window "$START_PAGE" 243 183 # "Neues Projekt" on the start page
     shot new_project
 }
 journey_end() {
