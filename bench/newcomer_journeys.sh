@@ -37,11 +37,14 @@
 # a supply-air fan, F8: a valid result (positive pressure, wet).
 # Journey "two_own": the same strand, the second appliance's tick removed on
 # the assignment page (F6) so that it gets data of its own: a wood stove.
-# The places clicked are offsets from the main window's corner on a
-# 1600 x 1000 screen (the windows open at the same place each start); a
-# list entry is found as a user finds it, by typing its first letters into
-# the opened list.
-# Needs xvfb-run, xdotool, openbox (optional, NO_WM=1 without) and
+# The places clicked on a page, a result or an input check window are
+# offsets from that window's own client corner, which the window system
+# tells as the user sees the window: where the program or the window
+# manager places its windows does not move the clicks. Only the workflow
+# arrow is clicked from the main window's corner. A list entry is found as
+# a user finds it, by typing its first letters into the opened list.
+# Needs xvfb-run, xdotool, xwininfo, xprop, openbox with xmessage as its
+# probe (optional, NO_WM=1 without) and
 # bench_screen_grab (built with the benchmarks).
 set -e
 if [ "${1:-}" != --on-display ]; then
@@ -60,9 +63,33 @@ fi
 
 if [ -z "${NO_WM:-}" ] && command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
-    sleep 1
+    wm_pid=$!
+    # Framed: a probe window carries the frame the manager drew around it. A
+    # probe mapped while the manager still starts may stay unframed: a fresh
+    # one is mapped until one is.
+    framed=""
+    for _ in $(seq 1 10); do
+        xmessage -geometry +10+10 -name journey_probe probe >/dev/null 2>&1 &
+        probe=$!
+        for _ in $(seq 1 20); do
+            w=$(xdotool search --onlyvisible --classname journey_probe 2>/dev/null | head -n 1)
+            if [ -n "$w" ] && xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then framed=1; break; fi
+            sleep 0.1
+        done
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [ -n "$framed" ] && break
+        kill -0 "$wm_pid" 2>/dev/null || break
+    done
+    [ -n "$framed" ] || echo "the window manager framed no window: the journeys run unframed"
 fi
 . "$(dirname "$0")/window_day_start.sh"
+# The corner of a window's client area on the screen and its size, as the
+# window system tells them: "x,y wxh".
+window_place() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x "," y " " w "x" h }'
+}
 step=0
 shot() { # name: the screen after a step, numbered
     step=$((step + 1))
@@ -70,20 +97,76 @@ shot() { # name: the screen after a step, numbered
     file=$(printf "%s/%s_%02d_%s" "$out" "$journey" "$step" "$1")
     "$grab" "$file.png"
     for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        echo "\"$(xdotool getwindowname "$w")\""
+        echo "\"$(xdotool getwindowname "$w")\" $(window_place "$w")"
     done >"$file.txt"
     echo "$journey step $step: $1"
 }
-bar_at() { # x y: a click at this offset from the main window's corner
+click_at() { # x y: a click at this place on the screen
     clicks=$((clicks + 1))
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+    xdotool mousemove "$1" "$2" click 1
     sleep 1.5
 }
-# The pages stand below the main window's key rows, 25 px lower than the
-# offsets below were first measured at (before the windows were placed
-# again once the window manager told their frames).
-PAGE_DY=${PAGE_DY:-25}
-at() { bar_at "$1" $(($2 + PAGE_DY)); } # x y: a click on the page
+bar_at() { click_at $((X + $1)) $((Y + $2)); } # x y: from the main window's client corner
+# The windows from the uppermost down (as the window manager stacks them)
+# that are shown, each as "id x,y wxh title".
+stacked_windows() {
+    local id place ids
+    ids=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*' | tac)
+    # Without a window manager there is no stacking list: the shown windows.
+    [ -n "$ids" ] || ids=$(xdotool search --onlyvisible --name . 2>/dev/null)
+    for id in $ids; do
+        xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
+        place=$(window_place "$id")
+        echo "$id $place $(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+# The client corner of the uppermost shown window whose title matches
+# (grep -E), into WX and WY; false where none is shown.
+window_corner() { # pattern [pattern it must not match]
+    local id place size rest
+    WX=""
+    WY=""
+    while read -r id place size rest; do
+        echo "$rest" | grep -Eq "$1" || continue
+        [ -z "${2:-}" ] || ! echo "$rest" | grep -Eq "$2" || continue
+        [ "$((id))" != "$((main))" ] || continue
+        WX=${place%,*}
+        WY=${place#*,}
+        return 0
+    done < <(stacked_windows)
+    return 1
+}
+# x y: a click at this offset from the client corner of the uppermost shown
+# window whose title matches, wherever the window manager placed it.
+in_window() { # pattern x y
+    if window_corner "$1"; then
+        click_at $((WX + $2)) $((WY + $3))
+    else
+        echo "$journey: no window \"$1\" to click in"
+    fi
+}
+# The page: the uppermost window other than the main one, the graphics and
+# the result and input check windows that stand beside the pages.
+BESIDE_PAGES='^ *(Grafik|Graphics?)$|Ergebnisse|Results|Eingabepr|Input check'
+at() { # x y: a click at this offset from the page's client corner
+    if window_corner . "$BESIDE_PAGES"; then
+        click_at $((WX + $1)) $((WY + $2))
+    else
+        echo "$journey: no page to click on"
+    fi
+}
+RESULTS='(Ergebnisse|Results)'
+CHECK='(Eingabepr|Input check)'
+START_PAGE='^ *(Neues Projekt|New project)$'
+# "Eingabepruefung anzeigen" / "Show the input check" on a result that is
+# not valid: the button stands further left in English (its label is
+# shorter), and a line higher where the result has fewer rows above it.
+show_check() {
+    for p in "242 184" "206 184" "242 164" "206 164"; do
+        shown "$CHECK" && break
+        in_window "$RESULTS" $p
+    done
+}
 keys() { presses=$((presses + $#)); xdotool key --delay 80 "$@"; sleep 1; }
 typed() { presses=$((presses + ${#1})); xdotool type --delay 60 "$1"; sleep 1; }
 shown() { visible "$1" >/dev/null; }
@@ -110,17 +193,16 @@ journey_begin() {
     sleep 2
     xdotool key Return # the privacy notice
     sleep 2
-    local main
     main=$(visible "vorbex" | head -n 1)
     [ -n "$main" ] || { echo "no main window"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$main")"
     if [ "$language" = en ]; then
-        bar_at 445 203 # the British flag, first beside the German one
+        in_window "$START_PAGE" 246 28 # the British flag, first beside the German one
         wait_for 20 visible "^ *New project$" || echo "$journey: the start page did not turn English"
         sleep 3
     fi
     shot start_page
-    bar_at 441 357 # "Neues Projekt" on the start page
+    in_window "$START_PAGE" 243 183 # "Neues Projekt" on the start page
     shot new_project
 }
 journey_end() {
@@ -137,11 +219,11 @@ next_step() { bar_at 158 72; } # the workflow's "next" arrow
 # site page with the place typed: city.
 outside_air_at() {
     next_step
-    at 371 423 # "Verbrennungsluft": from outside
+    at 371 311 # "Verbrennungsluft": from outside
     keys F2 Down Return
     shot concept_room_sealed
     next_step
-    at 356 198
+    at 356 86
     typed "$1"
     keys Return
 }
@@ -164,24 +246,24 @@ journey_own() {
     next_step
     shot concept
     next_step
-    at 356 197 # "Standort": the place list follows the typed name
+    at 356 85 # "Standort": the place list follows the typed name
     typed Freiburg
     keys Return
     shot site_freiburg
     next_step
     shot heater_page
     keys F2    # the category list
-    at 312 205 # "Oel-Geblaesebrenner"
+    at 312 94 # "Oel-Geblaesebrenner"
     keys Return
     shot category_oil_fan_burner
-    at 377 208 # "Typ (Fabrikat)": the name of the boiler, typed
+    at 377 96 # "Typ (Fabrikat)": the name of the boiler, typed
     typed "Blue 35"
     shot type_name_typed
     keys Tab # taken: the note says where a type is chosen
     shot type_name_kept_and_note
     shown "^ *(Information)$" && keys Return
-    at 218 254 # "Daten": the detail values
-    at 426 217 # Nennwaermeleistung
+    at 218 142 # "Daten": the detail values
+    at 214 66 # Nennwaermeleistung, on the data window
     keys ctrl+a
     typed 35
     keys Tab
@@ -194,7 +276,7 @@ journey_own() {
     typed 41 # the released value is typed over, not behind
     shot heat_input_typed_after_release
     keys Tab
-    at 427 376 # "Foerderdruck": 30 Pa of the burner fan
+    at 214 226 # "Foerderdruck": 30 Pa of the burner fan
     keys F1    # its help: draught or positive pressure, and how
     shot draught_row_help
     keys Escape
@@ -205,48 +287,42 @@ journey_own() {
     keys Escape
     keys F8 # compute: the input check first
     shot check_after_first_compute
-    for p in "467 321" "431 321" "467 301" "431 301"; do
-        shown "(Eingabepr|Input check)" && break
-        bar_at $p
-    done
+    show_check
     shot input_check
-    bar_at 621 204 # one click on the first line: a type from the list
+    in_window "$CHECK" 396 67 # one click on the first line: a type from the list
     shot check_line_jump_message
     keys Return
     shot check_line_landed_on_the_type
     # As the line says: the maker "Allgemein" / "Generic", then the type
     # "Eigenes Geraet" / "Own appliance"; the name and the values stay.
-    choose 376 187 "$(say Allg Gener)"
+    choose 376 75 "$(say Allg Gener)"
     shot maker_generic_name_kept
-    choose 376 207 "$(say Eigenes Own)"
+    choose 376 95 "$(say Eigenes Own)"
     shown "^ *(Information)$" && keys Return
     shot own_type_name_and_values_kept
-    at 218 254 # "Daten": the flue-gas temperature the check asked for
-    value 475 348 160
+    at 218 142 # "Daten": the flue-gas temperature the check asked for
+    value 214 198 160
     shot flue_gas_temperature
     keys Escape
     next_step # the connecting piece
     shot connecting_piece_product
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
     next_step # the chimney: a stainless liner in the brick shaft
-    choose 371 197 "$(say Allg Gener)"
-    choose 371 216 "$(say "Edelstahl ein" "Single-wall st")"
-    value 214 254 150 # "Durchmesser" of the liner, as wide as the outlet
-    value 214 424 200 # "Seitenlaenge" of the brick shaft
+    choose 371 85 "$(say Allg Gener)"
+    choose 371 104 "$(say "Edelstahl ein" "Single-wall st")"
+    value 214 142 150 # "Durchmesser" of the liner, as wide as the outlet
+    value 214 312 200 # "Seitenlaenge" of the brick shaft
     shot stainless_liner_in_brick_shaft
     next_step
-    value 214 178 12
+    value 214 66 12
     keys F8
     sleep 2
     shot second_compute
-    for p in "467 321" "431 321" "467 301" "431 301"; do
-        shown "(Eingabepr|Input check)" && break
-        bar_at $p
-    done
+    show_check
     shot input_check_again
-    bar_at 621 204 # the appliance's flue outlet, which the catalogue gave no type
+    in_window "$CHECK" 396 67 # the appliance's flue outlet, which the catalogue gave no type
     shot outlet_line_jump_message
     keys Return
     typed 150 # into the field the line leads to
@@ -262,15 +338,15 @@ journey_wood() {
     journey_begin wood
     next_step
     next_step
-    at 356 198
+    at 356 86
     typed Hamburg
     keys Return
     shot site_hamburg
     next_step
-    choose 376 169 "$(say Feststoff Solid)"
+    choose 376 57 "$(say Feststoff Solid)"
     shot category_solid_fuel
-    choose 376 187 "$(say Allg Gener)"
-    at 376 207
+    choose 376 75 "$(say Allg Gener)"
+    at 376 95
     keys F2
     shot type_list_of_solid_fuel
     typed "$(say "Kaminofen 8" "Wood stove 8")"
@@ -279,9 +355,9 @@ journey_wood() {
     next_step
     shot connecting_piece_classes
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
-    at 356 138 # "Widerstaende": F2 opens its window, the first row's
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
+    at 356 26 # "Widerstaende": F2 opens its window, the first row's
     keys F2    # number field takes the keys
     wait_for 10 visible "(Widerst|Resistances)" || echo "$journey: no resistance window"
     sleep 1
@@ -295,12 +371,12 @@ journey_wood() {
     shot two_bends_of_90_degrees
     keys Escape
     next_step
-    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
-    choose 371 178 Wosk
-    choose 371 197 "WS 600"
+    choose 356 19 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 66 Wosk
+    choose 371 85 "WS 600"
     shot double_wall_chimney
     next_step
-    value 214 178 6
+    value 214 66 6
     keys F8
     sleep 2
     shot result
@@ -312,25 +388,25 @@ journey_condensing() {
     outside_air_at Stuttgart
     shot site_stuttgart
     next_step
-    choose 376 187 "$(say Allg Gener)"
-    choose 376 207 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 95 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
     shot boiler_chosen
     next_step
     shot concentric_connecting_piece
     # The page proposes an outer pipe of 84 mm around the 80 mm flue (a gap
     # of 2 mm); the boiler's connecting piece is an 80/125 system.
-    value 214 415 125
+    value 214 303 125
     shot concentric_outer_pipe_125
     next_step
-    value 214 203 1
+    value 214 91 1
     next_step
-    choose 371 197 "$(say Allg Gener)"
-    choose 371 216 "$(say Kunststoff Plastic)"
-    value 214 254 80
-    value 214 424 200
+    choose 371 85 "$(say Allg Gener)"
+    choose 371 104 "$(say Kunststoff Plastic)"
+    value 214 142 80
+    value 214 312 200
     shot plastic_liner_in_shaft
     next_step
-    value 214 178 14
+    value 214 66 14
     keys F8
     sleep 2
     shot result
@@ -339,9 +415,9 @@ journey_condensing() {
 
 # A row of an overview of data sets (its letters at the left), clicked, and
 # its window button, which opens the data page of that set.
-set_row() { # y: the row's offset from the main window's corner
-    bar_at 81 "$1"
-    bar_at 143 "$1"
+set_row() { # y: the row's offset from the overview page's corner
+    at 81 "$1"
+    at 143 "$1"
 }
 # The connecting pieces of two appliances on one strand: their own pieces
 # (one set "12" or one each), the piece between the junctions and the piece
@@ -353,15 +429,15 @@ two_connecting_pieces() { # rows of the overview, top to bottom
     shot connecting_piece_products
     for r in "$@"; do
         set_row "$r"
-        value 298 235 130 # "Durchmesser"
+        value 214 123 130 # "Durchmesser"
         keys Escape
     done
     shot connecting_piece_products_130
     next_step # the overview of their geometries
     for r in "$@"; do
         set_row "$r"
-        value 298 185 1 # "Hoehe (H)"
-        value 298 203 "$(num 1,5)" # "Laenge (L)"
+        value 214 73 1 # "Hoehe (H)"
+        value 214 91 "$(num 1,5)" # "Laenge (L)"
         keys Escape
     done
     shot connecting_piece_geometries
@@ -375,51 +451,56 @@ two_connecting_pieces() { # rows of the overview, top to bottom
 two_chimney_and_result() {
     next_step # the chimney's product page
     if [ "${1:-}" = double_wall ]; then
-        choose 356 111 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
-        choose 372 157 Wosk
-        choose 372 177 "WS 600"
-        value 213 215 150 # "Durchmesser"
+        choose 356 20 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+        choose 372 65 Wosk
+        choose 372 85 "WS 600"
+        value 213 123 150 # "Durchmesser"
         shot chimney_double_wall
     else
-        choose 372 176 "$(say Allg Gener)"
-        choose 372 195 "$(say Kunststoff Plastic)"
+        choose 372 84 "$(say Allg Gener)"
+        choose 372 103 "$(say Kunststoff Plastic)"
         shot chimney_plastic_liner
-        value 213 233 130 # "Durchmesser"
-        value 213 404 200 # the shaft's "Seitenlaenge"
+        value 213 141 130 # "Durchmesser"
+        value 213 312 200 # the shaft's "Seitenlaenge"
         shot chimney_liner_in_shaft
     fi
     next_step # the chimney's geometry: one section for the strand
-    value 213 157 8 # "Hoehe (H)"
+    value 213 65 8 # "Hoehe (H)"
     shot chimney_height
     keys F8
     sleep 2
     shot first_result
-    if shown "(Eingabepr|Input check)"; then :; else bar_at 467 321; fi # "Eingabepruefung anzeigen"
-    shot input_check
-    # The room of two fan boilers in positive pressure needs a supply-air
-    # device. One click on the line (chosen already) leads to the room's
-    # supply-air row; Return answers the message that says the finding.
-    bar_at 552 204
-    keys Return
-    wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
-    sleep 2
-    shot supply_air_row
-    keys F2
-    typed "$(say Zuluftv Supply-air\ f)"
-    keys Return
-    shot supply_air_fan
-    keys Escape
-    keys F8
-    sleep 2
+    show_check
+    if shown "$CHECK"; then
+        shot input_check
+        # Where the check asks for it: the room of two fan boilers in
+        # positive pressure needs a supply-air device. One click on the line
+        # (chosen already) leads to the room's supply-air row; Return
+        # answers the message that says the finding.
+        in_window "$CHECK" 327 67
+        keys Return
+        wait_for 20 visible "^ *(Verbund|Network) 1" || echo "$journey: the check line led to no room page"
+        sleep 2
+        shot supply_air_row
+        keys F2
+        typed "$(say Zuluftv Supply-air\ f)"
+        keys Return
+        shot supply_air_fan
+        keys Escape
+        keys F8
+        sleep 2
+    else
+        echo "$journey: the first result is valid, the check asks for nothing"
+    fi
     shot result
-    xdotool mousemove $((X + 500)) $((Y + 450)) click 5 click 5 click 5 click 5 click 5 click 5
+    window_corner "$RESULTS" && xdotool mousemove $((WX + 275)) $((WY + 297)) click 5 click 5 click 5 click 5 click 5 click 5
     sleep 1
     shot result_below
     # What the check still finds, where the result is not valid.
     if [ "${1:-}" = double_wall ]; then
-        xdotool mousemove $((X + 500)) $((Y + 450)) click 4 click 4 click 4 click 4 click 4 click 4
+        window_corner "$RESULTS" && xdotool mousemove $((WX + 275)) $((WY + 297)) click 4 click 4 click 4 click 4 click 4 click 4
         sleep 1
-        bar_at 467 321 # "Eingabepruefung anzeigen"
+        show_check
         shot input_check_after
     fi
 }
@@ -430,21 +511,21 @@ journey_two() {
     shot concept
     # "Feuerstaetten am Strang 1" / "Heat generators on inlet 1": the
     # second appliance joins the first one's strand.
-    choose 372 205 2
+    choose 372 93 2
     shot two_on_one_strand
     next_step
-    at 356 197
+    at 356 85
     typed Kassel
     keys Return
     shot site_kassel
     next_step # the overview of the heat-generator data sets: one, "12"
     shot heater_sets_of_two
-    set_row 193
-    choose 460 168 "$(say Allg Gener)"
-    choose 460 187 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    set_row 56
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 94 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
     shot boilers_chosen
     keys Escape
-    two_connecting_pieces 200 276 352
+    two_connecting_pieces 63 139 215
     two_chimney_and_result
     journey_end
 }
@@ -458,32 +539,32 @@ journey_two() {
 journey_two_own() {
     journey_begin two_own
     next_step
-    choose 372 205 2
+    choose 372 93 2
     next_step
-    at 356 197
+    at 356 85
     typed Kassel
     keys Return
     next_step
     shot heater_sets_of_two
     keys F6 # "Zuordnen": the ticks of the heat generators sharing the set
     shot assignment_ticks
-    bar_at 207 213 # the tick of heat generator 2, removed
+    at 52 39 # the tick of heat generator 2 on the window "Zuordnen", removed
     shot own_set_for_the_second
     keys Escape
     shot two_heater_sets
-    set_row 266 # the set "1": the gas boiler
-    choose 460 168 "$(say Allg Gener)"
-    choose 460 187 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
+    set_row 129 # the set "1": the gas boiler
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 94 "$(say "Gas-Brennwertkessel 24" "Gas condensing boiler 24")"
     shot boiler_chosen
     keys Escape
-    set_row 193 # the set "2": the wood stove, under solid fuel
-    choose 460 149 "$(say Feststoff Solid)"
-    choose 460 168 "$(say Allg Gener)"
-    choose 460 187 "$(say "Kaminofen 8" "Wood stove 8")"
+    set_row 56 # the set "2": the wood stove, under solid fuel
+    choose 376 56 "$(say Feststoff Solid)"
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 94 "$(say "Kaminofen 8" "Wood stove 8")"
     shot wood_stove_chosen
     keys Escape
     shot two_different_appliances
-    two_connecting_pieces 200 276 352
+    two_connecting_pieces 63 139 215
     two_chimney_and_result double_wall
     journey_end
 }
@@ -501,43 +582,39 @@ journey_pellet() {
     outside_air_at Rosenheim
     shot site_rosenheim
     next_step
-    choose 376 169 "$(say Pelletk "Pellet boiler")"
-    choose 376 187 "$(say Allg Gener)"
-    choose 376 207 "$(say "Pelletkessel 15" "Pellet boiler 15")"
+    choose 376 57 "$(say Pelletk "Pellet boiler")"
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 95 "$(say "Pelletkessel 15" "Pellet boiler 15")"
     shot pellet_boiler_chosen
     next_step # the concentric connecting piece: its outer pipe
-    value 214 376 200
+    value 214 264 200
     shot concentric_outer_pipe_200
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
     shot connecting_piece_geometry
     next_step # the chimney: a double-wall liner in a shaft
-    choose 371 197 "$(say Allg Gener)"
-    choose 371 216 "$(say "Edelstahl doppel" "Double-wall st")"
-    value 214 424 250 # the shaft's "Seitenlaenge": room for the air
+    choose 371 85 "$(say Allg Gener)"
+    choose 371 104 "$(say "Edelstahl doppel" "Double-wall st")"
+    value 214 312 250 # the shaft's "Seitenlaenge": room for the air
     shot double_wall_liner_in_shaft
     next_step
-    value 214 178 9
+    value 214 66 9
     keys F8
     sleep 2
     shot first_result
-    # "Eingabepruefung anzeigen" / "Show the input check": the result
-    # window stands at one of two places (after how the windows were placed
-    # before), the button one line higher in English.
-    for p in "467 321" "431 321" "467 301" "431 301"; do
-        shown "(Eingabepr|Input check)" && break
-        bar_at $p
-    done
+    show_check # "Eingabepruefung anzeigen" / "Show the input check"
     shot input_check
-    bar_at 621 204 # one click on the line, chosen already
+    in_window "$CHECK" 396 67 # one click on the line, chosen already
     shot check_line_jump_message
     keys Return
-    keys space # the switch the message names
+    # The switch the message names, its tick taken away by a click: a space
+    # typed after the message does not reach it.
+    at 201 20
     shot air_inlet_rows
-    at 632 310 # where the inlet lies: around the flue outlet
+    at 371 162 # where the inlet lies: around the flue outlet
     keys F2 Up Return
-    value 475 347 200 # its diameter
+    value 214 200 200 # its diameter
     shot concentric_air_inlet
     keys Escape
     keys F8
@@ -557,31 +634,31 @@ journey_flat_roof() {
     journey_begin flat_roof
     next_step
     next_step
-    at 356 198
+    at 356 86
     typed Leipzig
     keys Return
     shot site_leipzig
     next_step
-    choose 376 169 "$(say Gas-Geb "Gas forced")"
-    choose 376 187 "$(say Allg Gener)"
-    choose 376 207 "$(say "Gas-Heizkessel mit Gebl" "Gas boiler with fan burner 30")"
+    choose 376 57 "$(say Gas-Geb "Gas forced")"
+    choose 376 75 "$(say Allg Gener)"
+    choose 376 95 "$(say "Gas-Heizkessel mit Gebl" "Gas boiler with fan burner 30")"
     shot fan_burner_boiler
     next_step # the connecting piece as proposed
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
     next_step # the chimney: single-wall masonry
-    choose 356 131 "$(say "Schornstein ein" "Single-wall ch")"
-    choose 371 177 "$(say Allg Gener)"
-    choose 371 196 "$(say Gemauert Masonry)"
-    value 214 234 180 # "Seitenlaenge"
+    choose 356 19 "$(say "Schornstein ein" "Single-wall ch")"
+    choose 371 65 "$(say Allg Gener)"
+    choose 371 84 "$(say Gemauert Masonry)"
+    value 214 122 180 # "Seitenlaenge"
     shot masonry_chimney
     next_step
-    value 214 178 12
+    value 214 66 12
     next_step # the junction
     next_step # the building and the chimney's shares
-    value 250 131 11 # "Gebaeudehoehe (B)", lower than the chimney
-    value 250 244 8 # "Anteil im Freien": about 1 m above the flat roof
+    value 250 19 11 # "Gebaeudehoehe (B)", lower than the chimney
+    value 250 132 8 # "Anteil im Freien": about 1 m above the flat roof
     shot building_shares
     next_step # the outlet, its first row active
     keys F1 # the outlet's help: where a flat roof is answered
@@ -589,12 +666,9 @@ journey_flat_roof() {
     keys Escape
     keys F8
     sleep 2
-    for p in "467 321" "431 321" "467 301" "431 301"; do
-        shown "(Eingabepr|Input check)" && break
-        bar_at $p
-    done
+    show_check
     shot input_check
-    bar_at 621 204 # one click on the building's line
+    in_window "$CHECK" 396 67 # one click on the building's line
     shot check_line_jump_message
     keys Return
     typed 12 # the height the message names, into the field it leads to
@@ -616,17 +690,17 @@ journey_industrial() {
     journey_begin industrial
     next_step
     shot concept
-    choose 371 365 "$(say Indu Indu)" # "Abgasanlage": an industrial installation
+    choose 371 253 "$(say Indu Indu)" # "Abgasanlage": an industrial installation
     shot concept_industrial
     next_step
-    at 356 198
+    at 356 86
     typed Duisburg
     keys Return
     shot site_duisburg
     next_step
-    choose 376 169 "$(say Gas-Geb "Gas forced")"
-    choose 376 187 "$(say Allg Gener)"
-    at 376 207
+    choose 376 57 "$(say Gas-Geb "Gas forced")"
+    choose 376 75 "$(say Allg Gener)"
+    at 376 95
     keys F2
     typed "$(say "Gas-Heizkessel mit Gebl" "Gas boiler with fan burner")"
     keys Down Down Return # the 60 kW line, two below the first
@@ -634,23 +708,23 @@ journey_industrial() {
     next_step
     shot connecting_piece
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
     shot connecting_piece_geometry
     next_step
     shot chimney_product
-    choose 356 131 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
-    choose 371 178 Wosk
-    choose 371 197 "WS 600"
+    choose 356 19 "$(say "Abgasleitung doppel" "Double-wall flue pipe,")"
+    choose 371 66 Wosk
+    choose 371 85 "WS 600"
     shot double_wall_chimney
     next_step
-    value 214 178 10
+    value 214 66 10
     shot chimney_height
     next_step # the junction
     shot junction
     next_step # the building: as high as the chimney, as its page says
-    value 250 131 10 # "Gebaeudehoehe (B)"
-    value 250 244 20 # "Anteil im Freien": 2 m above the flat roof
+    value 250 19 10 # "Gebaeudehoehe (B)"
+    value 250 132 20 # "Anteil im Freien": 2 m above the flat roof
     shot building_shares
     next_step # the outlet
     shot outlet
@@ -676,26 +750,26 @@ journey_liner_flat_roof() {
     next_step
     shot concept
     next_step
-    at 356 198
+    at 356 86
     typed Freiburg
     keys Return
     shot site_freiburg
     next_step
-    at 376 169
+    at 376 57
     keys F2
-    at 312 205 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
+    at 312 94 # "Oel-Geblaesebrenner" / "Oil forced-draught burner"
     keys Return
-    choose 376 187 "$(say Allg Gener)"
-    at 376 207
+    choose 376 75 "$(say Allg Gener)"
+    at 376 95
     keys F2
-    at 317 294 # the 35 kW boiler, fourth line of the type list
+    at 317 162 # the 35 kW boiler, fourth line of the type list
     keys Return
     shot oil_boiler_35_kw
     next_step # the connecting piece as proposed
     next_step
-    value 214 185 1
-    value 214 203 "$(num 1,5)"
-    at 356 138 # "Widerstaende": F2 opens its window
+    value 214 73 1
+    value 214 91 "$(num 1,5)"
+    at 356 26 # "Widerstaende": F2 opens its window
     keys F2
     wait_for 10 visible "(Widerst|Resistances)" || echo "$journey: no resistance window"
     sleep 1
@@ -709,22 +783,22 @@ journey_liner_flat_roof() {
     shot one_bend_of_45_degrees
     keys Escape
     next_step # the chimney: a liner in the existing shaft, as the page proposes
-    choose 371 197 "$(say Allg Gener)"
-    choose 371 216 "$(say "Edelstahl ein" "Single-wall st")"
-    value 214 254 130 # "Durchmesser" of the liner
-    value 214 424 200 # "Seitenlaenge" of the brick shaft
+    choose 371 85 "$(say Allg Gener)"
+    choose 371 104 "$(say "Edelstahl ein" "Single-wall st")"
+    value 214 142 130 # "Durchmesser" of the liner
+    value 214 312 200 # "Seitenlaenge" of the brick shaft
     shot stainless_liner_in_brick_shaft
     next_step
-    value 214 178 12
+    value 214 66 12
     next_step # the junction
     shot junction
     next_step # the building, as high as its page asks
-    value 250 131 12 # "Gebaeudehoehe (B)"
-    value 250 301 8 # "Anteil im Freien": about 1 m above the flat roof
+    value 250 19 12 # "Gebaeudehoehe (B)"
+    value 250 189 8 # "Anteil im Freien": about 1 m above the flat roof
     shot building_shares
     next_step # the outlet: at least 40 cm above the roof surface, as F1 on "Hoehe ueber First" says
     shot outlet
-    at 250 512 # "Winddruck an der Muendung" / "Wind pressure at the outlet"
+    at 250 400 # "Winddruck an der Muendung" / "Wind pressure at the outlet"
     keys F1
     shot wind_pressure_help
     keys Escape # the help window has the keys: F1 there does not close it
