@@ -924,4 +924,27 @@ INSTANTIATE_TEST_SUITE_P(
                          false}),
     installation_name);
 
+// The own-appliance line leaves most fields empty: a setting the user made
+// before choosing it stays, for each way the fan was set.
+TEST_F(GenericCataloguePage, AnOwnApplianceKeepsTheFanSettingMadeBefore)
+{
+    for (const std::int32_t fan : {1, 2}) {
+        SCOPED_TRACE(fan);
+        TWerzE& w = EDaten.WerzE[CurrentWerz];
+        w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 10, ""};
+        w.Brennstoff = TAuswahl{'A', 0, 10, ""};
+        w.Typ = TAuswahl{'A', 0, 0, ""};
+        typed(w.QN[2], 35);
+        typed(w.PW[2], 50);
+        w.MitGeblaese.Code = fan;
+        P_GotoPage(page_id::Heater, false, true);
+        choose(*row(&w.Hersteller), kGenericMaker);
+        P_GotoPage(page_id::Heater, false, true);
+        choose(*row(&w.Typ), kOwnApplianceType + 10);
+        EXPECT_EQ(w.MitGeblaese.Code, fan);
+        EXPECT_DOUBLE_EQ(w.PW[2].Value, 50.0);
+        EXPECT_DOUBLE_EQ(w.QN[2].Value, 35.0);
+    }
+}
+
 } // namespace catalogue_products_test
