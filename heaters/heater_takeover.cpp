@@ -181,7 +181,10 @@ void P_SyncWerzData(int w, bool refresh)
     if (!vx::valid_heater_number(w)) return;
     TWerzE& E = EDaten.WerzE[w];
     TWerzE& H = EDaten.WerzH[w];
-    if (!f_WerzHasMakerType(w)) {
+    // An own appliance takes nothing from the buffer: its line gave no
+    // value, and a refresh would put the empty buffer in place of the heat
+    // input and efficiency the program derived.
+    if (!f_WerzIsCatalogueAppliance(w)) {
         for (TString* s : {&E.PortalOrdner, &E.PortalFilter, &E.PortalPfadListe, &E.PortalJpgURL}) s->Text.clear();
         return;
     }

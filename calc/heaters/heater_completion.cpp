@@ -214,7 +214,7 @@ bool vx::project_condensing_operation()
 double f_CatalogueLoadRatio(int w, int l)
 {
     if (!vx::valid_heater_number(w) || !valid_l(l)) return 1.0;
-    if (!f_WerzSizedByQN(w) || !f_WerzHasMakerType(w)) return 1.0;
+    if (!f_WerzSizedByQN(w) || !f_WerzIsCatalogueAppliance(w)) return 1.0;
     const double q1 = EDaten.WerzH[w].QN[1].Value, q2 = EDaten.WerzH[w].QN[2].Value;
     if (f_RealEQ(q2 - q1, 0.0)) return 1.0;
     return (EDaten.WerzE[w].QN[l].Value - q1) / (q2 - q1);
@@ -230,7 +230,7 @@ void P_DeriveHeatInput(int w, int l)
     }
     if (!automatic(we.QF[l])) return;
     double QF;
-    if (f_WerzHasMakerType(w)) {
+    if (f_WerzIsCatalogueAppliance(w)) {
         const TWerzE& h = EDaten.WerzH[w];
         QF = h.QF[1].Value + f_CatalogueLoadRatio(w, l) * (h.QF[2].Value - h.QF[1].Value);
     } else {
@@ -321,7 +321,7 @@ void P_DeriveFlueGasTemperature(int w, int l, bool catalogue)
 
 bool f_HeaterSteamCapable(int w)
 {
-    if (!vx::valid_heater_number(w) || f_WerzHasMakerType(w)) return false;
+    if (!vx::valid_heater_number(w) || f_WerzIsCatalogueAppliance(w)) return false;
     switch (EDaten.WerzE[w].Kategorie.Code) {
     case 10: case 20: case 50: case 60: case 65: case 70: case 71: case 75: case 100: return true;
     default: return false;
@@ -493,7 +493,7 @@ void P_CompleteHeaterData(int w)
         we.KategorieVorwahl.State = kStateComputed;
         we.Kategorie.Code = 70;
     }
-    const bool catalogue = f_WerzHasMakerType(w);
+    const bool catalogue = f_WerzIsCatalogueAppliance(w);
     // An emission sheet's efficiency kept as its percentage (a project saved
     // while the catalogue's figure was taken over unconverted) is a fraction.
     if (f_RealGT(we.BIVEta.Value, 2.0)) we.BIVEta.Value *= 0.01;

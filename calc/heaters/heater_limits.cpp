@@ -24,7 +24,7 @@ const TWerzE& E(int w) { return EDaten.WerzE[w]; }
 const TWerzE& H(int w) { return EDaten.WerzH[w]; }
 int group(int w) { return E(w).Kategorie.Code / 10; }
 bool raised() { return vx::gHeaterLimitSettings.RaisedLimitsCustomer; }
-bool catalogue(int w) { return f_WerzHasMakerType(w); }
+bool catalogue(int w) { return f_WerzIsCatalogueAppliance(w); }
 // The nominal-load row of an appliance with a minimal load is bounded below
 // by the catalogue's minimal load.
 bool nominal_row_with_min_load(int w, int l) { return l == 2 && f_HeaterHasMinLoad(w); }

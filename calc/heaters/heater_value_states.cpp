@@ -64,7 +64,7 @@ void P_ClearHeaterValueFlag1(int w)
 void P_ResetDerivedHeaterValues()
 {
     for (int w = 1; w <= 30; ++w) {
-        if (f_WerzHasMakerType(w)) continue;
+        if (f_WerzIsCatalogueAppliance(w)) continue;
         TWerzE& e = EDaten.WerzE[w];
         if (!(f_WerzSizedByQN(w) && f_WerzSizedByQF(w))) {
             for (int l = 1; l <= 2; ++l)

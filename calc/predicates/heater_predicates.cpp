@@ -44,6 +44,10 @@ bool all_sets(P p)
 
 bool f_WerzIsC10BW(int w) { return kat(w) == 71; }
 bool f_WerzHasMakerType(int w) { return werz(w, 'E').Hersteller.Code >= 1 && werz(w, 'E').Typ.Code >= 1; }
+bool f_WerzIsCatalogueAppliance(int w)
+{
+    return f_WerzHasMakerType(w) && !f_IsOwnApplianceType(werz(w, 'E').Typ.Code);
+}
 bool f_WerzIsOpenFireplace(int w) { return kat(w) == 80; }
 bool f_WerzIsGrundofen(int w) { return kat(w) == 91; }
 bool f_WerzIsEngine(int w, char src) { return vx::valid_heater_number(w) && kat(w, src) % 10 == 6; }
@@ -82,7 +86,7 @@ namespace {
 bool sized_by(int w, const TAuswahlCode& disp, double catalogueValue)
 {
     if (disp.Code != 2 || kat(w) == 100) return false;
-    if (f_WerzHasMakerType(w) && (f_IsUndefined(catalogueValue) || !f_RealGT(catalogueValue, 0.0))) return false;
+    if (f_WerzIsCatalogueAppliance(w) && (f_IsUndefined(catalogueValue) || !f_RealGT(catalogueValue, 0.0))) return false;
     return true;
 }
 } // namespace

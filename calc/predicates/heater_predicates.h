@@ -18,6 +18,19 @@
 // Single heat generator.
 bool f_WerzIsC10BW(int w);
 bool f_WerzHasMakerType(int w);
+// The type line of an appliance the catalogue does not know ("own
+// appliance"): every block of the generic maker holds it under this number
+// plus the block's category (categories 0..99). It gives no value, so the
+// values the user typed stay.
+inline constexpr std::int32_t kOwnApplianceType = 9000;
+inline constexpr bool f_IsOwnApplianceType(std::int32_t typeCode)
+{
+    return typeCode >= kOwnApplianceType && typeCode < kOwnApplianceType + 100;
+}
+// Maker and type chosen, and the type a catalogue line with its values: the
+// own appliance has maker and type but its values are the user's and
+// follow as for an appliance without a type.
+bool f_WerzIsCatalogueAppliance(int w);
 bool f_WerzIsOpenFireplace(int w);
 bool f_WerzIsGrundofen(int w);
 bool f_WerzIsEngine(int w, char src = 'E');

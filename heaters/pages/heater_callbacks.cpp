@@ -157,7 +157,16 @@ void adopt_own_appliance(int n)
     std::vector<TValueRef> list;
     P_WerzFieldList(n, list);
     const std::ptrdiff_t distance = f_RecordDistance(EDaten.WerzE[n], EDaten.WerzH[n]);
-    for (const TValueRef& r : list) P_AdoptByKind(r, distance, false, true);
+    // A field the line leaves empty (a number without a value, a setting
+    // coded -1) states nothing about the appliance: what the user set there
+    // (the efficiency, the fan) stays as a field the line marks not given.
+    constexpr std::int32_t kNotGiven = 512;
+    for (const TValueRef& r : list) {
+        const TValueRef b = f_ValueRefShifted(r, distance);
+        if (const auto* z = std::get_if<TZahl*>(&b); z && f_IsUndefined((*z)->Value)) (*z)->State = kNotGiven;
+        if (const auto* c = std::get_if<TAuswahlCode*>(&b); c && (*c)->Code < 0) (*c)->State = kNotGiven;
+        P_AdoptByKind(r, distance, false, true);
+    }
     // The values are the user's from here on: a flue-gas temperature he has
     // not typed stays the placeholder of an empty heat generator (0 degC),
     // which the data page would show as a measured 0 degC. It becomes the

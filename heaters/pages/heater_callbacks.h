@@ -3,6 +3,7 @@
 // bind: each runs after its row was committed, keeps the dependent fields of
 // the current heat generator (CurrentWerz) consistent and marks the results
 // invalid.
+#include "calc/predicates/heater_predicates.h"
 #include "heaters/heaters_service.h"
 
 #include <string>
@@ -12,16 +13,6 @@ struct TRowSelectArgs;
 
 // The module results and the result flags of all heat generators are void.
 void P_WerzResultsInvalid();
-// The type line of an appliance the catalogue does not know ("own
-// appliance"): every block of the generic maker holds it under this number
-// plus the block's category (categories 0..99). It gives no value, so the
-// values the user typed stay.
-inline constexpr std::int32_t kOwnApplianceType = 9000;
-inline constexpr bool f_IsOwnApplianceType(std::int32_t typeCode)
-{
-    return typeCode >= kOwnApplianceType && typeCode < kOwnApplianceType + 100;
-}
-
 // The types are in the lists of their makers; an appliance the lists do not
 // know is the generic maker's own-appliance line (message 96328).
 inline constexpr std::int64_t kMeldChooseMakerFirst = 96328;

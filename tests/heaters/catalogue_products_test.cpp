@@ -2,6 +2,7 @@
 // them: compiled into a program folder, each block through the indexed
 // reader, each line taken over into a project as its selection row does it,
 // and whole installations built only from catalogue products computed.
+#include "calc/heaters/heater_completion.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -923,5 +924,51 @@ INSTANTIATE_TEST_SUITE_P(
         InstallationCase{"wood stove 8 kW, masonry chimney", 200551, 2, 3, 36000, 0.15, 1, 30002, 0.15, 11, false,
                          false}),
     installation_name);
+
+// The own-appliance line leaves most fields empty. What was set before it
+// was chosen stays: the typed values, the fan (ticked or not), the draught
+// turned to positive pressure, and the heat input and efficiency the program
+// derived from the typed output, which the page completes again after the
+// choice (emptied, the efficiency showed nothing and the heat input 0 kW).
+TEST_F(GenericCataloguePage, AnOwnApplianceKeepsWhatWasSetBeforeItWasChosen)
+{
+    struct Case {
+        int category;
+        std::int32_t fan;
+        double output;  // kW
+        bool positive;  // the draught turned to positive pressure (F5)
+    };
+    for (const Case c : {Case{10, 2, 35.0, false}, Case{10, 2, 35.0, true}, Case{10, 1, 24.0, false},
+                         Case{20, 2, 18.0, true}}) {
+        SCOPED_TRACE(testing::Message() << "category " << c.category << " fan " << c.fan << " positive " << c.positive);
+        TWerzE& w = EDaten.WerzE[CurrentWerz];
+        w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, c.category, ""};
+        w.Brennstoff = TAuswahl{'A', 0, c.category, ""};
+        w.Hersteller = TAuswahl{'A', 0, 0, ""};
+        w.Typ = TAuswahl{'A', 0, 0, ""};
+        typed(w.QN[2], c.output);
+        typed(w.PW[2], 50);
+        typed(w.PWX[2], 50);
+        w.MitGeblaese.Code = c.fan;
+        P_CompleteHeaterData(CurrentWerz);
+        const double input = w.QF[2].Value, efficiency = w.Eta[2].Value;
+        ASSERT_GT(input, c.output);
+        P_GotoPage(page_id::Heater, false, true);
+        w.PWXFak.Code = 1;
+        if (c.positive) P_NegatePWXFak();
+        const double draught = w.PW[2].Value;
+        const std::int32_t sign = w.PWXFak.Code;
+        choose(*row(&w.Hersteller), kGenericMaker);
+        P_GotoPage(page_id::Heater, false, true);
+        choose(*row(&w.Typ), kOwnApplianceType + c.category);
+        P_GotoPage(page_id::Heater, false, true);
+        EXPECT_EQ(w.MitGeblaese.Code, c.fan);
+        EXPECT_DOUBLE_EQ(w.QN[2].Value, c.output);
+        EXPECT_DOUBLE_EQ(w.PW[2].Value, draught);
+        EXPECT_EQ(w.PWXFak.Code, sign);
+        EXPECT_DOUBLE_EQ(w.QF[2].Value, input);
+        EXPECT_DOUBLE_EQ(w.Eta[2].Value, efficiency);
+    }
+}
 
 } // namespace catalogue_products_test
