@@ -612,7 +612,9 @@ void operating_mode_hints()
 {
     std::string hints;
     P_ModeHintTexts(hints);
-    if (!hints.empty()) P_ShowInfoText(actions_help::OperatingModeHints, hints);
+    // The hints are the text of the window under its own heading, each
+    // hint a paragraph of its own; the window's title stays free of them.
+    if (!hints.empty()) P_ShowInfoText(actions_help::OperatingModeHints, "", hints);
 }
 
 // Updates come with the packages of the system: nothing is downloaded or

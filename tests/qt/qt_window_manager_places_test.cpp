@@ -115,4 +115,51 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
     EXPECT_EQ(run_program("window_places", std::move(steps)), 0);
 }
 
+// F8 again and again, as a user presses it after each correction: the input
+// check looked at in between, then the heat generator's pages opened from
+// the overview (the flue outlet's page stacked over the heat generator's,
+// beside whose wide row names the result window gives way), or F8 on the
+// result page itself. The result window stands inside the main window's
+// width every time, and where it stood the first time whenever it is
+// called over the same pages.
+TEST_F(XvfbWindowManagerProgram, TheResultWindowStaysOverTheProgramOnEveryF8)
+{
+    std::vector<TStep> steps = opening_steps();
+    struct TRound {
+        std::vector<int> open; // the pages opened before F8, the last one in view
+        QRect frame;
+    };
+    const std::vector<int> site = {page_id::Check, page_id::Site};
+    const std::vector<int> outlet = {page_id::Check, page_id::HeaterAssignment, page_id::Heater,
+                                     page_id::HeaterAuxiliary};
+    std::vector<TRound> rounds = {{site, {}}, {outlet, {}}, {outlet, {}}, {{}, {}}, {outlet, {}}};
+    for (std::size_t n = 0; n < rounds.size(); ++n) {
+        TRound& r = rounds[n];
+        const std::string name = "f8_" + std::to_string(n + 1);
+        int before = page_id::Results;
+        for (const int page : r.open) {
+            steps.push_back({name + "_open_" + std::to_string(page),
+                             [before, n] { return n == 0 && before == page_id::Results ? idle() : on_page(before); },
+                             [page] { P_GotoPage(static_cast<std::uint8_t>(page)); }});
+            before = page;
+        }
+        steps.push_back({name + "_key", [before] { return on_page(before); }, [] { post_key(Qt::Key_F8); }});
+        steps.push_back({name + "_calc_message", [] { return meld_waiting() || on_page(page_id::Results); },
+                         answer_messages});
+        steps.push_back({name, [] { return on_page(page_id::Results); },
+                         [&r, n] {
+                             r.frame = view(FormTable[fkErg0])->frameGeometry();
+                             const QRect mainFrame = view(vx::gMainForm.HauptForm.get())->frameGeometry();
+                             EXPECT_GE(r.frame.left(), mainFrame.left()) << "F8 number " << n + 1;
+                             EXPECT_LE(r.frame.right(), mainFrame.right()) << "F8 number " << n + 1;
+                         }});
+    }
+    steps.push_back({"end", [] { return idle(); },
+                     [] { QCoreApplication::postEvent(view(main_form()), new QCloseEvent); }});
+    append_end_refusing_save(steps);
+    EXPECT_EQ(run_program("result_window_f8", std::move(steps)), 0);
+    for (const std::size_t i : {2, 3, 4})
+        EXPECT_EQ(rounds[i].frame, rounds[1].frame) << "F8 number " << i + 1 << " moved the result window";
+}
+
 } // namespace

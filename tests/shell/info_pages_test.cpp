@@ -1,7 +1,10 @@
 // The about page, the approval search with its list and its code expanders,
 // and the topic guide: rows as tables over the recording backend, the list
 // fills on fixture lists.
+#include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
+#include "shell/shell_service.h"
+#include "texts/table/markup.h"
 #include "shell/approvals/approval_search.h"
 #include "shell/help/info_pages.h"
 #include "shell/window/list_targets.h"
@@ -1014,3 +1017,35 @@ TEST_F(WithProgramData, HeatGeneratorPopUpShowsNumbersAsTheProgramWritesThem)
 }
 
 } // namespace
+
+// The main window's button for the operating mode's hints: each hint stands
+// as a paragraph of its own under the window's heading; the title line
+// carries none of them and no separator marks or placeholders show.
+TEST_F(WithProgramData, OperatingModeHintsStandAsParagraphsUnderTheirHeading)
+{
+    // A heat generator of category 100 brings the single-occupancy hint,
+    // and every list of hints ends with the closing one.
+    EDaten.WerzE[1].Kategorie.Code = 100;
+    P_AktiviereAktion(action_code::OperatingModeHints);
+    ASSERT_TRUE(vx::gHelpWindow.Form->Visible());
+    const std::string text = help_text();
+    EXPECT_NE(text.find("Hinweise zur Betriebsweise"), std::string::npos) << text;
+    std::vector<std::string> hints;
+    for (const long long id : {100106LL, 100999LL}) {
+        // The hint's wording up to its first value.
+        std::string hint = f_MeldText(id);
+        hint = hint.substr(0, hint.find("%%"));
+        P_NormalizeText(hint, 1);
+        while (!hint.empty() && hint.back() == ' ') hint.pop_back();
+        hints.push_back(hint.substr(0, 20));
+    }
+    // Each hint on a line of its own, in their order, a blank line between.
+    const std::size_t first = text.find("\n" + hints[0]), second = text.find("\n\n" + hints[1]);
+    EXPECT_NE(first, std::string::npos) << hints[0] << " missing in\n" << text;
+    EXPECT_NE(second, std::string::npos) << hints[1] << " missing in\n" << text;
+    EXPECT_LT(first, second) << text;
+    EXPECT_EQ(text.find("//"), std::string::npos) << text;
+    EXPECT_EQ(text.find("%%"), std::string::npos) << text;
+    EXPECT_EQ(text.find(f_Text2(st[1386])), std::string::npos) << "no text for the button\n" << text;
+    EXPECT_EQ(vx::gHelpWindow.Form->TitleLabel.Caption().find("//"), std::string::npos);
+}

@@ -103,8 +103,11 @@ constexpr int kAboveAreaFoot = 40;
 // starts right of the widest name and a few characters of the fields beside
 // the names, or where the screen leaves no room for that right of the
 // names alone, or on a screen too narrow for that as far right as the
-// screen allows.
-void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
+// screen allows. A result form (the result, check, print and settings
+// windows the commands open) goes no further right than the main window's
+// right edge: it stays over the program rather than beside it, and pressing
+// F8 from a deeper page does not carry it off the program.
+void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame, const TMainRect& main)
 {
     const bool stacked = (f.FormKind >= fkDat1 && f.FormKind <= fkErg1);
     if (!stacked || f.PageNo == 0) return;
@@ -131,7 +134,10 @@ void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
     constexpr int kGap = 8;
     const int natural = f.TargetLeft - frame.Left;
     if (namesRight == 0 || std::max(namesRight, fieldsRight) + kGap <= natural) return;
-    const int screenRight = gForms.Metrics.ScreenWidth - frame.Right;
+    const bool resultForm = f.FormKind == fkErg0 || f.FormKind == fkErg1;
+    const int screenRight = resultForm && main.Width > 0
+                                ? std::min(gForms.Metrics.ScreenWidth - frame.Right, main.Left + main.Width)
+                                : gForms.Metrics.ScreenWidth - frame.Right;
     const int withFields = std::max(namesRight, fieldsRight) + kGap + frame.Left;
     if (fieldsRight > 0 && screenRight - withFields >= w) {
         f.TargetLeft = withFields;
@@ -516,7 +522,7 @@ void TvxForm::Ausrichten()
     } else {
         withSize = place_by_kind(*this, main, frame, belowMain);
     }
-    clear_row_names_below(*this, withSize, frame);
+    clear_row_names_below(*this, withSize, frame, main);
     keep_on_screen(*this, withSize, frame, main, belowMain);
     apply_targets(withSize);
     if (gForms.StartingUp) process_messages(); // keeps the splash window drawn
