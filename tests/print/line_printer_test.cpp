@@ -195,6 +195,22 @@ TEST_F(LinePrinter, ARowsLabelWiderThanItsColumnLeavesTheValuesInTheirColumns)
     }
 }
 
+// A text broken to a column of so many characters, in the lines expected.
+struct TBreakCase {
+    const char* text;
+    int chars; // the width in characters
+    std::vector<std::string> lines;
+};
+
+void expect_breaks(const std::vector<TBreakCase>& cases)
+{
+    constexpr int kChar = 20; // px a character on the recording canvas
+    for (const TBreakCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(f_BreakToWidth(c.text, c.chars * kChar), c.lines);
+    }
+}
+
 // A word wider than the label column is broken where a German engineer
 // hyphenates it: after a hyphen of its own, else before the head of the
 // compound, the longer head first ("Verbrennungsluft-" / "massenstrom", not
@@ -203,12 +219,7 @@ TEST_F(LinePrinter, ARowsLabelWiderThanItsColumnLeavesTheValuesInTheirColumns)
 TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
 {
     start_drawing();
-    constexpr int kChar = 20; // px a character on the recording canvas
-    struct Case {
-        const char* text;
-        int chars; // the width in characters
-        std::vector<std::string> lines;
-    } const cases[] = {
+    expect_breaks({
         {"Verbrennungsluftmassenstrom", 20, {"Verbrennungsluft-", "massenstrom"}},
         {"Verbrennungsluftvolumenstrom", 20, {"Verbrennungsluft-", "volumenstrom"}},
         {"Str\xF6mungssicherheitskoeffizient", 25, {"Str\xF6mungssicherheits-", "koeffizient"}},
@@ -218,11 +229,7 @@ TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
         {"Verbrennungsluftmassenstrom", 13, {"Verbrennungs-", "luft-", "massenstrom"}},
         {"Druckxxxxxxxxxxxxxxxxxxx", 20, {"Druckxxxxxxxxxxxxxxxxxxx"}},
         {"Qwertzuiopasdfghjklyxcvbnm", 20, {"Qwertzuiopasdfghjklyxcvbnm"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(f_BreakToWidth(c.text, c.chars * kChar), c.lines);
-    }
+    });
 }
 
 // A number keeps its unit on its line: "16.5" at a line's end over "Pa" at
@@ -231,23 +238,14 @@ TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
 TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
 {
     start_drawing();
-    constexpr int kChar = 20; // px a character on the recording canvas
-    struct Case {
-        const char* text;
-        int chars; // the width in characters
-        std::vector<std::string> lines;
-    } const cases[] = {
+    expect_breaks({
         {"a positive pressure of 16.5 Pa at nominal", 28, {"a positive pressure of", "16.5 Pa at nominal"}},
         {"F\xF6rderdruck von 16,5 Pa bei", 22, {"F\xF6rderdruck von", "16,5 Pa bei"}},
         {"volume flow 41 m\xB3/h, its map", 14, {"volume flow", "41 m\xB3/h, its", "map"}},
         {"at -6.3 Pa and 20 \xB0" "C", 8, {"at", "-6.3 Pa", "and", "20 \xB0" "C"}},
         {"heat generators 1, 2 and 3", 17, {"heat generators", "1, 2 and 3"}},
         {"cases 1 2 3 4", 9, {"cases 1 2", "3 4"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(f_BreakToWidth(c.text, c.chars * kChar), c.lines);
-    }
+    });
 }
 
 // A value of words wider than the rest of the line goes on in lines of its
