@@ -84,6 +84,13 @@ void P_VEVKennlinienDiagram(TDiagRec& diagram, int k);
 // The switch follows the fitting of node 1, then the dependent fields.
 void P_ToggleAccessorySwitch();
 
+// The outlet proof after the 2010 rules (chimney/outlet_rules.cpp): whether
+// it uses the roof triangle of its roof-geometry page and the gable width,
+// and the caption of the gable width's row.
+bool f_RoofTriangleUsed();
+bool f_GableWidthUsed();
+std::string P_RoofClassText();
+
 // The chimney pages (chimney/pages/page_services.cpp).
 void P_ChimneyGeoInfoText(int a, std::string& out);
 void P_ChimneyProductInfoText(int a, std::string& out);

@@ -97,6 +97,13 @@ bool f_AnyOldOutletCase()
     return any && !f_OtherFuelBelow1MW() && !f_SolidFuelFrom1MW() && !f_LargeHeatInput();
 }
 
+bool f_RoofTriangleUsed()
+{
+    return rules_rec().BImSchV_2010.Code == 2 && f_BImSchVProofActive() && f_AnyOldOutletCase();
+}
+
+bool f_GableWidthUsed() { return f_RoofTriangleUsed() && f_OutletCaseE(); }
+
 double f_RidgeRise(double x)
 {
     const double g = rules_rec().Giebelbreite.Value;

@@ -28,6 +28,11 @@ bool f_LargeHeatInput();
 bool f_SolidFuelFrom1MW();
 bool f_OtherFuelBelow1MW();
 bool f_AnyOldOutletCase();
+// The 2010 rules' proof is shown and printed with its cases: the roof
+// triangle of its roof-geometry page is given, and the gable width where
+// the roof is flat or pitched up to 20 degrees at 1 MW or more.
+bool f_RoofTriangleUsed();
+bool f_GableWidthUsed();
 // m: rise of a roof of pitch x (degrees) over half the gable width.
 double f_RidgeRise(double x);
 double f_RidgeRiseActual(); // m

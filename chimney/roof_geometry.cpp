@@ -4,6 +4,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/values/value_ranges.h"
 
 #include <cmath>
 
@@ -115,6 +116,11 @@ void P_TakeOverRoofGeometry()
     const double hs = b.calHoehe.Value, S = b.calSenk.Value, d = b.calWaag.Value, a = b.calNeig.Value;
     if (undef(hs) || undef(S) || undef(d) || undef(a)) return;
     if (!f_RealGT(hs, 0) || !f_RealGT(S, 0) || !f_RealGT(d, 0)) return;
+    // A triangle a damaged file brought (a pitch of 1E308 degrees has no
+    // pitch code) is not taken over; the input check names its values.
+    for (double side : {hs, S, d})
+        if (!vx::in_range(vx::TRange::RoofDistance, side)) return;
+    if (!vx::in_range(vx::TRange::RoofPitch, a)) return;
     b.Dachneigung.Code = vx::roof_pitch_code(a);
     if (f_OutletCaseD()) {
         // On a steep roof the horizontal distance to the roof surface is the

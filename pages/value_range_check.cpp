@@ -7,6 +7,8 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/topology/installation_topology.h"
+#include "chimney/chimney_service.h"
+#include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/records/flue_items.h"
 #include "core/records/working_records.h"
@@ -94,6 +96,11 @@ constexpr int ResistanceCoefficient = 2695;               // Resistance coeffici
 constexpr int ResistanceCoefficientOutOfOperation = 2696; // Resistance coefficient out of operation
 constexpr int ResistanceCoefficientInOperation = 2697;    // Resistance coefficient in operation
 constexpr int DiverterDraught = 2701;                     // Draught
+// The sides and the pitch of the roof triangle.
+constexpr int ChimneySide = 2183;        // Height of the chimney
+constexpr int VerticalDistance = 2238;   // Vertical distance
+constexpr int HorizontalDistance = 2570; // Horizontal distance
+constexpr int RoofPitch = 553;           // Roof pitch
 // The ambient temperatures' rows and their conditions.
 constexpr int AtOutlet = 211;             // At the outlet
 constexpr int InstallationRoom = 283;     // Installation room
@@ -526,9 +533,72 @@ void check_surface()
             test(l.Wlz, TRange::LayerConductivity, range_text::ThermalConductivity, at);
         }
     };
-    layers(o.AKE.MArt.Code, o.AKE.Schicht, page_id::SurfaceFlue);
-    if (o.DaemmE.Vorhanden.Code == 2) layers(o.DaemmE.MArt.Code, o.DaemmE.Schicht, page_id::SurfaceInsulation);
+    // A part taken as a whole: the thermal resistance and thickness of its
+    // shell, where a shell is chosen.
+    const auto shell = [&](int mart, const TMantelE& m, int pageId) {
+        if (mart != 2 || m.Bez.Code < 0) return;
+        const TPlace at{none, static_cast<std::uint8_t>(pageId), -1};
+        const vx::TValueRange& r = vx::value_range(TRange::ShellResistance);
+        test_between(m.Wdw, r.Quantity, r.Min, vx::kSurfaceShellResistanceMax, terms::text(range_text::ThermalResistance),
+                     at);
+        test(m.Dicke, TRange::ShellThickness, range_text::Thickness, at);
+    };
+    // The flue part's cross-section sets the resistance of its layers.
+    const TObTAKE& flue = o.AKE;
+    if (flue.MArt.Code == 1) {
+        const TPlace at{none, page_id::SurfaceFlue, -1};
+        const vx::TValueRange& r = vx::value_range(TRange::ChimneySection);
+        const int sides = f_SideCount(flue.QS.QForm.Code);
+        for (int k = 1; k <= sides; ++k) {
+            const TZahl& side = k == 1 ? flue.QS.QX : flue.QS.QY;
+            if (!f_IsUndefined(side.Value))
+                test_between(side, r.Quantity, r.Min, vx::kSurfaceSectionMax, terms::text(range_text::Diameter), at);
+        }
+    }
+    layers(flue.MArt.Code, flue.Schicht, page_id::SurfaceFlue);
+    shell(flue.MArt.Code, flue.Mantel, page_id::SurfaceFlue);
+    if (o.DaemmE.Vorhanden.Code == 2) {
+        layers(o.DaemmE.MArt.Code, o.DaemmE.Schicht, page_id::SurfaceInsulation);
+        shell(o.DaemmE.MArt.Code, o.DaemmE.Mantel, page_id::SurfaceInsulation);
+    }
     layers(o.WandE.MArt.Code, o.WandE.Schicht, page_id::SurfaceWall);
+    shell(o.WandE.MArt.Code, o.WandE.Mantel, page_id::SurfaceWall);
+}
+
+// The outlet proof after the 2010 rules: the gable width of a flat or
+// gently pitched roof, and the two sides or angles of the roof triangle its
+// roof-geometry page is given (the first two digits of the order; the page
+// computes the other two, and a pitch given first is the proof's own).
+void check_outlet_roof()
+{
+    const std::string none;
+    const TBImschV& b = EDaten.KonzepE.BImSchVE;
+    if (f_GableWidthUsed())
+        test_named(b.Giebelbreite, TRange::GableWidth, P_RoofClassText() + " (B)",
+                   {none, page_id::OutletPosition, -1});
+    if (!f_RoofTriangleUsed()) return;
+    struct Side {
+        const TZahl& value;
+        int caption;
+        const char* symbol;
+        TRange range;
+    };
+    using namespace range_text;
+    const Side sides[] = {{b.calHoehe, ChimneySide, " (hs)", TRange::RoofDistance},
+                          {b.calSenk, VerticalDistance, " (S)", TRange::RoofDistance},
+                          {b.calWaag, HorizontalDistance, " (d)", TRange::RoofDistance},
+                          {b.calNeig, RoofPitch, " (a)", TRange::RoofPitch}};
+    constexpr int kPitchDigit = 4;
+    const std::int32_t order = b.calAuswahl.Code;
+    if (order < 1000 || order > 9999) return;
+    const int given[] = {order / 1000, order / 100 % 10};
+    for (int k = 0; k < 2; ++k) {
+        const int digit = given[k];
+        if (digit < 1 || digit > kPitchDigit || (k == 0 && digit == kPitchDigit)) continue;
+        const Side& g = sides[digit - 1];
+        if (f_IsUndefined(g.value.Value)) continue;
+        test_named(g.value, g.range, terms::text(g.caption) + g.symbol, {none, page_id::RoofPitch, -1});
+    }
 }
 
 // The ambient temperatures, each named as its row and condition on the
@@ -573,6 +643,7 @@ void check_all()
     check_accessories();
     check_soot_fire();
     check_surface();
+    check_outlet_roof();
     const TPlace course{none, page_id::ChimneyCourse, -1};
     for (int j = 1; j <= 3; ++j) test(EDaten.SAntFKW[j], TRange::RunShare, 230 + j - 1, course);
     test(EDaten.SBauhoehe, TRange::BuildingHeight, range_text::BuildingHeight, course);

@@ -5,11 +5,13 @@
 #include "core/context/core_context.h"
 #include "texts/texts_service.h"
 #include "core/environment/folders.h"
+#include "core/environment/protocol.h"
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
 #include "core/files/lzhuf.h"
 #include "core/files/lzhuf_coder.h"
 #include "core/files/project_file_format.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/flue_items.h"
 #include "core/records/read_bounds.h"
@@ -520,12 +522,17 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
     if (!f_ReadFileToString(FileName, text, AllowMessages)) return false;
 
     switch (FileKind) {
-    case '\'':
+    case '\'': {
+        const auto layouts = UserCfg.Drucker;
         P_LoadRec_TUserCfg(UserCfg, text);
+        for (const vx::TLayoutValueReplaced& r : vx::bound_print_layouts(UserCfg.Drucker, layouts))
+            P_Log("Print layout " + std::to_string(r.Layout) + ": " + r.Field + " " + f_RealToStr(r.Read) + " outside " +
+                  f_RealToStr(r.Range.Min) + " .. " + f_RealToStr(r.Range.Max) + ", kept " + f_RealToStr(r.Kept));
         vx::take_user_cfg_common_data0();
         vx::gCoreContext.setClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
         vx::gCoreContext.invalidateResults();
         break;
+    }
     case '-':
     case '0':
         if (!load_project(FileName, FileKind, text, AllowMessages, meld)) return false;

@@ -1,9 +1,12 @@
 #include "core/records/read_bounds.h"
 
 #include "core/records/project_record.h"
+#include "core/values/value_ranges.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace vx {
 
@@ -77,6 +80,53 @@ void bound_read_project(TEDaten& e)
 {
     undefine_non_finite(e);
     bound_project_counts(e);
+}
+
+namespace {
+
+bool named(const char* field, const char* name) { return std::strcmp(field, name) == 0; }
+
+TLayoutRange row_range(TRange r) { return {range_min(r), range_max(r)}; }
+
+// Visits the numbers of a layout in their stored order.
+template <typename Layout, typename F>
+void each_number(Layout& l, F&& f)
+{
+    TDrucker::visit_fields(l, [&f](FieldName n, auto& m) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m)>, TZahl>) f(n.name, m);
+    });
+}
+
+} // namespace
+
+TLayoutRange print_layout_range(int layout, const char* field)
+{
+    const bool ownLayout = layout > 0;
+    if (named(field, "SchriftGrad"))
+        return ownLayout ? TLayoutRange{kPrintFontSizeMin, kPrintFontSizeMax} : row_range(TRange::FontSize);
+    if (named(field, "Durchschuss")) return {range_min(TRange::PrintLeading), kPrintLeadingMax};
+    if (named(field, "AdrSchriftGrad")) return row_range(TRange::FontSize);
+    if (named(field, "AdrDurchschuss")) return row_range(TRange::PrintLeading);
+    return row_range(TRange::PrintPosition);
+}
+
+std::vector<TLayoutValueReplaced> bound_print_layouts(Arr<TDrucker, 0, 3>& layouts, const Arr<TDrucker, 0, 3>& before)
+{
+    std::vector<TLayoutValueReplaced> replaced;
+    for (int i = Arr<TDrucker, 0, 3>::lo; i <= Arr<TDrucker, 0, 3>::hi; ++i) {
+        std::vector<double> old;
+        each_number(before[i], [&old](const char*, const TZahl& z) { old.push_back(z.Value); });
+        std::size_t k = 0;
+        each_number(layouts[i], [&](const char* name, TZahl& z) {
+            const double previous = old[k++];
+            const TLayoutRange r = print_layout_range(i, name);
+            if (in_bounds(z.Value, r.Min, r.Max)) return;
+            const double kept = in_bounds(previous, r.Min, r.Max) ? previous : into_bounds(z.Value, r.Min, r.Max);
+            replaced.push_back({i, name, z.Value, r, kept});
+            z.Value = kept;
+        });
+    }
+    return replaced;
 }
 
 } // namespace vx

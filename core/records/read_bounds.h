@@ -9,14 +9,20 @@
 //               undefined value) becomes the undefined value
 //   counts      strand, heat-generator, section and set counts are clamped
 //               to the arrays they count (bound_project_counts)
+//   layouts     the print layouts' margins, positions, font sizes and
+//               leading, which the print engine turns into device pixels
+//               and whole points, are held to their ranges
+//               (bound_print_layouts)
 //
 // Records written by the program itself never hold values outside these
 // bounds, so they load unchanged.
 #include "core/numbers/undefined.h"
 #include "core/records/record_decl.h"
+#include "core/records/user_config_records.h"
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 struct TEDaten;
 
@@ -70,5 +76,30 @@ void bound_project_counts(TEDaten& e);
 
 // Both of the above: what every project read from a file goes through.
 void bound_read_project(TEDaten& e);
+
+// The range of one number of a print layout (base unit: m, pt).
+struct TLayoutRange {
+    double Min, Max;
+};
+// A number of a print layout that was outside its range as read.
+struct TLayoutValueReplaced {
+    int Layout;        // 0..3
+    const char* Field; // the field's stored name
+    double Read;       // as the file held it
+    TLayoutRange Range;
+    double Kept;       // what the layout holds now
+};
+// The positions and margins on the sheet and the print width take the
+// PrintPosition row; the address block's font size and leading the
+// FontSize and PrintLeading rows; the body text of a layout of its own
+// (1..3) the narrower font size and leading its page allows, layout 0 (no
+// layout of its own, whose font page takes every size) the FontSize row.
+TLayoutRange print_layout_range(int layout, const char* field);
+// Every number of the four layouts outside its range (not finite,
+// negative, beyond the sheet or the sizes a printer sets) takes the value
+// it held before the read, which is the program's default at the start,
+// or the nearer bound where that was outside too. Returns what it
+// replaced, for the protocol.
+std::vector<TLayoutValueReplaced> bound_print_layouts(Arr<TDrucker, 0, 3>& layouts, const Arr<TDrucker, 0, 3>& before);
 
 } // namespace vx

@@ -181,13 +181,15 @@ double range_max(TRange r, bool raised)
     return raised && v.RaisedMax > 0 ? v.RaisedMax : v.Max;
 }
 
-bool in_range(TRange r, double x, bool raised)
+bool in_range(TRange r, double x, bool raised) { return in_bounds(x, range_min(r), range_max(r, raised)); }
+
+bool in_bounds(double x, double lo, double hi)
 {
     if (f_IsUndefined(x) || !std::isfinite(x)) return false;
-    const TValueRange& v = value_range(r);
-    const double hi = range_max(r, raised);
     const auto slack = [](double bound) { return 1e-9 * std::max(1.0, std::fabs(bound)); };
-    return x >= v.Min - slack(v.Min) && x <= hi + slack(hi);
+    return x >= lo - slack(lo) && x <= hi + slack(hi);
 }
+
+double into_bounds(double x, double lo, double hi) { return std::isfinite(x) ? std::clamp(x, lo, hi) : lo; }
 
 } // namespace vx

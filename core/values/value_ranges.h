@@ -172,5 +172,10 @@ double range_max(TRange r, bool raised = false);
 // The value lies within the row's bounds (1e-9 tolerance, relative to
 // the bound's size above 1); an undefined or non-finite value does not.
 bool in_range(TRange r, double x, bool raised = false);
+// The same for the bounds lo .. hi of a range a page narrows.
+bool in_bounds(double x, double lo, double hi);
+// x brought into lo .. hi: a value beyond a bound becomes that bound, one
+// that is undefined or not finite the lower bound.
+double into_bounds(double x, double lo, double hi);
 
 } // namespace vx

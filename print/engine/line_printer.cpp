@@ -317,10 +317,11 @@ void P_SetBaseFont(bool addressFont)
     DruCtrl.FontStyle = 0;
     const bool address = addressFont && L.AdrSchriftIdSchrift.Code != 2;
     DruCtrl.FontName = address ? L.AdrSchrift.Text : L.Schrift.Text;
-    DruCtrl.FontSize = static_cast<std::int32_t>(vx::round_half_even(address ? L.AdrSchriftGrad.Value : L.SchriftGrad.Value));
+    DruCtrl.FontSize =
+        static_cast<std::int32_t>(vx::round_half_even(f_LayoutPoints(address ? L.AdrSchriftGrad : L.SchriftGrad, false)));
     const std::int32_t style = address ? L.AdrSchriftStil.Code : L.SchriftStil.Code;
     if (style == 2) DruCtrl.FontStyle = static_cast<std::uint8_t>(TFontStyle::Italic);
-    const double leading = address ? L.AdrDurchschuss.Value : L.Durchschuss.Value;
+    const double leading = f_LayoutPoints(address ? L.AdrDurchschuss : L.Durchschuss, true);
     DruCtrl.LineHeight =
         f_IsCanvasOutput(0) ? static_cast<std::int32_t>(vx::round_half_even((DruCtrl.FontSize + leading) * DruCtrl.DpiY / 72.0))
                             : 0;

@@ -31,8 +31,6 @@ namespace {
 bool is_canvas_kind(int kind) { return kind == 1 || kind == 2; }
 bool range_in_force() { return PrintDlgSettings.PrintRange != vx::printing::TPrintRange::AllPages; }
 int to_pixels(double value) { return static_cast<int>(vx::round_half_even(value)); }
-// A length of the print layout (stored in metres) in millimetres.
-double layout_mm(const TZahl& length) { return length.Value * 1000.0; }
 
 } // namespace
 
@@ -106,17 +104,17 @@ bool f_BeginPrintDoc(int& y)
 {
     const TDrucker& L = f_PrintLayout();
     bool result = true;
-    DruCtrl.PrintWidthMm = layout_mm(L.Druckbreite);
+    DruCtrl.PrintWidthMm = f_LayoutMm(L.Druckbreite);
     if (f_IsCanvasOutput(0)) {
-        DruCtrl.LeftX = f_MmToPixX(2, layout_mm(L.LiRand)) - DruCtrl.PhysOffsetX;
-        DruCtrl.PageTopY = f_MmToPixY(2, layout_mm(L.ObRand)) - DruCtrl.PhysOffsetY;
-        DruCtrl.FirstPageTopY = f_MmToPixY(2, layout_mm(L.ObRandFirKo)) - DruCtrl.PhysOffsetY;
-        DruCtrl.AddressTopY = f_MmToPixY(2, layout_mm(L.ObRandAdr)) - DruCtrl.PhysOffsetY;
-        DruCtrl.Page1TopY = f_MmToPixY(2, layout_mm(L.ObRand1)) - DruCtrl.PhysOffsetY;
-        DruCtrl.AddressLeftX = f_MmToPixX(2, layout_mm(L.LiRandAdr)) - DruCtrl.PhysOffsetX;
+        DruCtrl.LeftX = f_MmToPixX(2, f_LayoutMm(L.LiRand)) - DruCtrl.PhysOffsetX;
+        DruCtrl.PageTopY = f_MmToPixY(2, f_LayoutMm(L.ObRand)) - DruCtrl.PhysOffsetY;
+        DruCtrl.FirstPageTopY = f_MmToPixY(2, f_LayoutMm(L.ObRandFirKo)) - DruCtrl.PhysOffsetY;
+        DruCtrl.AddressTopY = f_MmToPixY(2, f_LayoutMm(L.ObRandAdr)) - DruCtrl.PhysOffsetY;
+        DruCtrl.Page1TopY = f_MmToPixY(2, f_LayoutMm(L.ObRand1)) - DruCtrl.PhysOffsetY;
+        DruCtrl.AddressLeftX = f_MmToPixX(2, f_LayoutMm(L.LiRandAdr)) - DruCtrl.PhysOffsetX;
         DruCtrl.RightX = f_MmToPixX(2, DruCtrl.PrintWidthMm) + DruCtrl.LeftX;
-        DruCtrl.BottomY = DruCtrl.PhysHeightPx - f_MmToPixY(2, layout_mm(L.UnRand)) -
-                          to_pixels(DruCtrl.DpiY * L.SchriftGrad.Value / 72.0) - DruCtrl.PhysOffsetY;
+        DruCtrl.BottomY = DruCtrl.PhysHeightPx - f_MmToPixY(2, f_LayoutMm(L.UnRand)) -
+                          to_pixels(DruCtrl.DpiY * f_LayoutPoints(L.SchriftGrad, false) / 72.0) - DruCtrl.PhysOffsetY;
         P_SetDefaultTabStops();
         if (f_OutputKind() == 1) {
             DruCtrl.PageCount = 1;

@@ -5,6 +5,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
 #include "shell/window/main_window.h"
@@ -39,6 +40,21 @@ std::int32_t f_PrintProfile()
 }
 
 TDrucker& f_PrintLayout() { return UserCfg.Drucker[f_PrintProfile()]; }
+
+namespace {
+double within(double x, vx::TRange r) { return vx::into_bounds(x, vx::range_min(r), vx::range_max(r)); }
+} // namespace
+
+double f_LayoutMm(const TZahl& length)
+{
+    constexpr double kMmPerMetre = 1000;
+    return within(length.Value, vx::TRange::PrintPosition) * kMmPerMetre;
+}
+
+double f_LayoutPoints(const TZahl& size, bool leading)
+{
+    return within(size.Value, leading ? vx::TRange::PrintLeading : vx::TRange::FontSize);
+}
 
 bool f_AnyPrintPartSelected()
 {

@@ -10,6 +10,13 @@
 
 // The current print layout.
 TDrucker& f_PrintLayout();
+// A length of a layout in millimetres and a font size or leading in points,
+// within the rows of the table of ranges: the settings' reader holds a
+// layout to them, and a value set otherwise (an edition's defaults, a
+// program part that writes the record) takes the nearer bound, so that the
+// device pixels and whole points made of it stay numbers.
+double f_LayoutMm(const TZahl& length);
+double f_LayoutPoints(const TZahl& size, bool leading);
 
 bool f_AnyPrintPartSelected();
 bool f_PrintRemarksSelected();

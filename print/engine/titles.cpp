@@ -409,7 +409,7 @@ void P_PrintTitle(int& y, const std::string& title, const std::vector<std::strin
     const std::string text = printed_letters(f_Text2(title));
     const int kind = f_OutputKind();
     if (f_IsCanvasOutput(kind)) {
-        const double base = f_PrintLayout().SchriftGrad.Value;
+        const double base = f_LayoutPoints(f_PrintLayout().SchriftGrad, false);
         const double size = level <= 0 ? base + 1 : base;
         const std::string tag = "[@F+][@G" + f_RealToStr(size) + "]";
         if (level <= 1) {

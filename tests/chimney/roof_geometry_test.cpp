@@ -134,6 +134,35 @@ TEST_F(RoofGeometry, TakeOverNeedsACompleteTriangle)
     EXPECT_EQ(b().D_ZuDachOk.Code, 0);
 }
 
+// A triangle as a damaged project file may hold it, never solved on its
+// page: a side or a pitch outside its range (1E308 degrees has no pitch
+// code) is not taken over, and the pitch the outlet proof has stays.
+TEST_F(RoofGeometry, TakeOverLeavesADamagedTriangle)
+{
+    const struct {
+        double hs, S, d, a;
+        const char* what;
+    } rows[] = {
+        {4, 2, 2.31, 1e308, "a pitch of 1E308 degrees"},
+        {4, 2, 2.31, -30, "a negative pitch"},
+        {4, 2, 2.31, 91, "a pitch beyond the vertical"},
+        {1e308, 2, 2.31, 60, "a chimney side of 1E308 m"},
+        {4, 2, 1e6, 60, "a horizontal distance of 1000 km"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        input(1, 500, 1030);
+        b().D_ZuDachOk.Code = 0;
+        b().calHoehe.Value = r.hs;
+        b().calSenk.Value = r.S;
+        b().calWaag.Value = r.d;
+        b().calNeig.Value = r.a;
+        P_TakeOverRoofGeometry();
+        EXPECT_EQ(b().Dachneigung.Code, 1030);
+        EXPECT_EQ(b().D_ZuDachOk.Code, 0);
+    }
+}
+
 TEST_F(RoofGeometry, ChoiceLists)
 {
     P_FillLengthList();

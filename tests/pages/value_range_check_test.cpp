@@ -120,6 +120,33 @@ void network()
     vx::test::air_duct(n, 2, 0.125, 1, 2);
 }
 
+// The outlet proof after the 2010 rules for a gas boiler of 1.5 MW under a
+// roof of 15 degrees: its gable width is used, and its roof triangle is
+// given by the chimney side hs and the pitch a.
+TBImschV& outlet_2010()
+{
+    TBImschV& b = EDaten.KonzepE.BImSchVE;
+    b.BImSchV_2010.Code = 2;
+    b.Brennstoffgruppe.Code = 2;
+    b.QNGesamt = num(1400);
+    b.QFGesamt = num(1500);
+    b.Dachneigung.Code = 1015;
+    b.calAuswahl.Code = 1423;
+    return b;
+}
+
+// The surface check's flue part of two layers around a round flue, and its
+// wall as a whole: a shell of a chosen kind.
+TObTE& surface_parts()
+{
+    TObTE& o = EDaten.ObTE;
+    o.AKE.MArt.Code = 1;
+    o.AKE.QS.QForm.Code = 1;
+    o.WandE.MArt.Code = 2;
+    if (o.WandE.Mantel.Bez.Code < 0) o.WandE.Mantel.Bez.Code = 0;
+    return o;
+}
+
 TEST_F(ValueRangeCheck, TheReferenceProjectsHoldNoValueOutsideItsRange)
 {
     for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
@@ -173,6 +200,15 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
              return CommonData1.GutachterMaxBetriebsdruck;
          },
          1e308, "1E308 Pa 0 Pa", "T1567", 1},
+        {"a gable 2 km wide", []() -> TZahl& { return outlet_2010().Giebelbreite; }, 2000, "2000 m 0 m", "T1006 (B)"},
+        {"a roof triangle of a 1E308 degree pitch", []() -> TZahl& { return outlet_2010().calNeig; }, 1e308, "1E308 \xB0 0 \xB0",
+         "T553 (a)"},
+        {"a roof triangle's chimney side of 5 km", []() -> TZahl& { return outlet_2010().calHoehe; }, 5000, "5000 m 0 m",
+         "T2183 (hs)"},
+        {"a surface check's flue part 5 m across", []() -> TZahl& { return surface_parts().AKE.QS.QX; }, 5, "5000 mm 0 mm",
+         "T697"},
+        {"a surface check's wall shell of 50 m2K/W", []() -> TZahl& { return surface_parts().WandE.Mantel.Wdw; }, 50,
+         "50 m\xB2K/W 0 m\xB2K/W", "T2574"},
     };
     const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
     int n = 0;
@@ -698,6 +734,14 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
         {"building height", []() -> TZahl& { return EDaten.SBauhoehe; }, TRange::BuildingHeight, false},
         {"surface check's flue gas", []() -> TZahl& { return EDaten.ObTE.Te; }, TRange::SurfaceFlueGasTemperature,
          false},
+        {"surface check's flue part side", []() -> TZahl& { return surface_parts().AKE.QS.QX; },
+         TRange::ChimneySection, false},
+        {"surface check's wall shell resistance", []() -> TZahl& { return surface_parts().WandE.Mantel.Wdw; },
+         TRange::ShellResistance, false},
+        {"gable width", []() -> TZahl& { return outlet_2010().Giebelbreite; }, TRange::GableWidth, false},
+        {"roof triangle's chimney side", []() -> TZahl& { return outlet_2010().calHoehe; }, TRange::RoofDistance,
+         false},
+        {"roof triangle's pitch", []() -> TZahl& { return outlet_2010().calNeig; }, TRange::RoofPitch, false},
         {"fitting zeta", []() -> TZahl& { return bend().Zeta; }, TRange::FittingZeta, false},
         {"fitting angle", []() -> TZahl& { return bend().Win; }, TRange::FittingAngle, false},
         {"fitting length addition", []() -> TZahl& { return bend().dL; }, TRange::FittingLength, false},
