@@ -6,6 +6,7 @@
 #include "shell/start/startup.h"
 #include "shell/editions/default_program_settings.h"
 #include "core/environment/folders.h"
+#include "core/records/read_bounds.h"
 #include "core/records/working_records.h"
 #include "platform/system/system.h"
 #include "core/files/file_load_save.h"
@@ -19,15 +20,18 @@
 #include "support/immutable_file.h"
 
 #include "core/numbers/undefined.h"
+#include "core/values/value_ranges.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <regex>
@@ -35,6 +39,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <fcntl.h>
@@ -797,6 +802,63 @@ TEST_F(ProgramStartTest, HeadlessPrintoutRefusedSaysItsReason)
     EXPECT_NE(r.out.find("Ausdruck: FEHLGESCHLAGEN\n  Ausdruck nicht erstellt: "), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("lie\xC3\x9F sich nicht vollst\xC3\xA4ndig schreiben"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(projects + "Beispielprojekt.pdf"));
+}
+
+// A settings file whose print layout holds nonsense in every number (NaN,
+// infinities, 1E308, a negative value, 21 digits, text over the bytes) in
+// the layout the headless printout takes: the reader keeps the program's
+// defaults in their place and names each in the start protocol, and the
+// printout is made as with an undamaged layout.
+TEST_F(ProgramStartTest, HeadlessPrintoutWithADamagedPrintLayoutPrintsWithTheDefaults)
+{
+    const std::string projects = home + "/Projekte/";
+    fs::create_directories(projects);
+    fs::copy_file(prog + "Beispielprojekt.vbq", projects + "Beispielprojekt.vbq");
+    // The pages of the printout with the program's own layout.
+    const auto pages = [](const std::string& pdf) {
+        const std::string text = slurp(pdf);
+        std::size_t n = 0;
+        for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1))
+            ++n;
+        return n;
+    };
+    ASSERT_EQ(run({projects + "Beispielprojekt.vbq"}).exitCode, 0);
+    const std::size_t undamaged = pages(projects + "Beispielprojekt.pdf");
+    ::setenv("VX_REGISTRY_FILE", registry.c_str(), 1);
+    vx::reset_all_state();
+    vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+    P_SetProgramFolder();
+    P_DefaultProgramSettings();
+    std::uint64_t text = 0;
+    for (const char c : std::string("mm  10,5")) text = text << 8 | static_cast<unsigned char>(c);
+    const double kinds[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 1e308, -1, 123456789012345678901.0,
+                            std::bit_cast<double>(text)};
+    std::size_t n = 0;
+    std::vector<std::string> named;
+    TDrucker::visit_fields(UserCfg.Drucker[1], [&](vx::FieldName f, auto& m) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m)>, TZahl>) {
+            m.Value = kinds[n++ % std::size(kinds)];
+            const vx::TLayoutRange range = vx::print_layout_range(1, f.name);
+            if (!vx::in_bounds(m.Value, range.Min, range.Max)) named.push_back(f.name);
+        }
+    });
+    ASSERT_GE(named.size(), 16u);
+    fs::create_directories(fs::path(f_UserPath("vbx_USR.cfg")).parent_path());
+    ASSERT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
+    ::unsetenv("VX_REGISTRY_FILE");
+    vx::reset_all_state();
+    vx::sys::reset_system_platform();
+    const TRun r = run({projects + "Beispielprojekt.vbq"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Ausdruck: " + projects + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(slurp(projects + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_GT(undamaged, 1u);
+    EXPECT_EQ(pages(projects + "Beispielprojekt.pdf"), undamaged);
+    for (const std::string& field : named)
+        EXPECT_TRUE(std::any_of(r.protocol.begin(), r.protocol.end(), [&](const std::string& line) {
+            return line.rfind("Print layout 1: " + field + " ", 0) == 0;
+        })) << field;
 }
 
 // A job handed over with /I to the program without a display is computed and
