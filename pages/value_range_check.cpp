@@ -516,14 +516,26 @@ void check_soot_fire()
 
 // The surface-temperature check of a wall beside the flue, which the
 // printout computes from the project: its flue gas (0 K: a project from
-// before the check, which has none) and the layers of its three parts that
-// have a material.
+// before the check, which has none), the air and the heat transfer at the
+// wall's faces, the flue part's cross-section, the layers of its three
+// parts that have a material and the shells of those taken as a whole.
 void check_surface()
 {
     const std::string none;
     const TObTE& o = EDaten.ObTE;
-    if (o.Te.Value != 0)
-        test(o.Te, TRange::SurfaceFlueGasTemperature, 63, {none, page_id::SurfaceTemperature, -1});
+    if (o.Te.Value != 0) {
+        const TPlace at{none, page_id::SurfaceTemperature, -1};
+        test(o.Te, TRange::SurfaceFlueGasTemperature, 63, at);
+        // The air on the wall's outer face, in a room or outdoors as the
+        // wall lies (any other position takes the values in use as they
+        // stand), and the heat transfer at the wall's inner face.
+        const int side = o.WandE.InnenAussen.Code;
+        const TZahl& air = side == 1 ? o.BasisE.TuR : side == 2 ? o.BasisE.TuA : o.Tu;
+        const TZahl& outer = side == 1 ? o.BasisE.alfaR : side == 2 ? o.BasisE.alfaA : o.alfa;
+        test(air, TRange::AmbientTemperature, range_text::AmbientTemperature, at);
+        test(outer, TRange::SurfaceHeatTransfer, range_text::OuterHeatTransferCoefficient, at);
+        test(o.alfi, TRange::SurfaceHeatTransfer, range_text::InnerHeatTransferCoefficient, at);
+    }
     const auto layers = [&](int mart, const Arr<TSchichtE, 1, 6>& ls, int pageId) {
         if (mart != 1) return;
         const TPlace at{none, static_cast<std::uint8_t>(pageId), -1};

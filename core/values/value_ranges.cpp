@@ -137,6 +137,7 @@ constexpr Row kRows[] = {
     {SootSurfaceCoefficient, {"SootSurfaceCoefficient", qHeatTransfer, 4, 1000, 0}},
     // Hotter than a soot fire's gas (1273 K), as the check's own page takes.
     {SurfaceFlueGasTemperature, {"SurfaceFlueGasTemperature", qTemperature, 273, 1473, 0}},
+    {SurfaceHeatTransfer, {"SurfaceHeatTransfer", qHeatTransfer, 0, 1000, 0}},
     {OperatingPressureMax, {"OperatingPressureMax", qPressure, 0, 10000, 0}},
     {FontSize, {"FontSize", qFontSize, 0, 48, 0}},
     {PrintLeading, {"PrintLeading", qFontSize, 0, 100, 0}},

@@ -124,6 +124,7 @@ enum class TRange : std::uint8_t {
     // The surface-temperature check of a wall beside a flue (its layers:
     // ShellThickness and LayerConductivity).
     SurfaceFlueGasTemperature, // K flue gas the check assumes
+    SurfaceHeatTransfer, // W/(m2 K) heat transfer at the wall's inner face and at its outer face
     // Settings.
     OperatingPressureMax, // Pa    largest operating pressure an expert admits
     FontSize,            // pt     of the pages, of a print layout's address block

@@ -140,6 +140,8 @@ TBImschV& outlet_2010()
 TObTE& surface_parts()
 {
     TObTE& o = EDaten.ObTE;
+    if (o.Te.Value == 0) o.Te.Value = 573;
+    o.WandE.InnenAussen.Code = 1;
     o.AKE.MArt.Code = 1;
     o.AKE.QS.QForm.Code = 1;
     o.WandE.MArt.Code = 2;
@@ -209,6 +211,10 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
          "T697"},
         {"a surface check's wall shell of 50 m2K/W", []() -> TZahl& { return surface_parts().WandE.Mantel.Wdw; }, 50,
          "50 m\xB2K/W 0 m\xB2K/W", "T2574"},
+        {"a surface check's room at 1000 K", []() -> TZahl& { return surface_parts().BasisE.TuR; }, 1000,
+         "727 \xB0" "C -100 \xB0" "C", "T2450"},
+        {"a surface check's inner heat transfer of 1E6 W/m2K", []() -> TZahl& { return surface_parts().alfi; }, 1e6,
+         "1000000 W/m\xB2K 0 W/m\xB2K", "T2589"},
     };
     const char* keep = std::getenv("VX_DAMAGED_PROJECT_DIR");
     int n = 0;
@@ -738,6 +744,12 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
          TRange::ChimneySection, false},
         {"surface check's wall shell resistance", []() -> TZahl& { return surface_parts().WandE.Mantel.Wdw; },
          TRange::ShellResistance, false},
+        {"surface check's room air", []() -> TZahl& { return surface_parts().BasisE.TuR; },
+         TRange::AmbientTemperature, false},
+        {"surface check's outer heat transfer in a room", []() -> TZahl& { return surface_parts().BasisE.alfaR; },
+         TRange::SurfaceHeatTransfer, false},
+        {"surface check's inner heat transfer", []() -> TZahl& { return surface_parts().alfi; },
+         TRange::SurfaceHeatTransfer, false},
         {"gable width", []() -> TZahl& { return outlet_2010().Giebelbreite; }, TRange::GableWidth, false},
         {"roof triangle's chimney side", []() -> TZahl& { return outlet_2010().calHoehe; }, TRange::RoofDistance,
          false},
