@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -99,7 +100,9 @@ TEST_F(LayoutSettings, ANumberOutsideItsRangeInTheSettingsFileKeepsTheLayoutsVal
             const double before = z.Value;
             const double stored = k.value(f.range);
             z.Value = stored;
-            ASSERT_TRUE(f_SaveFile(file, '(', false));
+            // The settings as the program stores them, without the save's
+            // wait for the disk, which a test folder does not need.
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << f_SaveRec_TUserCfg(UserCfg);
             z.Value = before;
             ASSERT_TRUE(f_LoadFile(file, '\'', false));
             ++tried;
