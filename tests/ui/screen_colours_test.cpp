@@ -189,6 +189,9 @@ TEST_F(ScreenAndColours, ProgramFontIsArialUnlessAUsableFaceIsConfigured)
         {0, "Tahoma", 8, -1, "Arial", 8},      {1, "Tahoma", 12, -1, "Tahoma", 9},
         {1, "Tahoma", 8.6, -1, "Tahoma", 9},   {1, "Tahoma", 8, 7, "Tahoma", 7},
         {1, "Tahoma", 8, 14, "Tahoma", 9},
+        // a damaged settings file: beyond an int either way, or below the row's 1 pt
+        {1, "Tahoma", 1e308, -1, "Tahoma", 9}, {1, "Tahoma", -1e308, -1, "Tahoma", 1},
+        {1, "Tahoma", -3, -1, "Tahoma", 1},    {1, "Tahoma", Undefiniert, -1, "Tahoma", 8},
     };
     for (const Case& c : cases) {
         UserCfg.BSchrift.Code = c.code;

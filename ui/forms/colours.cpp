@@ -108,8 +108,13 @@ void P_SetFont(vx::widgets::TFont& font, int size)
     const TAuswahl& choice = UserCfg.BSchrift;
     font.Name = (choice.Code > 0 && choice.Text.size() >= 3) ? choice.Text : "Arial";
     const double configured = UserCfg.BSchriftgrad.Value;
-    // An undefined configured size keeps the window layer's default.
-    font.Size = size != -1 ? size : std::isfinite(configured) ? static_cast<int>(std::lround(configured)) : 8;
+    // An undefined configured size keeps the window layer's default. The
+    // windows show no program font above 9 pt, and a size from a damaged
+    // settings file is held to 1..9 pt before it is rounded (rounding a
+    // number beyond an int is undefined).
+    font.Size = size != -1                 ? size
+                : std::isfinite(configured) ? static_cast<int>(std::lround(std::clamp(configured, 1.0, 9.0)))
+                                            : 8;
     font.Charset = f_LanguageCharset();
     font.Style = 0;
     if (font.Size > 9) font.Size = 9;
