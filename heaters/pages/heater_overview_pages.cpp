@@ -67,6 +67,7 @@ namespace overview_list {
 constexpr std::int32_t LoadedProducts = 1;
 constexpr std::int32_t FilterKinds = 6032;
 constexpr std::int32_t MakerLists = 6040;
+constexpr std::int32_t Fuels = 6050;
 } // namespace overview_list
 
 // The messages the heat-generator overview pages show.
@@ -112,7 +113,11 @@ void P_WerzInfoText(int w, std::string& text)
     if (EDaten.WTE[w].Vorh.Code == 2) size = f_JoinTexts({size, " - ", f_Text1(st[overview_text::HeatExchanger])});
     // A stored "?" is no name.
     auto named = [](const TAuswahl& a) { return a.Text == "?" ? std::string() : a.Text; };
-    text = f_JoinTexts({f_JoinTexts({category, " - ", named(e.Brennstoff)}), "\r\n",
+    // The fuel in the user's language, as the data page's list names it: the
+    // stored text is in the language the project was made in.
+    const std::string fuel =
+        e.Brennstoff.Code > 0 ? f_AuswahlText(e.Brennstoff, {overview_list::Fuels}) : named(e.Brennstoff);
+    text = f_JoinTexts({f_JoinTexts({category, " - ", fuel == "?" ? named(e.Brennstoff) : fuel}), "\r\n",
                         f_JoinTexts({named(e.Hersteller), " - ", named(e.Typ)}), "\r\n", size});
 }
 
