@@ -192,7 +192,7 @@ TEST_P(HeaterPageWays, AnAssumedEfficiencySaysWhereItComesFromAndHowToEnterTheRe
 // help says so and names F7, and F7 there opens the assignment that splits
 // the set, as the main window's button with "(F7)" in its hint does. The
 // summary beside a row names the fuel in the user's language, also in a
-// project made in the other one.
+// project made in the other one, and no output that is not given.
 TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
 {
     PageJourney& j = *journey;
@@ -205,6 +205,9 @@ TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
     for (int i = 1; i <= f->Labels.Used; ++i) summary += f->Labels[i].Caption() + "\n";
     EXPECT_NE(summary.find(GetParam() == 1 ? "Erdgas E" : "Natural gas E"), std::string::npos) << summary;
     EXPECT_EQ(summary.find(w.Brennstoff.Text), std::string::npos) << summary;
+    // No output is given yet: the summary shows none, not "0 kW".
+    ASSERT_FALSE(w.QN[2].Value > 0.0);
+    EXPECT_EQ(summary.find(" kW"), std::string::npos) << summary;
     TMV* set = j.row_by_id(page_id::HeaterAssignment, kHelpOverviewRow);
     ASSERT_NE(set, nullptr) << j.faults_text();
     P_ActivateElement(CurrentForm, set);
