@@ -277,6 +277,10 @@ void key_f7(int page)
                (page == page_id::Heater || page == page_id::MasonryHeaterFuel ||
                 page == page_id::MasonryHeaterFireChamber || page == page_id::MasonryHeaterPasses)) {
         P_AktiviereAktion(action_code::MasonryHeaterProposals);
+    } else if (CurrentForm && f_IsE2BPageOrChild(page)) {
+        // The assignment button of the main window names F7 in its hint:
+        // the key does what the button does (as F6).
+        P_GotoPage(page_id::AssignmentButtons);
     }
 }
 

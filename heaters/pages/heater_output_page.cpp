@@ -66,6 +66,13 @@ constexpr std::int64_t kMeldMassFlowDerived = 96325;
 constexpr std::int64_t kMeldFlueGasTemperatureDerived = 96326;
 constexpr std::int64_t kMeldCatalogueValue = 96327;
 constexpr std::int64_t kMeldCombustionAirDerived = 97432;
+// F5 on the draught row while its sign switch is withheld: the value is
+// locked (F4 first) or not given yet (the amount first).
+constexpr std::int64_t kMeldSignSwitchAfterF4 = 98562;
+constexpr std::int64_t kMeldSignSwitchAfterValue = 98563;
+// The efficiency of an appliance with no catalogue type, where neither it
+// nor the heat input is given: the category's default at this output.
+constexpr std::int64_t kMeldEfficiencyDefault = 98564;
 
 // The texts of the heat-generator output pages, by their number in the text table.
 namespace output_text {
@@ -214,6 +221,9 @@ std::string lock_note(const TZahl& v)
     }
     if (id == 0) return {};
     if (f_WerzHasMakerType(w) && (v.State & 4) != 0) id = kMeldCatalogueValue;
+    else if (id == kMeldEfficiencyDerived && !f_WerzIsCatalogueAppliance(w))
+        for (int l = 1; l <= 2; ++l)
+            if (&v == &e.Eta[l] && (e.QF[l].State & 1) != 0) id = kMeldEfficiencyDefault;
     return f_MeldText(id);
 }
 
@@ -347,7 +357,7 @@ void draught_rows(TvxForm* form, std::int32_t& y, std::int32_t column, const std
                          !(f_RealEQ(e.PW[l].Value, 0.0) && f_RealEQ(e.PW[o].Value, 0.0));
     unit_of(e.PWX[l], 14);
     const std::int32_t rowY = y;
-    load_row(form, y, column,
+    TMV* row = load_row(form, y, column,
              {layout, st[e.PWXFak.Code >= 1 ? output_text::Draught : output_text::PositivePressure], e.PWX[l],
               e.PWX[o], f_HeaterPWPlausMin(w, l),
               f_HeaterPWPlausMax(w, l), f_HeaterPWAdmMin(w, l), f_HeaterPWAdmMax(w, l), output_help::Draught,
@@ -355,6 +365,9 @@ void draught_rows(TvxForm* form, std::int32_t& y, std::int32_t column, const std
               P_WerzPWSignChanged, offered ? P_NegatePWXFak : NoCallback,
               offered ? st[output_text::ReverseTheSign] : "",
               offered ? (e.PWXFak.Code < 0 ? "SB_F5Alter2" : "SB_F5Alter1") : ""});
+    // Where the sign switch waits for the value, F5 says what comes first.
+    if (row && signSwitchAllowed && !offered && !f_Edition90())
+        row->ExtraLockNote = f_MeldText((e.PW[2].State & 1) != 0 ? kMeldSignSwitchAfterF4 : kMeldSignSwitchAfterValue);
     if (l != 2 || !form) return;
     const bool info = e.Vaillant.Text == "1";
     if (info)

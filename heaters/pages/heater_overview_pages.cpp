@@ -1,11 +1,13 @@
 #include "heaters/pages/heater_overview_pages.h"
 
+#include "calc/calc_service.h"
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
 #include "core/ids/list_numbers.h"
 #include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/pages/heater_callbacks.h"
 #include "heaters/pages/masonry_block.h"
@@ -67,6 +69,7 @@ namespace overview_list {
 constexpr std::int32_t LoadedProducts = 1;
 constexpr std::int32_t FilterKinds = 6032;
 constexpr std::int32_t MakerLists = 6040;
+constexpr std::int32_t Fuels = 6050;
 } // namespace overview_list
 
 // The messages the heat-generator overview pages show.
@@ -108,11 +111,16 @@ void P_WerzInfoText(int w, std::string& text)
     const TWerzE& e = EDaten.WerzE[w];
     const std::string category =
         e.KategorieVorwahl.Code != 0 ? f_AuswahlText(e.KategorieVorwahl, {f_FuelListId()}) : e.KategorieVorwahl.Text;
-    std::string size = f_WerzSizeText(w);
+    // An output not given yet is no "0 kW".
+    std::string size = f_WerzSizedByQN(w) && !f_RealGT(e.QN[2].Value, 0.0) ? std::string() : f_WerzSizeText(w);
     if (EDaten.WTE[w].Vorh.Code == 2) size = f_JoinTexts({size, " - ", f_Text1(st[overview_text::HeatExchanger])});
     // A stored "?" is no name.
     auto named = [](const TAuswahl& a) { return a.Text == "?" ? std::string() : a.Text; };
-    text = f_JoinTexts({f_JoinTexts({category, " - ", named(e.Brennstoff)}), "\r\n",
+    // The fuel in the user's language, as the data page's list names it: the
+    // stored text is in the language the project was made in.
+    const std::string fuel =
+        e.Brennstoff.Code > 0 ? f_AuswahlText(e.Brennstoff, {overview_list::Fuels}) : named(e.Brennstoff);
+    text = f_JoinTexts({f_JoinTexts({category, " - ", fuel == "?" ? named(e.Brennstoff) : fuel}), "\r\n",
                         f_JoinTexts({named(e.Hersteller), " - ", named(e.Typ)}), "\r\n", size});
 }
 

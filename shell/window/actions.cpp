@@ -75,6 +75,7 @@ constexpr int Distance = 1942;             // Distance
 constexpr int Open = 1972;                 // Open|Open project
 constexpr int SaveProject = 1983;          // Save project
 constexpr int OpenText = 2383;             // Open text
+constexpr int InputNotPossible = 725;      // Input not possible
 } // namespace actions_text
 
 // The help topics (F1) of the rows.
@@ -604,6 +605,12 @@ void heater_values_set_by_program(const TContext& c)
 void row_extra_command(const TContext& c)
 {
     if (!c.element || f_ProgressActive()) return;
+    // A row whose switch waits for its value to be released says so.
+    if (c.element->OnExtra == NoCallback) {
+        if (!c.element->ExtraLockNote.empty())
+            P_SetMeld(mkWarning, f_Text(st[actions_text::InputNotPossible]), c.element->ExtraLockNote, {}, "");
+        return;
+    }
     click_sound();
     c.element->OnExtra();
 }

@@ -11,6 +11,8 @@
 #include "shell/window/main_window.h"
 #include "shell/start/startup.h"
 #include "tests/support/project_builder.h"
+#include "texts/messages/messages.h"
+#include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
@@ -680,5 +682,48 @@ TEST_F(PageBuilders, WindowRowJoinsTheLinesOfItsText)
         TMV* r = P_RowWindow(&f, y, 10, {.Layout = "N.X1", .Caption = "Abgasleitung"}, {.WindowText = c.Text});
         ASSERT_NE(r, nullptr) << c.Text;
         EXPECT_EQ(r->Text, c.Shown) << c.Text;
+    }
+}
+
+// A character typed into a window row, which only shows its value, is not
+// lost without a word: the warning names the row and the page that holds
+// the value (or, for a row that runs a command, the button beside it). A
+// blank opens the page and says nothing; other rows leave typing to their
+// kind.
+TEST_F(PageBuilders, TypingIntoAWindowRowSaysWhereTheValueIsEntered)
+{
+    TvxForm& f = page_form(fkDat1, 61);
+    Abla[page_id::HeaterData].Caption = "Heater data";
+    TZahl number{};
+    struct Case {
+        const char* Name;
+        char Kind, Typed;
+        std::uint8_t Page;
+        const char* Message; // empty: no warning
+    };
+    for (const Case& c : {Case{"window row with its page", 'F', '1', page_id::HeaterData, "M98560"},
+                          Case{"window row running a command", 'F', 'a', 0, "M98561"},
+                          Case{"a blank opens the page", 'F', ' ', page_id::HeaterData, ""},
+                          Case{"number row", 'R', '1', 0, ""}}) {
+        SCOPED_TRACE(c.Name);
+        std::int32_t y = 0;
+        TMV* r = c.Kind == 'F' ? P_RowWindow(&f, y, 10, {.Layout = "N.X1", .Caption = "Output"},
+                                             {.LinkedPage = c.Page, .WindowText = "18 kW"})
+                               : P_RowReal(&f, y, 10, {.Layout = "N.X1", .Caption = "Output", .Value = &number});
+        ASSERT_NE(r, nullptr);
+        if (c.Kind == 'F' && c.Page == 0) r->OnExecute = [] {};
+        vx::gTexts.MeldRec = {};
+        char typed = c.Typed;
+        r->P_CharHook(typed);
+        if (*c.Message == '\0') {
+            EXPECT_FALSE(vx::gTexts.MeldRec.pending) << vx::gTexts.MeldRec.text;
+            continue;
+        }
+        EXPECT_TRUE(vx::gTexts.MeldRec.pending);
+        EXPECT_EQ(vx::gTexts.MeldRec.kind, mkWarning);
+        EXPECT_EQ(vx::gTexts.MeldRec.text.rfind(c.Message, 0), 0u) << vx::gTexts.MeldRec.text;
+        EXPECT_NE(vx::gTexts.MeldRec.text.find("Output"), std::string::npos) << vx::gTexts.MeldRec.text;
+        if (c.Page) EXPECT_NE(vx::gTexts.MeldRec.text.find("Heater data"), std::string::npos) << vx::gTexts.MeldRec.text;
+        EXPECT_EQ(r->Text, "18 kW");
     }
 }

@@ -40,7 +40,11 @@ DEU = {
             "Mit F5 geben Sie statt der Nennwärmebelastung den Wirkungsgrad ein.\n%%R4"),
     6212: r("**Wirkungsgrad**\n"
             "Das Verhältnis von Nennwärmeleistung zu Nennwärmebelastung. Ist der Wert rot, berechnet das Programm "
-            "ihn; F4 (Wert freigeben) macht das Feld eingebbar, F5 wechselt zur Nennwärmebelastung.\n%%R4"),
+            "ihn; F4 (Wert freigeben) macht das Feld eingebbar, F5 wechselt zur Nennwärmebelastung. Bei einem "
+            "Gerät ohne Katalogtyp, für das weder Wirkungsgrad noch Nennwärmebelastung eingetragen sind, setzt "
+            "es den Vorgabewert der Kategorie und des Brennstoffs bei dieser Leistung ein; er liegt auf der "
+            "sicheren Seite (bei Holz, Pellets oder Getreide in einem Kessel rund 74 % bei 15 kW). Tragen Sie "
+            "dann den Wirkungsgrad aus den Unterlagen des Herstellers ein.\n%%R4"),
     6230: r("**CO2-Gehalt**\n"
             "Der CO2-Gehalt des trockenen Abgases bei dieser Last. Ist der Wert rot, setzt das Programm den "
             "üblichen Wert der Kategorie und des Brennstoffs ein; F4 (Wert freigeben) macht das Feld eingebbar. "
@@ -120,8 +124,9 @@ DEU = {
     # it leads.
     6060: r("**Nennwärmeleistung**\n"
             "Die Leistung, nach der die Feuerstätte bemessen ist, bei Nennlast: die Nennwärmeleistung; ist nur "
-            "die Nennwärmebelastung angegeben, diese, und die Zeile heißt dann „Nennwärmebelastung“. Ein Klick "
-            "auf das Feld oder F2 öffnet die Seite mit den Daten der Feuerstätte: Dort tragen Sie Leistung, "
+            "die Nennwärmebelastung angegeben, diese, und die Zeile heißt dann „Nennwärmebelastung“. Das Feld "
+            "zeigt den Wert nur an; eintippen können Sie ihn hier nicht. Die Schaltfläche neben dem Feld, ein "
+            "Klick auf das Feld oder F2 öffnet die Seite mit den Daten der Feuerstätte: Dort tragen Sie Leistung, "
             "Wirkungsgrad oder Nennwärmebelastung, CO2-Gehalt, Abgasmassenstrom, Abgastemperatur und Förderdruck "
             "für Nennlast und kleinste Last ein. Werte in Rot leitet das Programm ab; F1 auf dem Feld sagt, woraus."),
     6070: r("**Abgaswerte**\n"
@@ -216,7 +221,10 @@ ENG = {
             "With F5 you enter the efficiency instead of the heat input.\n%%R4"),
     6212: r("**Efficiency**\n"
             "The ratio of nominal heat output to nominal heat input. When the value is red, the program computes "
-            "it; F4 (unlock the value) makes it editable, F5 switches to the heat input.\n%%R4"),
+            "it; F4 (unlock the value) makes it editable, F5 switches to the heat input. For an appliance with "
+            "no catalogue type and neither efficiency nor heat input entered, it takes the default of the "
+            "category and the fuel at this output, which is on the safe side (for wood, pellets or grain in a "
+            "boiler about 74 % at 15 kW). Enter the efficiency from the manufacturer's documents then.\n%%R4"),
     6230: r("**CO2 content**\n"
             "The CO2 content of the dry flue gas at this load. When the value is red, the program enters the "
             "usual value of the category and the fuel; F4 (unlock the value) makes it editable. "
@@ -296,8 +304,9 @@ ENG = {
     # it leads.
     6060: r("**Nominal heat output**\n"
             "The output the appliance is sized by, at nominal load: its nominal heat output; where only the "
-            "nominal heat input is given, that, and the row is then called 'Nominal heat input'. A click on the "
-            "field or F2 opens the page of the appliance's data: there you enter output, efficiency or heat "
+            "nominal heat input is given, that, and the row is then called 'Nominal heat input'. The field only "
+            "shows the value; it cannot be typed here. The button beside the field, a click on the field or F2 "
+            "opens the page of the appliance's data: there you enter output, efficiency or heat "
             "input, CO2 content, flue-gas mass flow, flue-gas temperature and draught for the nominal and the "
             "smallest load. Values in red are derived by the program; F1 on the field says from what."),
     6070: r("**Flue-gas values**\n"

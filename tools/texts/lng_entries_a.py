@@ -410,7 +410,7 @@ T = {
 1798: ("Verbrennungsluftbedarf", "Combustion-air requirement"),
 1799: ("Druckdifferenz Verbrennungsluft", "Air supply pressure difference"),
 1800: ("Notwendiger Unterdruck", "Required draught"),
-1801: ("Wert", "Value"),
+1801: ("Nr.", "No."),
 1807: ("Nur ((Werz1S,,ein)) bei kleinster W\u00e4rmeleistung", "Only one heat generator at the lowest heat output"),
 1808: ("Nur ((Werz1S,,ein)) bei Nennw\u00e4rmeleistung", "Only one heat generator at nominal heat output"),
 1811: ("Bestehender Schacht", "Existing shaft"),

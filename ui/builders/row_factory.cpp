@@ -250,6 +250,7 @@ void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const
     row.OnExtra = a.OnExtra ? a.OnExtra : NoCallback;
     row.ExtraHint = f_StripMarkup(a.ExtraHint);
     row.LockNote.clear();
+    row.ExtraLockNote.clear();
     row.EmptyListNote.clear();
     row.ExtraGlyph = a.ExtraGlyph;
     row.Context = a.Context;

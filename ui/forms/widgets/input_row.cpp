@@ -42,6 +42,13 @@ constexpr std::int64_t kMeldF4Releases = 96321;
 constexpr std::int64_t kMeldDefaultInForce = 98420;
 constexpr std::int64_t kMeldComputedFromOthers = 98421;
 constexpr std::int64_t kMeldGreyedByChoice = 98422;
+// A character typed into a window row, which only shows its value: where
+// the value is entered (the caption and the page it opens; without a page,
+// the button beside the field).
+constexpr std::int64_t kMeldShownOnlyEnteredOnPage = 98560;
+constexpr std::int64_t kMeldShownOnlyEnteredBehindButton = 98561;
+// "Input not possible", the title of the warnings on rows that take no typing.
+constexpr int kTextInputNotPossible = 725;
 // "Default values", the caption of the check box that keeps them.
 constexpr int kTextDefaultValues = 342;
 // State words: a value the program set (bit 0), a default value (bit 1),
@@ -282,6 +289,21 @@ void TMV::P_Execute()
     } else if (LinkedPage != 0) {
         P_GotoPage(LinkedPage, false, true, PageArgPtr, 0, PageArg1, PageArg2, PageArg3);
     }
+}
+
+void TMV::P_CharHook(char& ch)
+{
+    // A window row shows a value that is entered elsewhere: a character
+    // typed into it is not lost without a word. A blank opens the page.
+    if (Kind != 'F' || static_cast<unsigned char>(ch) <= 32) return;
+    std::string caption = vx::trim_text(f_EditText());
+    if (caption.empty()) caption = f_StripMarkup(f_Text1(Caption));
+    const std::string page = LinkedPage != 0 ? f_AblaCaption(LinkedPage) : std::string();
+    if (page.empty())
+        P_SetMeldById(mkWarning, f_Text(st[kTextInputNotPossible]), kMeldShownOnlyEnteredBehindButton, {caption});
+    else
+        P_SetMeldById(mkWarning, f_Text(st[kTextInputNotPossible]), kMeldShownOnlyEnteredOnPage, {caption, page});
+    ch = 0;
 }
 
 void TMV::P_Choose(TvxMultiEditItem& item)

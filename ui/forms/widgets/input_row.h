@@ -83,6 +83,10 @@ public:
     // and how the user changes it. The warning on a locked row ends with it;
     // empty when the page says nothing (cleared whenever the row is placed).
     std::string LockNote;
+    // What F5 does on this row once its value is released, for a row whose
+    // switch is withheld while the value is locked; empty where F5 has
+    // nothing to say (cleared whenever the row is placed).
+    std::string ExtraLockNote;
     // What to do when the row's list comes out empty (in place of the
     // general "no entries"); empty for the general message.
     std::string EmptyListNote;
@@ -115,6 +119,7 @@ public:
     void P_Choose(TvxMultiEditItem& item) override;           // 15
     void P_Highlight(TvxMultiEditItem& item) override;        // 16
     void P_ContentChanged() override;                         // 17
+    void P_CharHook(char& ch) override;                       // 18
     void P_KeyHook(int& key, std::uint8_t shift) override;    // 19
     void P_RefillList() override;                             // 21
     void P_SetInputStateMeld() override;

@@ -1,0 +1,230 @@
+// The heat-generator pages tell a new user the way on, in German and in
+// English, with the program's own data: a character typed into a row that
+// only shows its value names the page where it is entered; F5 on a draught
+// whose sign switch waits says what comes first, and F4 then F5 do it; F7
+// on the overview opens the assignment that splits a shared data set; the
+// efficiency the program assumes for an appliance of one's own says what it
+// is and how to enter the real one.
+#include "calc/calc_service.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "platform/system/files.h"
+#include "texts/messages/messages.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include "support/env_testing.h"
+#include "support/page_journey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace heater_page_ways_test {
+
+using vx::test::PageJourney;
+
+constexpr std::int64_t kMeldShownOnly = 98560;
+constexpr std::int64_t kMeldSignSwitchAfterF4 = 98562;
+constexpr std::int64_t kMeldSignSwitchAfterValue = 98563;
+constexpr std::int64_t kMeldEfficiencyFromOutputAndInput = 96323;
+constexpr std::int64_t kMeldEfficiencyDefault = 98564;
+// Help topics: the heater sizing window of page 61, the overview's rows.
+constexpr std::int32_t kHelpSizingWindow = 6060;
+constexpr std::int32_t kHelpOverviewRow = 2810;
+
+class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        journey = std::make_unique<PageJourney>(prog, GetParam());
+        ASSERT_TRUE(journey->ok()) << journey->faults_text();
+        MeldRec = TMeldRec{};
+    }
+    void TearDown() override
+    {
+        journey.reset();
+        ProgramRootTest::TearDown();
+    }
+    static TWerzE& boiler() { return EDaten.WerzE[f_WerzSetOfLetter(1)]; }
+    // A hand-entered appliance: the category chosen on the data page, its
+    // output typed on the flue-gas page.
+    void own_appliance(std::int32_t category, const std::string& output)
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), category);
+        j.open(page_id::HeaterData, 1);
+        j.type(page_id::HeaterData, &boiler().QN[2], output);
+        j.open(page_id::HeaterData, 1);
+    }
+    // The key a user presses on the row shown, as the main window passes it on.
+    static void action_on_row(TMV* r, std::uint8_t action)
+    {
+        ASSERT_NE(r, nullptr);
+        P_ActivateElement(CurrentForm, r);
+        MeldRec = TMeldRec{};
+        P_AktiviereAktion(action, true);
+    }
+    // The warning waiting to be shown, as words a user reads: no message
+    // key, no unfilled placeholder.
+    static void expect_readable_warning(const std::string& text)
+    {
+        EXPECT_TRUE(MeldRec.pending);
+        EXPECT_EQ(MeldRec.kind, mkWarning);
+        EXPECT_EQ(text.find("%%"), std::string::npos) << text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.substr(0, 1), "M") << text;
+    }
+    std::unique_ptr<PageJourney> journey;
+};
+
+// The heater page's "nominal heat output" shows the value set on the
+// flue-gas page: a digit typed there says so and names that page; F1 on it
+// names the button beside it.
+TEST_P(HeaterPageWays, TypingIntoAWindowRowNamesThePageWhereTheValueIsEntered)
+{
+    own_appliance(10, "18");
+    PageJourney& j = *journey;
+    TvxForm* f = j.open(page_id::Heater, 1);
+    ASSERT_NE(f, nullptr);
+    TMV* sizing = j.row_by_id(page_id::Heater, kHelpSizingWindow);
+    ASSERT_NE(sizing, nullptr) << j.faults_text();
+    ASSERT_EQ(sizing->Kind, 'F');
+    P_ActivateElement(CurrentForm, sizing);
+    const std::string shownBefore = sizing->Text;
+    char typed = '2';
+    sizing->CaptionPart()->KeyPress(typed);
+    EXPECT_EQ(sizing->Text, shownBefore);
+    expect_readable_warning(MeldRec.text);
+    const std::string page = f_AblaCaption(page_id::HeaterData);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(MeldRec.text.find(page), std::string::npos) << MeldRec.text;
+    EXPECT_NE(MeldRec.text.find(vx::trim_text(sizing->f_EditText())), std::string::npos) << MeldRec.text;
+    EXPECT_NE(MeldRec.text.find("F2"), std::string::npos) << MeldRec.text;
+    // A blank is the key that opens the page: it raises no warning.
+    MeldRec = TMeldRec{};
+    char blank = ' ';
+    sizing->P_CharHook(blank);
+    EXPECT_FALSE(MeldRec.pending);
+
+    std::string help;
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
+                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
+                                         help));
+    const auto at = help.find("##" + std::to_string(kHelpSizingWindow) + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    EXPECT_NE(block.find(GetParam() == 1 ? "Schaltfl\\'e4che neben dem Feld" : "button beside the field"),
+              std::string::npos) << block;
+}
+
+// A pellet boiler's draught of 9 Pa is the program's default, locked: F5
+// says that F4 comes first; F4 then F5 turn it into the fan's positive
+// pressure. With no draught at all F5 asks for the amount first.
+TEST_P(HeaterPageWays, F5OnAWaitingDraughtSaysWhatComesFirst)
+{
+    own_appliance(57, "15");
+    PageJourney& j = *journey;
+    TWerzE& w = boiler();
+    ASSERT_NE(w.PW[2].State & 1, 0) << "the default draught is locked";
+    ASSERT_GT(w.PW[2].Value, 0.0);
+    action_on_row(j.row(page_id::HeaterData, &w.PWX[2]), action_code::RowExtraCommand);
+    expect_readable_warning(MeldRec.text);
+    EXPECT_EQ(MeldRec.text, f_MeldText(kMeldSignSwitchAfterF4));
+    EXPECT_GT(w.PW[2].Value, 0.0) << "nothing switched";
+
+    action_on_row(j.row(page_id::HeaterData, &w.PWX[2]), action_code::ToggleProgramMark);
+    j.open(page_id::HeaterData, 1);
+    action_on_row(j.row(page_id::HeaterData, &w.PWX[2]), action_code::RowExtraCommand);
+    EXPECT_FALSE(MeldRec.pending) << MeldRec.text;
+    EXPECT_LT(w.PW[2].Value, 0.0) << "the fan's positive pressure";
+
+    // Released and set to 0: the switch waits for an amount.
+    j.type(page_id::HeaterData, &w.PWX[2], "0");
+    j.open(page_id::HeaterData, 1);
+    ASSERT_EQ(w.PW[2].State & 1, 0);
+    action_on_row(j.row(page_id::HeaterData, &w.PWX[2]), action_code::RowExtraCommand);
+    expect_readable_warning(MeldRec.text);
+    EXPECT_EQ(MeldRec.text, f_MeldText(kMeldSignSwitchAfterValue));
+}
+
+// A pellet boiler of one's own of 15 kW with no efficiency given gets the
+// default the category and fuel give at that output, about 74 % (heat input
+// 20.25 kW); its locked row says so and that F4 lets the real one be typed,
+// which then sets the heat input.
+TEST_P(HeaterPageWays, AnAssumedEfficiencySaysWhereItComesFromAndHowToEnterTheRealOne)
+{
+    own_appliance(57, "15");
+    PageJourney& j = *journey;
+    TWerzE& w = boiler();
+    EXPECT_NEAR(w.QF[2].Value, 20.25, 1e-9);
+    EXPECT_NEAR(w.QN[2].Value / w.QF[2].Value, 0.7407, 1e-4);
+    // F5 on the heat input shows the efficiency in its place.
+    action_on_row(j.row(page_id::HeaterData, &w.QF[2]), action_code::RowExtraCommand);
+    j.open(page_id::HeaterData, 1);
+    TMV* eta = j.row(page_id::HeaterData, &w.Eta[2]);
+    ASSERT_NE(eta, nullptr) << j.faults_text();
+    ASSERT_NE(eta->State & 1, 0);
+    MeldRec = TMeldRec{};
+    eta->P_SetInputStateMeld();
+    expect_readable_warning(MeldRec.text);
+    EXPECT_NE(MeldRec.text.find(f_MeldText(kMeldEfficiencyDefault)), std::string::npos) << MeldRec.text;
+    EXPECT_EQ(MeldRec.text.find(f_MeldText(kMeldEfficiencyFromOutputAndInput)), std::string::npos) << MeldRec.text;
+    EXPECT_NE(MeldRec.text.find("F4"), std::string::npos) << MeldRec.text;
+
+    action_on_row(eta, action_code::ToggleProgramMark);
+    j.open(page_id::HeaterData, 1);
+    j.type(page_id::HeaterData, &w.Eta[2], "90");
+    j.open(page_id::HeaterData, 1);
+    EXPECT_NEAR(w.Eta[2].Value, 0.9, 1e-9);
+    EXPECT_NEAR(w.QF[2].Value, 16.67, 1e-9);
+}
+
+// The overview's rows name the heat generators that share a data set; their
+// help says so and names F7, and F7 there opens the assignment that splits
+// the set, as the main window's button with "(F7)" in its hint does. The
+// summary beside a row names the fuel in the user's language, also in a
+// project made in the other one, and no output that is not given.
+TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
+{
+    PageJourney& j = *journey;
+    TWerzE& w = boiler();
+    w.Brennstoff.Code = 20;
+    w.Brennstoff.Text = GetParam() == 1 ? "Natural gas E" : "Erdgas E";
+    TvxForm* f = j.open(page_id::HeaterAssignment);
+    ASSERT_NE(f, nullptr) << j.faults_text();
+    std::string summary;
+    for (int i = 1; i <= f->Labels.Used; ++i) summary += f->Labels[i].Caption() + "\n";
+    EXPECT_NE(summary.find(GetParam() == 1 ? "Erdgas E" : "Natural gas E"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find(w.Brennstoff.Text), std::string::npos) << summary;
+    // No output is given yet: the summary shows none, not "0 kW".
+    ASSERT_FALSE(w.QN[2].Value > 0.0);
+    EXPECT_EQ(summary.find(" kW"), std::string::npos) << summary;
+    TMV* set = j.row_by_id(page_id::HeaterAssignment, kHelpOverviewRow);
+    ASSERT_NE(set, nullptr) << j.faults_text();
+    P_ActivateElement(CurrentForm, set);
+    f_NavigateKey(set, kKeyF1 + 6, 0, 0);
+    EXPECT_EQ(f_CurrentPageNo(), page_id::AssignmentButtons);
+
+    std::string help;
+    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
+                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
+                                         help));
+    const auto at = help.find("##" + std::to_string(kHelpOverviewRow) + "\r\n");
+    ASSERT_NE(at, std::string::npos) << "the overview row has its own help";
+    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    EXPECT_NE(block.find("F7"), std::string::npos) << block;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeaterPageWays, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param == 1 ? "German" : "English"; });
+
+} // namespace heater_page_ways_test
