@@ -683,19 +683,17 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
             // The title-bar icons may have changed while the window was hidden.
             Qt::WindowFlags flags = Qt::Window | extra_window_flags(f);
             if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
-            if (v->isWindow() && v->windowFlags() != flags) {
-                v->setWindowFlags(flags);
-                // New title-bar icons make a new native window at the old
-                // one's frame corner: shown from there, a page stood a title
-                // bar higher, over the main window's key row, and took that
-                // place as if the user had moved it. It maps where the form
-                // stands. Only then: placing every window again before it
-                // maps let a click into a list window under a window manager
-                // close the list without choosing the line.
-                const QRect placed(c.Left(), c.Top(), c.Width(), c.Height());
-                if (v->geometry() != placed) v->setGeometry(placed);
-            }
+            if (v->isWindow() && v->windowFlags() != flags) v->setWindowFlags(flags);
             v->setWindowModality(f.Modal ? Qt::ApplicationModal : Qt::NonModal);
+            // The window maps where the form stands, its place given anew
+            // also where the toolkit already has it. New title-bar icons make
+            // a new native window, which the toolkit puts at the old one's
+            // frame corner, or keeps in place but then hands its corner to
+            // the window manager as the frame's: shown so, a page stood a
+            // title bar higher, over the main window's key rows, or a title
+            // bar lower than its form. A place set by the program is always
+            // the window's own corner.
+            if (v->isWindow()) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
         }
         v->setVisible(c.Visible());
     }
