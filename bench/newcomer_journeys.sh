@@ -120,9 +120,13 @@ stacked_windows() {
         echo "$id $place $(xdotool getwindowname "$id" 2>/dev/null)"
     done
 }
+# Borderless: a window the manager frames with nothing, an opened list or
+# its search window (false without a window manager).
+borderless() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= 0, 0, 0, 0$'; }
 # The client corner of the uppermost shown window whose title matches
-# (grep -E), into WX and WY; false where none is shown.
-window_corner() { # pattern [pattern it must not match]
+# (grep -E), into WX and WY; false where none is shown. With a third
+# argument, borderless windows are passed over.
+window_corner() { # pattern [pattern it must not match] [framed]
     local id place size rest
     WX=""
     WY=""
@@ -130,6 +134,7 @@ window_corner() { # pattern [pattern it must not match]
         echo "$rest" | grep -Eq "$1" || continue
         [ -z "${2:-}" ] || ! echo "$rest" | grep -Eq "$2" || continue
         [ "$((id))" != "$((main))" ] || continue
+        [ -z "${3:-}" ] || ! borderless "$id" || continue
         WX=${place%,*}
         WY=${place#*,}
         return 0
@@ -146,10 +151,12 @@ in_window() { # pattern x y
     fi
 }
 # The page: the uppermost window other than the main one, the graphics and
-# the result and input check windows that stand beside the pages.
+# the result and input check windows that stand beside the pages, and an
+# opened list, which stands over its page: the lines of a list are clicked
+# where they stand on the page.
 BESIDE_PAGES='^ *(Grafik|Graphics?)$|Ergebnisse|Results|Eingabepr|Input check'
 at() { # x y: a click at this offset from the page's client corner
-    if window_corner . "$BESIDE_PAGES"; then
+    if window_corner . "$BESIDE_PAGES" framed; then
         click_at $((WX + $1)) $((WY + $2))
     else
         echo "$journey: no page to click on"
@@ -762,7 +769,7 @@ journey_liner_flat_roof() {
     choose 376 75 "$(say Allg Gener)"
     at 376 95
     keys F2
-    at 317 162 # the 35 kW boiler, fourth line of the type list
+    at 317 183 # the 35 kW boiler, fourth line of the type list
     keys Return
     shot oil_boiler_35_kw
     next_step # the connecting piece as proposed

@@ -59,6 +59,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -262,7 +263,7 @@ protected:
         if (control_ && deliver_input_event(*control_, e)) return true;
         if (e->type() == QEvent::ActivationChange && control_ && !IsClient && control_->Kind == TControlKind::Form &&
             isActiveWindow())
-            deliver_activate(static_cast<TForm&>(*control_));
+            keys_given(static_cast<TForm&>(*control_));
         return QWidget::event(e);
     }
     bool focusNextPrevChild(bool) override { return false; }
@@ -312,6 +313,21 @@ protected:
     }
 
 private:
+    // The window system gave this form's window the keys. A page counts as
+    // the active form while its open drop-down list has the keys (the page
+    // keeps the active look): a click on the page beside the list gives
+    // the page the keys from the list's window. That is the user activating
+    // the page, which closes the list; taken as the page's own activation
+    // once more, the list stayed open behind the page that a window manager
+    // raised over it on the click. The answer to the program's own request
+    // stays what it is.
+    void keys_given(TForm& form)
+    {
+        auto* qt = dynamic_cast<TQtBackend*>(backend());
+        if (qt && qt->keys_moved_to(this) && gApplication.ActiveForm == &form && form.ActivationAnswerDue == 0)
+            gApplication.ActiveForm = nullptr;
+        deliver_activate(form);
+    }
     // A decorated window tells the placement how much frame it has; only a
     // shown window has the frame the window manager draws around it.
     void report_frame()
@@ -522,6 +538,8 @@ struct TQtBackend::Impl {
     // The activation asked again while none of the program's windows has
     // the keys; a later request of the program replaces it.
     QPointer<ActivationRequest> pendingActivation;
+    // The form window the window system gave the keys to last.
+    QPointer<QWidget> keysHolder;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
@@ -665,19 +683,17 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
             // The title-bar icons may have changed while the window was hidden.
             Qt::WindowFlags flags = Qt::Window | extra_window_flags(f);
             if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
-            if (v->isWindow() && v->windowFlags() != flags) {
-                v->setWindowFlags(flags);
-                // New title-bar icons make a new native window at the old
-                // one's frame corner: shown from there, a page stood a title
-                // bar higher, over the main window's key row, and took that
-                // place as if the user had moved it. It maps where the form
-                // stands. Only then: placing every window again before it
-                // maps let a click into a list window under a window manager
-                // close the list without choosing the line.
-                const QRect placed(c.Left(), c.Top(), c.Width(), c.Height());
-                if (v->geometry() != placed) v->setGeometry(placed);
-            }
+            if (v->isWindow() && v->windowFlags() != flags) v->setWindowFlags(flags);
             v->setWindowModality(f.Modal ? Qt::ApplicationModal : Qt::NonModal);
+            // The window maps where the form stands, its place given anew
+            // also where the toolkit already has it. New title-bar icons make
+            // a new native window, which the toolkit puts at the old one's
+            // frame corner, or keeps in place but then hands its corner to
+            // the window manager as the frame's: shown so, a page stood a
+            // title bar higher, over the main window's key rows, or a title
+            // bar lower than its form. A place set by the program is always
+            // the window's own corner.
+            if (v->isWindow()) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
         }
         v->setVisible(c.Visible());
     }
@@ -775,6 +791,12 @@ private:
     bool cancelled_ = false;
 };
 } // namespace
+
+bool TQtBackend::keys_moved_to(QWidget* window)
+{
+    const QPointer<QWidget> before = std::exchange(impl_->keysHolder, window);
+    return before && before != window && before->isVisible();
+}
 
 void TQtBackend::activate(TControl& form)
 {

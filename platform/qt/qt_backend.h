@@ -60,6 +60,9 @@ public:
     // translation of Qt is installed, or removed for a language Qt has none
     // of. Called before such a dialog opens.
     void follow_ui_language();
+    // The window system gave a form's window the keys. True when they came
+    // straight from another shown window of the program's.
+    bool keys_moved_to(QWidget* window);
 
 private:
     struct Impl;

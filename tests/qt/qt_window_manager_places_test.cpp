@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,15 +50,8 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
             << name << ": its frame starts at y " << frame.top() << ", over the main window, whose frame ends at y "
             << mainFrame.bottom();
         const bool directlyBelow = kind == fkGraf || kind == fkE2B || kind == fkDat0 || kind == fkErg0;
-        // Known, not mended: a window the manager withdrew and maps again
-        // may stand one title bar lower than placed (below the key rows, a
-        // gap, never over them). Any other offset, a strip of a border's
-        // width among them, fails.
-        const int titleBar = w->windowHandle() ? w->windowHandle()->frameMargins().top() : 0;
         if (directlyBelow)
-            EXPECT_TRUE(frame.top() == mainFrame.bottom() + 1 || frame.top() == mainFrame.bottom() + 1 + titleBar)
-                << name << ": stands right below the main window's frame, at y " << frame.top() << " for "
-                << mainFrame.bottom() + 1;
+            EXPECT_EQ(frame.top(), mainFrame.bottom() + 1) << name << ": stands right below the main window's frame";
     }
     EXPECT_GT(pages, 1) << "a page and the graphics window are shown";
     // A notice that stays while the program works (the language switch's,
@@ -136,7 +128,6 @@ TEST_F(XvfbWindowManagerProgram, TheResultWindowStaysOverTheProgramOnEveryF8)
     struct TRound {
         std::vector<int> open; // the pages opened before F8, the last one in view
         QRect frame;
-        int titleBar = 0; // the manager's title bar over the result window
     };
     const std::vector<int> site = {page_id::Check, page_id::Site};
     const std::vector<int> outlet = {page_id::Check, page_id::HeaterAssignment, page_id::Heater,
@@ -157,9 +148,7 @@ TEST_F(XvfbWindowManagerProgram, TheResultWindowStaysOverTheProgramOnEveryF8)
                          answer_messages});
         steps.push_back({name, [] { return on_page(page_id::Results); },
                          [&r, n] {
-                             QWidget* result = view(FormTable[fkErg0]);
-                             r.frame = result->frameGeometry();
-                             r.titleBar = result->windowHandle() ? result->windowHandle()->frameMargins().top() : 0;
+                             r.frame = view(FormTable[fkErg0])->frameGeometry();
                              const QRect mainFrame = view(vx::gMainForm.HauptForm.get())->frameGeometry();
                              EXPECT_GE(r.frame.left(), mainFrame.left()) << "F8 number " << n + 1;
                              EXPECT_LE(r.frame.right(), mainFrame.right()) << "F8 number " << n + 1;
@@ -169,14 +158,8 @@ TEST_F(XvfbWindowManagerProgram, TheResultWindowStaysOverTheProgramOnEveryF8)
                      [] { QCoreApplication::postEvent(view(main_form()), new QCloseEvent); }});
     append_end_refusing_save(steps);
     EXPECT_EQ(run_program("result_window_f8", std::move(steps)), 0);
-    // The same place every time; known, not mended: mapped again by the
-    // window manager it may stand one title bar lower (see above).
-    for (const std::size_t i : {2, 3, 4}) {
-        const int dx = rounds[i].frame.left() - rounds[1].frame.left();
-        const int dy = rounds[i].frame.top() - rounds[1].frame.top();
-        EXPECT_TRUE(std::abs(dx) <= 1 && (dy == 0 || std::abs(dy) == rounds[1].titleBar))
-            << "F8 number " << i + 1 << " moved the result window by " << dx << ", " << dy;
-    }
+    for (const std::size_t i : {2, 3, 4})
+        EXPECT_EQ(rounds[i].frame, rounds[1].frame) << "F8 number " << i + 1 << " moved the result window";
 }
 
 } // namespace
