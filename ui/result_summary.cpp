@@ -278,7 +278,7 @@ void PA_ResultSummary(TvxForm& form, std::int32_t& y, std::int32_t labelWidth, s
         wall_layers(form, y, labelWidth, code - 919);
     else if (code == 930 || code == 932)
         inlet_pressures(form, y, labelWidth, code);
-    else if (code == 940)
+    else if (code == vx::kActualValuesEntry)
         actual_values(form, y, labelWidth);
     else if (code == 990)
         convergence(form, y, labelWidth);

@@ -49,9 +49,11 @@ THeaterActualValues heater_actual_values(int c, int k)
     const double mass = b.MWerzTat[k];
     const double kelvin = b.WerzErg[k].TW;
     const double pressure = b.WerzErg[k].PW;
-    // A heat generator that does not fire in the case has no flue gas: no
-    // values, not 0 g/s at 0 degC (or -273 degC in a case not run).
-    const bool noGas = !f_IsUndefined(mass) && mass <= 0;
+    // A case that was not run (the lowest output where the run left it
+    // out) or a heat generator that does not fire in it has no figures:
+    // dashes, not 0 g/s at -273 degC. A heat generator that fires and gets
+    // no flow shows its 0 g/s, as the mass-flow tables grade it.
+    const bool noGas = !f_CaseActive(c) || !f_WerzActiveInCase(c, k) || (!f_IsUndefined(kelvin) && kelvin <= 0);
     const auto shown = [noGas](double x, int decimals, double scale) -> std::string {
         if (noGas || f_IsUndefined(x)) return kNoValue;
         return f_FmtFloat(f_RoundDecimals(decimals, x) * scale);

@@ -10,6 +10,11 @@
 
 namespace vx {
 
+// The result page's summary entry of these values (its selection code is
+// 1000 more, as the result-type list offers it).
+inline constexpr std::int32_t kActualValuesEntry = 940;
+inline constexpr std::int32_t kActualValuesSelection = 1000 + kActualValuesEntry;
+
 // The codes of the load chosen for the result summary (ResultLoadChoice),
 // as its selection list names them.
 inline constexpr std::int32_t kSummaryLoadNominal = 1; // nominal heat output

@@ -939,6 +939,28 @@ TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGeneratorInTheChosenLoad)
     EXPECT_EQ(loose.back(), vx::heater_actual_values(main + 1, 1).Caption);
 }
 
+// The fullest installation the program allows: every one of its thirty
+// heat generators has its row of actual values on the page, none is lost
+// to a form that holds too few labels.
+TEST_F(ResultPage, TheActualValuesOfThirtyHeatGeneratorsAllStandOnThePage)
+{
+    computed(thirty_heaters);
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    ASSERT_EQ(f_WerzCount(), 30);
+    for (int p : {0, 1}) {
+        TvxForm& f = open(p == 0 ? page_id::Results : page_id::ResultDimensions);
+        const Drawn d = draw_summary(f, vx::kActualValuesEntry, p);
+        EXPECT_EQ(f.Labels.Refused, 0) << p;
+        int rows = 0;
+        for (int k = 1; k <= 30; ++k) {
+            const vx::THeaterActualValues v = vx::heater_actual_values(f_NLCaseMode(), k);
+            const auto at = std::find(d.Labels.begin(), d.Labels.end(), v.Caption);
+            rows += at != d.Labels.end() && d.Labels.end() - at > 3 && at[1] == v.MassFlow && at[3] == v.Pressure;
+        }
+        EXPECT_EQ(rows, 30) << p;
+    }
+}
+
 TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
 {
     computed(scenario_a);

@@ -103,8 +103,9 @@ TEST_F(HeaterActualValues, WithoutAMinimalLoadTheSummaryStaysAtTheMainCase)
 // kg/s and shown in g/s (the graded value, also where a fan boiler lacked
 // draught), the temperature less the program's one Celsius zero, the
 // pressure to 1 decimal with the positive-pressure remark only for a shown
-// value below 0; dashes for a heat generator without flue gas or a value
-// that is not defined, no values for one not connected.
+// value below 0, a heat generator without flow with its zeros; dashes for a
+// case not run or a value that is not defined, no values for a heat
+// generator not connected.
 TEST_F(HeaterActualValues, EachFigureIsRoundedAndMarkedAsShown)
 {
     vx::test::two_oil_boilers();
@@ -122,8 +123,8 @@ TEST_F(HeaterActualValues, EachFigureIsRoundedAndMarkedAsShown)
         {"rounded in kg/s first", 0.01236, 400, 0, "12,4", "127", "0", false},
         {"pushing", 0.0099, 330, -2.54, "9,9", "57", "-2,5", true},
         {"below 0 but shown as 0", 0.0099, 330, -0.04, "9,9", "57", "0", false},
-        {"idle, as a run leaves it", 0, 273, 0, "-", "-", "-", false},
-        {"no flue gas in a case not run", 0, 0, -5, "-", "-", "-", false},
+        {"no flow through it", 0, 273, 0, "0", "0", "0", false},
+        {"a record the run never wrote", 0, 0, -5, "-", "-", "-", false},
         {"undefined", u, u, u, "-", "-", "-", false},
     };
     for (const Case& x : cases) {
@@ -136,6 +137,11 @@ TEST_F(HeaterActualValues, EachFigureIsRoundedAndMarkedAsShown)
         EXPECT_EQ(v.Pressure, x.pressureShown) << x.what;
         EXPECT_EQ(v.PositivePressure, x.positive) << x.what;
     }
+    // The lowest output's case, which a run without a minimal load leaves
+    // out, has no figures.
+    ASSERT_FALSE(f_CaseActive(c + 1));
+    const vx::THeaterActualValues notRun = vx::heater_actual_values(c + 1, 2);
+    EXPECT_EQ(notRun.MassFlow + notRun.Temperature + notRun.Pressure, "---");
     EDaten.WerzIstAngeschlossen[1].Code = 1;
     const vx::THeaterActualValues loose = vx::heater_actual_values(c, 1);
     EXPECT_FALSE(loose.Connected);

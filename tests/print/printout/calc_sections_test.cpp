@@ -770,9 +770,12 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     EXPECT_TRUE(has(lines, "T445: T182")) << joined(lines);
 
     // The load chosen on the result summary: with a lowest output its case
-    // follows, named; a heat generator idle in it shows dashes.
+    // follows, named; a heat generator whose figures the run did not write
+    // shows dashes.
     EDaten.WerzE[f_WerzSetOfLetter(1)].QNminAngegeben.Code = 2;
+    CommonData3.BerAuchMinLast.Code = 2;
     ASSERT_TRUE(f_AnyWerzMinLoad());
+    ASSERT_TRUE(f_CaseActive(2));
     ResultLoadChoice.Code = vx::kSummaryLoadLowest;
     TBer& low = BDaten.Ber[2];
     low.MWerzTat[1] = 0.00456;
