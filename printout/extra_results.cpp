@@ -4,6 +4,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_types.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
@@ -82,9 +83,6 @@ double additional_value(const TBer& b, int i)
 }
 
 std::string celsius(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
-
-// A plain number rounded to n decimals; "?" for an undefined value.
-std::string plain(double v, int n) { return f_IsUndefined(v) ? f_FmtFloat(v) : f_FmtFloat(f_RoundDecimals(n, v)); }
 
 std::string symbol_header(int id, const char* unit, bool report)
 {
@@ -187,10 +185,8 @@ void P_PrintWallTemperatureSection(int& y, bool)
 void P_PrintWerzActualValues(int& y, bool)
 {
     if (f_OutputKind() == 0) return;
-    // The load chosen on the result summary: case 1 for the nominal load.
-    int c = 3 - ResultLoadChoice.Code;
-    if (c < 0 || c > 123) c = 1;
-    const TBer& b = BDaten.Ber[c];
+    // The load the result summary shows, as the page shows it.
+    const int c = vx::summary_load_case();
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
@@ -198,8 +194,8 @@ void P_PrintWerzActualValues(int& y, bool)
         P_PrintParagraph(y, f_MeldText(40850), pass, 0);
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
-        // The load whose values follow: case 2 holds the lowest heat output.
-        P_PrintLine(y, f_Text1(st[445]) + ": " + f_Text1(c == 2 ? st[185] : st[182]));
+        // The load whose values follow.
+        P_PrintLine(y, f_Text1(st[445]) + ": " + f_Text1(vx::summary_shows_lowest_load() ? st[185] : st[182]));
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
         report_line(y, "<<<0>>>");
@@ -211,31 +207,20 @@ void P_PrintWerzActualValues(int& y, bool)
         vx::printout::report_rule(y);
         P_PrintRule(y, 0, DruCtrl.PrintWidthMm - 7);
         for (std::int32_t w = std::min<std::int32_t>(f_WerzCount(), 30); w >= 1; --w) {
-            const std::string label = f_Text(st[2644]) + " " + f_DigitChar(w);
-            if (!f_WerzIsConnected(w)) {
-                P_PrintLine(y, label);
+            const vx::THeaterActualValues v = vx::heater_actual_values(c, w);
+            if (!v.Connected) {
+                P_PrintLine(y, v.Caption);
                 continue;
             }
-            const TWerzErgB& e = b.WerzErg[w];
-            const double mass = b.MWerzTat[w];
-            std::string m = f_IsUndefined(mass) ? f_FmtFloat(mass) : f_FmtFloat(f_RoundDecimals(4, mass) * 1000);
-            std::string t = f_IsUndefined(e.TW) ? f_FmtFloat(e.TW) : plain(e.TW - vx::kCelsiusZero, 1);
-            std::string p = plain(e.PW, 1);
-            std::string remark = e.PW < 0 ? "(" + f_Text1(st[2424]) + ")" : std::string();
-            // A heat generator without this load (a stove without a lowest
-            // output) has no flue gas in the case: no values, not 0 g/s at
-            // -273 degC.
-            if (!f_IsUndefined(mass) && !f_IsUndefined(e.TW) && mass <= 0 && e.TW <= 0) {
-                m = t = p = "-";
-                remark.clear();
-            }
+            std::string m = v.MassFlow, t = v.Temperature, p = v.Pressure;
+            const std::string remark = v.PositivePressure ? "(" + f_Text1(st[2424]) + ")" : std::string();
             if (report) {
                 P_PrintLine(y, "<<<0>>>");
                 m = f_PadToWidth(m, 80);
                 t = f_PadToWidth(t, 80);
                 p = f_PadToWidth(p, 80);
             }
-            P_PrintRow4(y, "   " + label, m, t, p, remark, 15, false);
+            P_PrintRow4(y, "   " + v.Caption, m, t, p, remark, 15, false);
         }
         P_SetDefaultTabStops();
         P_PrintBlankLines(y, 1);

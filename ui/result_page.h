@@ -19,7 +19,6 @@ struct TResultPageState {
     TAuswahl ResultChoice{};
     std::int32_t ShownSelection = 0; // the code the last build showed
     TAuswahl GotoChoice{};           // the go-to row (its code stays 0)
-    TAuswahl LoadChoice{'A', 0, 1, ""}; // load shown by the inlet summaries: 1 nominal, 2 minimal
     bool InfoFlag = false;
     bool WarningFlag = false;
     std::int32_t ListEntries = 0; // entries of the result-type list at the last build

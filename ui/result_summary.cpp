@@ -7,6 +7,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_types.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
@@ -60,7 +61,6 @@ constexpr int Surroundings = 2443;       // Surroundings
 constexpr int ShowFor = 445;             // Show for
 constexpr int HeatGenerators = 2641;     // the heat generators (plural of the program's term)
 constexpr int InletResults = 2354;       // Results of the inlet
-constexpr int HeatGenerator = 2644;      // the heat generator (singular of the program's term)
 constexpr int Overpressure = 2424;       // Overpressure
 } // namespace summary_text
 
@@ -185,24 +185,20 @@ void wall_layers(TvxForm& form, std::int32_t& y, std::int32_t label, int section
 }
 
 // The load row of the inlet summaries, when some heat generator has a
-// minimal load; the load whose values the rows show.
-int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
+// minimal load: it chooses the load the summaries and the printed actual
+// values show (ResultLoadChoice); without a minimal load the nominal one.
+void load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
-    auto& load = vx::gResultPage.LoadChoice;
-    if (!f_AnyWerzMinLoad()) return 0;
-    if (load.Code != 2) load.Code = 1;
+    if (!f_AnyWerzMinLoad()) {
+        vx::reset_summary_load();
+        return;
+    }
+    if (ResultLoadChoice.Code != vx::kSummaryLoadLowest) ResultLoadChoice.Code = vx::kSummaryLoadNominal;
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X", .Caption = st[summary_text::ShowFor], .Value = &load},
-                {.LowestCode = 1, .HighestCode = 2, .ListIds = {summary_list::InletLoads}});
+                {.Layout = "N.X", .Caption = st[summary_text::ShowFor], .Value = &ResultLoadChoice},
+                {.LowestCode = vx::kSummaryLoadNominal, .HighestCode = vx::kSummaryLoadLowest,
+                 .ListIds = {summary_list::InletLoads}});
     P_SeparatorRow(&form, y, 1);
-    return load.Code == 2 ? 1 : 0;
-}
-
-// The case of the selected load of the main case's type.
-int load_case(int load)
-{
-    const int c = f_NLCaseMode();
-    return load == 0 || f_IsEFBCalc() ? c : c + load;
 }
 
 void inlet_pressures(TvxForm& form, std::int32_t& y, std::int32_t label, int code)
@@ -216,7 +212,8 @@ void inlet_pressures(TvxForm& form, std::int32_t& y, std::int32_t label, int cod
                                                             : summary_message::InletsWithSecondaryAir));
         return;
     }
-    const int c = load_case(load_row(form, y, label));
+    load_row(form, y, label);
+    const int c = vx::summary_load_case();
     for (int k = 1; k <= f_WerzCount(); ++k) {
         std::string caption, text, verdict, valueText;
         f_ResultValueLine(c, k, caption, false, text, verdict, valueText);
@@ -235,7 +232,8 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
     if (!f_ShowWerzActualValuesMFB() || f_IsEFBCalc()) return;
     P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[summary_text::HeatGenerators]), " - ", f_Text1(st[summary_text::InletResults])}));
     P_LabelLeft(&form, y, label, f_MeldText(summary_message::InletLoadCase));
-    const int c = load_case(load_row(form, y, label));
+    load_row(form, y, label);
+    const int c = vx::summary_load_case();
     std::string symbols[3];
     const int ids[3] = {13050, 20200, 16180};
     const char* units[3] = {"g/s", ("\xB0" "C"), "Pa"};
@@ -245,21 +243,14 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
     }
     P_Labels3(&form, y, {TColumnText{label, symbols[0]}, {label + 8, symbols[1]}, {label + 16, symbols[2]}});
     for (int k = f_WerzCount(); k >= 1; --k) {
-        const std::string caption = f_Text1(st[summary_text::HeatGenerator]) + " " + std::string(1, f_DigitChar(k));
-        if (EDaten.WerzIstAngeschlossen[k].Code != 2) {
-            P_LabelLeft(&form, y, label, caption);
+        const vx::THeaterActualValues v = vx::heater_actual_values(c, k);
+        if (!v.Connected) {
+            P_LabelLeft(&form, y, label, v.Caption);
             continue;
         }
-        const TWerzErgB& w = BDaten.Ber[c].WerzErg[k];
-        int item = 0, node = -1;
-        double pressure = 0;
-        P_WerzEntryValue(c, k, item, false, pressure, node);
-        pressure = f_RoundDecimals(1, pressure);
-        std::string p = f_FmtFloat(pressure);
-        if (pressure < -1e-9) p += " (" + f_Text1(st[summary_text::Overpressure]) + ")";
-        P_LabelLeftRightN(&form, y, label, caption, {label, label + 8, label + 16},
-                          {f_FmtFloat(f_RoundDecimals(4, w.mWerz * 1000)), f_FmtFloat(f_RoundDecimals(1, w.TW - vx::kCelsiusZero)),
-                           p});
+        std::string p = v.Pressure;
+        if (v.PositivePressure) p += " (" + f_Text1(st[summary_text::Overpressure]) + ")";
+        P_LabelLeftRightN(&form, y, label, v.Caption, {label, label + 8, label + 16}, {v.MassFlow, v.Temperature, p});
     }
 }
 
@@ -287,7 +278,7 @@ void PA_ResultSummary(TvxForm& form, std::int32_t& y, std::int32_t labelWidth, s
         wall_layers(form, y, labelWidth, code - 919);
     else if (code == 930 || code == 932)
         inlet_pressures(form, y, labelWidth, code);
-    else if (code == 940)
+    else if (code == vx::kActualValuesEntry)
         actual_values(form, y, labelWidth);
     else if (code == 990)
         convergence(form, y, labelWidth);

@@ -87,14 +87,15 @@ struct TSchichtT {
 
 namespace vx {
 
-// The page state the calculation holds: the load of the result summary
-// (code 1 or 2), read by the printout, which takes the other load for its
-// extra results; a run leaves it, and no page writes it (the result page's
-// summaries keep their own load choice, LoadChoice in ui/result_page.h).
-// The result page keeps its chosen row in its own state too, the masonry
-// heater's pages their step in the page navigation (ui/navigation.h).
+// The page state the calculation holds: the load the result summary shows
+// (code 1 nominal, 2 lowest heat output, as the result page's load row
+// lists them), chosen on that row and read by the printout for the same
+// values; every run sets it back to the nominal load
+// (calc/results/heater_actual_values.h). The result page keeps its chosen
+// row in its own state, the masonry heater's pages their step in the page
+// navigation (ui/navigation.h).
 struct TCalcPageChoices {
-    TAuswahl ResultLoadChoice{'A', 0, 2, {}};
+    TAuswahl ResultLoadChoice{'A', 0, 1, {}};
 };
 
 // The state of the calculation. Default member values are the start values

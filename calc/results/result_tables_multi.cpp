@@ -7,6 +7,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/evaluation.h"
@@ -358,6 +359,8 @@ int f_MultiCaseWithMinValue(int& message)
 
 void P_WriteResultTablesMulti()
 {
+    // Every run shows its summaries at the nominal heat output first.
+    vx::reset_summary_load();
     vx::clear_result_tables();
     vx::gResultTables.TemperatureFilter.clear();
     OverviewWriter overview;

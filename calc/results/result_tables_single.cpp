@@ -9,6 +9,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_rows.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
@@ -531,6 +532,8 @@ void add_run_notices(int shaftType, vx::TModeHintsOnce& hints)
 
 void P_WriteResultTablesSingle()
 {
+    // Every run shows its summaries at the nominal heat output first.
+    vx::reset_summary_load();
     BDaten.SummaryValues = TSummaryValues{};
     // The tables of every type go, not only those written here: a
     // multi-inlet project computed before would leave its own behind. The

@@ -1,5 +1,6 @@
 #include "calc/results/result_types.h"
 
+#include "calc/results/heater_actual_values.h"
 #include "calc/context/engine_context.h"
 #include "core/context/core_context.h"
 #include "calc/heaters/heater_outlet_values.h"
@@ -129,7 +130,7 @@ void fill_extras(ListFiller& f)
         f.extra(1932, "Aw_ZusErg", f_Text1(st[430]) + " (" + f_Text1(f_WerzCaptionByKind2(-1)) + ")");
     if (f_OperatingPressureResult()) f.extra(1930, "Aw_ZusErg", f_Text1(st[430]) + " (" + f_Text1(st[735]) + ")");
     if (f_ShowWerzActualValuesMFB())
-        f.extra(1940, "Aw_ZusErg", f_Text1(st[2641]) + " (" + f_LowerFirst(f_Text1(st[2354])) + ")");
+        f.extra(vx::kActualValuesSelection, "Aw_ZusErg", f_Text1(st[2641]) + " (" + f_LowerFirst(f_Text1(st[2354])) + ")");
     if (vx::gEngineContext.testFlags() & 4) {
         f.separator();
         f.row("1990;;00;;;;Konvergenz;;;", 1990);

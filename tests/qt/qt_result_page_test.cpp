@@ -4,6 +4,7 @@
 // same way, which recomputes the project. Under xvfb-run pages 125 (example
 // house and two oil boilers) and 126 are saved under build/screens/.
 #include "calc/record/calc_data.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/run/compute_all.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
@@ -25,6 +26,7 @@
 #include "ui/navigation.h"
 #include "qt/qt_host_forms.h"
 #include "calc/run/run_projects.h"
+#include "support/boiler_families.h"
 #include "qt/qt_click.h"
 #include "qt/qt_exposed.h"
 
@@ -250,6 +252,34 @@ TEST_F(XvfbResultPage, ResultPagesOnTheScreenAreSavedAsPng)
     reset_application_state();
     example_house_computed();
     shoot(*FormTable[fkErg0], "result_page_125_example_en.png");
+}
+
+// The heat generators' actual values of a mixed installation (boilers with
+// a lowest output, wood stoves and an oil boiler with a fan) at both loads,
+// in German and English.
+TEST_F(XvfbResultPage, TheActualValuesOfTheHeatGeneratorsAreSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    for (const std::int32_t language : {1, 2}) {
+        vx::reset_forms_state();
+        reset_application_state();
+        vx::test::build_member_in_memory({2, 3, 0.30, true, false});
+        CommonData3.BerAuchMinLast.Code = 2;
+        CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+        program_texts(language);
+        computed();
+        const std::string suffix = language == 1 ? "" : "_en";
+        vx::gResultPage.ResultChoice.Code = vx::kActualValuesSelection;
+        P_RefreshPage(false, nullptr);
+        process_messages();
+        shoot(*FormTable[fkErg0], ("result_page_125_actual_values_nominal" + suffix + ".png").c_str());
+        // The lowest output chosen on the page's load row, as a user does.
+        TMV* load = row_of(ResultLoadChoice);
+        ASSERT_NE(load, nullptr);
+        choose_neighbour(*load);
+        ASSERT_EQ(ResultLoadChoice.Code, vx::kSummaryLoadLowest);
+        shoot(*FormTable[fkErg0], ("result_page_125_actual_values_lowest" + suffix + ".png").c_str());
+    }
 }
 
 } // namespace

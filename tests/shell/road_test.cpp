@@ -7,6 +7,9 @@
 //
 // The page shows every cell of a row and every row of a table, as the
 // result list gives them: no column or row is cut off or written over.
+// The heat generators' actual values of a multi-inlet installation (a
+// summary entry of the page, a section of the proof) are read on both, and
+// their mass flow against the mass-flow table of the same load.
 //
 // The suite takes the example house and the house with a catalogue oil
 // boiler chosen on the pages (four program runs, a few seconds);
@@ -20,6 +23,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
@@ -154,6 +158,10 @@ std::map<std::string, std::string> road_answer_keys(const std::string& answer)
 
 // The page of the installation rooms, where their findings lead.
 constexpr int kInstallationRoomPage = 50;
+// The texts that name the load of the heat generators' actual values.
+constexpr int kValuesForText = 445;     // Values for
+constexpr int kNominalOutputText = 182; // Nominal heat output
+constexpr int kLowestOutputText = 185;  // Lowest heat output
 
 struct RoadProject {
     std::string name;
@@ -239,6 +247,11 @@ protected:
     int computedWithNotices = 0;
     // The most rows a grid of the result page held.
     int mostGridRows = 0;
+    // The multi-inlet projects whose heat generators' actual values were
+    // read on the page and in the proof, and the rows read.
+    int actualValueProjects = 0, actualValueRows = 0;
+    // Of them those read on the page at the lowest heat output too.
+    int actualValueProjectsLowest = 0, actualValueRowsLowest = 0;
 
     void SetUp() override
     {
@@ -317,6 +330,75 @@ protected:
         };
         while (g < page.size() && !same(page[g])) ++g;
         return g++ < page.size();
+    }
+
+
+    // The visible labels of result page form 0 with the selection shown.
+    std::vector<std::string> page_labels(int selection)
+    {
+        ResultSelection = selection;
+        P_GotoPage(static_cast<std::uint8_t>(page_id::Results), false, true);
+        std::vector<std::string> labels;
+        const TvxForm& f = *FormTable[fkErg0];
+        for (int i = 1; i <= f.Labels.Used; ++i)
+            if (f.Labels[i].Visible()) labels.push_back(f.Labels[i].Caption());
+        return labels;
+    }
+
+    // The heat generators' actual values of a multi-inlet installation: the
+    // page's summary entry (from the last heat generator to the first, each
+    // caption followed by its three values) at the nominal load, as a run
+    // leaves it, and the proof's section of the same values with the same
+    // load named; then, where the lowest output was computed, the page at
+    // that load. The mass flow of each row is the mass-flow table's of that
+    // load, which shows the same quantity.
+    void read_actual_values(const std::string& proof)
+    {
+        SCOPED_TRACE("actual values of the heat generators");
+        ASSERT_TRUE(f_ShowWerzActualValuesMFB()) << "the setting that shows them is off";
+        ASSERT_FALSE(vx::summary_shows_lowest_load());
+        const std::string load = road_shown(f_Text1(st[kValuesForText]) + ": " + f_Text1(st[kNominalOutputText]));
+        ASSERT_TRUE(road_line_holds(proof, road_words(load))) << load << "\n" << proof;
+        actual_values_of_the_load(result_type::MassFlowAll, &proof);
+        if (HasFatalFailure() || !f_AnyWerzMinLoad() || !f_ResultTypeActive(result_type::MassFlowAllMinimalLoad))
+            return;
+        SCOPED_TRACE("lowest heat output");
+        ResultLoadChoice.Code = vx::kSummaryLoadLowest;
+        actual_values_of_the_load(result_type::MassFlowAllMinimalLoad, nullptr);
+        ResultLoadChoice.Code = vx::kSummaryLoadNominal;
+    }
+    // The page's rows of the load the summary shows, against the mass-flow
+    // table of type t and, when given, the proof.
+    void actual_values_of_the_load(int t, const std::string* proof)
+    {
+        const std::vector<std::string> page = page_labels(vx::kActualValuesSelection);
+        const auto table = vx::read_result_rows(ResultLists[t][0], {vx::ResultMedium::Screen, 19, 1.0});
+        std::size_t at = 0;
+        for (int k = f_WerzCount(); k >= 1; --k) {
+            const std::string caption = vx::heater_actual_values(vx::summary_load_case(), k).Caption;
+            SCOPED_TRACE(road_shown(caption));
+            while (at < page.size() && page[at] != caption) ++at;
+            ASSERT_LT(at, page.size()) << "the page shows no row of the heat generator";
+            if (!f_WerzIsConnected(k)) continue;
+            ASSERT_LE(at + 4, page.size());
+            if (proof) {
+                // The page's row, as the proof must print it.
+                std::string row = road_shown(caption);
+                for (std::size_t i = at + 1; i <= at + 3; ++i) row += " " + road_shown(page[i]);
+                ASSERT_TRUE(road_line_holds(*proof, road_words(row))) << "page: " << row << "\n" << *proof;
+                compared += 4;
+            }
+            const auto tableRow = std::find_if(table.begin(), table.end(), [&](const vx::TResultRow& r) {
+                return r.Kind == "G" && road_shown(r.Label) == road_shown(caption) && !r.Cells.empty();
+            });
+            ASSERT_NE(tableRow, table.end()) << "the mass-flow table has no row of the heat generator";
+            ASSERT_EQ(road_shown(tableRow->Cells[0]), road_shown(page[at + 1]))
+                << "the mass-flow table shows another actual mass flow";
+            ++compared;
+            ++(proof ? actualValueRows : actualValueRowsLowest);
+            at += 4;
+        }
+        ++(proof ? actualValueProjects : actualValueProjectsLowest);
     }
 
     void travel(const RoadProject& p)
@@ -442,6 +524,10 @@ protected:
                     compared += r.Cells.size() + 1;
                 }
             }
+        }
+        if (ResultsValid && f_IsMFBCalc()) {
+            read_actual_values(proof);
+            if (HasFatalFailure()) return;
         }
         // The job answer: the verdict and the grades of the tables.
         const int verdict = vx::run_verdict();
@@ -706,6 +792,9 @@ TEST_F(RoadTest, EveryRoadShowsTheSameValuesAndGrades)
     std::printf("projects on every road: %d (refused by the input check: %d, of them computed by a job: %d, errors "
                 "the job named in notices: %d), values and grades compared: %zu, most rows of a result grid: %d\n",
                 travelled, refusedProjects, refusedForRoomsOnly, computedWithNotices, compared, mostGridRows);
+    std::printf("heat generators' actual values on the page and in the proof: %d multi-inlet projects, %d rows; on "
+                "the page at the lowest heat output: %d projects, %d rows\n",
+                actualValueProjects, actualValueRows, actualValueProjectsLowest, actualValueRowsLowest);
 }
 
 } // namespace

@@ -89,8 +89,8 @@ TEST_F(Forms, HostFormsHaveTheirPoolsKindsAndStacking)
         {5, 100, 1, 10, 10, 30, 5, 20, 1, kind_range(2, 4)},
         {6, 20, 1, 10, 10, 10, 5, 3, 0, kind_range(2, 5)},
         {7, 66, 1, 10, 10, 70, 5, 12, 0, kind_range(2, 6)},
-        {8, 10, 1, 10, 10, 100, 20, 9, 2, kind_range(2, 7)},
-        {9, 10, 1, 10, 10, 100, 5, 5, 1, kind_range(2, 8)},
+        {8, 10, 1, 10, 10, 160, 20, 9, 2, kind_range(2, 7)},
+        {9, 10, 1, 10, 10, 160, 5, 5, 1, kind_range(2, 8)},
     };
     for (const Row& r : rows) {
         TvxForm* f = FormTable[r.kind];

@@ -14,6 +14,7 @@
 #include "texts/messages/messages.h"
 #include "texts/format/value_format.h"
 #include "core/numbers/numeric.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
@@ -890,34 +891,73 @@ TEST_F(ResultPage, WallLayerEntryEndsWithTheValueItDependsOn)
     }
 }
 
-TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGenerator)
+// The actual values of the heat generators: one row per heat generator
+// from the last to the first, each with the figures the printed proof
+// takes from the same routine, in the load the page's load row chooses;
+// the row writes the choice the printout reads.
+TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGeneratorInTheChosenLoad)
 {
-    computed(scenario_b);
+    computed([] {
+        vx::test::build_member_in_memory({2, 3, 0.30, true, false});
+        CommonData3.BerAuchMinLast.Code = 2;
+    });
     CommonData3.DispErgWerzTatWerteMFB.Code = 2;
-    for (int k = 1; k <= 2; ++k) EDaten.WerzIstAngeschlossen[k].Code = 2;
+    ASSERT_TRUE(f_AnyWerzMinLoad());
     TvxForm& f = open();
-    const Drawn d = draw_summary(f, 940, 0);
-    std::vector<std::string> heaters;
-    for (const std::string& l : d.Labels)
-        if (l.rfind("T2644 ", 0) == 0) heaters.push_back(l);
-    EXPECT_EQ(heaters, (std::vector<std::string>{"T2644 2", "T2644 1"}));
-    // An inlet under negative pressure says so after its value.
-    const bool negative = std::any_of(d.Labels.begin(), d.Labels.end(),
-                                      [](const std::string& l) { return l.find(" (T2424)") != std::string::npos; });
-    bool anyNegative = false;
-    for (int k = 1; k <= 2; ++k) {
-        int item = 0, node = -1;
-        double pressure = 0;
-        P_WerzEntryValue(f_NLCaseMode(), k, item, false, pressure, node);
-        anyNegative = anyNegative || f_RoundDecimals(1, pressure) < -1e-9;
-    }
-    EXPECT_EQ(negative, anyNegative);
-    // The flue-gas temperature in degrees Celsius from the program's one
-    // Celsius zero, as the printout's table of the same values writes it.
-    for (int k = 1; k <= 2; ++k) {
-        const double tw = BDaten.Ber[f_NLCaseMode()].WerzErg[k].TW;
-        const std::string shown = f_FmtFloat(f_RoundDecimals(1, tw - vx::kCelsiusZero));
-        EXPECT_NE(std::find(d.Labels.begin(), d.Labels.end(), shown), d.Labels.end()) << "heat generator " << k << ": " << shown;
+    const std::string overpressure = " (" + f_Text1(st[2424]) + ")";
+    // The labels the entry draws for heat generator rows in case c.
+    const auto expected = [&](int c) {
+        std::vector<std::string> want;
+        for (int k = f_WerzCount(); k >= 1; --k) {
+            const vx::THeaterActualValues v = vx::heater_actual_values(c, k);
+            want.insert(want.end(), {v.Caption, v.MassFlow, v.Temperature,
+                                     v.Pressure + (v.PositivePressure ? overpressure : std::string())});
+        }
+        return want;
+    };
+    const auto shown = [&] {
+        const Drawn d = draw_summary(f, 940, 0);
+        const std::string first = vx::heater_actual_values(0, f_WerzCount()).Caption;
+        const auto at = std::find(d.Labels.begin(), d.Labels.end(), first);
+        return std::vector<std::string>(at, d.Labels.end());
+    };
+    const int main = f_NLCaseMode();
+    EXPECT_EQ(shown(), expected(main));
+    TMV* load = row(f, &ResultLoadChoice);
+    ASSERT_NE(load, nullptr) << "the entry offers the load";
+    ASSERT_EQ(ResultLoadChoice.Code, vx::kSummaryLoadNominal);
+    ResultLoadChoice.Code = vx::kSummaryLoadLowest;
+    P_CommitElement(load, true);
+    ASSERT_EQ(vx::summary_load_case(), main + 1);
+    const std::vector<std::string> lowest = shown();
+    EXPECT_EQ(lowest, expected(main + 1));
+    EXPECT_NE(lowest, expected(main)) << "the lowest load shows figures of its own";
+    // A heat generator that is not connected shows only its caption.
+    EDaten.WerzIstAngeschlossen[1].Code = 1;
+    const std::vector<std::string> loose = shown();
+    ASSERT_FALSE(loose.empty());
+    EXPECT_EQ(loose.back(), vx::heater_actual_values(main + 1, 1).Caption);
+}
+
+// The fullest installation the program allows: every one of its thirty
+// heat generators has its row of actual values on the page, none is lost
+// to a form that holds too few labels.
+TEST_F(ResultPage, TheActualValuesOfThirtyHeatGeneratorsAllStandOnThePage)
+{
+    computed(thirty_heaters);
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    ASSERT_EQ(f_WerzCount(), 30);
+    for (int p : {0, 1}) {
+        TvxForm& f = open(p == 0 ? page_id::Results : page_id::ResultDimensions);
+        const Drawn d = draw_summary(f, vx::kActualValuesEntry, p);
+        EXPECT_EQ(f.Labels.Refused, 0) << p;
+        int rows = 0;
+        for (int k = 1; k <= 30; ++k) {
+            const vx::THeaterActualValues v = vx::heater_actual_values(f_NLCaseMode(), k);
+            const auto at = std::find(d.Labels.begin(), d.Labels.end(), v.Caption);
+            rows += at != d.Labels.end() && d.Labels.end() - at > 3 && at[1] == v.MassFlow && at[3] == v.Pressure;
+        }
+        EXPECT_EQ(rows, 30) << p;
     }
 }
 

@@ -70,7 +70,9 @@ public:
     TPool<TColShape, 50> ColShapes;
     TPool<TRowShape, 50> RowShapes;
     TPool<TRahmen, 50> Frames;
-    TPool<TTextLabel, 100> Labels;
+    // The result forms need the most: a summary of thirty heat generators
+    // takes four labels for each.
+    TPool<TTextLabel, 160> Labels;
     TPool<TDatPanel, 50> Panels;
     TPool<TDatSB, 20> Buttons;
     TPool<TDGrid, 3> Grids;

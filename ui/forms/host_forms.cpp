@@ -105,14 +105,15 @@ TDat4Form::TDat4Form()
 
 TErg0Form::TErg0Form()
 {
-    P_CreateKomps(1, 10, 10, 100, 20, 9, 10, 2);
+    // Labels for a summary entry of thirty heat generators (four a row).
+    P_CreateKomps(1, 10, 10, 160, 20, 9, 10, 2);
     common(*this, fkErg0, kind_range(2, 7));
     SetWidth(gForms.Metrics.ResultWidth * 12);
 }
 
 TErg1Form::TErg1Form()
 {
-    P_CreateKomps(1, 10, 10, 100, 5, 5, 10, 1);
+    P_CreateKomps(1, 10, 10, 160, 5, 5, 10, 1);
     common(*this, fkErg1, kind_range(2, 8));
 }
 

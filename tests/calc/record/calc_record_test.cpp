@@ -208,9 +208,9 @@ TEST_F(CalcRecord, TwinCopyOfACaseIsIndependent)
 
 TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
 {
-    ResultLoadChoice.Code = 1;
+    ResultLoadChoice.Code = 2;
     vx::reset_calc_state();
-    EXPECT_EQ(ResultLoadChoice.Code, 2);
+    EXPECT_EQ(ResultLoadChoice.Code, 1);
     EXPECT_EQ(ResultLoadChoice.Kind, 'A');
     EXPECT_EQ(ResultLoadChoice.State, 0);
     EXPECT_TRUE(ResultLoadChoice.Text.empty());

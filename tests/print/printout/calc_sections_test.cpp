@@ -5,7 +5,9 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/heater_actual_values.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/fan_curves.h"
@@ -765,6 +767,24 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     // Exactly 0 has no remark; temperatures less 273, not 273.15.
     EXPECT_EQ(lines[first], "   T2644 3\t20\t127\t0\t");
     EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(T2424)");
+    EXPECT_TRUE(has(lines, "T445: T182")) << joined(lines);
+
+    // The load chosen on the result summary: with a lowest output its case
+    // follows, named; a heat generator whose figures the run did not write
+    // shows dashes.
+    EDaten.WerzE[f_WerzSetOfLetter(1)].QNminAngegeben.Code = 2;
+    CommonData3.BerAuchMinLast.Code = 2;
+    ASSERT_TRUE(f_AnyWerzMinLoad());
+    ASSERT_TRUE(f_CaseActive(2));
+    ResultLoadChoice.Code = vx::kSummaryLoadLowest;
+    TBer& low = BDaten.Ber[2];
+    low.MWerzTat[1] = 0.00456;
+    low.WerzErg[1].TW = 330;
+    low.WerzErg[1].PW = 7.26;
+    const auto lowest = screen([](int& y) { P_PrintWerzActualValues(y, true); });
+    EXPECT_TRUE(has(lowest, "T445: T185")) << joined(lowest);
+    EXPECT_TRUE(has(lowest, "   T2644 1\t4,6\t57\t7,3\t")) << joined(lowest);
+    EXPECT_TRUE(has(lowest, "   T2644 3\t-\t-\t-\t")) << joined(lowest);
 }
 
 TEST_F(CalcSections, ThePressureProfileListsTheInletsFromOneUp)
