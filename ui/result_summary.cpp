@@ -17,6 +17,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "print/print_service.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -78,7 +79,7 @@ constexpr std::int64_t InletsCalculated = 40830;   // The values of the inlets h
 constexpr std::int64_t InletsAllZero = 40831;      // All values of the inlets are zero.
 constexpr std::int64_t InletsWithSecondaryAir = 40832; // The values of the inlets were calculated with secondary air.
 constexpr std::int64_t InletsNothingCalculated = 40833; // All values of the inlets are zero. Nothing was calculated.
-constexpr std::int64_t InletLoadCase = 40850;      // The values apply to the inlet of the heat generator in this load case.
+constexpr std::int64_t InletLoadCase = 40850;      // The values apply to each heat generator's inlet at the load (%%).
 } // namespace summary_message
 
 // A value in its display unit rounded to the decimals given (negative: as
@@ -184,6 +185,10 @@ void wall_layers(TvxForm& form, std::int32_t& y, std::int32_t label, int section
     P_LabelLeft(&form, y, label, f_MeldText(summary_message::TableFollowsValue));
 }
 
+// The load chosen for the heat generators' values: 1 the lowest heat
+// output, 0 the nominal (the only one where no heat generator has a lowest).
+int chosen_load() { return f_AnyWerzMinLoad() && vx::gResultPage.LoadChoice.Code == 2 ? 1 : 0; }
+
 // The load row of the inlet summaries, when some heat generator has a
 // minimal load; the load whose values the rows show.
 int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
@@ -195,7 +200,7 @@ int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
                 {.Layout = "N.X", .Caption = st[summary_text::ShowFor], .Value = &load},
                 {.LowestCode = 1, .HighestCode = 2, .ListIds = {summary_list::InletLoads}});
     P_SeparatorRow(&form, y, 1);
-    return load.Code == 2 ? 1 : 0;
+    return chosen_load();
 }
 
 // The case of the selected load of the main case's type.
@@ -234,7 +239,8 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
     if (!f_ShowWerzActualValuesMFB() || f_IsEFBCalc()) return;
     P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[summary_text::HeatGenerators]), " - ", f_Text1(st[summary_text::InletResults])}));
-    P_LabelLeft(&form, y, label, f_MeldText(summary_message::InletLoadCase));
+    P_LabelLeft(&form, y, label,
+                f_MeldTextFilled(summary_message::InletLoadCase, {f_LoadCaseName(load_case(chosen_load()))}));
     const int c = load_case(load_row(form, y, label));
     std::string symbols[3];
     const int ids[3] = {13050, 20200, 16180};

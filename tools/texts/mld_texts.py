@@ -152,7 +152,7 @@ M = {
 40831: ("T", "Alle Werte der Einm\u00fcndungen sind null.", "All values of the inlets are zero."),
 40832: ("T", "Die Werte der Einm\u00fcndungen wurden mit Nebenluft berechnet.", "The values of the inlets were calculated with secondary air."),
 40833: ("T", "Alle Werte der Einm\u00fcndungen sind null. Es wurde nichts berechnet.", "All values of the inlets are zero. Nothing was calculated."),
-40850: ("T", "Die Werte gelten f\u00fcr die Einm\u00fcndung ((Werz2S,,des)) in diesem Lastfall.", "The values apply to the inlet of the heat generator in this load case."),
+40850: ("T", "Die Werte gelten f\u00fcr die Einm\u00fcndung ((Werz2S,,des)) im Lastfall \u201e%%\u201c.", "The values apply to the inlet of each heat generator at \u201c%%\u201d."),
 40860: ("T", "Temperaturen in der Wand", "Temperatures through the wall"),
 40861: ("T", "Temperaturen in \u00b0C", "Temperatures in \u00b0C"),
 40862: ("T", "Die Tabelle h\u00e4ngt von dem oben eingegebenen Wert ab.", "The table depends on the value entered above."),
