@@ -76,11 +76,9 @@ void P_PrintTrolRangeRow(int& y, const std::string& lbl, const TZahl& value, dou
                          bool within, bool show, bool ref)
 {
     if (!show) return;
-    TZahl top = value;
-    top.Value = maximum;
     P_PrintRow4(y, row_label(lbl, ref), cell(f_FmtValueRecUnit(value), ref),
                 cell(f_Text1(st[1607]) + " " + in_unit_of(value, minimum), ref),
-                cell(f_Text1(st[1577]) + " " + f_FmtValueRec(top), ref), cell(st[within ? 1886 : 1772], ref), 15,
+                cell(f_Text1(st[1577]) + " " + in_unit_of(value, maximum), ref), cell(st[within ? 1886 : 1772], ref), 15,
                 false);
 }
 

@@ -1060,7 +1060,7 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     EXPECT_FALSE(b.Konvergiert);
     for (int a = 0; a <= 95; ++a) EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][a], 0) << a;
     EXPECT_GT(vx::gRun.Imbalance[c], 0.05);
-    // "Load case %% (in operation: heat generators %%) ...": the synthetic
+    // "Load case %% (heat generators in operation: %%) ...": the synthetic
     // message table reads "M<id> %% %%".
     const std::string named = "M92395 " + std::to_string(c) + " ";
     EXPECT_EQ(vx::unbalanced_case_text(c).rfind(named, 0), 0u) << vx::unbalanced_case_text(c);

@@ -328,7 +328,7 @@ CHECK = {
 50924: ("2", "Das Geb\u00e4ude ist mehr als 6 m h\u00f6her als die Abgasanlage.", "The building is more than 6 m higher than the chimney."),
 50925: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
 50930: ("3", "Der Typ ist nicht aus der Liste gew\u00e4hlt. W\u00e4hlen Sie Hersteller und Typ aus den Listen. Was die Listen nicht kennen, steht unter dem Hersteller \u201eAllgemein\u201c, eine Feuerst\u00e4tte als Typ \u201eEigenes Ger\u00e4t\u201c: Eingetragene Werte und ein eingetragener Name bleiben erhalten.", "No type has been chosen from the list. Choose the maker, then the type. A product the lists do not hold is found under the maker 'Generic': for an appliance of your own, choose the type 'Own appliance' there. The values and any name entered are kept."),
-50940: ("2", "Der Querschnitt im Unterdruck ist kleiner als der Abgasstutzen des W\u00e4rmeerzeugers %%.", "The cross-section under negative pressure is smaller than the flue outlet of the heat generator %%."),
+50940: ("2", "Der Querschnitt im Unterdruck ist kleiner als der Abgasstutzen des W\u00e4rmeerzeugers %%.", "The cross-section under negative pressure is smaller than the flue outlet of heat generator %%."),
 50942: ("2", "Der Querschnitt im Unterdruck ist kleiner als die Abgasstutzen der W\u00e4rmeerzeuger %%.", "The cross-section under negative pressure is smaller than the flue outlets of the heat generators %%."),
 50950: ("2", "Die H\u00f6he des Verbindungsst\u00fccks ist nicht angegeben.", "The height of the connecting piece is not given."),
 50952: ("2", "Das Verbindungsst\u00fcck f\u00e4llt.", "The connecting piece falls."),
