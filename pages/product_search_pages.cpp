@@ -43,7 +43,7 @@ namespace {
 // The texts of the page, by their number in the text table.
 namespace search_text {
 constexpr int FlueGasTemperature = 63;   // Flue-gas temperature
-constexpr int NominalHeatOutput = 182;   // Nominal heat output
+constexpr int NominalHeatOutput = 1748;  // Nominal heat output
 constexpr int Manufacturer = 237;        // Manufacturer
 constexpr int Fuel = 353;                // Fuel
 constexpr int Category = 455;            // Category
@@ -587,7 +587,7 @@ void P_ShowWerzInfo()
     std::string output = ChosenRowColumns[2];
     if (output.size() > 3 && output.compare(output.size() - 3, 3, " kW") == 0) output.resize(output.size() - 3);
     const TInfoRow rows[] = {
-        {182, output, "kW", f_SemiField(tail, 2)},
+        {search_text::NominalHeatOutput, output, "kW", f_SemiField(tail, 2)},
         {851, f_SemiField(tail, 3), "%", ""},
         {49, f_SemiField(tail, 4), "g/s", f_SemiField(tail, 5)},
         {63, f_SemiField(tail, 6), "\xB0" "C", f_SemiField(tail, 7)},

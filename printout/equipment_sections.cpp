@@ -34,6 +34,9 @@ using vx::printout::value;
 
 namespace {
 
+// The title of the heating-gas passes' design data (message 98500).
+constexpr std::int64_t kFlueDesignTitle = 98500;
+
 // A row of the masonry-heater sections: report output marks every label.
 void go_row(int& y, const std::string& label, const std::string& text)
 {
@@ -89,8 +92,7 @@ void P_PrintHeatingGasFlueDesign(std::int32_t w, int& y, bool withTitle)
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
-        // The same German title in every language.
-        if (withTitle) P_PrintTitle1(y, "Heizgasz\xFCge - Auslegungsdaten", {"WKat_GO"});
+        if (withTitle) P_PrintTitle1(y, f_MeldText(kFlueDesignTitle), {"WKat_GO"});
         P_SetTabStops({0, 75, 100, 125, 150, 170});
         go_row(y, st[355], f_AuswahlText(h.Bauart, {6695}));
         if (f_TrolGOAActive()) {

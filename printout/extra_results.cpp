@@ -20,6 +20,7 @@
 #include "print/engine/titles.h"
 #include "printout/section_rows.h"
 #include "texts/format/value_format.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -191,11 +192,10 @@ void P_PrintWerzActualValues(int& y, bool)
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
         P_PrintTitle1(y, f_Text(st[2641]) + " - " + f_Text(st[2354]), {"ZusErg"});
-        P_PrintParagraph(y, f_MeldText(40850), pass, 0);
+        P_PrintParagraph(y, f_MeldTextFilled(40850, {f_LoadCaseName(c)}), pass, 0);
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
-        // The load whose values follow.
-        P_PrintLine(y, f_Text1(st[445]) + ": " + f_Text1(vx::summary_shows_lowest_load() ? st[185] : st[182]));
+        P_PrintLine(y, f_Text1(st[445]) + ": " + f_LoadCaseName(c));
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
         report_line(y, "<<<0>>>");
@@ -246,7 +246,8 @@ void pressure_profile(int& y, bool flag, bool report)
             P_PrintParagraph(y, m, pass, 0);
         const int loads = f_AnyWerzMinLoad() ? 2 : 1;
         for (int j = 1; j <= loads; ++j) {
-            const std::string heading = j == 1 ? st[185] : st[182];
+            // Case j holds load j: the nominal, then the lowest heat output.
+            const std::string heading = f_LoadCaseName(j);
             if (report) {
                 P_PrintLine(y, "<<<1>>>");
                 P_PrintLine(y, "<<<Bold>>>" + f_Text1(heading));

@@ -42,10 +42,10 @@ std::string check_value(const std::string& text, const TAuswahlCode& field)
     return vx::trim_blanks(text) + "? " + f_YesNoText(field.Code);
 }
 
-// The roof pitch as the current rules list it: the rules read the code
+// The roof pitch as the roof-pitch lists give it: both rules read the code
 // modulo 1000, and a project from a job or an older file may hold it without
-// the list's thousand.
-TAuswahl pitch_2021(const TAuswahl& pitch)
+// the lists' thousand.
+TAuswahl listed_pitch(const TAuswahl& pitch)
 {
     TAuswahl p = pitch;
     if (p.Code >= 0 && p.Code < 1000) p.Code += 1000;
@@ -201,7 +201,7 @@ void print_2021_summary(int& y, bool withTitle)
             P_PrintBlankLines(y, 1);
             continue;
         }
-        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), pitch_2021(r.Dachneigung), "", {17025}, true,
+        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), listed_pitch(r.Dachneigung), "", {17025}, true,
                                 false);
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);
@@ -243,7 +243,7 @@ void print_2021_detail(int& y, bool withTitle)
         level1(y, withTitle, title2021(979), false);
         row(y, print_text1(336), f_AuswahlText(r.calAuswahl2021, {17050}));
         P_PrintBlankLines(y, 1);
-        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), pitch_2021(r.Dachneigung), "", {17025}, true,
+        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), listed_pitch(r.Dachneigung), "", {17025}, true,
                                 true);
         distance_row(y, method == 1 ? 't' : method == 2 ? 'f' : method == 3 ? 'A' : 'h');
         report_line(y, "<<<0_1>>>");
@@ -349,7 +349,8 @@ void P_PrintBImSchV2010Distances(int& y, bool withTitle)
             P_PrintBlankLines(y, 1);
             continue;
         }
-        P_PrintTrolSelectionRow(y, pitch_label(r.Dachneigung.Code), r.Dachneigung, "", {17023}, true, false);
+        P_PrintTrolSelectionRow(y, pitch_label(r.Dachneigung.Code), listed_pitch(r.Dachneigung), "", {17023}, true,
+                                false);
         if (f_OutletCaseE()) row(y, f_JoinTexts({P_RoofClassText(), " ", "(B)"}), f_FmtValueRecUnit(r.Giebelbreite));
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);

@@ -18,6 +18,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "print/print_service.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -78,7 +79,7 @@ constexpr std::int64_t InletsCalculated = 40830;   // The values of the inlets h
 constexpr std::int64_t InletsAllZero = 40831;      // All values of the inlets are zero.
 constexpr std::int64_t InletsWithSecondaryAir = 40832; // The values of the inlets were calculated with secondary air.
 constexpr std::int64_t InletsNothingCalculated = 40833; // All values of the inlets are zero. Nothing was calculated.
-constexpr std::int64_t InletLoadCase = 40850;      // The values apply to the inlet of the heat generator in this load case.
+constexpr std::int64_t InletLoadCase = 40850;      // The values apply to each heat generator's inlet at the load (%%).
 } // namespace summary_message
 
 // A value in its display unit rounded to the decimals given (negative: as
@@ -231,7 +232,8 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
     if (!f_ShowWerzActualValuesMFB() || f_IsEFBCalc()) return;
     P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[summary_text::HeatGenerators]), " - ", f_Text1(st[summary_text::InletResults])}));
-    P_LabelLeft(&form, y, label, f_MeldText(summary_message::InletLoadCase));
+    P_LabelLeft(&form, y, label,
+                f_MeldTextFilled(summary_message::InletLoadCase, {f_LoadCaseName(vx::summary_load_case())}));
     load_row(form, y, label);
     const int c = vx::summary_load_case();
     std::string symbols[3];

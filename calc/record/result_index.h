@@ -198,10 +198,9 @@ inline constexpr TResultRow TemperatureConditionBelowTop{
 inline constexpr TResultRow InnerWallTemperatureBelowTop{
     InnerWallTemperatureTop, TRowItem::SectionBelowTop, 1270, "", 20052, "$Innenwandtemperatur"};
 // The minimum velocity read as the minimum outlet velocity of an
-// industrial chimney.
+// industrial chimney, captioned with its symbol's name (text 1606).
 inline constexpr TResultRow MinimumOutletVelocity{
-    MinimumVelocity, TRowItem::TopSection, 0, "Minimale Abstr\xF6mgeschwindigkeit", 23120,
-    "$MinimaleAbstroemGeschwindigkeit"};
+    MinimumVelocity, TRowItem::TopSection, 1606, "", 23120, "$MinimaleAbstroemGeschwindigkeit"};
 } // namespace result_row
 
 // The table's rows stand at their own index, and the grades are numbered

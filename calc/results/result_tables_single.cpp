@@ -41,6 +41,10 @@ namespace {
 
 constexpr int kSection1 = 1;         // AK item of chimney section 1
 constexpr int kConnectingPiece1 = 34; // AK item of connecting piece 1
+// The label column's heading of the main table (text 364) and of the
+// detail table (text 449).
+constexpr int kMainTableLabels = 364;
+constexpr int kDetailTableLabels = 449;
 
 std::string symbol(int id, int part = 0)
 {
@@ -286,7 +290,7 @@ void TableWriter::main_table()
     line("$Beg2");
     tabs();
     line("$Lin1");
-    column_heading(364);
+    column_heading(kMainTableLabels);
     export_heading("$Bedingung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
     line("$");
 
@@ -399,7 +403,7 @@ void TableWriter::detail_table()
     line("$Detailergebnis;H");
     line("$");
     line("$Lin1");
-    column_heading(1754);
+    column_heading(kDetailTableLabels);
     export_heading("$Bezeichnung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
 
     P_PressureCaption1(symbol_);

@@ -396,7 +396,7 @@ TEST_F(SearchPages, InfoPopUpShowsTheUnscrambledValuesWithUnits)
     EXPECT_EQ(info.Width(), 388);
     EXPECT_EQ(info.Cell(0, 0).Caption(), "Kessel AG");
     EXPECT_TRUE(info.Cell(0, 0).Font().bold());
-    EXPECT_EQ(info.Cell(0, 2).Caption(), "T182");
+    EXPECT_EQ(info.Cell(0, 2).Caption(), "T1748");
     EXPECT_EQ(info.Cell(1, 2).Caption(), "12");
     EXPECT_EQ(info.Cell(2, 2).Caption(), "kW");
     // Draught: the 9th field of the unscrambled tail.

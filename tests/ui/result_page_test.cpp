@@ -961,6 +961,29 @@ TEST_F(ResultPage, TheActualValuesOfThirtyHeatGeneratorsAllStandOnThePage)
     }
 }
 
+// The note above the heat generators' values names the load whose values
+// the rows show (it said "in this load case" above the load's own row).
+TEST_F(ResultPage, TheActualValuesNoteNamesTheLoadItsRowsShow)
+{
+    computed(scenario_b);
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    for (int k = 1; k <= 2; ++k) EDaten.WerzIstAngeschlossen[k].Code = 2;
+    // A lowest heat output given, so that the page offers both loads.
+    EDaten.WerzE[f_WerzSetOfLetter(1)].QNminAngegeben.Code = 2;
+    ASSERT_TRUE(f_AnyWerzMinLoad());
+    TvxForm& f = open();
+    // The load row's codes: 1 the nominal heat output (case 1), 2 the lowest
+    // (case 2).
+    for (const auto& [choice, load] : {std::pair{1, "T185"}, std::pair{2, "T182"}}) {
+        vx::gResultPage.LoadChoice.Code = choice;
+        const Drawn d = draw_summary(f, 940, 0);
+        const auto note = std::find_if(d.Labels.begin(), d.Labels.end(),
+                                       [](const std::string& l) { return l.rfind("M40850", 0) == 0; });
+        ASSERT_NE(note, d.Labels.end()) << choice;
+        EXPECT_EQ(*note, std::string("M40850 ") + load) << choice;
+    }
+}
+
 TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
 {
     computed(scenario_a);
@@ -1100,7 +1123,7 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     EXPECT_FALSE(b.Konvergiert);
     for (int a = 0; a <= 95; ++a) EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][a], 0) << a;
     EXPECT_GT(vx::gRun.Imbalance[c], 0.05);
-    // "Load case %% (in operation: heat generators %%) ...": the synthetic
+    // "Load case %% (heat generators in operation: %%) ...": the synthetic
     // message table reads "M<id> %% %%".
     const std::string named = "M92395 " + std::to_string(c) + " ";
     EXPECT_EQ(vx::unbalanced_case_text(c).rfind(named, 0), 0u) << vx::unbalanced_case_text(c);

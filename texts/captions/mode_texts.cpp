@@ -16,7 +16,17 @@ bool positive() { return f_PositivePressureOperation(); }
 
 constexpr std::uint8_t kQuantityPressure = 14;
 
+// The loads' names (text 185, 182) and the case of the lowest heat output.
+constexpr int kTextNominalHeatOutput = 185;
+constexpr int kTextLowestHeatOutput = 182;
+constexpr int kCaseLowestHeatOutput = 2;
+
 } // namespace
+
+std::string f_LoadCaseName(int c)
+{
+    return text1(c == kCaseLowestHeatOutput ? kTextLowestHeatOutput : kTextNominalHeatOutput);
+}
 
 std::string f_ModeSelectionText()
 {

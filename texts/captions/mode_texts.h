@@ -17,6 +17,10 @@ std::string f_CaseModeText2(int variant);
 std::string f_CaseModeText(int variant);
 std::string f_ModeTextA();
 std::string f_BoolCaption(int code);
+// The load a case of the multi-inlet calculation is computed for, as the
+// result page and the proof name it: case 2 the lowest heat output, the
+// others the nominal heat output.
+std::string f_LoadCaseName(int c);
 
 // Pressure regime of the whole flue system: -1 under positive pressure,
 // else 1 (the direction in which the pressure conditions are tested).

@@ -28,26 +28,26 @@ M = {
                  "Druckausgleich schlie\u00dft nicht (es bleibt eine Abweichung von %%). Ein gr\u00f6\u00dferer "
                  "Querschnitt der Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck lie\u00dfe "
                  "ihn sein Abgas abf\u00fchren.",
-            "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the pressure balance "
+            "Load case %% (heat generators in operation: %%): heat generator %% cannot discharge its flue gas, the pressure balance "
             "does not close (a difference of %% remains). A larger cross-section of the chimney or a shorter or "
             "wider connecting piece would let it discharge its flue gas."),
     96205: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) kann W\u00e4rmeerzeuger %% sein Abgas nicht abf\u00fchren: der Zug "
                  "an seinem Anschluss reicht nicht f\u00fcr seinen Abgasstrom. Ein gr\u00f6\u00dferer Querschnitt der "
                  "Abgasanlage oder ein k\u00fcrzeres oder weiteres Verbindungsst\u00fcck l\u00e4sst ihn sein Abgas "
                  "abf\u00fchren.",
-            "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: the draught at its "
+            "In load case %% (heat generators in operation: %%) heat generator %% cannot discharge its flue gas: the draught at its "
             "connection does not suffice for its flue-gas flow. A larger cross-section of the chimney or a "
             "shorter or wider connecting piece lets it discharge its flue gas."),
     96206: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Der Druckausgleich der W\u00e4rmeerzeuger "
                  "schlie\u00dft nicht, es bleibt eine Abweichung von %%. Bitte pr\u00fcfen Sie die Querschnitte der "
                  "Abgasanlage und der Verbindungsst\u00fccke.",
-            "Load case %% (in operation: heat generators %%): the pressure balance of the heat generators does not "
+            "Load case %% (heat generators in operation: %%): the pressure balance of the heat generators does not "
             "close, a difference of %% remains. Please check the cross-sections of the chimney and of the "
             "connecting pieces."),
     96207: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) schlie\u00dft der Druckausgleich der "
                  "W\u00e4rmeerzeuger nicht (Abweichung %%). Bitte pr\u00fcfen Sie die Querschnitte der Abgasanlage "
                  "und der Verbindungsst\u00fccke und berechnen Sie das Projekt erneut.",
-            "In load case %% (in operation: heat generators %%) the pressure balance of the heat generators does not "
+            "In load case %% (heat generators in operation: %%) the pressure balance of the heat generators does not "
             "close (difference %%). Please check the cross-sections of the chimney and of the connecting pieces "
             "and calculate the project again."),
     96208: ("T", "Die Ergebnisse sind nicht g\u00fcltig. %% Die Ergebnisseite und die Eingabepr\u00fcfung f\u00fchren zu "
@@ -104,7 +104,7 @@ M = {
     97212: ("3", "Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%): Am ruhenden W\u00e4rmeerzeuger %% schlie\u00dft der "
                  "Druckausgleich nicht (es bleibt eine Abweichung von %%). Bitte pr\u00fcfen Sie den Querschnitt "
                  "seines Verbindungsst\u00fccks und der Abgasanlage.",
-            "Load case %% (in operation: heat generators %%): at heat generator %%, which is out of operation, the "
+            "Load case %% (heat generators in operation: %%): at heat generator %%, which is out of operation, the "
             "pressure balance does not close (a difference of %% remains). Please check the cross-section of its "
             "connecting piece and of the chimney."),
     97213: ("T", "Im Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) gleichen sich die Dr\u00fccke am Anschluss des "
@@ -112,7 +112,7 @@ M = {
                  "Abgas in ihn zur\u00fcck, und die Berechnung findet keinen Strom, bei dem der Druckausgleich "
                  "schlie\u00dft. Ein anderer Querschnitt seines Verbindungsst\u00fccks oder der Abgasanlage "
                  "\u00e4ndert die Dr\u00fccke an seinem Anschluss. Bitte berechnen Sie das Projekt danach erneut.",
-            "In load case %% (in operation: heat generators %%) the pressures at the connection of heat generator "
+            "In load case %% (heat generators in operation: %%) the pressures at the connection of heat generator "
             "%%, which is out of operation, do not balance: the chimney draws air through it or pushes flue "
             "gas back into it, and the calculation finds no flow at which the balance closes. Another "
             "cross-section of its connecting piece or of the chimney changes the pressures at its "
@@ -135,7 +135,7 @@ M = {
                  "Abweichung von %%): Sein Abgas k\u00fchlt in ihr ab, bis es nicht mehr leichter ist als die "
                  "Au\u00dfenluft. Ein kleinerer Querschnitt oder eine besser w\u00e4rmeged\u00e4mmte Abgasanlage "
                  "lie\u00dfe ihn sein Abgas abf\u00fchren.",
-            "Load case %% (in operation: heat generators %%): heat generator %% cannot discharge its flue gas, the "
+            "Load case %% (heat generators in operation: %%): heat generator %% cannot discharge its flue gas, the "
             "chimney above its connection gives no buoyancy (a difference of %% remains): its flue gas cools "
             "in it until it is no lighter than the outside air. A smaller cross-section or a better insulated "
             "chimney would let it discharge its flue gas."),
@@ -144,7 +144,7 @@ M = {
                  "in ihr abk\u00fchlt und keinen Zug mehr erzeugt. Ein gr\u00f6\u00dferer Querschnitt hilft hier "
                  "nicht. Ein kleinerer Querschnitt der Abgasanlage oder eine bessere W\u00e4rmed\u00e4mmung ihrer "
                  "Wand lie\u00dfe ihn sein Abgas abf\u00fchren.",
-            "In load case %% (in operation: heat generators %%) heat generator %% cannot discharge its flue gas: "
+            "In load case %% (heat generators in operation: %%) heat generator %% cannot discharge its flue gas: "
             "for its flue-gas flow the chimney is so wide or so cold that the flue gas cools in it and gives "
             "no draught any more. A larger cross-section does not help here. A smaller cross-section of the "
             "chimney or a better insulated wall would let it discharge its flue gas."),

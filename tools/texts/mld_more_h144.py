@@ -19,6 +19,8 @@ M = {
             "The schematic is not printed. To print it, open \u201c%%\u201d and tick \u201c%%\u201d."),
     # Under the temperatures through the wall: the load they are computed
     # for, and that their gas temperature is the one entering the section.
+    # The title of a masonry heater's heating-gas passes and their design.
+    98500: ("T", "Heizgasz\u00fcge - Auslegungsdaten", "Heating-gas passes - Design data"),
     98740: ("T", "Die Temperaturen gelten bei Nennw\u00e4rmeleistung f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",
             "The temperatures apply at nominal heat output, for the flue gas as it enters each section."),
     98741: ("T", "Die Temperaturen gelten, wenn alle ((Werz1P)) mit Nennw\u00e4rmeleistung in Betrieb sind, f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",

@@ -381,13 +381,11 @@ TEST_F(CalcSections, TheEnvironmentLeavesOutAnEmptyPlace)
 
 // ---- masonry heater, heat exchanger, damper -------------------------------
 
-TEST_F(CalcSections, TheFlueDesignTitleIsGermanInEveryLanguage)
+TEST_F(CalcSections, TheFlueDesignHasAWordedTitleAndItsCrossSectionRows)
 {
-    for (const int language : {1, 2}) {
-        UserCfg.Sprache.Code = language;
-        EXPECT_EQ(screen([](int& y) { P_PrintHeatingGasFlueDesign(1, y, true); }).at(0),
-                  "Heizgasz\xFC" "ge - Auslegungsdaten");
-    }
+    // The title is a message of the language data (it was a German text
+    // in every language).
+    EXPECT_EQ(screen([](int& y) { P_PrintHeatingGasFlueDesign(1, y, true); }).at(0).rfind("M98500", 0), 0u);
     // Without decreasing cross-section only the mean one; zero baffles and
     // bends leave their rows out, the turns are always there.
     THGZE& h = EDaten.HGZE[1];

@@ -270,6 +270,24 @@ TEST_F(MasonryHeater, OptionalRowsNeedTheirParts)
     }
 }
 
+// A range row gives its limits in the unit of its value, the maximum too
+// (it stood as a bare number: "min. 2250 cm\xB2 max. 3125").
+TEST_F(MasonryHeater, ARangeRowGivesBothLimitsInItsValuesUnit)
+{
+    vx::set_decimal_separator(',');
+    const std::vector<std::string> lines = window_lines([](int& y) {
+        TZahl area{};
+        area.State = 1;
+        area.Value = 0.25;
+        area.Quantity = 2;
+        area.Unit = 2;
+        P_PrintTrolRangeRow(y, "L", area, 0.225, 0.3125, true, true, false);
+    });
+    vx::set_decimal_separator(0);
+    EXPECT_TRUE(part_has(lines, "L\t2500 cm\xB2\tT1607 2250 cm\xB2\tT1577 3125 cm\xB2\tT1886"))
+        << ::testing::PrintToString(lines);
+}
+
 // The values derived for the passes have no record of their own; they are
 // written by the formatting service in the regional number form, with the
 // unit names of the unit table (the characteristic once printed a fixed
