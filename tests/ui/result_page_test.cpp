@@ -975,7 +975,7 @@ TEST_F(ResultPage, TheActualValuesNoteNamesTheLoadItsRowsShow)
     // The load row's codes: 1 the nominal heat output (case 1), 2 the lowest
     // (case 2).
     for (const auto& [choice, load] : {std::pair{1, "T185"}, std::pair{2, "T182"}}) {
-        vx::gResultPage.LoadChoice.Code = choice;
+        ResultLoadChoice.Code = choice;
         const Drawn d = draw_summary(f, 940, 0);
         const auto note = std::find_if(d.Labels.begin(), d.Labels.end(),
                                        [](const std::string& l) { return l.rfind("M40850", 0) == 0; });
