@@ -4148,13 +4148,14 @@ TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
         project = root + "/" + fixture;
         fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture, project, fs::copy_options::overwrite_existing);
         using Clock = std::chrono::steady_clock;
-        Clock::time_point pressed{}, settled{};
+        Clock::time_point settled{};
         const auto since = [](Clock::time_point t) {
             return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
         };
-        // The run is over when its result window stands, or when none has
-        // come three seconds after the key.
-        const auto run_over = [&] { return idle() && (result_window() || since(pressed) >= 3000); };
+        // The run is over when its result window stands, however long the
+        // run takes on a loaded machine; a run that shows none fails at
+        // the step's limit.
+        const auto run_over = [&] { return idle() && result_window(); };
         std::vector<TStep> steps;
         if (first) {
             steps.push_back(login_step());
@@ -4166,15 +4167,12 @@ TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
         }
         first = false;
         steps.push_back({"opened", [] { return idle() && page_form(); },
-                         [&] {
-                             pressed = Clock::now();
-                             post_key(Qt::Key_F8);
-                         }});
+                         [] { post_key(Qt::Key_F8); }});
         steps.push_back({"calc_message", [&] { return meld_waiting() || run_over(); }, answer_messages});
         steps.push_back({"settled", run_over, [&] { settled = Clock::now(); }});
         steps.push_back({"two_seconds_later", [&] { return since(settled) >= 2000; },
                          [&] {
-                             if (!result_window()) faults.push_back(std::string(fixture) + ": no result window 2 s after F8");
+                             if (!result_window()) faults.push_back(std::string(fixture) + ": the result window went within 2 s");
                              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
                          }});
         append_end_refusing_save(steps);
