@@ -124,14 +124,9 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
             return idle() && f && f->Visible() && f->PageNo == page;
         };
     };
-    // A page the walk looks at in front: the steps wait until the window
-    // system has made it the active window, which on a loaded machine may
-    // come well after the program asked for it.
-    const auto in_front = [&on_page](int page) {
-        return [page, shown = on_page(page)] {
-            return shown() && QApplication::activeWindow() == view(f_PageHostForm(page));
-        };
-    };
+    // A page the walk looks at in front: its step waits until the window
+    // system has made it the active window.
+    const auto in_front = [](int page) { return page_in_front(page); };
     // Every page: shown in front, inside the screen, readable.
     // (The window that had the keys before a closed notice is not made
     // active again on a server without a window manager: `active` false.)

@@ -588,6 +588,14 @@ protected:
             return idle() && f && f->Visible() && f->PageNo == page;
         };
     }
+    // The page shown and the window system's active window. On a loaded
+    // machine the window system's answer to the program's activation may
+    // come well after the program asked for it: a step that looks at the
+    // page in front waits for it.
+    static std::function<bool()> page_in_front(int page)
+    {
+        return [page] { return page_shown(page)() && QApplication::activeWindow() == view(f_PageHostForm(page)); };
+    }
     static TMV* visible_row_of(int page, const TValueRec& value)
     {
         TvxForm* f = f_PageHostForm(page);
