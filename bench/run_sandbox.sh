@@ -24,7 +24,8 @@ sandbox_make()
         ln -s "$f" "$root/prog/$n"
     done
     export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_STATE_HOME="$root/home/.state" \
-           XDG_RUNTIME_DIR="$root/run" VX_PROGRAM_DIR="$root/prog/" VX_REGISTRY_FILE="$root/registry.ini" LANG=C
+           XDG_RUNTIME_DIR="$root/run" VX_PROGRAM_DIR="$root/prog/" VX_REGISTRY_FILE="$root/registry.ini" LANG=C \
+           VX_PORTAL_URL=http://127.0.0.1:9/portal
     times=""
     cpus=""
 }

@@ -8,6 +8,7 @@
 #include "core/text/text_helpers.h"
 #include "platform/http/http.h"
 #include "platform/system/files.h"
+#include "platform/system/system.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/jpeg.h"
 
@@ -53,7 +54,9 @@ std::string f_MakerBaseUrl()
 
 std::string f_PortalBaseUrl()
 {
-    return without_trailing_slash(vx::gOnline.PortalBase.empty() ? f_PortalURL() : vx::gOnline.PortalBase);
+    std::string base = vx::gOnline.PortalBase;
+    if (base.empty()) base = vx::sys::get_env(vx::kPortalAddressVariable);
+    return without_trailing_slash(base.empty() ? f_PortalURL() : base);
 }
 
 std::string P_LastUrlPart(const std::string& url)
@@ -120,13 +123,19 @@ bool f_LoadPortalIndex()
     auto& o = vx::gOnline;
     o.PortalIndex.clear();
     o.PortalKeys.clear();
-    const auto list = f_DownloadTextList(P_PortalIndexUrl());
-    if (!list) {
-        P_Log("Portal: Index nicht geladen");
-        return false;
+    const std::string url = P_PortalIndexUrl();
+    std::optional<std::vector<std::string>> list;
+    {
+        const vx::http::TTotalLimit limit(vx::kPortalIndexTimeLimitMs);
+        list = f_DownloadTextList(url);
     }
-    o.PortalIndex = *list;
+    if (list) o.PortalIndex = *list;
     for (const std::string& line : o.PortalIndex) o.PortalKeys.push_back(first_field(line));
+    if (f_PortalIndexLoaded())
+        P_Log("Portal: Index geladen, " + std::to_string(o.PortalIndex.size()) + " Zeilen");
+    else
+        P_Log("Portal: Index nicht geladen " + url +
+              (vx::http::gHttp.LastError.empty() ? std::string() : ": " + vx::http::gHttp.LastError));
     return f_PortalIndexLoaded();
 }
 

@@ -598,6 +598,11 @@ void P_ProgrammStart2()
 void P_ProgrammStart3()
 {
     P_Log("P_ProgrammStart3 Start");
+    // The portal index for the portal texts of the product selections and
+    // the help window's portal buttons. Without it (offline, no answer in
+    // time) the start goes on and those stay inactive: the program must
+    // start on a computer without internet.
+    if (UiVisible) f_LoadPortalIndex();
     P_Log("P_ProgrammStart3 Stop");
 }
 

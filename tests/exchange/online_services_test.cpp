@@ -8,10 +8,12 @@
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/jpeg.h"
 #include "support/env_testing.h"
+#include "support/help_window.h"
 #include "support/loopback_http_server.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +124,64 @@ TEST_F(OnlineTest, PortalErrorsAreNotFatal)
     EXPECT_FALSE(f_LoadPortalIndex());
     EXPECT_FALSE(f_PortalIndexLoaded());
     EXPECT_EQ(P_PortalPictureUrl("1005abc"), "");
+}
+
+// The start's third stage loads the portal index while the windows show;
+// the help window's portal buttons then carry the documents of a product
+// the selection took over. Without an index the start goes on, with a line
+// in the protocol, and the buttons stay empty.
+TEST_F(OnlineTest, StartLoadsThePortalIndexOrGoesOnWithoutIt)
+{
+    const std::string index = "2005ALLGEMEIN;docs/Anleitung!PA!.pdf;docs/Blatt_CE.PDF\r\n" + std::string(90, '#') + ";x\r\n";
+    struct Case {
+        const char* what;
+        std::string portal;                     // the portal address; empty: the test's server
+        vx::testing::LoopbackHttpServer::Reply reply; // the server's index
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"served", "", {200, index, 0}, true},
+        {"not on the server", "", {404, "", 0}, false},
+        {"a hundred bytes", "", {200, std::string(100, 'x'), 0}, false},
+        {"nothing listens", vx::testing::kClosedPortalUrl, {}, false},
+        // Far longer than the start waits: the time limit ends the request.
+        {"no answer in time", "", {200, index, 60000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vx::test::HelpWindow help;
+        vx::testing::LoopbackHttpServer portal;
+        portal.set("/portal/portalindex.txt", c.reply);
+        vx::gOnline.PortalBase = c.portal.empty() ? portal.url("/portal") : c.portal;
+        P_StartLog(true);
+        const auto began = std::chrono::steady_clock::now();
+        P_ProgrammStart3();
+        const auto waited = std::chrono::steady_clock::now() - began;
+        // Without the limit the web layer's own 30 s would pass.
+        EXPECT_LT(waited, std::chrono::milliseconds(vx::kPortalIndexTimeLimitMs + 5000));
+        EXPECT_EQ(f_PortalIndexLoaded(), c.loaded);
+        const std::string protocol = vx::testing::slurp(vx::protocol_file_path());
+        EXPECT_NE(protocol.find(c.loaded ? "Portal: Index geladen, 2 Zeilen\r\n"
+                                         : "Portal: Index nicht geladen " + P_PortalIndexUrl()),
+                  std::string::npos)
+            << protocol;
+        EXPECT_NE(protocol.find("P_ProgrammStart3 Stop"), std::string::npos);
+        // What the heat generator's selection takes over, then the help
+        // window for it.
+        EDaten.WerzE[1].PortalPfadListe.Text = P_PortalGeneralEntry("2005kessel;;");
+        help.form().P_PortalDocuments('W', 1, false, "");
+        EXPECT_EQ(help.form().Doc(1).URL, c.loaded ? portal.url("/portal/docs/Anleitung!PA!.pdf") : "");
+        EXPECT_EQ(help.form().Doc(2).URL, c.loaded ? portal.url("/portal/docs/Blatt_CE.PDF") : "");
+    }
+    // Without windows the start loads nothing.
+    LoopbackHttpServer portal;
+    portal.set("/portal/portalindex.txt", {200, index, 0});
+    vx::gOnline.PortalBase = portal.url("/portal");
+    vx::gOnline.PortalIndex.clear();
+    UiVisible = false;
+    P_ProgrammStart3();
+    EXPECT_FALSE(f_PortalIndexLoaded());
+    EXPECT_TRUE(portal.requests().empty());
 }
 
 } // namespace

@@ -89,6 +89,9 @@ fi
 home=$scratch/home
 mkdir -p "$home"
 export HOME=$home LANG=C.UTF-8 XDG_RUNTIME_DIR=$scratch/run
+# The window starts load the portal index: from a closed port of this
+# computer, never from the internet.
+export VX_PORTAL_URL=http://127.0.0.1:9/portal
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY VX_PROGRAM_DIR VX_REGISTRY_FILE XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME \
       XDG_DATA_DIRS QT_QPA_PLATFORM

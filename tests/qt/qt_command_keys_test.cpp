@@ -504,8 +504,10 @@ TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
         QCursor::setPos(w->mapToGlobal(middle));
         QTest::mouseMove(w, middle);
         // The hint's own delay, on two busy cores beside the other window
-        // tests, may take seconds.
-        const bool shown = QTest::qWaitFor([&] { return hint.Visible() && hint.Caption() == b->Hint(); }, 10000);
+        // tests, may take seconds: waited for as long as every window test
+        // waits for its window.
+        const bool shown = QTest::qWaitFor([&] { return hint.Visible() && hint.Caption() == b->Hint(); },
+                                           vx::test::kExposeTimeoutMs);
         if (!shown) missed.push_back(vx::cp1252_to_utf8(b->Hint()) + " (shown: \"" + vx::cp1252_to_utf8(hint.Caption()) + "\")");
     }
     std::string all;

@@ -322,11 +322,13 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     // The unit selector of the active length stands in the lower row, drawn
     // with its text and its arrow.
     P_UpdateHauptButtons(5);
-    vx::test::wait_until_shown_as_painted(w);
     const TEinheitComboBox& selector = *vx::gMainButtons.UnitSelector;
     QWidget* sv = TQtBackend::view_of(selector);
     ASSERT_NE(sv, nullptr);
     ASSERT_TRUE(sv->isVisible());
+    // The selector itself on the screen as it paints itself: it is too small
+    // a part of the main window for the window's comparison to wait for it.
+    EXPECT_TRUE(vx::test::matches(vx::test::wait_until_shown_as_painted(sv))) << "the unit selector is shown";
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     ASSERT_TRUE(shot.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_main_window.png"), "PNG"));
     const QPoint so = sv->mapToGlobal(QPoint(0, 0));

@@ -124,6 +124,9 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
             return idle() && f && f->Visible() && f->PageNo == page;
         };
     };
+    // A page the walk looks at in front: its step waits until the window
+    // system has made it the active window.
+    const auto in_front = [](int page) { return page_in_front(page); };
     // Every page: shown in front, inside the screen, readable.
     // (The window that had the keys before a closed notice is not made
     // active again on a server without a window manager: `active` false.)
@@ -187,7 +190,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     };
     steps.push_back(login_step());
     steps.push_back(privacy_notice_step());
-    add("start_page", on_page(16), [&] {
+    add("start_page", in_front(16), [&] {
         look_at(16);
         TvxForm* f = f_PageHostForm(page_id::Start);
         for (int i = 1; i <= f->Rows.Used; ++i)
@@ -197,26 +200,26 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
             }
         walk.Faults.push_back("16: no new-project button");
     });
-    add("new_project", [] { return idle() && button_of_page(61); }, [&] {
+    add("new_project", [] { return idle() && button_of_page(61) && page_form() && QApplication::activeWindow() == view(page_form()); }, [&] {
         if (TvxForm* f = page_form()) look_at(f->PageNo);
         EXPECT_FALSE(ProjectModified) << "a new project starts unmodified";
         post_click(view(button_of_page(61)));
     });
     choose_by_keys("page_61", 61, 6010, "Gas-Gebl\u00e4sebrenner");
     choose_by_keys("category_chosen", 61, 6020, "");
-    add("maker_chosen", on_page(61), [&] {
+    add("maker_chosen", in_front(61), [&] {
         look_at(61);
         EXPECT_TRUE(ProjectModified) << "the first edit marks the project";
     });
     choose_by_keys("page_61_type", 61, 6030, "30 kW");
-    add("type_chosen", on_page(61), [&] {
+    add("type_chosen", in_front(61), [&] {
         look_at(61);
         if (THauptButton* b = button_of_page(87)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the connecting piece");
     });
     // A number typed into the row entered by a click, Return takes it over.
     const auto type_into = [&](const char* name, int page, std::int32_t id, std::string text, int nth = 1) {
-        add(name, on_page(page), [&walk, &look_at, page, id, nth] {
+        add(name, in_front(page), [&walk, &look_at, page, id, nth] {
             look_at(page);
             walk.Row = row_with_id(page, id, nth);
             if (!walk.Row) walk.Faults.push_back(std::to_string(page) + ": no row " + std::to_string(id));
@@ -230,13 +233,13 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
             });
     };
     type_into("page_87", 87, 8210, "100");
-    add("diameter_typed", on_page(87), [&] {
+    add("diameter_typed", in_front(87), [&] {
         look_at(87);
         if (THauptButton* b = button_of_page(95)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the connecting piece's geometry");
     });
     type_into("page_95", 95, 8705, "2,5");
-    add("length_typed", on_page(95), [&] {
+    add("length_typed", in_front(95), [&] {
         look_at(95);
         if (THauptButton* b = button_of_page(103)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the chimney");
@@ -245,13 +248,13 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     choose_by_keys("chimney_maker_chosen", 103, 8050, "WS 200");
     // The shaft around the flue pipe, wide enough for its ring gap.
     type_into("chimney_type_chosen", 103, 8210, "200", 2);
-    add("shaft_typed", on_page(103), [&] {
+    add("shaft_typed", in_front(103), [&] {
         look_at(103);
         if (THauptButton* b = button_of_page(113)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the chimney's geometry");
     });
     type_into("page_113", 113, 8700, "9");
-    add("height_typed", on_page(113), [&] {
+    add("height_typed", in_front(113), [&] {
         look_at(113);
         if (THauptButton* b = button_with_action(23)) post_click(view(b));
         else walk.Faults.push_back("no calculate button");
@@ -305,7 +308,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     // The printout as a PDF file: the PDF printer chosen by keys, the print
     // button pressed, the file named in its dialog.
     choose_by_keys("page_162", 162, 9100, "PDF");
-    add("pdf_printer_chosen", on_page(162), [&] {
+    add("pdf_printer_chosen", in_front(162), [&] {
         look_at(162);
         TMV* print = row_with_id(162, 9060);
         if (print && print->OptionButton()) post_click(view(print->OptionButton()));
@@ -326,7 +329,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
         else walk.Faults.push_back("no new-project button");
     });
 
-    add("new_project_page", on_page(23), [&] {
+    add("new_project_page", in_front(23), [&] {
         look_at(23);
         TvxForm* f = f_PageHostForm(page_id::NewProject);
         for (int i = 1; i <= f->Rows.Used; ++i)

@@ -1173,7 +1173,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
     // Each sub-page of the product, reached from page 87 and back.
     const auto sub_page = [&](int page, int next) {
-        return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
+        return TStep{"page_" + std::to_string(page), page_in_front(page), [&, page, next] {
                          check_page(page);
                          in_front(page);
                          P_GotoPage(static_cast<std::uint8_t>(next), true, true);
@@ -1186,7 +1186,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
         login_step(),
         privacy_notice_step(),
         {"start", [] { return idle() && button_of_page(87); }, [] { post_click(view(button_of_page(87))); }},
-        {"page_86_by_tool_button", on_page(86),
+        {"page_86_by_tool_button", page_in_front(86),
          [&] {
              check_page(86);
              in_front(86);
@@ -1203,7 +1203,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
          }},
         {"set_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
          [] { post_key(Qt::Key_F2); }},
-        {"page_87_from_page_86", [&] { return on_page(87)() && f_ActiveElement() != entered; },
+        {"page_87_from_page_86", [&] { return page_in_front(87)() && f_ActiveElement() != entered; },
          [&] {
              check_page(87);
              in_front(87);
@@ -1214,7 +1214,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
         sub_page(90, 91),
         sub_page(91, 92),
         sub_page(92, 93),
-        {"page_93", on_page(93),
+        {"page_93", page_in_front(93),
          [&] {
              check_page(93);
              in_front(93);
@@ -1282,7 +1282,7 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
     const auto on_page = [](int page) { return page_shown(page); };
     const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
     const auto sub_page = [&](int page, int next) {
-        return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
+        return TStep{"page_" + std::to_string(page), page_in_front(page), [&, page, next] {
                          check_page(page);
                          in_front(page);
                          P_GotoPage(static_cast<std::uint8_t>(next), true, true);
@@ -1295,13 +1295,13 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
         login_step(),
         privacy_notice_step(),
         {"start", [] { return idle() && button_of_page(103); }, [] { post_click(view(button_of_page(103))); }},
-        {"page_103_by_tool_button", on_page(103),
+        {"page_103_by_tool_button", page_in_front(103),
          [&] {
              check_page(103);
              in_front(103);
              P_GotoPage(page_id::ChimneyProductAssignment, true, true);
          }},
-        {"page_102", on_page(102),
+        {"page_102", page_in_front(102),
          [&] {
              check_page(102);
              in_front(102);
@@ -1317,7 +1317,7 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
          }},
         {"set_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
          [] { post_key(Qt::Key_F2); }},
-        {"page_103_from_page_102", [&] { return on_page(103)() && f_ActiveElement() != entered; },
+        {"page_103_from_page_102", [&] { return page_in_front(103)() && f_ActiveElement() != entered; },
          [&] {
              check_page(103);
              in_front(103);
@@ -2973,19 +2973,19 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
              UserCfg.xAktDrucker.Code = 101;
              post_click(view(button_of_page(162)));
          }},
-        {"page_162", page_shown(162),
+        {"page_162", page_in_front(162),
          [&] {
              look(162);
              modifiedAfter162 = ProjectModified;
              open_by_row(162, 163);
          }},
-        {"page_163", page_shown(163), [&] { look(163); trigger(6, 1, 0)(); }},
+        {"page_163", page_in_front(163), [&] { look(163); trigger(6, 1, 0)(); }},
         {"page_162_again", page_shown(162), [&] { open_by_row(162, 164); }},
-        {"page_164", page_shown(164), [&] { look(164); trigger(6, 3, 0)(); }},
-        {"page_165", page_shown(165), [&] { look(165); open_by_row(165, 166); }},
-        {"page_166", page_shown(166), [&] { look(166); trigger(6, 3, 0)(); }},
+        {"page_164", page_in_front(164), [&] { look(164); trigger(6, 3, 0)(); }},
+        {"page_165", page_in_front(165), [&] { look(165); open_by_row(165, 166); }},
+        {"page_166", page_in_front(166), [&] { look(166); trigger(6, 3, 0)(); }},
         {"page_165_to_167", page_shown(165), [&] { open_by_row(165, 167); }},
-        {"page_167", page_shown(167),
+        {"page_167", page_in_front(167),
          [&] {
              look(167);
              UserCfg.Drucker[1].LogoPfad.Text = logo;
@@ -2993,7 +2993,7 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
              trigger(6, 3, 0)();
          }},
         {"page_165_to_168", page_shown(165), [&] { open_by_row(165, 168); }},
-        {"page_168_with_logo", page_shown(168),
+        {"page_168_with_logo", page_in_front(168),
          [&] {
              look(168);
              TvxForm* f = f_PageHostForm(page_id::PrintLogo);
@@ -3004,11 +3004,11 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
              trigger(6, 3, 0)();
          }},
         {"page_165_to_169", page_shown(165), [&] { open_by_row(165, 169); }},
-        {"page_169", page_shown(169), [&] { look(169); trigger(6, 3, 0)(); }},
+        {"page_169", page_in_front(169), [&] { look(169); trigger(6, 3, 0)(); }},
         {"page_165_to_170", page_shown(165), [&] { open_by_row(165, 170); }},
-        {"page_170", page_shown(170), [&] { look(170); trigger(6, 3, 0)(); }},
+        {"page_170", page_in_front(170), [&] { look(170); trigger(6, 3, 0)(); }},
         {"page_165_to_171", page_shown(165), [&] { open_by_row(165, 171); }},
-        {"page_171", page_shown(171),
+        {"page_171", page_in_front(171),
          [&] {
              look(171);
              modifiedAtEnd = ProjectModified;
@@ -3027,7 +3027,7 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
              if (print) post_click(view(print));
              else faults.push_back("125: no print button");
          }},
-        {"page_162_from_the_result_page", page_shown(162),
+        {"page_162_from_the_result_page", page_in_front(162),
          [&] {
              look(162);
              for (const std::string& f : faults) std::fprintf(stderr, "print pages: %s\n", f.c_str());
@@ -3620,7 +3620,7 @@ protected:
             }
             steps.push_back({"page_" + tag,
                              [m, from] {
-                                 const bool arrived = page_shown(m.To)() && (!m.Also || m.Also());
+                                 const bool arrived = page_in_front(m.To)() && (!m.Also || m.Also());
                                  // A closed child: its window is gone.
                                  return arrived && (m.By != TBy::Close || !shown_form(from));
                              },
@@ -3725,7 +3725,7 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
     const auto jump = [&steps, &r](int from, int page) {
         steps.push_back({"jump_to_" + std::to_string(page), page_shown(from),
                          [page] { P_GotoPage(static_cast<std::uint8_t>(page), true, true); }});
-        steps.push_back({"page_" + std::to_string(page), page_shown(page), [&r, page] {
+        steps.push_back({"page_" + std::to_string(page), page_in_front(page), [&r, page] {
                              r.Shown = page;
                              check_shown_page(r.Faults, page);
                              expect_page_in_front(r.Faults, page);
@@ -3790,7 +3790,7 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
     // A group chosen in the selector by keys: F2 opens its list, the arrow
     // keys walk to the group, Return takes it.
     int target = -1000000; // the selector's code before the choice
-    steps.push_back({"page_143", page_shown(143), [&r] {
+    steps.push_back({"page_143", page_in_front(143), [&r] {
                          check_shown_page(r.Faults, 143);
                          expect_page_in_front(r.Faults, 143);
                          r.Entered = visible_row_of(143, TValueRec(&LvbResultSelector));
@@ -3837,7 +3837,7 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
     // The group taken: the selector shows another entry than before.
     steps.push_back({"page_143_group",
                      [&r, &target] {
-                         return page_shown(143)() && (!r.Entered || (target != -1000000 &&
+                         return page_in_front(143)() && (!r.Entered || (target != -1000000 &&
                                                                      LvbResultSelector.Code != target &&
                                                                      !r.Entered->Dropped));
                      },
@@ -4148,13 +4148,14 @@ TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
         project = root + "/" + fixture;
         fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture, project, fs::copy_options::overwrite_existing);
         using Clock = std::chrono::steady_clock;
-        Clock::time_point pressed{}, settled{};
+        Clock::time_point settled{};
         const auto since = [](Clock::time_point t) {
             return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
         };
-        // The run is over when its result window stands, or when none has
-        // come three seconds after the key.
-        const auto run_over = [&] { return idle() && (result_window() || since(pressed) >= 3000); };
+        // The run is over when its result window stands, however long the
+        // run takes on a loaded machine; a run that shows none fails at
+        // the step's limit.
+        const auto run_over = [&] { return idle() && result_window(); };
         std::vector<TStep> steps;
         if (first) {
             steps.push_back(login_step());
@@ -4166,15 +4167,12 @@ TEST_F(XvfbProgram, TheFirstF8ShowsItsResultOnEveryFixture)
         }
         first = false;
         steps.push_back({"opened", [] { return idle() && page_form(); },
-                         [&] {
-                             pressed = Clock::now();
-                             post_key(Qt::Key_F8);
-                         }});
+                         [] { post_key(Qt::Key_F8); }});
         steps.push_back({"calc_message", [&] { return meld_waiting() || run_over(); }, answer_messages});
         steps.push_back({"settled", run_over, [&] { settled = Clock::now(); }});
         steps.push_back({"two_seconds_later", [&] { return since(settled) >= 2000; },
                          [&] {
-                             if (!result_window()) faults.push_back(std::string(fixture) + ": no result window 2 s after F8");
+                             if (!result_window()) faults.push_back(std::string(fixture) + ": the result window went within 2 s");
                              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
                          }});
         append_end_refusing_save(steps);

@@ -9,6 +9,7 @@
 #include "qt_screen_shot.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
+#include "exchange/online_services.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/backend.h"
@@ -19,6 +20,7 @@
 #include "shell/window/main_menu.h"
 #include "shell/window/main_window.h"
 #include "shell/start/startup.h"
+#include "support/env_testing.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -408,6 +410,7 @@ protected:
         set_env("XDG_STATE_HOME", home + "/.local/state");
         set_env("VX_PROGRAM_DIR", prog);
         set_env("VX_REGISTRY_FILE", std::nullopt);
+        set_env(vx::kPortalAddressVariable, vx::testing::kClosedPortalUrl);
     }
     void TearDown() override
     {
@@ -584,6 +587,14 @@ protected:
             TvxForm* f = f_PageHostForm(page);
             return idle() && f && f->Visible() && f->PageNo == page;
         };
+    }
+    // The page shown and the window system's active window. On a loaded
+    // machine the window system's answer to the program's activation may
+    // come well after the program asked for it: a step that looks at the
+    // page in front waits for it.
+    static std::function<bool()> page_in_front(int page)
+    {
+        return [page] { return page_shown(page)() && QApplication::activeWindow() == view(f_PageHostForm(page)); };
     }
     static TMV* visible_row_of(int page, const TValueRec& value)
     {

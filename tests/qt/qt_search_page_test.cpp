@@ -197,7 +197,10 @@ TEST_F(XvfbSearchPage, HitsAndInfoPopUp)
     // above the page that took the focus back; mapped last, it is.
     vx::gPopups.WerzInfoForm->Hide();
     vx::gPopups.WerzInfoForm->Show();
-    for (int i = 0; i < 20; ++i) process_messages();
+    QWidget* info = TQtBackend::view_of(*vx::gPopups.WerzInfoForm);
+    ASSERT_NE(info, nullptr);
+    // The picture is taken once the screen shows the pop-up as it paints itself.
+    EXPECT_TRUE(vx::test::matches(vx::test::wait_until_shown_as_painted(info)));
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     const QPixmap shot = screen->grabWindow(0);

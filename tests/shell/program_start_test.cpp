@@ -18,6 +18,7 @@
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
 #include "support/immutable_file.h"
+#include "support/loopback_http_server.h"
 
 #include "core/numbers/undefined.h"
 #include "core/values/value_ranges.h"
@@ -71,6 +72,8 @@ protected:
     rlim_t fileSizeLimit = 0;
     // The umask the next run is started with (-1: the test's own).
     int runUmask = -1;
+    // The portal address of the next run.
+    std::string portal = vx::testing::kClosedPortalUrl;
 
     void SetUp() override
     {
@@ -121,7 +124,7 @@ protected:
         std::vector<std::string> env = {
             "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
             "XDG_STATE_HOME=" + home + "/.state", "XDG_RUNTIME_DIR=" + root + "/run",
-            "VX_PROGRAM_DIR=" + prog, "LANG=C",
+            "VX_PROGRAM_DIR=" + prog, "VX_PORTAL_URL=" + portal, "LANG=C",
         };
         if (!registry.empty()) env.push_back("VX_REGISTRY_FILE=" + registry);
         if (offscreen) env.push_back("QT_QPA_PLATFORM=offscreen");
@@ -222,6 +225,50 @@ TEST_F(ProgramStartTest, InteractiveStartOnTheExampleProject)
                      "P_ProgrammStart2 Stop", "P_ProgrammStart2 OK", "P_ProgrammStart3 OK"}));
     // The interactive program waits for its user.
     EXPECT_EQ(r.exitCode, -1);
+}
+
+// The window start loads the portal index from the portal's address after
+// the second stage; unreachable, the start goes on to its user all the same.
+// Without a display nothing is fetched.
+TEST_F(ProgramStartTest, TheWindowStartLoadsThePortalIndexOrGoesOnWithoutIt)
+{
+    const std::string users = root + "/Vorbex User";
+    fs::create_directories(users);
+    std::ofstream(users + "/vbx_USR.csv", std::ios::binary) << "0;;00;Aw_User;;;$$NeuerBenutzer$$;;;\r\n"
+                                                                 "1;;00;Aw_User;;;MEIER;;;\r\n";
+    vx::testing::LoopbackHttpServer server;
+    server.set("/portal/portalindex.txt", {200, "2005ALLGEMEIN;docs/a.pdf\r\n" + std::string(100, '#') + "\r\n", 0});
+    const std::string served = server.url("/portal");
+    const std::string closed = vx::testing::kClosedPortalUrl;
+    const struct {
+        std::string portal;
+        bool windows;
+        std::string line; // the protocol's line of the portal index (its start)
+    } cases[] = {
+        {served, true, "Portal: Index geladen, 2 Zeilen"},
+        {closed, true, "Portal: Index nicht geladen " + closed + "/portalindex.txt"},
+        {served, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.portal + (c.windows ? " with windows" : " without a display"));
+        portal = c.portal;
+        const std::size_t asked = server.requests().size();
+        fs::remove(protocol_path()); // the run before ended at the same line
+        const TRun r = run({prog + "Beispielprojekt.vbq"}, c.windows, c.windows ? "P_ProgrammStart3 OK" : nullptr);
+        if (!c.windows) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(server.requests().size(), asked);
+            continue;
+        }
+        const auto at = std::find_if(r.protocol.begin(), r.protocol.end(),
+                                     [&](const std::string& l) { return l.rfind(c.line, 0) == 0; });
+        ASSERT_NE(at, r.protocol.end()) << c.line;
+        EXPECT_TRUE(has_subsequence(r.protocol, {"P_ProgrammStart2 OK", "P_ProgrammStart3 Start", *at,
+                                                 "P_ProgrammStart3 Stop", "P_ProgrammStart3 OK"}));
+        EXPECT_EQ(server.requests().size(), asked + (c.portal == served ? 1 : 0));
+        // Not stopped: the program waits for its user on the start page.
+        EXPECT_EQ(r.exitCode, -1);
+    }
 }
 
 TEST_F(ProgramStartTest, UnattendedModesEndByThemselves)

@@ -32,6 +32,12 @@
 
 namespace vx::testing {
 
+// The portal address (VX_PORTAL_URL) of every program a test starts: a
+// closed port of this computer, so that the start's portal index fails at
+// once and no test reaches beyond 127.0.0.1. tests/CMakeLists.txt gives the
+// same address to every test entry, for the programs that inherit it.
+inline constexpr const char* kClosedPortalUrl = "http://127.0.0.1:9/portal";
+
 // The whole content of a file as bytes; empty when it cannot be read.
 inline std::string slurp(const std::string& path)
 {
@@ -141,7 +147,7 @@ protected:
     {
         return command_output("env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
                               home + "/.local/share' XDG_STATE_HOME='" + home + "/.state' VX_PROGRAM_DIR='" +
-                              progFolder + "' LANG=C '" + binary + "' " + args + " 2>/dev/null");
+                              progFolder + "' VX_PORTAL_URL='" + kClosedPortalUrl + "' LANG=C '" + binary + "' " + args + " 2>/dev/null");
     }
 };
 

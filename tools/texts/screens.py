@@ -64,7 +64,10 @@ def shoot(build, name, args, wait):
     os.makedirs(screens, exist_ok=True)
     fb = tempfile.mkdtemp(prefix="vorbex_fb_")
     home = tempfile.mkdtemp(prefix="vorbex_home_")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), QT_QPA_PLATFORM="xcb")
+    # The portal index the start loads comes from a closed port of this
+    # computer: the shots show the program as it starts offline.
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), QT_QPA_PLATFORM="xcb",
+               VX_PORTAL_URL="http://127.0.0.1:9/portal")
     # The first shot shows what the start brings up; each further one follows
     # a Return key (with xdotool, when it is installed) that confirms a box.
     steps = [f"sleep {wait}; cp {fb}/Xvfb_screen0 {fb}/shot0"]
