@@ -19,7 +19,7 @@
 // case is also told by its kind (flip_kind): flipmissed, fliptrickle,
 // flipranking, flipbranch; flipjitter counts the flips whose member turns
 // over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
-// is), and flipslivers the narrowed sides with an end whose state turns
+// is; VX_BENCH_FLIPS=0: flips only counted and named), and flipslivers the narrowed sides with an end whose state turns
 // over kFlipWidth outwards (no sharp change). The time is
 // that of all members of the size
 // together.
@@ -303,6 +303,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // +-kJitter, but not narrowed (flipsides and flipchoices stay 0).
     const char* narrowSetting = std::getenv("VX_BENCH_NARROW");
     const bool narrow = !(narrowSetting && std::string(narrowSetting) == "0");
+    // VX_BENCH_FLIPS=0: flips counted and named only, neither told by kind
+    // nor tried at +-kJitter nor narrowed (a whole family in minutes).
+    const char* flipSetting = std::getenv("VX_BENCH_FLIPS");
+    const bool tellFlips = !(flipSetting && std::string(flipSetting) == "0");
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
@@ -442,20 +446,20 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     // A member that turns over at +-1e-9 m has no sharp
                     // change to narrow down: halving towards it would end
                     // at its own diameter whatever the physics does.
-                    const bool jitters = !holds_at_jitter(windowMember[f][1], mid, k);
+                    const bool jitters = tellFlips && !holds_at_jitter(windowMember[f][1], mid, k);
                     flipJitter += jitters ? 1 : 0;
-                    const bool narrowed = narrow && !jitters;
+                    const bool narrowed = tellFlips && narrow && !jitters;
                     const FlipSide lo = narrowed ? bisect_flip(windowMember[f][0], windowMember[f][1], k) : FlipSide{};
                     const FlipSide hi = narrowed ? bisect_flip(windowMember[f][1], m, k) : FlipSide{};
                     flipSlivers += (lo.found && lo.sliver ? 1 : 0) + (hi.found && hi.sliver ? 1 : 0);
                     const bool cold = cold_only_flip(k, a[slot], mid[slot], now[slot]);
                     flipCold += cold ? 1 : 0;
-                    rebuilt = true;
+                    rebuilt = rebuilt || tellFlips;
                     closerRuns += lo.runs + hi.runs;
                     flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
                     flipChoices += (lo.twoBalances ? 1 : 0) + (hi.twoBalances ? 1 : 0);
                     const char* kind = "";
-                    if (k <= 123) {
+                    if (k <= 123 && tellFlips) {
                         const FlipKind fk = flip_kind(windowMember[f][0], windowMember[f][1], m, k);
                         ++flipKinds[static_cast<std::size_t>(fk)];
                         kind = kFlipKindNames[static_cast<std::size_t>(fk)];

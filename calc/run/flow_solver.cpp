@@ -733,6 +733,11 @@ constexpr std::array<double, 2> kAlongScreenShares{0.05, 0.1};
 constexpr double kAlongReach = 1.0;
 // Rounds of held_flow_draught's closer look around the most draught found.
 constexpr int kHeldFlowRounds = 4;
+// The share of their nominal flow at which heat generators at rest near the
+// fold of their balance start the solve once more (try_cold_near_fold), and
+// the rounds of it: a better balance's own rests near the fold lifted again.
+constexpr double kColdLiftShare = 0.15;
+constexpr int kMaxColdRounds = 3;
 // Firing heat generators at rest that seek_flowing_balance starts alone at
 // their nominal flow, at most.
 constexpr int kMostSingleLifts = 4;
@@ -1417,11 +1422,63 @@ void try_along_resting_flow(const Problem& p, const Vec& x0, int f, BalanceChoic
     }
 }
 
+// Heat generators that do not fire and rest near the fold of their balance
+// (nearFold, bit h - 1: the chimney pushes each back by little at its probe
+// flow): where the others move, a balance in which they flow can exist
+// beside the case's, and which of the two a solve ends in follows the flows
+// it started from, those of the case computed before. Lifted to
+// kColdLiftShare of their nominal flow, the others at the case's flows (a
+// drawn one is lifted by seek_flowing_balance's own start), the
+// complementarity solve starts once more; a balance that ranks better
+// becomes the choice, and its rests near the fold, of those near it before
+// or flowing in the case (each judged alone), are lifted once more, for
+// kMaxColdRounds rounds at most. So the rule of balance_rank chooses, not
+// the chain of cases.
+void try_cold_near_fold(const Problem& p, const Vec& x0, std::uint32_t nearFold, const Lift& lift, BalanceChoice& ch)
+{
+    const Unknowns& u = p.u;
+    const auto near = [](std::uint32_t set, int h) { return (set >> (h - 1) & 1u) != 0; };
+    std::uint32_t lifted = nearFold;
+    Vec base = x0;
+    for (int round = 0; round < kMaxColdRounds && lifted != 0; ++round) {
+        Vec x = base;
+        bool any = false;
+        for (int i = 0; i < u.n; ++i) {
+            if (base[i] != 0.0 || !near(lifted, u.h[i]) || lift.drawn[i]) continue;
+            x[i] = kColdLiftShare * u.mW[i];
+            any = true;
+        }
+        if (!any) return;
+        const bool had = ch.found;
+        const double before = ch.rank;
+        // From the second round on the start differs from the balance found
+        // last in the lifted flows only: that balance's Jacobian serves with
+        // their columns formed anew.
+        SharedJacobian found;
+        if (round > 0) {
+            found.held = true;
+            found.J = ch.J;
+            found.at = base;
+        }
+        try_start(p, x, true, ch, round > 0 ? &found : nullptr);
+        if (!ch.found || (had && !(ch.rank < before))) return;
+        base = ch.x;
+        std::array<bool, kMax> rest{};
+        for (int i = 0; i < u.n; ++i)
+            rest[i] = base[i] == 0.0 && !f_WerzActiveInCase(p.c, u.h[i]) && (x0[i] > 0.0 || near(nearFold, u.h[i]));
+        Vec draw{};
+        probe_rests_alone(p.c, u, base, rest, draw);
+        lifted = 0;
+        for (int i = 0; i < u.n; ++i)
+            if (rest[i] && draw[i] >= -vx::kNearFoldReach && f_RealLE(draw[i], kFlowTolerance)) lifted |= 1u << (u.h[i] - 1);
+    }
+}
+
 } // namespace
 
 namespace vx {
 
-bool seek_flowing_balance(int c, bool startsTried)
+bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
 {
     if (f_IsEFBCalc() || c < 0 || c > 123) return false;
     const Problem p = problem_of(c);
@@ -1439,6 +1496,7 @@ bool seek_flowing_balance(int c, bool startsTried)
     const Lift lift = resting_to_lift(p, x0);
     BalanceChoice ch;
     ch.rank = balance_rank(p, x0);
+    try_cold_near_fold(p, x0, nearFold, lift, ch);
     if (lift.firingCount + lift.drawnCount > 0) {
         // Every one of them at its nominal flow, then each firing one alone.
         Vec x = x0;
@@ -1643,6 +1701,7 @@ TBalanceCheck check_case_balance(int c)
             if (std::isnan(draw[i])) return not_a_number(u.h[i]);
             breach(i, std::max(0.0, draw[i]));
             if (!f_RealLE(draw[i], kFlowTolerance)) k.Drawn |= 1u << (u.h[i] - 1);
+            else if (draw[i] >= -kNearFoldReach && !f_WerzActiveInCase(c, u.h[i])) k.NearFold |= 1u << (u.h[i] - 1);
         }
         if (!probed || !back) {
             for (int i = 0; i < u.n; ++i)

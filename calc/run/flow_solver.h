@@ -104,10 +104,18 @@ struct TBalanceCheck {
     int Heater = 0;    // the heat generator of that breach, 0 none
     int Resting = 0;   // heat generators at zero flow
     std::uint32_t Drawn = 0; // of those, the ones the chimney draws on their own (bit h - 1)
+    // of those, the ones that do not fire and that the chimney pushes back
+    // by no more than kNearFoldReach (bit h - 1)
+    std::uint32_t NearFold = 0;
 };
 TBalanceCheck check_case_balance(int c);
 // The share of its nominal flow at which a heat generator at rest is judged.
 inline constexpr double kRestProbeShare = 0.01;
+// Pa: a heat generator at rest that does not fire and that the chimney
+// pushes back by no more than this at its probe flow (every other flow
+// held) lies near the fold of its balance: where the others move, a
+// balance in which it flows can exist beside the one in which it rests.
+inline constexpr double kNearFoldReach = 0.5;
 // Pa: residual of heat generator h in case c as the sections hold it now.
 double heater_residual(int c, int h);
 // A firing heat generator that flows less than this share of its nominal
@@ -150,27 +158,33 @@ bool solve_flows_again(int c, bool blockedAllowed = false, std::uint32_t lift = 
 // nominal flow.
 bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32_t lift = 0);
 // A balanced multi-inlet case c in which heat generators rest at zero flow
-// can have further balances in which some of them flow. Where a firing heat
-// generator rests, or one that fires not is drawn at its nominal flow (the
-// others' flows held), the complementarity solve starts once more: from the
-// case's balance with those heat generators at their nominal flow, with
-// each firing one alone at its nominal flow, and (unless startsTried: the
-// complementarity stage has run on the case) from the neighbouring case
-// kind's flows and those of the last balanced case before c, and, while no
-// balance found lets every firing heat generator flow, with each firing one
-// at rest moved together with the firing one of its strand that flows least
-// (below half its nominal flow; two that share a strand's draught can both
-// flow, the one at rest before taking most of it), where the chimney pushes
-// the one at rest back by no more than 3 Pa at its probe flow, and, still
-// without such a balance, along the flow of each firing one at rest (in the
-// case's balance, then in the best found), the others solved at each of its
-// flows, where the chimney pushes it back by no more than 1 Pa at 5-10 % of
-// its nominal flow with every other flow held. Among the
-// balances found and the case's own, one rule chooses: a balance in which a
-// firing heat generator flows beats one in which it rests; then the one
-// nearest the nominal flows. True when another balance was taken (it meets
-// the condition; the sections hold it); false leaves the case's own.
-bool seek_flowing_balance(int c, bool startsTried);
+// can have further balances in which some of them flow. Heat generators that
+// do not fire and rest near the fold of their balance (nearFold, bit h - 1,
+// as check_case_balance names them) start the complementarity solve first:
+// from the case's balance with them at 0.15 of their nominal flow, and from
+// each better balance found so with its own rests near the fold lifted again
+// (at most three rounds): which of two such balances a solve ends in follows
+// the flows it started from, the case computed before, and the choice must
+// follow the rule below instead. Where a firing heat generator rests, or one
+// that fires not is drawn at its nominal flow (the others' flows held), the
+// complementarity solve starts once more: from the case's balance with those
+// heat generators at their nominal flow, with each firing one alone at its
+// nominal flow, and (unless startsTried: the complementarity stage has run on
+// the case) from the neighbouring case kind's flows and those of the last
+// balanced case before c, and, while no balance found lets every firing heat
+// generator flow, with each firing one at rest moved together with the firing
+// one of its strand that flows least (below half its nominal flow; two that
+// share a strand's draught can both flow, the one at rest before taking most
+// of it), where the chimney pushes the one at rest back by no more than 3 Pa
+// at its probe flow, and, still without such a balance, along the flow of
+// each firing one at rest (in the case's balance, then in the best found),
+// the others solved at each of its flows, where the chimney pushes it back by
+// no more than 1 Pa at 5-10 % of its nominal flow with every other flow held.
+// Among the balances found and the case's own, one rule chooses: a balance in
+// which a firing heat generator flows beats one in which it rests; then the
+// one nearest the nominal flows. True when another balance was taken (it
+// meets the condition; the sections hold it); false leaves the case's own.
+bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold = 0);
 // A case whose balance breaks the condition only where heat generators at
 // rest are drawn (drawn, bit h - 1, as check_case_balance names them): the
 // chimney draws each of them at its probe flow, while a little more flow

@@ -326,7 +326,7 @@ void settle_balance(int c)
     if (again && vx::solve_flows_again(c, true, k.Drawn)) balanced();
     // A balance with heat generators at rest is not taken while one in which
     // they flow exists: further starts, one rule to choose.
-    if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again)) balanced();
+    if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again, k.NearFold)) balanced();
     // Heat generators at rest that the chimney still draws balance at a
     // small flow of their own.
     if (!k.Holds && k.Drawn != 0 && vx::close_drawn_rests(c, k.Drawn)) balanced();

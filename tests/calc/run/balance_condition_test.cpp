@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -454,6 +455,133 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
         } else {
             double share = 0;
             EXPECT_LT(vx::held_flow_draught(kCase, kFan, share, false), -0.05) << "at " << share;
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// Cold boilers near the fold of their balance rest as the one ranking of
+// balances chooses, not as the case computed before left them. In 5 x 5,
+// flows x1.00, the top boilers 23-25 that do not fire can rest or take in
+// air in several balances; which one a case ended in followed the flows of
+// the case before, so a chimney 1 mm wider or narrower could rest another
+// set for one diameter alone (D 0.300 m: case 8 rested boilers 23 and 24
+// between two members resting 24 and 25, case 52 none between two resting
+// 24). Each member computed alone, the three neighbours agree, the judge
+// holds, and a balance with other rests found from a neighbour's split
+// ranks no better than the member's own.
+TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
+{
+    struct Row {
+        int c;
+        std::uint32_t rests; // bit h - 1, the same at every diameter
+    };
+    const Row rows[] = {{8, 0b11u << 23}, {52, 0}};
+    const double diameters[] = {0.299, 0.300, 0.301};
+    std::map<double, std::map<int, vx::test::MemberSplit>> splits;
+    for (const double d : diameters) {
+        SCOPED_TRACE(testing::Message() << "D " << d);
+        vx::test::build_member({5, 5, d});
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << "case " << row.c);
+            ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
+            std::uint32_t rests = 0;
+            for (int h = 1; h <= f_WerzCount(); ++h)
+                if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+            EXPECT_EQ(rests, row.rests);
+            splits[d][row.c] = vx::test::case_split(row.c);
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+    for (const double d : diameters) {
+        vx::test::build_member({5, 5, d});
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        for (const Row& row : rows) {
+            const double own = vx::case_balance_rank(row.c);
+            for (const double other : diameters) {
+                if (other == d) continue;
+                SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
+                // The sections hold the case computed last.
+                vx::test::set_up_case_again(row.c);
+                if (!vx::solve_flows_from_shares(row.c, splits[other][row.c])) continue;
+                // the same rests: the same balance, within the flows its tolerance leaves open
+                std::uint32_t rests = 0;
+                for (int h = 1; h <= f_WerzCount(); ++h)
+                    if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+                if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+            }
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// The last-resort start from half the nominal flows, on its own. Where the
+// case has a balance it is found from there whatever flows the sections
+// held (2 x 3, D 0.25 m, case 24: the firing boiler at its nominal flow,
+// the cold ones stopped although the chimney draws them): the judge holds, the sections hold the balance the
+// run found, its rests are noted as the flows show them. Where the case has
+// none (the solid-fuel boiler of category 59 beside a boiler at rest, case
+// 8, held at its nominal flow), it says so and the sections keep, bit for bit, the flows and the
+// residuals they held before.
+TEST_F(BalanceCondition, TheHalfNominalStartBalancesOrLeavesTheCaseAsItWas)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> build;
+        int c;
+        bool balances;
+    };
+    const Row rows[] = {
+        {"2 x 3 D 0.25, cold boilers stopped", [] { vx::test::gas_boiler_strands(2, 3, 0.25, 3.0); }, 24, true},
+        {"solid-fuel boiler without a balance",
+         [] {
+             ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/solver/solid_fuel_fan_boiler_beside_resting_boiler.vbq",
+                                    '-', false));
+         },
+         8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.build();
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const int c = row.c;
+        ASSERT_TRUE(f_CaseActive(c));
+        const TBer& B = BDaten.Ber[c];
+        ASSERT_EQ(B.Berechnet != 0, row.balances);
+        const int n = f_WerzCount();
+        std::vector<double> run(static_cast<std::size_t>(n) + 1), before(run), residuals(run), nominal(run);
+        for (int h = 1; h <= n; ++h) {
+            run[h] = B.WerzErg[h].mWerz;
+            nominal[h] = B.Inlet[h].mW[f_CaseLoadIndex(c, h)];
+            // the firing heat generators at their nominal flow, the others stopped
+            before[h] = f_WerzActiveInCase(c, h) ? nominal[h] : 0.0;
+        }
+        vx::test::set_up_case_again(c);
+        step_with_flows(c, before);
+        step_with_flows(c, before);
+        for (int h = 1; h <= n; ++h) residuals[h] = vx::heater_residual(c, h);
+        if (row.balances) ASSERT_FALSE(vx::check_case_balance(c).Holds) << "the stopped flows must break the balance";
+
+        EXPECT_EQ(vx::solve_flows_from_half_nominal(c), row.balances);
+        for (int h = 1; h <= n; ++h) {
+            SCOPED_TRACE(testing::Message() << "heat generator " << h);
+            const double flow = B.WerzErg[h].mWerz;
+            if (!row.balances) {
+                EXPECT_EQ(flow, before[h]);
+                EXPECT_EQ(vx::heater_residual(c, h), residuals[h]);
+                continue;
+            }
+            EXPECT_NEAR(flow, run[h], 0.1 * nominal[h]);
+            EXPECT_EQ(vx::heater_rests(c, h), flow == 0.0);
+        }
+        if (row.balances) {
+            const vx::TBalanceCheck k = vx::check_case_balance(c);
+            EXPECT_TRUE(k.Holds) << k.Left;
+            EXPECT_FALSE(vx::case_at_trickle(c));
         }
         vx::test::reset_engine_project();
         fresh_run();
