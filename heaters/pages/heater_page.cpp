@@ -117,9 +117,7 @@ std::string joined(const std::vector<std::string>& parts)
 // for its flue-gas temperature; neither is a value to show.
 std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
-    const bool none = f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ||
-                      (quantity == vx::qTemperature && f_RealLE(z.Value, vx::kCelsiusZero));
-    return none ? std::string() : f_WerzValueText(z, quantity);
+    return f_NumberNotGiven(z.Value, quantity) ? std::string() : f_WerzValueText(z, quantity);
 }
 
 // The maker and type of an accessory, or yes/no for one without them.
