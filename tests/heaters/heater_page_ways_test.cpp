@@ -42,6 +42,7 @@ constexpr std::int64_t kMeldEfficiencyDefault = 98564;
 // Help topics: the heater sizing window of page 61, the overview's rows.
 constexpr std::int32_t kHelpSizingWindow = 6060;
 constexpr std::int32_t kHelpOverviewRow = 2810;
+constexpr std::int32_t kHelpMasonryFuelWindow = 17600;
 
 class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -287,6 +288,18 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
     tw = j.row(page_id::HeaterData, &w.TW[2]);
     ASSERT_NE(tw, nullptr);
     EXPECT_EQ(tw->Text, "160");
+
+    // The data page's window of a masonry heater names its product but no
+    // output before one is given.
+    j.new_project();
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 91);
+    j.open(page_id::Heater, 1);
+    TMV* fuel = j.row_by_id(page_id::Heater, kHelpMasonryFuelWindow);
+    ASSERT_NE(fuel, nullptr) << j.shown_rows(page_id::Heater);
+    EXPECT_EQ(fuel->Text.find("0 kW"), std::string::npos) << fuel->Text;
+    EXPECT_NE(fuel->Text.rfind(" /", 0), 0u) << fuel->Text;
+    EXPECT_FALSE(fuel->Text.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeaterPageWays, ::testing::Values(1, 2),
