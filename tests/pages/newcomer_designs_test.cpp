@@ -476,7 +476,7 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
 // projection (it read "Überdruck" with the unit m) and shows in English
 // too; the least building height beside the height row counts the
 // projection, and a building lower than that is answered with the height
-// it must reach.
+// it must reach, counting the projection.
 TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
 {
     PageJourney& j = *journey;
@@ -519,7 +519,11 @@ TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
     j.compute();
     const std::vector<std::string> lower = check_lines(kMeldBuildingLowerThanChimney);
     ASSERT_EQ(lower.size(), 1u) << outcome();
-    EXPECT_NE(lower[0].find(german ? "mit Aufsatz 13 m hoch" : "13 m high"), std::string::npos) << lower[0];
+    // It names the projection it counts, not an extension piece alone.
+    EXPECT_NE(lower[0].find(german ? "samt Aufsatz und \xDC" "berstand 13 m hoch" : "13 m high including any extension "
+                                                                                      "piece and projection"),
+              std::string::npos)
+        << lower[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),
