@@ -116,6 +116,12 @@ double f_FromDisplayUnit(std::uint8_t q, std::uint8_t u, double x)
     return x / f;
 }
 
+bool f_NumberNotGiven(double x, std::uint8_t q)
+{
+    if (f_IsUndefined(x)) return true;
+    return q == vx::qTemperature ? f_RealLE(x, vx::kCelsiusZero) : f_RealEQ(x, 0.0);
+}
+
 std::string f_StripTHMarkers(std::string_view text)
 {
     std::string r(text);

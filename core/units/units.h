@@ -90,6 +90,11 @@ double f_UnitFactor(std::uint8_t q, std::uint8_t u);
 double f_ToDisplayUnit(std::uint8_t q, std::uint8_t u, double x);
 // Display value -> base value.
 double f_FromDisplayUnit(std::uint8_t q, std::uint8_t u, double x);
+// A number that holds no value of its quantity: undefined, or at the zero a
+// new record starts from (0 degC and below for a temperature, else 0). Only
+// for quantities whose zero is not a real value (a flow, an output, a
+// flue-gas temperature); a draught of 0 Pa is one.
+bool f_NumberNotGiven(double x, std::uint8_t q);
 
 // Removes the formula markers "[@T+]", "[@T-]", "[@H+]" and "[@H-]" (print
 // engine marks for subscripts and superscripts); the marked text stays.

@@ -1,4 +1,5 @@
 #include "heaters/pages/heater_callbacks.h"
+#include "core/units/units.h"
 
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
@@ -191,9 +192,7 @@ std::vector<TTypedValue> typed_values(int n)
     TWerzE& e = EDaten.WerzE[n];
     std::vector<TTypedValue> out;
     auto add = [&out](const TZahl& z, int caption, std::uint8_t quantity, int load) {
-        const bool given = !f_IsUndefined(z.Value) && !f_RealEQ(z.Value, 0.0) &&
-                           !(quantity == vx::qTemperature && f_RealLE(z.Value, vx::kCelsiusZero));
-        if ((z.State & 1) == 0 && given) out.push_back({&z, caption, quantity, load, z.Value});
+        if ((z.State & 1) == 0 && !f_NumberNotGiven(z.Value, quantity)) out.push_back({&z, caption, quantity, load, z.Value});
     };
     for (int l = 2; l >= 1; --l) {
         add(e.QN[l], callback_text::NominalHeatOutput, 11, l);

@@ -227,6 +227,26 @@ std::string lock_note(const TZahl& v)
     return f_MeldText(id);
 }
 
+// The values of these rows have no zero: an output, an efficiency, the
+// flue-gas composition, flows and temperature, an opening's size. At zero
+// (the flue-gas temperature at 0 degC, where a new heat generator starts)
+// nothing is given yet, and the row shows empty. A draught or a humidity of
+// 0 is a value and shows as one.
+bool zero_is_not_given(const TZahl& v)
+{
+    const TWerzE& e = EDaten.WerzE[f_CurrentWerzNo()];
+    for (const TZahl* z : {&e.OKBoA, &e.OKBoB, &e.OKOeH})
+        if (&v == z) return true;
+    for (int l = 1; l <= 2; ++l) {
+        for (const TZahl* z : {&e.QN[l], &e.QF[l], &e.Eta[l], &e.Co2W[l], &e.O2W[l], &e.mW[l], &e.VW[l],
+                               &e.VbrLuft[l], &e.mVbrLuft[l], &e.TW[l]})
+            if (&v == z) return true;
+        for (int q = 1; q <= 3; ++q)
+            if (&v == &WerzMassFlowParts[q][l]) return true;
+    }
+    return false;
+}
+
 TMV* load_row(TvxForm* form, std::int32_t& y, std::int32_t column, const TLoadRow& r)
 {
     TMV* row = P_RowRealEx(form, y, column,
@@ -235,7 +255,13 @@ TMV* load_row(TvxForm* form, std::int32_t& y, std::int32_t column, const TLoadRo
                            {.LinkedRec = &r.Other, .RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min,
                             .MaxValue = r.Max, .ListIds = {r.List}, .OnExtra = r.OnExtra, .ExtraHint = r.Hint,
                             .ExtraGlyph = r.Glyph});
-    if (row) row->LockNote = lock_note(r.Value);
+    if (row) {
+        row->LockNote = lock_note(r.Value);
+        if (zero_is_not_given(r.Value)) {
+            row->ZeroNotGiven = 1;
+            row->P_BindValue(row->ValueRec);
+        }
+    }
     return row;
 }
 

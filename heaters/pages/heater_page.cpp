@@ -112,16 +112,6 @@ std::string joined(const std::vector<std::string>& parts)
     return s;
 }
 
-// A value the user or the catalogue gave, with its unit; nothing for none.
-// A heat generator without data holds 0 for its values and 273 K (0 degC)
-// for its flue-gas temperature; neither is a value to show.
-std::string value_if_given(const TZahl& z, std::uint8_t quantity)
-{
-    const bool none = f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ||
-                      (quantity == vx::qTemperature && f_RealLE(z.Value, vx::kCelsiusZero));
-    return none ? std::string() : f_WerzValueText(z, quantity);
-}
-
 // The maker and type of an accessory, or yes/no for one without them.
 std::string accessory_text(bool present, const TAuswahl& maker, const TAuswahl& type)
 {
@@ -191,24 +181,25 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
                  .Caption = st[byInput ? heater_text::NominalHeatInput : heater_text::NominalHeatOutput],
                  .InfoIds = {heater_help::SizingWindow}},
                 {.LinkedPage = page_id::HeaterData,
-                 .WindowText = value_if_given(byInput ? w.QF[2] : w.QN[2], vx::qPower)});
+                 .WindowText = f_WerzValueTextIfGiven(byInput ? w.QF[2] : w.QN[2], vx::qPower)});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption,
                  .InfoIds = {heater_help::FlueGasWindow}},
                 {.LinkedPage = page_id::HeaterData,
-                 .WindowText =
-                     joined({value_if_given(w.mW[2], vx::qMassFlow), value_if_given(w.TW[2], vx::qTemperature)})});
+                 .WindowText = joined({f_WerzValueTextIfGiven(w.mW[2], vx::qMassFlow),
+                                       f_WerzValueTextIfGiven(w.TW[2], vx::qTemperature)})});
     // The draught window names a burner fan's positive pressure as such and
     // shows its amount, as the data page and the results do.
     TZahl amount = w.PW[2];
     amount.Value = std::fabs(amount.Value);
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = f_SignCaption(w.PW[2].Value, 0), .InfoIds = {heater_help::DraughtWindow}},
-                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(amount, vx::qPressure)});
+                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = f_WerzValueTextIfGiven(amount, vx::qPressure)});
     // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[heater_text::Efficiency], .InfoIds = {heater_help::EfficiencyWindow}},
-                {.LinkedPage = page_id::HeaterCombustionAir, .WindowText = value_if_given(w.Eta[2], vx::qRatio)});
+                {.LinkedPage = page_id::HeaterCombustionAir,
+                 .WindowText = f_WerzValueTextIfGiven(w.Eta[2], vx::qRatio)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -216,7 +207,7 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     if (!f_WerzBurnsSolidFuel(f_CurrentWerzNo())) return;
     std::string text;
     auto add = [&text](const std::string& name, const TZahl& z, std::uint8_t quantity) {
-        const std::string v = value_if_given(z, quantity);
+        const std::string v = f_WerzValueTextIfGiven(z, quantity);
         if (v.empty()) return;
         if (!text.empty()) text += ", ";
         text += name + " " + v;

@@ -4,6 +4,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "calc/heaters/heater_pressures.h"
 #include "modules/modules_service.h"
 #include "shell/project/current_items.h"
@@ -85,15 +86,21 @@ std::string f_WerzValueText(const TZahl& z, std::uint8_t quantity)
     return f_FmtValueRecUnit(v);
 }
 
+std::string f_WerzValueTextIfGiven(const TZahl& z, std::uint8_t quantity)
+{
+    return f_NumberNotGiven(z.Value, quantity) ? std::string() : f_WerzValueText(z, quantity);
+}
+
 void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
 {
     const int w = f_CurrentWerzNo();
     TWerzE& e = EDaten.WerzE[w];
     P_HalfRow(y);
+    const std::string output = f_WerzValueTextIfGiven(e.GO.QN, vx::qPower);
     P_RowWindow(form, y, column,
                 {.Layout = "N.X2", .Caption = st[masonry_text::Fuel], .InfoIds = {masonry_help::Fuel}},
                 {.LinkedPage = page_id::MasonryHeaterFuel,
-                 .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[masonry_text::Product]) + " " +
+                 .WindowText = (output.empty() ? output : output + " / ") + f_Text1(st[masonry_text::Product]) + " " +
                                f_AuswahlText(e.GO.Bauart, {masonry_list::ConstructionTypes})});
     if (!f_RealGT(e.QN[2].Value, 0.0)) return;
     const bool moduleA = f_TrolGOAActive();

@@ -19,3 +19,7 @@ std::int32_t f_WerzRowsAboveBottom(const TvxForm& form, double rows);
 // A number as plain text with its unit; a record without a unit quantity
 // takes the given one (records of old projects carry none).
 std::string f_WerzValueText(const TZahl& z, std::uint8_t quantity);
+// The same for a value the user or the catalogue gave; nothing for none. A
+// heat generator without data holds 0 for its values and 273 K (0 degC) for
+// its flue-gas temperature; neither is a value to show.
+std::string f_WerzValueTextIfGiven(const TZahl& z, std::uint8_t quantity);

@@ -4,16 +4,19 @@
 // whose sign switch waits says what comes first, and F4 then F5 do it; F7
 // on the overview opens the assignment that splits a shared data set; the
 // efficiency the program assumes for an appliance of one's own says what it
-// is and how to enter the real one.
+// is and how to enter the real one; a value not given shows an empty field
+// on the flue-gas page, not "0" with its unit.
 #include "calc/calc_service.h"
 #include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +42,7 @@ constexpr std::int64_t kMeldEfficiencyDefault = 98564;
 // Help topics: the heater sizing window of page 61, the overview's rows.
 constexpr std::int32_t kHelpSizingWindow = 6060;
 constexpr std::int32_t kHelpOverviewRow = 2810;
+constexpr std::int32_t kHelpMasonryFuelWindow = 17600;
 
 class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -222,6 +227,79 @@ TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
     ASSERT_NE(at, std::string::npos) << "the overview row has its own help";
     const std::string block = help.substr(at, help.find("##", at + 2) - at);
     EXPECT_NE(block.find("F7"), std::string::npos) << block;
+}
+
+// A value not given shows an empty field on the flue-gas page, never "0"
+// with its unit: a new heat generator's flue-gas temperature (0 degC until
+// entered), and the flows, composition and opening sizes an appliance of
+// one's own has not been given. A draught or a humidity of 0 is a value and
+// shows as one. Passing through an empty field changes nothing; a typed
+// value shows.
+TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
+{
+    PageJourney& j = *journey;
+    struct Row {
+        const char* What;
+        std::int32_t Category;
+        std::function<TZahl&(TWerzE&)> Field;
+        bool Empty;
+    };
+    const Row rows[] = {
+        {"oil boiler: flue-gas temperature", 10, [](TWerzE& w) -> TZahl& { return w.TW[2]; }, true},
+        {"oil boiler: derived mass flow", 10, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, false},
+        {"oil boiler: draught", 10, [](TWerzE& w) -> TZahl& { return w.PWX[2]; }, false},
+        {"wood stove: flue-gas temperature", 57, [](TWerzE& w) -> TZahl& { return w.TW[2]; }, true},
+        {"open fireplace: width of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKBoA; }, true},
+        {"open fireplace: height of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKOeH; }, true},
+        {"open fireplace: CO2", 80, [](TWerzE& w) -> TZahl& { return w.Co2W[2]; }, true},
+        {"open fireplace: mass flow", 80, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, true},
+        {"open fireplace: combustion air", 80, [](TWerzE& w) -> TZahl& { return w.VbrLuft[2]; }, true},
+        {"open fireplace: draught of 0 Pa", 80, [](TWerzE& w) -> TZahl& { return w.PWX[2]; }, false},
+        {"category 100: mass flow", 100, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, true},
+        {"category 100: humidity of 0", 100, [](TWerzE& w) -> TZahl& { return w.RelFeu[2]; }, false},
+        {"category 100: derived flue-gas temperature", 100, [](TWerzE& w) -> TZahl& { return w.TW[2]; }, false},
+        {"masonry heater: mass flow", 91, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.What);
+        j.new_project();
+        own_appliance(r.Category, "15");
+        TMV* row = j.row(page_id::HeaterData, &r.Field(boiler()));
+        ASSERT_NE(row, nullptr) << j.shown_rows(page_id::HeaterData);
+        EXPECT_EQ(row->Text.empty(), r.Empty) << j.shown_rows(page_id::HeaterData);
+    }
+
+    // Leaving the empty field untouched keeps the stored value and the
+    // project unchanged; a typed temperature shows and is stored in K.
+    j.new_project();
+    own_appliance(10, "15");
+    TWerzE& w = boiler();
+    const double before = w.TW[2].Value;
+    TMV* tw = j.row(page_id::HeaterData, &w.TW[2]);
+    ASSERT_NE(tw, nullptr);
+    ProjectModified = false;
+    P_ActivateElement(CurrentForm, tw);
+    P_CommitActiveElement(true);
+    EXPECT_FALSE(ProjectModified);
+    EXPECT_EQ(w.TW[2].Value, before);
+    j.type(page_id::HeaterData, &w.TW[2], "160");
+    j.open(page_id::HeaterData, 1);
+    EXPECT_NEAR(w.TW[2].Value, 433.0, 1e-9);
+    tw = j.row(page_id::HeaterData, &w.TW[2]);
+    ASSERT_NE(tw, nullptr);
+    EXPECT_EQ(tw->Text, "160");
+
+    // The data page's window of a masonry heater names its product but no
+    // output before one is given.
+    j.new_project();
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 91);
+    j.open(page_id::Heater, 1);
+    TMV* fuel = j.row_by_id(page_id::Heater, kHelpMasonryFuelWindow);
+    ASSERT_NE(fuel, nullptr) << j.shown_rows(page_id::Heater);
+    EXPECT_EQ(fuel->Text.find("0 kW"), std::string::npos) << fuel->Text;
+    EXPECT_NE(fuel->Text.rfind(" /", 0), 0u) << fuel->Text;
+    EXPECT_FALSE(fuel->Text.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeaterPageWays, ::testing::Values(1, 2),

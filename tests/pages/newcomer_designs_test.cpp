@@ -11,6 +11,8 @@
 #include "air/air_service.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "calc/geometry/item_lengths.h"
+#include "ui/forms/form_base.h"
 #include "core/codes/codes.h"
 #include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
@@ -40,6 +42,7 @@ using vx::test::PageJourney;
 // The message ids of the check lines these journeys meet.
 constexpr std::int32_t kMeldSootFireClass = 97300;
 constexpr std::int32_t kMeldNegativeClassKeepsNegative = 97302;
+constexpr std::int32_t kMeldBuildingLowerThanChimney = 50922;
 
 class NewcomerDesigns : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -466,6 +469,61 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
     j.compute();
     EXPECT_EQ(ErrorCount, 0) << outcome();
     EXPECT_TRUE(ResultsValid) << outcome();
+}
+
+// The building page of a liner in a shaft, in the user's language: the row
+// of the liner's height above the shaft head is captioned as that
+// projection (it read "Überdruck" with the unit m) and shows in English
+// too; the least building height beside the height row counts the
+// projection, and a building lower than that is answered with the height
+// it must reach, counting the projection.
+TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
+{
+    PageJourney& j = *journey;
+    TKonzepE& k = EDaten.KonzepE;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &k.Luftversorgung, 2);
+    j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 70);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+    connecting_piece("80", "1");
+    j.open(page_id::ChimneyProduct, 1);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
+    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
+    j.open(page_id::ChimneyGeometry, 1);
+    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "12");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+
+    const bool german = GetParam() == 1;
+    const auto least_label = [&j] {
+        std::string found;
+        TvxForm* f = j.open(page_id::ChimneyCourse);
+        for (int i = 1; f && i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Caption().rfind("(", 0) == 0) found = f->Labels[i].Caption();
+        return found;
+    };
+    EXPECT_EQ(least_label(), german ? "(mindestens 12 m)" : "(at least 12 m)");
+    TMV* projection = j.row(page_id::ChimneyCourse, &EDaten.HueS);
+    ASSERT_NE(projection, nullptr) << j.shown_rows(page_id::ChimneyCourse);
+    EXPECT_EQ(projection->Caption,
+              german ? "\xDC" "berstand \xFC" "ber den Schachtkopf" : "Projection above the shaft head");
+
+    j.type(page_id::ChimneyCourse, &EDaten.HueS, "1");
+    EXPECT_EQ(least_label(), german ? "(mindestens 13 m)" : "(at least 13 m)");
+    j.type(page_id::ChimneyCourse, &EDaten.SBauhoehe, "12");
+    j.compute();
+    const std::vector<std::string> lower = check_lines(kMeldBuildingLowerThanChimney);
+    ASSERT_EQ(lower.size(), 1u) << outcome();
+    // It names the projection it counts, not an extension piece alone.
+    EXPECT_NE(lower[0].find(german ? "samt Aufsatz und \xDC" "berstand 13 m hoch" : "13 m high including any extension "
+                                                                                      "piece and projection"),
+              std::string::npos)
+        << lower[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),

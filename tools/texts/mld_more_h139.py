@@ -109,9 +109,13 @@ M = {
         "The connections are taken from the catalogue automatically, and the catalogue gives no combustion-air "
         "connection: remove the tick at 'Automatic' and enter the position and cross-section of the combustion-air "
         "connection (for example the outer pipe of a concentric connection)."),
-    # The note of a building lower than its chimney: the height to reach.
-97311: ("T", "Die Abgasanlage ist mit Aufsatz %% hoch: Geben Sie als Geb\u00e4udeh\u00f6he (B) mindestens diesen Wert ein.",
-        "The chimney is %% high with its extension: enter at least this value as the building height (B)."),
+    # The note of a building lower than its chimney: the height to reach,
+    # which counts an extension piece and a liner's projection above the
+    # shaft head.
+97311: ("T", "Die Abgasanlage ist samt Aufsatz und \u00dcberstand %% hoch: Geben Sie als Geb\u00e4udeh\u00f6he (B) "
+             "mindestens diesen Wert ein.",
+        "The chimney is %% high including any extension piece and projection: enter at least this value as the "
+        "building height (B)."),
     # Why a pressure condition is not met where the combustion air comes
     # down the chimney's annular gap: a greater height lengthens the air's
     # way as well, so it is no remedy to name.

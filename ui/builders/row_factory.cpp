@@ -252,6 +252,7 @@ void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const
     row.LockNote.clear();
     row.ExtraLockNote.clear();
     row.EmptyListNote.clear();
+    row.ZeroNotGiven = 0;
     row.ExtraGlyph = a.ExtraGlyph;
     row.Context = a.Context;
     row.OnExecute = a.OnExecute ? a.OnExecute : NoCallback;

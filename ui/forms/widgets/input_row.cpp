@@ -210,8 +210,7 @@ void TMV::P_BindValue(TValueRec rec)
             value = z->Value;
             Quantity = z->Quantity;
             UnitIndex = z->Unit >= 1 && z->Unit <= 4 ? z->Unit : 1;
-            // A value not given shows an empty field, not the "?" of a number text.
-            text = f_IsUndefined(value) ? std::string() : f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, value));
+            text = f_NumberText(value);
             unitText = f_UnitName(Quantity, UnitIndex);
             state = z->State;
         }
@@ -240,6 +239,13 @@ void TMV::P_SetNameCaption(const std::string& text)
     std::string shown = text;
     P_NormalizeText(shown, 1);
     NameLabel.SetCaption(f_StripMarkup(shown));
+}
+
+std::string TMV::f_NumberText(double x) const
+{
+    // A value not given shows an empty field, not the "?" of a number text.
+    if (f_IsUndefined(x) || (ZeroNotGiven != 0 && f_NumberNotGiven(x, Quantity))) return {};
+    return f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, x));
 }
 
 std::string TMV::f_EditText() const { return NameLabel.Caption(); }

@@ -90,6 +90,11 @@ public:
     // What to do when the row's list comes out empty (in place of the
     // general "no entries"); empty for the general message.
     std::string EmptyListNote;
+    // A number row whose zero is no value (a flow, an output, a flue-gas
+    // temperature): at that zero it shows empty, as a value not given does.
+    // Set by the page after placing the row, then bound again; cleared
+    // whenever the row is placed.
+    std::uint8_t ZeroNotGiven = 0;
     std::uint8_t NameShown = 0, UnitShown = 0;
     std::uint8_t ReadOnly = 0;
     std::uint8_t Editable = 1;
@@ -105,6 +110,8 @@ public:
     void P_BindValue(TValueRec rec);
     // Shows the caption in the name label ("[@F+]" in front: bold heading).
     void P_SetNameCaption(const std::string& text);
+    // The text a number row shows for the value x of its record.
+    std::string f_NumberText(double x) const;
     // The name label's text.
     std::string f_EditText() const;
     // Commits the active row of the current page, then makes this row the

@@ -108,8 +108,7 @@ void take_over_number(TMV& row, bool& changed, TvxMultiEditItem* item)
 {
     TZahl* rec = row.ValueRec.zahl();
     if (!rec) return;
-    const std::string shown = f_IsUndefined(rec->Value) ? std::string()
-                                                         : f_RealToStr(f_ToDisplayUnit(row.Quantity, row.UnitIndex, rec->Value));
+    const std::string shown = row.f_NumberText(rec->Value);
     OldValue = {rec->Value, f_RealToInt(rec->Value), shown};
     if (item) {
         row.f_SetValue(item->Value);
