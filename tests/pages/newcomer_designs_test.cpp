@@ -20,6 +20,7 @@
 #include "core/text/text_helpers.h"
 #include "pages/assignment_pages.h"
 #include "pages/check_list.h"
+#include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -178,17 +179,49 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_EQ(bends.Anz.Code, 2);
     EXPECT_DOUBLE_EQ(bends.Win.Value, 90.0);
 
-    // A connecting piece given as not soot-fire resistant (O) is named by
-    // the check, which leads to its class row.
-    j.open(page_id::ConnectorProductData, 1);
-    j.pick(page_id::ConnectorProductData, &EDaten.AKManE[34].RussB, 1);
-    ASSERT_TRUE(j.Faults.empty()) << faults();
-    j.compute();
-    const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
-    ASSERT_EQ(lines.size(), 1u) << outcome();
-    EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), page_id::ConnectorProductData) << lines[0];
-    EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&EDaten.AKManE[34].RussB)) << lines[0];
-    EXPECT_EQ(ErrorCount, 0) << outcome();
+    // A connecting piece or a chimney given as not soot-fire resistant (O)
+    // is an error of the check, which leads to its class row; nothing is
+    // computed until the class fits.
+    // The connecting piece is set to O on its class row; the chimney is a
+    // catalogue product whose sheet gives O, as the single-wall liners of
+    // the catalogues do (its class row shows the sheet's class).
+    struct Product {
+        int a;
+        int page;
+    };
+    const int chimneyItem = f_SManSetOfLetter(1);
+    for (const Product& o : {Product{34, page_id::ConnectorProductData},
+                             Product{chimneyItem, page_id::ChimneyProductData}}) {
+        SCOPED_TRACE(o.page);
+        TAKManE& product = EDaten.AKManE[o.a];
+        const std::int32_t before = product.RussB.Code;
+        if (o.a == 34) {
+            j.open(o.page, 1);
+            j.pick(o.page, &product.RussB, 1);
+            ASSERT_TRUE(j.Faults.empty()) << faults();
+        } else {
+            product.RussB.Code = 1;
+            EDaten.AKManH[o.a].RussB.Code = 1;
+            P_InvalidateResults();
+        }
+        ASSERT_EQ(product.RussB.Code, 1);
+        j.compute();
+        EXPECT_EQ(product.RussB.Code, 1) << "the check may not turn the product's class into the one it needs";
+        const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
+        ASSERT_EQ(lines.size(), 1u) << outcome();
+        EXPECT_EQ(f_SemiField(lines[0], 4), "Aw_Fehler") << lines[0];
+        EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), o.page) << lines[0];
+        EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&product.RussB)) << lines[0];
+        EXPECT_EQ(ErrorCount, 1) << outcome();
+        EXPECT_FALSE(ResultsValid) << outcome();
+        // Back to class G, the proof computes again.
+        product.RussB.Code = before;
+        EDaten.AKManH[o.a].RussB.Code = before;
+        P_InvalidateResults();
+        j.compute();
+        EXPECT_TRUE(check_lines(kMeldSootFireClass).empty()) << outcome();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+    }
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0078) << outcome();
     j.open(page_id::HeaterData, 1);
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
