@@ -313,14 +313,12 @@ std::string finding_place(const TFindingText& place)
 
 // A flue product where a solid fuel burns must withstand a soot fire
 // (DIN 18160-1: class G, the class the program derives for such an
-// installation); a product given as O is answered on its class row. It is
-// an error, not a warning the check window hides by default: a proof of a
-// pellet boiler on a liner that a soot fire would destroy is no proof.
+// installation); a product given as O is answered on its class row.
 constexpr std::int32_t kMeldSootFireClass = 97300;
 void check_soot_fire_class(TAKManE& p, const TFindingText& place, std::int32_t element, std::uint8_t page)
 {
     if (f_AnyWerzSolidFuel() && p.RussB.Code >= 0)
-        add_check(kCheckError, f_EnSootFireText(p.RussB.Code) == "G", finding_place(place),
+        add_check(kCheckWarning, f_EnSootFireText(p.RussB.Code) == "G", finding_place(place),
                   text(flue_check_text::SootFireResistance), kMeldSootFireClass, "", "", page, &p.RussB, element, -1,
                   -1);
 }

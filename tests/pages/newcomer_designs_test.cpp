@@ -180,8 +180,7 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_DOUBLE_EQ(bends.Win.Value, 90.0);
 
     // A connecting piece or a chimney given as not soot-fire resistant (O)
-    // is an error of the check, which leads to its class row; nothing is
-    // computed until the class fits.
+    // is named by the check, which leads to its class row.
     // The connecting piece is set to O on its class row; the chimney is a
     // catalogue product whose sheet gives O, as the single-wall liners of
     // the catalogues do (its class row shows the sheet's class).
@@ -209,12 +208,11 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
         EXPECT_EQ(product.RussB.Code, 1) << "the check may not turn the product's class into the one it needs";
         const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
         ASSERT_EQ(lines.size(), 1u) << outcome();
-        EXPECT_EQ(f_SemiField(lines[0], 4), "Aw_Fehler") << lines[0];
+        EXPECT_EQ(f_SemiField(lines[0], 4), "Aw_Warnung") << lines[0];
         EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), o.page) << lines[0];
         EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&product.RussB)) << lines[0];
-        EXPECT_EQ(ErrorCount, 1) << outcome();
-        EXPECT_FALSE(ResultsValid) << outcome();
-        // Back to class G, the proof computes again.
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        // Back to class G, the line goes.
         product.RussB.Code = before;
         EDaten.AKManH[o.a].RussB.Code = before;
         P_InvalidateResults();

@@ -21,13 +21,11 @@
 // others; a condensing boiler alone often room-sealed with
 // its air from the annular gap; heights 4-25 m, the diameter around what
 // the outputs need, the run of the chimney and the site drawn as well.
-#include "calc/calc_service.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/run/run_reasons.h"
 #include "calc/topology/letter_sets.h"
-#include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
@@ -255,14 +253,6 @@ inline void design(PageJourney& j, const TSweepInstallation& s)
         const std::vector<double> types = j.entries(j.row_by_id(page_id::ChimneyProduct, 8050));
         if (!types.empty())
             j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), types[static_cast<std::size_t>(s.OwnType) % types.size()]);
-        // The user's own product where a solid fuel burns is soot-fire
-        // resistant (class G), as the check's refusal of class O asks: its
-        // sheet says so, whatever class the generic type drawn brings.
-        const int a = f_SManSetOfLetter(1);
-        if (f_AnyWerzSolidFuel() && f_EnSootFireText(EDaten.AKManE[a].RussB.Code) != "G") {
-            EDaten.AKManE[a].RussB.Code = 3;
-            EDaten.AKManH[a].RussB.Code = 3;
-        }
     }
     j.type(j.row_by_id(page_id::ChimneyProduct, 8210), std::to_string(s.Diameter));
     if (s.ShaftSide > 0) j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), std::to_string(s.ShaftSide));
