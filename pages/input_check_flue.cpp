@@ -767,7 +767,10 @@ void check_air_ducts()
     }
 }
 
-void open_sizing_page(std::uint8_t page) { P_GotoPage(page); }
+void open_sizing_page(std::uint8_t page, std::int32_t element)
+{
+    P_GotoPage(page, false, true, {}, 0, element, -1, -1);
+}
 
 } // namespace
 
