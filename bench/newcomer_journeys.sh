@@ -582,8 +582,9 @@ journey_two_own() {
 # Rosenheim; a double-wall stainless liner (soot-fire resistant) in a shaft
 # of 250 mm, 9 m. The catalogue names no air inlet for the boiler: the input
 # check's line, one click, leads to the switch "Automatisch" / "Automatic",
-# its message says to untick it and what to enter; the inlet is concentric
-# around the flue outlet, 200 mm.
+# its message says to untick it and what to enter, and the space typed after
+# the message's OK unticks it; the inlet is concentric around the flue
+# outlet, 200 mm.
 journey_pellet() {
     journey_begin pellet
     outside_air_at Rosenheim
@@ -615,9 +616,7 @@ journey_pellet() {
     in_window "$CHECK" 396 67 # one click on the line, chosen already
     shot check_line_jump_message
     keys Return
-    # The switch the message names, its tick taken away by a click: a space
-    # typed after the message does not reach it.
-    at 201 20
+    keys space # the switch the message names: the keys reach it after the message
     shot air_inlet_rows
     at 371 162 # where the inlet lies: around the flue outlet
     keys F2 Up Return

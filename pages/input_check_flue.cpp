@@ -312,7 +312,8 @@ std::string finding_place(const TFindingText& place)
 }
 
 // A flue product where a solid fuel burns must withstand a soot fire
-// (DIN 18160-1: class G); a product given as O is answered on its class row.
+// (DIN 18160-1: class G, the class the program derives for such an
+// installation); a product given as O is answered on its class row.
 constexpr std::int32_t kMeldSootFireClass = 97300;
 void check_soot_fire_class(TAKManE& p, const TFindingText& place, std::int32_t element, std::uint8_t page)
 {
@@ -766,7 +767,10 @@ void check_air_ducts()
     }
 }
 
-void open_sizing_page(std::uint8_t page) { P_GotoPage(page); }
+void open_sizing_page(std::uint8_t page, std::int32_t element)
+{
+    P_GotoPage(page, false, true, {}, 0, element, -1, -1);
+}
 
 } // namespace
 

@@ -115,6 +115,22 @@ constexpr int DraughtStabiliser = 1742;   // Draught stabiliser
 
 constexpr std::int32_t kMsgOutsideRange = 96420;     // its explanation is 96421
 constexpr std::int32_t kMsgOutsideOpenRange = 97430; // its explanation is 97431
+// The same for a range with no upper bound worth naming, open and closed
+// below.
+constexpr std::int32_t kMsgAtOrBelowOpenLow = 98660;  // its explanation is 98661
+constexpr std::int32_t kMsgBelowClosedLow = 98662;    // its explanation is 98663
+
+// The message and its values for a value outside a range: the value, the
+// lower bound (open: the value must lie above it), the upper one unless
+// the range has none worth naming and the value is not above it, and the
+// caption.
+vx::TRangeFinding outside_range(const std::string& value, const std::string& low, const std::string& high, bool open,
+                                bool namesHigh, const std::string& caption)
+{
+    if (!namesHigh)
+        return {open ? kMsgAtOrBelowOpenLow : kMsgBelowClosedLow, value + ";" + low + ";" + caption};
+    return {open ? kMsgOutsideOpenRange : kMsgOutsideRange, value + ";" + low + ";" + high + ";" + caption};
+}
 
 // Some quantities have their lower bound tested by a finding of their own
 // (an output of 0 or below, a flue-gas temperature at or below 0 degC, a
@@ -149,7 +165,7 @@ std::string shown(const TZahl& value, std::uint8_t quantity, double x)
 // A value outside lo .. hi (shown in the unit quantity r where the record
 // has none) is a finding with the value and both bounds.
 void test_between(const TZahl& value, std::uint8_t r, double lo, double hi, const std::string& caption,
-                  const TPlace& at, TOwnLow ownLow = {}, bool magnitude = false)
+                  const TPlace& at, TOwnLow ownLow = {}, bool magnitude = false, bool openAbove = false)
 {
     const double x = value.Value;
     if (f_IsUndefined(x)) return; // a missing value has findings of its own
@@ -160,10 +176,10 @@ void test_between(const TZahl& value, std::uint8_t r, double lo, double hi, cons
     if (!above && !below) return;
     const bool open = ownLow && *ownLow >= lo - slack(lo);
     const std::string low_text = open ? shown(value, r, *ownLow) : magnitude ? shown(value, r, -hi) : shown(value, r, lo);
-    terms::add_check(kCheckError, false, at.Title, caption, open ? kMsgOutsideOpenRange : kMsgOutsideRange,
-              shown(value, r, x) + ";" + low_text + ";" + shown(value, r, hi) + ";" + caption, "", at.Page, &value,
-              at.Element,
-              -1, -1);
+    const vx::TRangeFinding f =
+        outside_range(shown(value, r, x), low_text, shown(value, r, hi), open, above || magnitude || !openAbove, caption);
+    terms::add_check(kCheckError, false, at.Title, caption, f.MessageId, f.Values, "", at.Page, &value, at.Element, -1,
+                     -1);
 }
 
 bool raised_limits() { return vx::gHeaterLimitSettings.RaisedLimitsCustomer; }
@@ -173,7 +189,7 @@ void test_named(const TZahl& value, TRange r, const std::string& caption, const 
                 bool magnitude = false)
 {
     test_between(value, vx::value_range(r).Quantity, vx::value_range(r).Min, vx::range_max(r, raised_limits()),
-                 caption, at, ownLow, magnitude);
+                 caption, at, ownLow, magnitude, vx::value_range(r).OpenAbove);
 }
 
 void test(const TZahl& value, TRange r, int caption, const TPlace& at, TOwnLow ownLow = {}, bool magnitude = false)
@@ -683,9 +699,9 @@ vx::TRangeFinding vx::range_finding(const TZahl& shownAs, double value, TRange r
     const std::uint8_t q = value_range(r).Quantity;
     const double lo = range_min(r), hi = range_max(r, value_range_check::raised_limits());
     const bool open = low >= lo - slack(lo);
-    return {open ? value_range_check::kMsgOutsideOpenRange : value_range_check::kMsgOutsideRange,
-            shown(shownAs, q, value) + ";" + shown(shownAs, q, open ? low : lo) + ";" + shown(shownAs, q, hi) + ";" +
-                caption};
+    const bool above = !std::isfinite(value) || value > hi + slack(hi);
+    return value_range_check::outside_range(shown(shownAs, q, value), shown(shownAs, q, open ? low : lo),
+                                            shown(shownAs, q, hi), open, above || !value_range(r).OpenAbove, caption);
 }
 
 vx::TRangeFinding vx::range_finding_above(const TZahl& value, TRange r, double low, const std::string& caption,

@@ -144,15 +144,19 @@ void c10_connecting_defaults(int v)
 }
 
 // A product without flue size whose size can be derived from the heat
-// generators: the window shows its sizing page.
-void sizing_page(int a, std::uint8_t page, const vx::TInputDerivation& how)
+// generators: the window shows its sizing page for the product's own
+// element. The sizes are snapped to the list of the row that shows them,
+// so only the page of that element sizes it: opened at another set's
+// element, the product kept 0 mm, which the check named while the page,
+// once opened, showed the size.
+void sizing_page(int a, std::uint8_t page, std::int32_t element, const vx::TInputDerivation& how)
 {
     if (how.automat || !how.sizingPage) return;
     const TAKManE& p = EDaten.AKManE[a];
     const int f = f_AKManFlueSection(a), o = f_AKManOuterSection(a);
     const bool flueOpen = not_above(p.QS[f].QX.Value, 0) && f_AKSetRequiredArea(a, 1, false) > 0;
     const bool outerOpen = o != f && not_above(p.QS[o].QX.Value, 0) && f_AKSetRequiredArea(a, 2, false) > 0;
-    if (flueOpen || outerOpen) how.sizingPage(page);
+    if (flueOpen || outerOpen) how.sizingPage(page, element);
 }
 
 // A product typed by hand with a negative-pressure class is taken as tight
@@ -171,7 +175,7 @@ void derive_connecting_products(const vx::TInputDerivation& how)
     for (int v = 1; v <= std::min(EDaten.E2B.VManEN, 62); ++v) {
         const int a = v + 33;
         if (f_AllWerzC10BW()) c10_connecting_defaults(v);
-        sizing_page(a, page_id::ConnectorProduct, how);
+        sizing_page(a, page_id::ConnectorProduct, first_letter_digit(EDaten.E2B.VManES[v]), how);
         if (vx::gCoreContext.jobEngineMode() && !how.automat && f_PositivePressureOperation())
             positive_pressure_class(a);
         derive_walls(a);
@@ -197,7 +201,7 @@ void derive_chimney_products(const vx::TInputDerivation& how)
         if (a < 1 || a > 33) continue;
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
         if (!how.automat) P_ChimneyDefaultsByProduct(a, element);
-        sizing_page(a, page_id::ChimneyProduct, how);
+        sizing_page(a, page_id::ChimneyProduct, element, how);
         f_FillMissingQSDims(a);
         if (!how.automat) {
             P_AKManMinCode1090(a);

@@ -21,8 +21,9 @@ struct TInputDerivation {
     // a user would.
     void (*defaultLength)(int a) = nullptr;
     // A product whose cross-section is open and can be sized from its heat
-    // generators: its sizing page.
-    void (*sizingPage)(std::uint8_t page) = nullptr;
+    // generators: its sizing page, opened for the element (the digit of the
+    // first letter of its set), whose opening sizes it.
+    void (*sizingPage)(std::uint8_t page, std::int32_t element) = nullptr;
 };
 
 // Every strand carries a heat generator, there are no more than thirty,

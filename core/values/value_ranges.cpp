@@ -38,7 +38,9 @@ constexpr Row kRows[] = {
     {HeaterFlueLoss, {"HeaterFlueLoss", qPressure, 0, 10000, 55000}},
     {CombustionAirVolume, {"CombustionAirVolume", qVolumeFlow, 0, 10000, 0}},
     {CombustionAirMass, {"CombustionAirMass", qMassFlow, 0, 10000, 0}},
-    {HeaterSpigot, {"HeaterSpigot", qLength, 0, 1000, 0}},
+    // The auxiliary rows of a heat generator share one admissible maximum
+    // of 1000 in their own unit; for a spigot's side that is no bound.
+    {HeaterSpigot, {"HeaterSpigot", qLength, 0, 1000, 0, true}},
     {FireOpening, {"FireOpening", qLength, 0, 10, 0}},
     // What the characteristic page takes typed: a draught curve is a
     // polynomial in Pa, a temperature law k0 + k1 x^k2 in degC with a pure

@@ -163,6 +163,9 @@ struct TValueRange {
     std::uint8_t Quantity;  // unit quantity (vx::Quantity)
     double Min, Max;        // base unit
     double RaisedMax;       // base unit; customers with raised limits (0: as Max)
+    // Max only catches numbers no installation has (a spigot 1000 m wide):
+    // a message about a value at the lower end names the lower bound alone.
+    bool OpenAbove = false;
 };
 
 const TValueRange& value_range(TRange r);

@@ -507,8 +507,13 @@ constexpr TButtonRow kButtonRows[] = {
      .StatusText = 1840},
     {.No = 48, .Group = 4, .Glyph = "SB_Ab_RuB", .Hint = 2320, .Page = page_id::SootFireWallLayers, .StatusPos = 105,
      .StatusLiteral = "IVS"},
+    // Where the outlet-height proof of the German rules does not apply (in
+    // English, in an OEM edition) the outlet button leads to the outlet
+    // position page, where the height above the ridge, the distance from
+    // the roof and the roof pitch are entered for every language: a button
+    // that did nothing left those values unfound.
     {.No = 49, .Group = 4, .Glyph = "SB_Ab_BIV_TRGI", .GlyphAlt = "SB_Ab_BIV", .Hint = 471,
-     .PageAlt = page_id::OutletPosition,
+     .Page = page_id::ChimneyFittings, .PageAlt = page_id::OutletPosition,
      .StatusPos = 106, .StatusText = 471, .Alt = biv_module_applies},
     {.No = 50, .Group = 4, .Kind = 2},
     {.No = 51, .Group = 4, .Glyph = "SB_Automat", .HintLiteral = "Automat", .Action = action_code::AutomationLoop,

@@ -219,7 +219,7 @@ TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
         // A round outlet's depth is its width: both findings name the one
         // row the page shows, and the list holds that line once.
         {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(Undefiniert); }, {{50620, 3, 68}}},
-        {"outlet of no size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{97430, 3, 68}}},
+        {"outlet of no size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{98660, 3, 68}}},
         {"room-sealed without air connection", [] { EDaten.WerzE[1].WLAVorh.Code = 1; }, {{50632, 3, 68}}},
         {"chimney height 0.866 of its length", [=] { chimney()->H = num(0.866 * 8.0); }, {{50820, 2, 113}}},
         {"chimney without length", [=] { chimney()->L = num(0); },

@@ -22,6 +22,7 @@
 #include "core/text/text_helpers.h"
 #include "pages/assignment_pages.h"
 #include "pages/check_list.h"
+#include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -181,20 +182,117 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
     EXPECT_EQ(bends.Anz.Code, 2);
     EXPECT_DOUBLE_EQ(bends.Win.Value, 90.0);
 
-    // A connecting piece given as not soot-fire resistant (O) is named by
-    // the check, which leads to its class row.
-    j.open(page_id::ConnectorProductData, 1);
-    j.pick(page_id::ConnectorProductData, &EDaten.AKManE[34].RussB, 1);
-    ASSERT_TRUE(j.Faults.empty()) << faults();
-    j.compute();
-    const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
-    ASSERT_EQ(lines.size(), 1u) << outcome();
-    EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), page_id::ConnectorProductData) << lines[0];
-    EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&EDaten.AKManE[34].RussB)) << lines[0];
-    EXPECT_EQ(ErrorCount, 0) << outcome();
+    // A connecting piece or a chimney given as not soot-fire resistant (O)
+    // is named by the check, which leads to its class row.
+    // The connecting piece is set to O on its class row; the chimney is a
+    // catalogue product whose sheet gives O, as the single-wall liners of
+    // the catalogues do (its class row shows the sheet's class).
+    struct Product {
+        int a;
+        int page;
+    };
+    const int chimneyItem = f_SManSetOfLetter(1);
+    for (const Product& o : {Product{34, page_id::ConnectorProductData},
+                             Product{chimneyItem, page_id::ChimneyProductData}}) {
+        SCOPED_TRACE(o.page);
+        TAKManE& product = EDaten.AKManE[o.a];
+        const std::int32_t before = product.RussB.Code;
+        if (o.a == 34) {
+            j.open(o.page, 1);
+            j.pick(o.page, &product.RussB, 1);
+            ASSERT_TRUE(j.Faults.empty()) << faults();
+        } else {
+            product.RussB.Code = 1;
+            EDaten.AKManH[o.a].RussB.Code = 1;
+            P_InvalidateResults();
+        }
+        ASSERT_EQ(product.RussB.Code, 1);
+        j.compute();
+        EXPECT_EQ(product.RussB.Code, 1) << "the check may not turn the product's class into the one it needs";
+        const std::vector<std::string> lines = check_lines(kMeldSootFireClass);
+        ASSERT_EQ(lines.size(), 1u) << outcome();
+        EXPECT_EQ(f_SemiField(lines[0], 4), "Aw_Warnung") << lines[0];
+        EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), o.page) << lines[0];
+        EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&product.RussB)) << lines[0];
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+        // Back to class G, the line goes.
+        product.RussB.Code = before;
+        EDaten.AKManH[o.a].RussB.Code = before;
+        P_InvalidateResults();
+        j.compute();
+        EXPECT_TRUE(check_lines(kMeldSootFireClass).empty()) << outcome();
+        EXPECT_EQ(ErrorCount, 0) << outcome();
+    }
     EXPECT_DOUBLE_EQ(stove.mW[2].Value, 0.0078) << outcome();
     j.open(page_id::HeaterData, 1);
     EXPECT_EQ(shown(page_id::HeaterData, &stove.mW[2]), number("7,8"));
+}
+
+// A connecting piece whose page was never opened before F8 (as a new user
+// goes from the boiler straight to the chimney) has no diameter: the check
+// sizes it from the boiler's outlet, as its page does when it opens, so no
+// line names a diameter of 0 mm while the page shows another one; the page
+// then shows the diameter the run used.
+TEST_P(NewcomerDesigns, AConnectingPieceLeftUnopenedGetsTheDiameterItsPageShows)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 10);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    const double outlet = boiler.QS[1].QX.Value;
+    ASSERT_GT(outlet, 0.0);
+    j.open(page_id::ConnectorGeometry, 1);
+    j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), number("1,5"));
+    chimney(30001, 1, "150", "12");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    TQuerschnittE& piece = EDaten.AKManE[f_VManSetOfLetter(1)].QS[1];
+    piece.QX.Value = 0;
+    piece.QY.Value = 0;
+    j.compute();
+    for (const std::string& l : CheckList)
+        EXPECT_NE(f_StrToIntDef(f_SemiField(l, 12), 0), page_id::ConnectorProduct) << outcome();
+    EXPECT_DOUBLE_EQ(piece.QX.Value, outlet) << outcome();
+    j.open(page_id::ConnectorProduct, 1);
+    EXPECT_EQ(j.row_by_id(page_id::ConnectorProduct, 8210)->Text, number(f_RealToStr(outlet * 1000)));
+    EXPECT_DOUBLE_EQ(piece.QX.Value, outlet);
+}
+
+// The same with two appliances joining one strand from the side: their own
+// pieces and the common piece, none opened, are each sized from the
+// outlets that feed them before the check reads them.
+TEST_P(NewcomerDesigns, TheUnopenedPiecesOfTwoAppliancesAreSizedBeforeTheCheck)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Concept);
+    j.pick(page_id::Concept, &EDaten.KonzepE.AnzWiE[1], 202);
+    ASSERT_EQ(f_WerzCount(), 2);
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 40);
+    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+    j.pick(j.row_by_id(page_id::Heater, 6030), 3);
+    chimney(30001, 1, "180", "10");
+    ASSERT_TRUE(j.Faults.empty()) << faults();
+    const TE2B& e2b = EDaten.E2B;
+    ASSERT_GE(e2b.VManEN, 2);
+    for (int v = 1; v <= e2b.VManEN; ++v) {
+        EDaten.AKManE[v + 33].QS[1].QX.Value = 0;
+        EDaten.AKManE[v + 33].QS[1].QY.Value = 0;
+    }
+    j.compute();
+    for (const std::string& l : CheckList)
+        EXPECT_NE(f_StrToIntDef(f_SemiField(l, 12), 0), page_id::ConnectorProduct) << outcome();
+    for (int v = 1; v <= e2b.VManEN; ++v) {
+        SCOPED_TRACE(v);
+        const double d = EDaten.AKManE[v + 33].QS[1].QX.Value;
+        EXPECT_GT(d, 0.0) << outcome();
+        TvxForm* f = j.open(page_id::ConnectorProductAssignment);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkId == v) f->Rows[i].P_Execute();
+        ASSERT_EQ(CurrentAKItem, v + 33);
+        EXPECT_DOUBLE_EQ(EDaten.AKManE[v + 33].QS[1].QX.Value, d) << "the page shows what the check read";
+    }
 }
 
 // A project of an earlier version kept "solid fuel" (50) as the

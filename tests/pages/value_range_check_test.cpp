@@ -19,6 +19,7 @@
 #include "core/values/value_ranges.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
+#include "pages/value_range_check.h"
 #include "pages/pages_service.h"
 #include "support/env_testing.h"
 #include "pages/network_check.h"
@@ -382,8 +383,8 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
              heater().get().QSAuto = vx::test::no();
              heater().get().QS[1] = vx::test::round_section(0.13);
          },
-         [heater]() -> TZahl& { return heater().get().QS[1].QX; }, 0.13, 50620, "M97430 0 m 0,01 m",
-         "M97430 -1 m 0,01 m"},
+         [heater]() -> TZahl& { return heater().get().QS[1].QX; }, 0.13, 50620, "M98660 0 m 0,01 m",
+         "M98660 -1 m 0,01 m"},
         // The completion takes a negative draught requirement of an
         // appliance without fan as 0, which is then named.
         {"draught requirement of an appliance without fan", Check::Input,
@@ -414,7 +415,8 @@ TEST_F(ValueRangeCheck, TheFindingsOfAMinimumSayMissingOnlyOfAnUndefinedValue)
             const char* named = kind == Kind::Zero ? r.zero : kind == Kind::Negative ? r.negative : "";
             std::size_t ranges = 0, lines = 0;
             for (const std::string& l : CheckList) {
-                ranges += l.find("M97430 ") != std::string::npos || l.find("M96420 ") != std::string::npos;
+                for (const char* id : {"M97430 ", "M96420 ", "M98660 ", "M98662 "})
+                    ranges += l.find(id) != std::string::npos;
                 lines += *named && l.find(named) != std::string::npos;
             }
             EXPECT_EQ(lines, *named ? 1u : 0u) << all;
@@ -856,6 +858,46 @@ TEST_F(ValueRangeCheck, DamagedValuesOfAProjectFileAreNeverComputed)
     RecordProperty("damaged_values_taken", silent);
     RecordProperty("damaged_values_completed", completed);
     EXPECT_EQ(silent, 0) << "of " << tried << " damaged values these were computed as they stand:\n" << taken;
+}
+
+} // namespace
+
+namespace {
+
+// A finding names the bounds a heating engineer can act on: a range whose
+// maximum only catches numbers no installation has (a spigot's side up to
+// 1000 m) is named by its lower bound alone while the value is not above
+// it; above it, and for every other range, both bounds are named.
+TEST_F(ValueRangeCheck, AnUpperBoundIsNamedOnlyWhereItIsOne)
+{
+    struct Row {
+        const char* what;
+        vx::TRange range;
+        double value, low; // m
+        std::int32_t message;
+        const char* values;
+    };
+    const Row rows[] = {
+        {"spigot of 0 m", vx::TRange::HeaterSpigot, 0, vx::kCheckedSectionAbove, 98660, "0 m;0,01 m;cap"},
+        {"spigot of -1 m", vx::TRange::HeaterSpigot, -1, vx::kCheckedSectionAbove, 98660, "-1 m;0,01 m;cap"},
+        {"spigot below a closed range", vx::TRange::HeaterSpigot, -1, vx::kRefusedOnlyBelowRange, 98662,
+         "-1 m;0 m;cap"},
+        {"spigot of 2 km", vx::TRange::HeaterSpigot, 2000, vx::kCheckedSectionAbove, 97430,
+         "2000 m;0,01 m;1000 m;cap"},
+        {"connecting piece of 0 m", vx::TRange::ConnectorSection, 0, vx::kCheckedSectionAbove, 97430,
+         "0 m;0,01 m;15 m;cap"},
+        {"chimney below a closed range", vx::TRange::ChimneySection, -1, vx::kRefusedOnlyBelowRange, 96420,
+         "-1 m;0 m;10 m;cap"},
+    };
+    TZahl shownAs{};
+    shownAs.Quantity = vx::qLength;
+    shownAs.Unit = 1;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const vx::TRangeFinding f = vx::range_finding(shownAs, r.value, r.range, r.low, "cap");
+        EXPECT_EQ(f.MessageId, r.message);
+        EXPECT_EQ(f.Values, r.values);
+    }
 }
 
 } // namespace

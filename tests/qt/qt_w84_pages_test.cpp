@@ -616,7 +616,7 @@ const std::vector<TFindingKind>& finding_kinds()
              boiler().PW[2] = num(-5);
          }},
         {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(Undefiniert); }},
-        {"RoundOutletOfNoSize", 97430, 68, false, [] { boiler().QS[1].QX = num(0); }},
+        {"RoundOutletOfNoSize", 98660, 68, false, [] { boiler().QS[1].QX = num(0); }},
         {"RectangularOutletWithoutSides", 50620, 68, false,
          [] {
              boiler().QS[1].QForm.Code = 2;
@@ -670,7 +670,9 @@ const std::vector<TFindingKind>& finding_kinds()
          }},
         // Connecting piece.
         {"ConnectingPieceNarrowerThanAnyDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
-        {"ConnectingPieceWithoutDiameter", 97430, 87, false, [] { connector_product().QS[1].QX = num(0); }},
+        // A connecting piece without a diameter is sized from the outlets
+        // on its own page before the check reads it (no line to walk):
+        // NewcomerDesigns.TheUnopenedPiecesOfTwoAppliancesAreSizedBeforeTheCheck.
         {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
          [] { layered_wall(connector_product(), Undefiniert, 0.04, 0.001); }},
         {"ConnectingPieceLayerOfNoThickness", 97430, 91, false, [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},

@@ -242,6 +242,25 @@ TEST_F(MainButtons, PageButtonsWithoutAHintOfTheirOwnShowThePagesCaption)
     }
 }
 
+// The outlet button leads to the outlet-height proof of the German rules
+// where they apply, and in English to the outlet position page, where the
+// height above the ridge and the roof pitch are entered: never nowhere.
+TEST_F(MainButtons, TheOutletButtonLeadsToAnOutletPageInEveryLanguage)
+{
+    const struct {
+        std::int32_t language;
+        int page;
+        const char* glyph;
+    } cases[] = {{1, page_id::OutletPosition, "SB_Ab_BIV"}, {2, page_id::ChimneyFittings, "SB_Ab_BIV_TRGI"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        UserCfg.Sprache.Code = c.language;
+        const TButtonDef d = P_ButtonDef(49, nullptr);
+        EXPECT_EQ(d.Page, c.page);
+        EXPECT_EQ(d.Glyph, c.glyph);
+    }
+}
+
 TEST_F(MainButtons, TheListKeyEntryFollowsTheKindOfTheActiveRow)
 {
     const struct {

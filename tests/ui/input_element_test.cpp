@@ -506,9 +506,9 @@ TEST_F(InputElement, ALetterTypedOnAClosedSelectionOpensAndSearches)
     EXPECT_TRUE(d->has("CharHook x"));
 }
 
-// Typed on a keyboard without umlauts, "Oel" finds the oil boiler, and an
-// umlaut or sharp s typed finds a name that spells it out; a plain vowel
-// does not stand for its umlaut.
+// Typed on a keyboard without umlauts, "Oel" or "Ol" finds the oil boiler,
+// and an umlaut or sharp s typed finds a name that spells it out; a word
+// that is in no entry however its vowels are spelt finds nothing.
 TEST_F(InputElement, TheListSearchTakesUmlautsAndTheSharpSEitherWay)
 {
     struct Case {
@@ -523,8 +523,10 @@ TEST_F(InputElement, TheListSearchTakesUmlautsAndTheSharpSEitherWay)
         {"\xD6lbrenner", 3},
         {"Grossraum", 4},
         {"Gro\xDF" "raum", 4},
-        {"Ol-Heiz", -1},
+        {"Ol-Heiz", 1},               // the plain vowel for the umlaut
+        {"kessel ol", 1},
         {"Oel Gas", -1},
+        {"Ul-Heiz", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -565,6 +567,8 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
         {"Wit", 2, "Choose Witten"},
         {"Wie", 0, "Choose Wiesbaden"},
         {"Wuerz", 3, "Choose W\xFCrzburg"}, // typed without the umlaut
+        {"Wurzb", 3, "Choose W\xFCrzburg"}, // its plain vowel
+        {"Wurm", -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);

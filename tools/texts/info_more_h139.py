@@ -250,8 +250,9 @@ ENG = {
             "surface counts. With 'No' follow the distance from the roof surface (d) and the roof pitch: on a flat "
             "roof answer 'above 40°' and 'above 25°' with 'No', the question on the ridge area then does not apply.\n"
             "The building of an industrial installation has a flat roof: concept page, row 'Chimney', entry "
-            "'Industrial installation' (the graphics then show the roof flat). The page 'Outlet conditions (1st "
-            "BImSchV)' asks for the roof pitch with solid fuels; choose 'Flat roof' there.\n"
+            "'Industrial installation' (the graphics then show the roof flat). In the German program the page "
+            "'Outlet conditions (1st BImSchV)' also asks for the roof pitch with solid fuels ('Flat roof'); in "
+            "English this page, reached by the button 'Outlets' of the tool bar, holds the outlet's position.\n"
             "The answers decide whether wind presses on the outlet (wind pressure below)."),
     4816: r("**Wind pressure at the outlet (PL)**\n"
             "The pressure with which wind presses on the outlet, in Pa. The calculation deducts it from the "

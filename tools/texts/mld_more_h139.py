@@ -85,10 +85,13 @@ M = {
     # the product's class row.
 97300: ("2", "Das Produkt ist nicht ru\u00dfbrandbest\u00e4ndig (O), angeschlossen ist eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe.",
         "The product is not soot-fire resistant (O), and a heat generator for solid fuel is connected."),
-97301: ("T", "Eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe braucht ru\u00dfbrandbest\u00e4ndige Produkte (G). W\u00e4hlen Sie ein "
-             "Produkt der Klasse G, oder stellen Sie hier G ein, wenn das Produkt ru\u00dfbrandbest\u00e4ndig ist.",
-        "A heat generator for solid fuel needs soot-fire resistant products (G). Choose a product of class G, or set G here "
-        "if the product is soot-fire resistant."),
+97301: ("T", "Eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe braucht ru\u00dfbrandbest\u00e4ndige Produkte (G in der "
+             "Kennzeichnung). W\u00e4hlen Sie auf der "
+             "Produktseite unter \u201eTyp\u201c ein Produkt der Klasse G. Ein Produkt, dessen Klasse Sie selbst eingeben, "
+             "stellen Sie hier auf G, wenn es ru\u00dfbrandbest\u00e4ndig ist.",
+        "A heat generator for solid fuel needs soot-fire resistant products (G in the designation). "
+        "Choose a product of class G under 'Type' on the product page. For a "
+        "product whose class you enter yourself, set G here if it is soot-fire resistant."),
     # A burner fan's positive pressure that a product of class N keeps in
     # negative pressure: the check line and its explanation.
 97302: ("2", "Das Produkt ist nur f\u00fcr Unterdruck klassiert (Druckklasse N): Die Abgasanlage wird im Unterdruck berechnet, "

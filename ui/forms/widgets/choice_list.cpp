@@ -220,6 +220,36 @@ std::string f_FoldUmlauts(const std::string& text)
     return out;
 }
 
+namespace vx {
+
+std::string fold_umlauts_to_vowels(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (char c : text) {
+        const unsigned char u = vx::kCp1252Upper[static_cast<unsigned char>(c)];
+        switch (u) {
+        case 0xC4: out += 'A'; break;
+        case 0xD6: out += 'O'; break;
+        case 0xDC: out += 'U'; break;
+        case 0xDF: out += "SS"; break;
+        default: out += static_cast<char>(u);
+        }
+    }
+    return out;
+}
+
+std::string umlaut_spelling(const std::string& key, int spelling)
+{
+    switch (spelling) {
+    case 1: return f_FoldUmlauts(key);
+    case 2: return fold_umlauts_to_vowels(key);
+    default: return key;
+    }
+}
+
+} // namespace vx
+
 int f_NewListItem(TvxMultiEditItemList& list, const std::string& field2, const std::string& field3, double value,
                   const std::string& pictureName1, const std::string& pictureName2, const std::string& pictureNames,
                   const std::string& column0, const std::string& column1, const std::string& column2,

@@ -95,6 +95,16 @@ bool f_MatchesWords(const TvxMultiEditItem& item, const std::vector<std::string>
 std::string f_SearchKey(const std::string& text);
 // Upper-cased with the umlauts and the sharp s spelt out (AE, OE, UE, SS).
 std::string f_FoldUmlauts(const std::string& text);
+namespace vx {
+// Upper-cased with the umlauts written as their plain vowels (A, O, U) and
+// the sharp s as SS: the spelling of a name typed on a keyboard without
+// umlauts by someone who does not spell them out ("Nurnberg").
+std::string fold_umlauts_to_vowels(const std::string& text);
+// The search keys a typed text is matched in, in the order tried: as
+// typed, with the umlauts spelt out, with them as plain vowels.
+inline constexpr int kUmlautSpellings = 3;
+std::string umlaut_spelling(const std::string& key, int spelling);
+} // namespace vx
 // A short date "D.M.Y" as YYYYMMDD; two-digit years lie in the 79 years
 // before and the 20 after currentYear. -1 when the text is no date.
 std::int32_t f_ShortDateKey(const std::string& text, int currentYear);

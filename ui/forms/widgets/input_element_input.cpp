@@ -179,12 +179,11 @@ int typed_entry(const TvxMultiEdit& e)
         return -1;
     }
     if (e.Kind != 'A' || e.Text.empty()) return -1;
-    // As typed first; then with the umlauts and the sharp s spelt out on
-    // both sides, for a text typed on a keyboard without them.
-    for (const bool spelt : {false, true}) {
-        auto key = [spelt](const std::string& text) {
-            return spelt ? f_FoldUmlauts(f_SearchKey(text)) : f_SearchKey(text);
-        };
+    // As typed first; then with the umlauts and the sharp s spelt out, then
+    // as plain vowels, on both sides, for a text typed on a keyboard
+    // without them.
+    for (int spelling = 0; spelling < vx::kUmlautSpellings; ++spelling) {
+        auto key = [spelling](const std::string& text) { return vx::umlaut_spelling(f_SearchKey(text), spelling); };
         const std::string typed = key(e.Text);
         int containing = -1;
         for (int i = 0; i < e.Items.Count(); ++i)

@@ -87,17 +87,22 @@ std::vector<std::string> search_words(const std::string& text)
 }
 
 // Every typed word occurs in the entry's search key, with the umlauts and
-// the sharp s written either way: "Oel-Heiz" typed on a keyboard without
-// umlauts finds the oil boiler spelt with one, a typed sharp s a name spelt
-// with "ss". Spelt out on both sides, a substring stays a substring, so
-// nothing the plain match finds is lost.
+// the sharp s written any of the ways a keyboard without them leaves:
+// "Oel-Heiz" or "Ol-Heiz" finds the oil boiler spelt with one, "Nurnberg"
+// and "Nuernberg" the place, a typed sharp s a name spelt with "ss". Each
+// spelling applied to both sides keeps a substring a substring, so nothing
+// the plain match finds is lost.
 bool matches_typed_words(const TvxMultiEditItem& item, const std::vector<std::string>& words)
 {
     if (f_MatchesWords(item, words)) return true;
-    const std::string key = f_FoldUmlauts(item.SearchText);
-    for (const std::string& w : words)
-        if (!w.empty() && key.find(f_FoldUmlauts(w)) == std::string::npos) return false;
-    return true;
+    for (int spelling = 1; spelling < vx::kUmlautSpellings; ++spelling) {
+        const std::string key = vx::umlaut_spelling(item.SearchText, spelling);
+        bool all = true;
+        for (const std::string& w : words)
+            if (!w.empty() && key.find(vx::umlaut_spelling(w, spelling)) == std::string::npos) all = false;
+        if (all) return true;
+    }
+    return false;
 }
 
 // The search prompt: the singular form of the text of the search command.
