@@ -429,6 +429,26 @@ bool deliver_mouse_wheel(TControl& c, bool up, std::uint8_t shift)
     return used;
 }
 
+namespace {
+// Whether the answer to the form's last request may still come. A request
+// left unanswered stops counting after the wait, so that the user's own
+// activation is never held up by it.
+bool answer_awaited(const TForm& form)
+{
+    return app().Backend && app().Backend->now_ms() - form.ActivationAskedAt < kActivationAnswerWaitMs;
+}
+
+// Asks the window system to give the form's window the keys; its answer is
+// awaited unless the window is known to be active already.
+void ask_for_keys(TForm& form, bool activeAlready)
+{
+    form.ActivationAnswerDue = activeAlready ? 0 : ++app().ActivationRequests;
+    form.ActivationAnswerLate = false;
+    form.ActivationAskedAt = app().Backend->now_ms();
+    app().Backend->activate(form);
+}
+} // namespace
+
 void deliver_activate(TForm& form)
 {
     // The answer to the layer's own activation, also when the layer has
@@ -436,28 +456,36 @@ void deliver_activate(TForm& form)
     // one it showed first): the form was activated then, and activating it
     // again now would close the forms stacked on it.
     if (const std::uint32_t due = std::exchange(form.ActivationAnswerDue, 0); due != 0) {
-        // The window system answers in the order it was asked: a request
-        // made before this one and still unanswered (its window was active
-        // already for the window system) gets no answer any more, and the
-        // user activating that form later is a new activation.
+        // A request made before this one and still unanswered is answered
+        // after it (a window manager that activates a page itself once it
+        // maps) or not at all (its window was active already for the
+        // window system).
         for (TForm* f : app().Forms)
-            if (f->ActivationAnswerDue != 0 && f->ActivationAnswerDue < due) f->ActivationAnswerDue = 0;
+            if (f->ActivationAnswerDue != 0 && f->ActivationAnswerDue < due) {
+                f->ActivationAnswerDue = 0;
+                f->ActivationAnswerLate = true;
+            }
         if (form.Visible()) return;
+    }
+    // The late answer to a request the layer has made another one since:
+    // that one stands, its window is asked for again. After the wait for
+    // the answer an activation of that form is the user's.
+    if (std::exchange(form.ActivationAnswerLate, false) && answer_awaited(form)) {
+        TForm* last = app().ActiveForm;
+        if (last && last != &form && last->Visible() && last->Handle) {
+            ask_for_keys(*last, false);
+            return;
+        }
     }
     if (app().ActiveForm == &form && form.Visible()) return;
     // A window manager gives the keys to a window of its own choice when a
     // window closes (the one active before the progress window), also after
     // the layer asked for another one it has not answered yet (the result
     // window the run opened). That is no activation by the user: the request
-    // stands and is asked again. A request the window system leaves
-    // unanswered stops counting after a while, so that the user's own
-    // activation is never held up by it.
-    constexpr std::int64_t kAnswerWaitMs = 1000;
+    // stands and is asked again.
     if (app().Backend) {
-        const std::int64_t now = app().Backend->now_ms();
         for (TForm* f : app().Forms)
-            if (f != &form && f->ActivationAnswerDue != 0 && f->Visible() && f->Handle &&
-                now - f->ActivationAskedAt < kAnswerWaitMs) {
+            if (f != &form && f->ActivationAnswerDue != 0 && f->Visible() && f->Handle && answer_awaited(*f)) {
                 app().Backend->activate(*f);
                 return;
             }
@@ -492,11 +520,7 @@ void activate_form(TForm& form)
     app().ActiveForm = &form;
     form.Activate();
     sync_views();
-    if (app().Backend && form.Handle) {
-        form.ActivationAnswerDue = wasActive ? 0 : ++app().ActivationRequests;
-        form.ActivationAskedAt = app().Backend->now_ms();
-        app().Backend->activate(form);
-    }
+    if (app().Backend && form.Handle) ask_for_keys(form, wasActive);
 }
 
 } // namespace vx::widgets

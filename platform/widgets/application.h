@@ -178,8 +178,14 @@ void deliver_double_click(TControl& control);
 // True when the control used the notch.
 bool deliver_mouse_wheel(TControl& control, bool up, std::uint8_t shift);
 // The window system activated a form: forwarded only when the layer has not
-// activated that form itself already.
+// activated that form itself already. Answers to the layer's own requests
+// may come in any order: the form asked for last keeps the keys, an answer
+// to an earlier request coming after the later one's is none of the user's.
 void deliver_activate(TForm& form);
+// How long the layer waits for the window system to answer a request to
+// activate a form (ms); after it an activation it did not ask for is the
+// user's.
+constexpr std::int64_t kActivationAnswerWaitMs = 1000;
 // The mouse rests over a control with a hint: false when the program has no
 // hint window of its own (the window system then shows it); true without
 // showing anything when the control's hints are switched off.

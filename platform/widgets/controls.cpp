@@ -329,6 +329,7 @@ void TForm::Close()
     if (!allow) return;
     Hide();
     ActivationAnswerDue = 0;
+    ActivationAnswerLate = false;
     Closed();
 }
 

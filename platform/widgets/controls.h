@@ -303,6 +303,9 @@ public:
     std::uint32_t ActivationAnswerDue = 0;
     // When that request was made (the backend's clock, ms).
     std::int64_t ActivationAskedAt = 0;
+    // The answer to that request may still come after the answer to a later
+    // request of the layer: it is then no activation by the user.
+    bool ActivationAnswerLate = false;
     // Called after a scroll bar's position changed (by the user or in code).
     virtual void Scrolled(TScrollKind kind) { (void)kind; }
     // Whether the user may drag the window's frame to the size; the window

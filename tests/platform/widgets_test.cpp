@@ -396,6 +396,67 @@ TEST_F(Widgets, KeysReachTheFormFirstWhenItPreviewsThem)
     EXPECT_EQ(button.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyDown}));
 }
 
+// The layer asks for one window and at once for another, before the window
+// system has answered the first request (a page opened, then the main
+// window asked for again). The answers come in the order asked, the other
+// way round, or only the later one (the first window had the keys already).
+// Whatever the order, the window asked for last ends up active and the
+// first form sees no activation; a late answer makes the layer ask for the
+// last window again. Once the wait for an answer is over, an activation of
+// the first window is the user's.
+TEST_F(Widgets, TheFormAskedForLastStaysActiveWhateverOrderTheAnswersComeIn)
+{
+    struct CountingForm : TForm {
+        int activations = 0;
+        void Activate() override { ++activations; }
+    };
+    const struct {
+        const char* answers; // 1, 2: the window of the first, second request activated; w: the wait passes
+        bool secondStays;
+        bool askedAgain;
+    } cases[] = {
+        {"12", true, false},
+        {"21", true, true},
+        {"2", true, false},
+        {"2w1", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        reset_application_state();
+        set_backend(&backend);
+        backend.Clock = 0;
+        CountingForm first;
+        CountingForm second;
+        first.SetCaption("First");
+        second.SetCaption("Second");
+        first.ShowForm();
+        second.ShowForm();
+        ASSERT_NE(first.Handle, nullptr);
+        first.activations = second.activations = 0;
+        backend.Log.clear();
+        for (const char* a = c.answers; *a; ++a) {
+            if (*a == 'w') backend.Clock += kActivationAnswerWaitMs;
+            else deliver_activate(*a == '1' ? first : second);
+        }
+        EXPECT_EQ(logged(backend, "activate Form:Second"), c.askedAgain) << "the last request asked again";
+        if (!c.secondStays) {
+            EXPECT_EQ(gApplication.ActiveForm, &first) << "an activation after the wait is the user's";
+            EXPECT_EQ(first.activations, 1);
+            continue;
+        }
+        EXPECT_EQ(gApplication.ActiveForm, &second);
+        EXPECT_EQ(first.activations, 0) << "no answer counts as the user activating the first form";
+        if (c.askedAgain) deliver_activate(second);
+        EXPECT_EQ(second.ActivationAnswerDue, 0u) << "every request answered";
+        EXPECT_EQ(second.activations, 0) << "answers do not activate the form again";
+        // The user activates the first window afterwards.
+        backend.Clock += kActivationAnswerWaitMs;
+        deliver_activate(first);
+        EXPECT_EQ(gApplication.ActiveForm, &first);
+        EXPECT_EQ(first.activations, 1);
+    }
+}
+
 // The space bar toggles a check box once, on its release, and only when the
 // box itself saw it go down: a key-down used up before the box (by the form
 // or by an input row) and the typed blank toggle nothing, so that a row that

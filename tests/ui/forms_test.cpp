@@ -491,7 +491,8 @@ TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)
 
 // One switch shows a page on the lower form, the next a page on a form
 // stacked on it, before the window system answers either activation. It
-// answers in the order asked: both, or only the second when the lower
+// answers in the order asked, the other way round (a window manager that
+// activates a page itself once it maps), or only the second when the lower
 // form's window was active for it already. No answer closes the form on the
 // lower one; the user activating the lower form afterwards does (a request
 // left unanswered must not swallow that).
@@ -499,8 +500,11 @@ TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
 {
     const struct {
         const char* answers;
-        bool lowerAnswered;
-    } cases[] = {{"both answered", true}, {"only the stacked form's answered", false}};
+        bool lowerFirst;
+        bool lowerLate;
+    } cases[] = {{"both answered", true, false},
+                 {"both answered, the stacked form's first", false, true},
+                 {"only the stacked form's answered", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         P_CreateHostForms();
@@ -509,14 +513,23 @@ TEST_F(Forms, TheWindowSystemsLateAnswerToAnActivationClosesNothing)
         lower.ShowForm();
         upper.ShowForm();
         ASSERT_NE(lower.Handle, nullptr);
-        if (c.lowerAnswered) {
+        if (c.lowerFirst) {
             vx::widgets::deliver_activate(lower);
-            EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
+            EXPECT_TRUE(upper.Visible()) << "the answer to the first activation";
             EXPECT_EQ(CurrentForm, &upper);
         }
         vx::widgets::deliver_activate(upper);
         EXPECT_TRUE(upper.Visible());
         EXPECT_EQ(CurrentForm, &upper);
+        if (c.lowerLate) {
+            vx::widgets::deliver_activate(lower);
+            EXPECT_TRUE(upper.Visible()) << "the late answer to the first activation";
+            EXPECT_EQ(CurrentForm, &upper);
+            vx::widgets::deliver_activate(upper); // the answer to the stacked form asked for again
+        }
+        // The user activates the lower form once the program no longer
+        // waits for an answer.
+        backend.Clock += vx::widgets::kActivationAnswerWaitMs;
         vx::widgets::deliver_activate(lower);
         EXPECT_FALSE(upper.Visible()) << "the user's activation of the lower form";
         EXPECT_EQ(CurrentForm, &lower);
