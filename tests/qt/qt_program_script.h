@@ -5,6 +5,7 @@
 // message loop (and inside the loops of its modal windows). Each step waits
 // until the program is ready for it and has settled, saves the whole screen
 // under build/screens/ and acts through key, mouse and close events.
+#include "shell/start/start_pages.h"
 #include "app/program_main.h"
 #include "qt_screen_shot.h"
 #include "core/base/cp1252.h"
@@ -467,12 +468,13 @@ protected:
                     post_key(Qt::Key_Return, "\r");
                 }};
     }
-    // The notice is asked while the first page is built, so the step waits
-    // for that page: between the login and the page the program can stand
-    // idle with the notice still to come.
+    // The notice is asked while the start page is built, and the program can
+    // stand idle on a page before that: the step waits for the notice, or
+    // for the run's own mark that it was confirmed.
     static TStep privacy_notice_step()
     {
-        return {"privacy_notice", [] { return meld_waiting() || (idle() && page_form()); },
+        return {"privacy_notice",
+                [] { return meld_waiting() || (idle() && page_form() && vx::gStartPages.PrivacyConfirmed); },
                 [] {
                     if (meld_waiting()) post_key(Qt::Key_Return, "\r");
                 }};
