@@ -257,11 +257,51 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
             return;
         }
     }
+    std::vector<std::string> shown;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::uint32_t bit = k < 11 ? (1u << k) : 0x400u;
-        if (flags & bit) line += "\t[@N]" + f_PrintText1(*values[k]);
+        if (flags & bit) shown.push_back(f_PrintText1(*values[k]));
     }
-    P_PrintLine(y, line, false, false);
+    // Several values on the canvas: one wider than the room up to 2 mm
+    // before the next value's column (the last one up to the right edge)
+    // goes on in lines of its own within its column, and the row takes as
+    // many lines as its longest value; a value runs on over empty
+    // neighbours as before.
+    std::vector<std::vector<std::string>> cells(shown.size());
+    std::size_t rows = 1;
+    if (shown.size() > 1 && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
+        const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+        const auto column_x = [](std::size_t tab) { return DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tab]); };
+        for (std::size_t c = 0; c < shown.size() && c + 1 < static_cast<std::size_t>(kLastTab); ++c) {
+            const std::string& text = shown[c];
+            const std::size_t tab = c + 1;
+            if (text.empty() || text.find('\t') != std::string::npos || text.find("\r\n") != std::string::npos ||
+                DruCtrl.TabStopsMm[tab] <= DruCtrl.TabStopsMm[tab - 1])
+                continue;
+            int end = right;
+            for (std::size_t n = c + 1; n < shown.size() && n + 1 < static_cast<std::size_t>(kLastTab); ++n) {
+                if (DruCtrl.TabStopsMm[n + 1] <= DruCtrl.TabStopsMm[n]) break;
+                if (!shown[n].empty()) {
+                    end = column_x(n + 1) - f_MmToPixX(2, 2.0);
+                    break;
+                }
+            }
+            const int room = end - column_x(tab);
+            if (room > 0 && f_PrintTextWidth(text) > room) {
+                cells[c] = f_BreakToWidth(text, room);
+                rows = std::max(rows, cells[c].size());
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string printed = r == 0 ? line : std::string();
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const std::vector<std::string>& parts = cells[c];
+            printed += "\t[@N]" + (parts.empty() ? (r == 0 ? shown[c] : std::string())
+                                                 : (r < parts.size() ? parts[r] : std::string()));
+        }
+        P_PrintLine(y, printed, false, false);
+    }
 }
 
 int mm_extent_left(double fromMm) { return fromMm > 0 ? DruCtrl.LeftX + f_MmToPixX(2, fromMm) : f_TextLeftX(); }
