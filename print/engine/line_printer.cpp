@@ -266,7 +266,8 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
     // before the next value's column (the last one up to the right edge)
     // goes on in lines of its own within its column, and the row takes as
     // many lines as its longest value; a value runs on over empty
-    // neighbours as before.
+    // neighbours as before, and one with markup (a formula symbol's
+    // subscript) stands as it is.
     std::vector<std::vector<std::string>> cells(shown.size());
     std::size_t rows = 1;
     if (shown.size() > 1 && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
@@ -275,8 +276,8 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
         for (std::size_t c = 0; c < shown.size() && c + 1 < static_cast<std::size_t>(kLastTab); ++c) {
             const std::string& text = shown[c];
             const std::size_t tab = c + 1;
-            if (text.empty() || text.find('\t') != std::string::npos || text.find("\r\n") != std::string::npos ||
-                DruCtrl.TabStopsMm[tab] <= DruCtrl.TabStopsMm[tab - 1])
+            if (text.empty() || text.find("[@") != std::string::npos || text.find('\t') != std::string::npos ||
+                text.find("\r\n") != std::string::npos || DruCtrl.TabStopsMm[tab] <= DruCtrl.TabStopsMm[tab - 1])
                 continue;
             int end = right;
             for (std::size_t n = c + 1; n < shown.size() && n + 1 < static_cast<std::size_t>(kLastTab); ++n) {
