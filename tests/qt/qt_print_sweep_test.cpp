@@ -6,6 +6,7 @@
 // past the right margin or over another, a label wider than its column, a
 // schematic without a picture, a sentence that starts in lowercase, a heat
 // generator missing from a table.
+#include "calc/results/heater_actual_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
@@ -106,6 +107,7 @@ struct TProject {
     const char* reaches = "";   // result types whose tables its printouts show
     bool plot = false;          // its printouts draw a diagram with a plot
     bool graded = false;        // its result tables have graded rows with words
+    bool ownPressure = false;   // a heat generator's actual values mark its own positive pressure
 };
 
 bool load_fixture(const char* file)
@@ -231,7 +233,8 @@ const std::vector<TProject>& projects()
          false, true},
         {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }, "", false, true},
         {"room_sealed_fan_boilers",
-         [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }, "ABCF", false, true},
+         [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }, "ABCF", false, true,
+         true},
         {"gas_2x3", [] { return saved_and_opened(gas_boilers<2, 3, 300>, "gas_2x3.vbq"); }, "", false, true},
         {"masonry_heater", [] { return load_fixture("masonry_heater.vbq"); }, "", false, true},
         {"ceramic_liner", [] { return load_fixture("ceramic_liner.vbq"); }, "", false, true},
@@ -780,6 +783,7 @@ struct TSweepTally {
     std::set<char> typesSeen;
     int plotsChecked = 0, gradedRows = 0;
     int junctionRows = 0; // rows that run to a junction, whose names were read
+    int ownPressureRemarks = 0; // heat generators' values marked as their own positive pressure
 };
 
 // One printout of the sweep: the project opened under the settings a
@@ -952,6 +956,15 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
             EXPECT_LT(n, l) << "the operating pressures begin with the lowest heat output: "
                             << lines.substr(at, 160);
         }
+        // A heat generator's draught below 0 is the positive pressure it
+        // supplies itself: its remark says whose, never the bare
+        // "(Positive pressure)" that reads against the "Negative pressure"
+        // the operating pressures give for the same heat generator.
+        const std::string bare = "(" + utf8(f_Text1(st[2424])) + ")";
+        EXPECT_EQ(lines.find(bare), std::string::npos) << lines.substr(std::min(lines.find(bare), lines.size()), 120);
+        const std::string own = "(" + utf8(f_MeldText(vx::kMeldHeaterOwnPositivePressure)) + ")";
+        for (std::size_t at = lines.find(own); at != std::string::npos; at = lines.find(own, at + 1))
+            ++tally.ownPressureRemarks;
     }
     // The vertical part keeps one name through the proof: the concept's
     // division into sections, its run's title and the overview's section
@@ -1052,6 +1065,9 @@ TEST_P(ProofSweep, EveryPartOfEveryProofReadsRight)
     }
     if (project.graded) {
         EXPECT_GT(tally.gradedRows, 0);
+    }
+    if (project.ownPressure) {
+        EXPECT_GT(tally.ownPressureRemarks, 0);
     }
     // The backflow tables name a row for each heat generator.
     if (std::strchr(project.reaches, 'A') != nullptr) {

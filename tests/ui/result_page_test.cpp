@@ -904,7 +904,7 @@ TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGeneratorInTheChosenLoad)
     CommonData3.DispErgWerzTatWerteMFB.Code = 2;
     ASSERT_TRUE(f_AnyWerzMinLoad());
     TvxForm& f = open();
-    const std::string overpressure = " (" + f_Text1(st[2424]) + ")";
+    const std::string overpressure = " (" + f_MeldText(vx::kMeldHeaterOwnPositivePressure) + ")";
     // The labels the entry draws for heat generator rows in case c.
     const auto expected = [&](int c) {
         std::vector<std::string> want;
@@ -975,7 +975,7 @@ TEST_F(ResultPage, TheActualValuesNoteNamesTheLoadItsRowsShow)
     // The load row's codes: 1 the nominal heat output (case 1), 2 the lowest
     // (case 2).
     for (const auto& [choice, load] : {std::pair{1, "T185"}, std::pair{2, "T182"}}) {
-        vx::gResultPage.LoadChoice.Code = choice;
+        ResultLoadChoice.Code = choice;
         const Drawn d = draw_summary(f, 940, 0);
         const auto note = std::find_if(d.Labels.begin(), d.Labels.end(),
                                        [](const std::string& l) { return l.rfind("M40850", 0) == 0; });

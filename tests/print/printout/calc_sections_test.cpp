@@ -762,10 +762,12 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     ASSERT_GE(first, 0) << joined(lines);
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(third, first + 2);
-    // Exactly 0 has no remark; temperatures less 273, not 273.15.
+    // Exactly 0 has no remark; below 0 the remark says the positive
+    // pressure stands at the heat generator's outlet. Temperatures less 273,
+    // not 273.15.
     EXPECT_EQ(lines[first], "   T2644 3\t20\t127\t0\t");
-    EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(T2424)");
-    EXPECT_TRUE(has(lines, "T445: T182")) << joined(lines);
+    EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(" + f_MeldText(vx::kMeldHeaterOwnPositivePressure) + ")");
+    EXPECT_TRUE(has(lines, "T445: T185")) << joined(lines);
 
     // The load chosen on the result summary: with a lowest output its case
     // follows, named; a heat generator whose figures the run did not write
@@ -780,7 +782,7 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     low.WerzErg[1].TW = 330;
     low.WerzErg[1].PW = 7.26;
     const auto lowest = screen([](int& y) { P_PrintWerzActualValues(y, true); });
-    EXPECT_TRUE(has(lowest, "T445: T185")) << joined(lowest);
+    EXPECT_TRUE(has(lowest, "T445: T182")) << joined(lowest);
     EXPECT_TRUE(has(lowest, "   T2644 1\t4,6\t57\t7,3\t")) << joined(lowest);
     EXPECT_TRUE(has(lowest, "   T2644 3\t-\t-\t-\t")) << joined(lowest);
 }
