@@ -413,8 +413,9 @@ std::vector<std::string> compound_pieces(const std::string& word, int width, con
     while (rest.find("[@") == std::string::npos && !fits(rest)) {
         std::size_t cut = std::string::npos;
         bool addHyphen = true;
+        // (A dash between blanks is a range's, kept whole.)
         for (std::size_t at = rest.rfind('-'); at != std::string::npos && at > 0; at = rest.rfind('-', at - 1))
-            if (at + 1 < rest.size() && fits(rest.substr(0, at + 1))) {
+            if (at + 1 < rest.size() && rest[at - 1] != ' ' && rest[at + 1] != ' ' && fits(rest.substr(0, at + 1))) {
                 cut = at + 1;
                 addHyphen = false;
                 break;
@@ -434,6 +435,16 @@ std::vector<std::string> compound_pieces(const std::string& word, int width, con
     return pieces;
 }
 
+// The blank at `at` is one of the two around the dash of a range of numbers
+// ("9,5 - 11,5 cm"): a range read over two lines ("9,5 -" / "11,5 cm")
+// looks like a negative number.
+bool blank_in_range(const std::string& text, std::size_t at)
+{
+    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (at >= 1 && digit(at - 1) && text.compare(at, 3, " - ") == 0 && digit(at + 3)) return true;
+    return at >= 3 && text.compare(at - 2, 3, " - ") == 0 && digit(at - 3) && digit(at + 1);
+}
+
 } // namespace
 
 std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
@@ -450,7 +461,8 @@ std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
     while (from < text.size()) {
         // A number and its unit stay on one line.
         std::size_t end = text.find(' ', from);
-        while (end != std::string::npos && f_BlankTiesNumberToUnit(text, end)) end = text.find(' ', end + 1);
+        while (end != std::string::npos && (f_BlankTiesNumberToUnit(text, end) || blank_in_range(text, end)))
+            end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(from, end - from);
         from = end + 1;

@@ -291,8 +291,9 @@ TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
 }
 
 // A number keeps its unit on its line: "16.5" at a line's end over "Pa" at
-// the next one's start reads as a value without a unit. Lists of numbers and
-// a number followed by another still break between them.
+// the next one's start reads as a value without a unit; a range of numbers
+// stays whole. Lists of numbers and a number followed by another still break
+// between them.
 TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
 {
     start_drawing();
@@ -303,6 +304,10 @@ TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
         {"at -6.3 Pa and 20 \xB0" "C", 8, {"at", "-6.3 Pa", "and", "20 \xB0" "C"}},
         {"heat generators 1, 2 and 3", 17, {"heat generators", "1, 2 and 3"}},
         {"cases 1 2 3 4", 9, {"cases 1 2", "3 4"}},
+        // A range stays whole: "9,5 -" over "11,5 cm" reads as a negative number.
+        {"wall 9,5 - 11,5 cm thick", 12, {"wall", "9,5 - 11,5 cm", "thick"}},
+        {"9,5 - 11,5 cm", 8, {"9,5 - 11,5 cm"}},
+        {"a - b", 2, {"a", "-", "b"}},
     });
 }
 
