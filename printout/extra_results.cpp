@@ -200,8 +200,9 @@ void P_PrintWerzActualValues(int& y, bool)
         P_PrintHalfLines(y, 1);
         report_line(y, "<<<0>>>");
         // The value columns closer together than the default stops: the
-        // remark ("(Positive pressure)") needs the room up to the margin.
-        P_SetTabStops({0, 55, 80, 105, 130, 170});
+        // remark ("(Heat generator's positive pressure)") needs the room up
+        // to the margin.
+        P_SetTabStops({0, 40, 60, 80, 100, 170});
         P_PrintRow4(y, "   ", symbol_header(13050, "g/s", report), symbol_header(20200, "\xB0" "C", report),
                     symbol_header(16180, "Pa", report), "", 15, false);
         vx::printout::report_rule(y);
@@ -213,14 +214,13 @@ void P_PrintWerzActualValues(int& y, bool)
                 continue;
             }
             std::string m = v.MassFlow, t = v.Temperature, p = v.Pressure;
-            const std::string remark = v.PositivePressure ? "(" + f_Text1(st[2424]) + ")" : std::string();
             if (report) {
                 P_PrintLine(y, "<<<0>>>");
                 m = f_PadToWidth(m, 80);
                 t = f_PadToWidth(t, 80);
                 p = f_PadToWidth(p, 80);
             }
-            P_PrintRow4(y, "   " + v.Caption, m, t, p, remark, 15, false);
+            P_PrintRow4(y, "   " + v.Caption, m, t, p, v.Remark, 15, false);
         }
         P_SetDefaultTabStops();
         P_PrintBlankLines(y, 1);

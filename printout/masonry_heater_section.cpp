@@ -76,14 +76,12 @@ void P_PrintTrolRangeRow(int& y, const std::string& lbl, const TZahl& value, dou
                          bool within, bool show, bool ref)
 {
     if (!show) return;
-    // The limits with their units need a wider column than the others'
-    // stops give them: the maximum and the verdict stand further right.
-    P_SetTabStops({0, 75, 100, 128, 158, 170});
+    // A limit or a verdict wider than its column goes on in a second line
+    // within it (the line printer breaks each value to its column).
     P_PrintRow4(y, row_label(lbl, ref), cell(f_FmtValueRecUnit(value), ref),
                 cell(f_Text1(st[1607]) + " " + in_unit_of(value, minimum), ref),
                 cell(f_Text1(st[1577]) + " " + in_unit_of(value, maximum), ref), cell(st[within ? 1886 : 1772], ref), 15,
                 false);
-    P_SetTrolTabStops();
 }
 
 void P_PrintTrolNumberRow(int& y, const std::string& lbl, std::uint8_t quantity, double x, std::uint8_t unit, bool show,

@@ -62,7 +62,6 @@ constexpr int Surroundings = 2443;       // Surroundings
 constexpr int ShowFor = 445;             // Show for
 constexpr int HeatGenerators = 2641;     // the heat generators (plural of the program's term)
 constexpr int InletResults = 2354;       // Results of the inlet
-constexpr int Overpressure = 2424;       // Overpressure
 } // namespace summary_text
 
 // The selection list of the load whose inlet values show.
@@ -251,7 +250,7 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
             continue;
         }
         std::string p = v.Pressure;
-        if (v.PositivePressure) p += " (" + f_Text1(st[summary_text::Overpressure]) + ")";
+        if (!v.Remark.empty()) p += " " + v.Remark;
         P_LabelLeftRightN(&form, y, label, v.Caption, {label, label + 8, label + 16}, {v.MassFlow, v.Temperature, p});
     }
 }

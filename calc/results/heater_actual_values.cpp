@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kHeatGeneratorText = 2644; // the heat generator (singular of the program's term)
+
 // What a column shows where the heat generator has no value.
 constexpr const char* kNoValue = "-";
 } // namespace
@@ -63,6 +64,7 @@ THeaterActualValues heater_actual_values(int c, int k)
     v.Temperature = shown(f_IsUndefined(kelvin) ? kelvin : kelvin - kCelsiusZero, 1, 1);
     v.Pressure = shown(pressure, 1, 1);
     v.PositivePressure = !noGas && !f_IsUndefined(pressure) && f_RoundDecimals(1, pressure) < 0;
+    if (v.PositivePressure) v.Remark = "(" + f_MeldText(kMeldHeaterOwnPositivePressure) + ")";
     return v;
 }
 

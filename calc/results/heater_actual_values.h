@@ -20,6 +20,11 @@ inline constexpr std::int32_t kActualValuesSelection = 1000 + kActualValuesEntry
 inline constexpr std::int32_t kSummaryLoadNominal = 1; // nominal heat output
 inline constexpr std::int32_t kSummaryLoadLowest = 2;  // lowest heat output
 
+// The remark beside a draught below 0, "Heat generator's positive
+// pressure": the heat generator supplies the pressure itself (its fan); the
+// flue system may still draw at its junction.
+inline constexpr std::int64_t kMeldHeaterOwnPositivePressure = 98520;
+
 // The summary shows the lowest heat output: it is chosen and some heat
 // generator of a multi-inlet installation has a minimal load.
 bool summary_shows_lowest_load();
@@ -40,6 +45,9 @@ struct THeaterActualValues {
     // The shown pressure is below 0: the heat generator pushes its flue
     // gas under positive pressure.
     bool PositivePressure = false;
+    // Beside a pressure below 0, in brackets, that it is the heat
+    // generator's own; else empty.
+    std::string Remark;
 };
 // Heat generator k (letter number) in case c.
 THeaterActualValues heater_actual_values(int c, int k);

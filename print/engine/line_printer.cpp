@@ -257,11 +257,52 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
             return;
         }
     }
+    std::vector<std::string> shown;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::uint32_t bit = k < 11 ? (1u << k) : 0x400u;
-        if (flags & bit) line += "\t[@N]" + f_PrintText1(*values[k]);
+        if (flags & bit) shown.push_back(f_PrintText1(*values[k]));
     }
-    P_PrintLine(y, line, false, false);
+    // Several values on the canvas: one wider than the room up to 2 mm
+    // before the next value's column (the last one up to the right edge)
+    // goes on in lines of its own within its column, and the row takes as
+    // many lines as its longest value; a value runs on over empty
+    // neighbours as before, and one with markup (a formula symbol's
+    // subscript) stands as it is.
+    std::vector<std::vector<std::string>> cells(shown.size());
+    std::size_t rows = 1;
+    if (shown.size() > 1 && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
+        const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+        const auto column_x = [](std::size_t tab) { return DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tab]); };
+        for (std::size_t c = 0; c < shown.size() && c + 1 < static_cast<std::size_t>(kLastTab); ++c) {
+            const std::string& text = shown[c];
+            const std::size_t tab = c + 1;
+            if (text.empty() || text.find("[@") != std::string::npos || text.find('\t') != std::string::npos ||
+                text.find("\r\n") != std::string::npos || DruCtrl.TabStopsMm[tab] <= DruCtrl.TabStopsMm[tab - 1])
+                continue;
+            int end = right;
+            for (std::size_t n = c + 1; n < shown.size() && n + 1 < static_cast<std::size_t>(kLastTab); ++n) {
+                if (DruCtrl.TabStopsMm[n + 1] <= DruCtrl.TabStopsMm[n]) break;
+                if (!shown[n].empty()) {
+                    end = column_x(n + 1) - f_MmToPixX(2, 2.0);
+                    break;
+                }
+            }
+            const int room = end - column_x(tab);
+            if (room > 0 && f_PrintTextWidth(text) > room) {
+                cells[c] = f_BreakToWidth(text, room);
+                rows = std::max(rows, cells[c].size());
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::string printed = r == 0 ? line : std::string();
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const std::vector<std::string>& parts = cells[c];
+            printed += "\t[@N]" + (parts.empty() ? (r == 0 ? shown[c] : std::string())
+                                                 : (r < parts.size() ? parts[r] : std::string()));
+        }
+        P_PrintLine(y, printed, false, false);
+    }
 }
 
 int mm_extent_left(double fromMm) { return fromMm > 0 ? DruCtrl.LeftX + f_MmToPixX(2, fromMm) : f_TextLeftX(); }
@@ -372,8 +413,9 @@ std::vector<std::string> compound_pieces(const std::string& word, int width, con
     while (rest.find("[@") == std::string::npos && !fits(rest)) {
         std::size_t cut = std::string::npos;
         bool addHyphen = true;
+        // (A dash between blanks is a range's, kept whole.)
         for (std::size_t at = rest.rfind('-'); at != std::string::npos && at > 0; at = rest.rfind('-', at - 1))
-            if (at + 1 < rest.size() && fits(rest.substr(0, at + 1))) {
+            if (at + 1 < rest.size() && rest[at - 1] != ' ' && rest[at + 1] != ' ' && fits(rest.substr(0, at + 1))) {
                 cut = at + 1;
                 addHyphen = false;
                 break;
@@ -393,6 +435,16 @@ std::vector<std::string> compound_pieces(const std::string& word, int width, con
     return pieces;
 }
 
+// The blank at `at` is one of the two around the dash of a range of numbers
+// ("9,5 - 11,5 cm"): a range read over two lines ("9,5 -" / "11,5 cm")
+// looks like a negative number.
+bool blank_in_range(const std::string& text, std::size_t at)
+{
+    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (at >= 1 && digit(at - 1) && text.compare(at, 3, " - ") == 0 && digit(at + 3)) return true;
+    return at >= 3 && text.compare(at - 2, 3, " - ") == 0 && digit(at - 3) && digit(at + 1);
+}
+
 } // namespace
 
 std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
@@ -409,7 +461,8 @@ std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
     while (from < text.size()) {
         // A number and its unit stay on one line.
         std::size_t end = text.find(' ', from);
-        while (end != std::string::npos && f_BlankTiesNumberToUnit(text, end)) end = text.find(' ', end + 1);
+        while (end != std::string::npos && (f_BlankTiesNumberToUnit(text, end) || blank_in_range(text, end)))
+            end = text.find(' ', end + 1);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(from, end - from);
         from = end + 1;

@@ -195,6 +195,64 @@ TEST_F(LinePrinter, ARowsLabelWiderThanItsColumnLeavesTheValuesInTheirColumns)
     }
 }
 
+// Each value of a row stays in its own column: one wider than the room up to
+// 2 mm before the next value's column (the last one: up to the right edge)
+// goes on in lines of its own at its stop, and the next row starts below the
+// longest value; a value before an empty neighbour runs on over it unbroken.
+TEST_F(LinePrinter, AValueWiderThanItsColumnBreaksWithinItAndTheRowGrowsDownwards)
+{
+    constexpr int kChar = 20; // px a character on the recording canvas
+    int y = start_drawing();
+    P_SetTabStops({0, 75, 100, 125, 150, 170});
+    const auto stop = [](std::size_t k) { return DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[k]); };
+    const std::size_t fits = static_cast<std::size_t>((stop(3) - stop(2) - f_MmToPixX(2, 2.0)) / kChar);
+    const std::string half(fits / 2 + 1, 'w');       // two of them do not fit a column
+    const std::string wide = half + " " + half;      // breaks into two lines
+    const std::string wider = wide + " " + half;     // three
+    struct Case {
+        const char* name;
+        std::vector<std::string> values;
+        std::vector<std::size_t> lines; // lines of each value
+    } const cases[] = {
+        {"all fit", {"v", "min", "max", "OK"}, {1, 1, 1, 1}},
+        {"limits wider than their columns", {"v", wide, wider, "OK"}, {1, 2, 3, 1}},
+        {"the last value up to the right edge", {"v", "min", "max", wide}, {1, 1, 1, 2}},
+        {"an empty neighbour gives room", {"v", wide, "", "OK"}, {1, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = texts().size();
+        P_PrintRow4(y, "Label", c.values[0], c.values[1], c.values[2], c.values[3], 15, false);
+        const int after = y;
+        P_PrintRow1(y, "Next", "n", 1, false);
+        const auto all = texts();
+        const std::vector<TPrintCall> t(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+        int lowest = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int from = stop(k + 1);
+            const int to = k == 3 ? right : stop(k + 2) - f_MmToPixX(2, 2.0);
+            std::vector<std::string> pieces;
+            int top = -1;
+            for (const TPrintCall& call : t) {
+                if (call.X != from || call.Text.empty() || call.Text == "n") continue;
+                pieces.push_back(call.Text);
+                EXPECT_GT(call.Y, top) << call.Text;
+                top = call.Y;
+                lowest = std::max(lowest, call.Y);
+                if (c.lines[k] > 1) EXPECT_LE(call.X + kChar * static_cast<int>(call.Text.size()), to) << call.Text;
+            }
+            EXPECT_EQ(pieces.size(), c.lines[k]) << "value " << k + 1;
+            std::string joined;
+            for (const std::string& p : pieces) joined += (joined.empty() ? "" : " ") + p;
+            EXPECT_EQ(joined, c.values[k]);
+        }
+        for (const TPrintCall& call : t)
+            if (call.Text == "Next") EXPECT_GT(call.Y, lowest);
+        EXPECT_GT(after, lowest);
+    }
+}
+
 // A text broken to a column of so many characters, in the lines expected.
 struct TBreakCase {
     const char* text;
@@ -233,8 +291,9 @@ TEST_F(LinePrinter, AWordWiderThanItsColumnBreaksBeforeTheHeadOfTheCompound)
 }
 
 // A number keeps its unit on its line: "16.5" at a line's end over "Pa" at
-// the next one's start reads as a value without a unit. Lists of numbers and
-// a number followed by another still break between them.
+// the next one's start reads as a value without a unit; a range of numbers
+// stays whole. Lists of numbers and a number followed by another still break
+// between them.
 TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
 {
     start_drawing();
@@ -245,6 +304,10 @@ TEST_F(LinePrinter, ANumberAndItsUnitAreNeverBrokenApart)
         {"at -6.3 Pa and 20 \xB0" "C", 8, {"at", "-6.3 Pa", "and", "20 \xB0" "C"}},
         {"heat generators 1, 2 and 3", 17, {"heat generators", "1, 2 and 3"}},
         {"cases 1 2 3 4", 9, {"cases 1 2", "3 4"}},
+        // A range stays whole: "9,5 -" over "11,5 cm" reads as a negative number.
+        {"wall 9,5 - 11,5 cm thick", 12, {"wall", "9,5 - 11,5 cm", "thick"}},
+        {"9,5 - 11,5 cm", 8, {"9,5 - 11,5 cm"}},
+        {"a - b", 2, {"a", "-", "b"}},
     });
 }
 

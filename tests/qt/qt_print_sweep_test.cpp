@@ -6,6 +6,7 @@
 // past the right margin or over another, a label wider than its column, a
 // schematic without a picture, a sentence that starts in lowercase, a heat
 // generator missing from a table.
+#include "calc/results/heater_actual_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
@@ -106,9 +107,7 @@ struct TProject {
     const char* reaches = "";   // result types whose tables its printouts show
     bool plot = false;          // its printouts draw a diagram with a plot
     bool graded = false;        // its result tables have graded rows with words
-    // Its pages' layout is read too (the masonry heater's is not yet: its
-    // rows' labels run into their values' column).
-    bool layout = true;
+    bool ownPressure = false;   // a heat generator's actual values mark its own positive pressure
 };
 
 bool load_fixture(const char* file)
@@ -234,9 +233,10 @@ const std::vector<TProject>& projects()
          false, true},
         {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }, "", false, true},
         {"room_sealed_fan_boilers",
-         [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }, "ABCF", false, true},
+         [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }, "ABCF", false, true,
+         true},
         {"gas_2x3", [] { return saved_and_opened(gas_boilers<2, 3, 300>, "gas_2x3.vbq"); }, "", false, true},
-        {"masonry_heater", [] { return load_fixture("masonry_heater.vbq"); }, "", false, true, false},
+        {"masonry_heater", [] { return load_fixture("masonry_heater.vbq"); }, "", false, true},
         {"ceramic_liner", [] { return load_fixture("ceramic_liner.vbq"); }, "", false, true},
     };
     return all;
@@ -485,9 +485,10 @@ int expect_no_word_in_a_plot(const std::string& pdf, const std::vector<TWord>& w
 }
 
 // Every label of a row ends inside its column (53 mm of the 170 mm line,
-// scaled to the print width): none stands as a word of its own past the
-// column's end ("Verbrennungsluftmassenstrom" over its value's line), none
-// pushes its row's value out of the value column. The words of a line that
+// scaled to the print width; 73 mm on a row whose value stands at the 75 mm
+// stop of the masonry heater's sections): none stands as a word of its own
+// past the column's end ("Verbrennungsluftmassenstrom" over its value's
+// line), none pushes its row's value out of the value column. The words of a line that
 // starts at the text's left edge up to the first gap of 2 mm are its label;
 // a heading of several words may run on over the empty columns.
 // The text's left edge (pt): where most lines start. (Counted by words,
@@ -513,7 +514,9 @@ void expect_labels_within_their_column(const std::vector<TWord>& words)
 {
     constexpr double kPt = 72.0 / 25.4;
     const long left = text_left(words);
-    const double stop = static_cast<double>(left) + 53.0 * UserCfg.Drucker[1].Druckbreite.Value * 1000.0 / 170.0 * kPt;
+    const double mm = UserCfg.Drucker[1].Druckbreite.Value * 1000.0 / 170.0 * kPt; // 1 mm of the 170 mm line
+    const double narrow = static_cast<double>(left) + 53.0 * mm, wide = static_cast<double>(left) + 73.0 * mm;
+    const double wideValues = static_cast<double>(left) + 75.0 * mm;
     std::map<std::pair<int, long>, std::vector<const TWord*>> lines;
     for (const TWord& w : words) lines[{w.page, std::lround(w.y1)}].push_back(&w);
     for (auto& [at, line] : lines) {
@@ -522,6 +525,7 @@ void expect_labels_within_their_column(const std::vector<TWord>& words)
         std::size_t n = 1;
         while (n < line.size() && line[n]->x0 - line[n - 1]->x1 <= 2.0 * kPt) ++n;
         const double end = line[n - 1]->x1;
+        const double stop = n < line.size() && std::fabs(line[n]->x0 - wideValues) <= 1.0 * kPt ? wide : narrow;
         std::string label;
         for (std::size_t i = 0; i < n; ++i) label += (i ? " " : "") + line[i]->text;
         EXPECT_FALSE(n == 1 && end > stop) << "page " << at.first << ": \"" << label << "\" ends "
@@ -779,6 +783,7 @@ struct TSweepTally {
     std::set<char> typesSeen;
     int plotsChecked = 0, gradedRows = 0;
     int junctionRows = 0; // rows that run to a junction, whose names were read
+    int ownPressureRemarks = 0; // heat generators' values marked as their own positive pressure
 };
 
 // One printout of the sweep: the project opened under the settings a
@@ -951,6 +956,15 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
             EXPECT_LT(n, l) << "the operating pressures begin with the lowest heat output: "
                             << lines.substr(at, 160);
         }
+        // A heat generator's draught below 0 is the positive pressure it
+        // supplies itself: its remark says whose, never the bare
+        // "(Positive pressure)" that reads against the "Negative pressure"
+        // the operating pressures give for the same heat generator.
+        const std::string bare = "(" + utf8(f_Text1(st[2424])) + ")";
+        EXPECT_EQ(lines.find(bare), std::string::npos) << lines.substr(std::min(lines.find(bare), lines.size()), 120);
+        const std::string own = "(" + utf8(f_MeldText(vx::kMeldHeaterOwnPositivePressure)) + ")";
+        for (std::size_t at = lines.find(own); at != std::string::npos; at = lines.find(own, at + 1))
+            ++tally.ownPressureRemarks;
     }
     // The vertical part keeps one name through the proof: the concept's
     // division into sections, its run's title and the overview's section
@@ -1022,7 +1036,6 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
     }
     double pageWidth = 0;
     const std::vector<TWord> words = words_of(pdf, pageWidth);
-    if (!project.layout) return;
     tally.plotsChecked += expect_no_overprint(pdf, words);
     expect_page_one_closed_up(words);
 }
@@ -1052,6 +1065,9 @@ TEST_P(ProofSweep, EveryPartOfEveryProofReadsRight)
     }
     if (project.graded) {
         EXPECT_GT(tally.gradedRows, 0);
+    }
+    if (project.ownPressure) {
+        EXPECT_GT(tally.ownPressureRemarks, 0);
     }
     // The backflow tables name a row for each heat generator.
     if (std::strchr(project.reaches, 'A') != nullptr) {

@@ -904,7 +904,7 @@ TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGeneratorInTheChosenLoad)
     CommonData3.DispErgWerzTatWerteMFB.Code = 2;
     ASSERT_TRUE(f_AnyWerzMinLoad());
     TvxForm& f = open();
-    const std::string overpressure = " (" + f_Text1(st[2424]) + ")";
+    const std::string overpressure = " (" + f_MeldText(vx::kMeldHeaterOwnPositivePressure) + ")";
     // The labels the entry draws for heat generator rows in case c.
     const auto expected = [&](int c) {
         std::vector<std::string> want;

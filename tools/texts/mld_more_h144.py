@@ -21,6 +21,11 @@ M = {
     # for, and that their gas temperature is the one entering the section.
     # The title of a masonry heater's heating-gas passes and their design.
     98500: ("T", "Heizgasz\u00fcge - Auslegungsdaten", "Heating-gas passes - Design data"),
+    # The remark beside a heat generator's actual draught below 0: the
+    # positive pressure is the heat generator's own (its fan's), so that it
+    # is not read against the negative pressure the operating pressures give
+    # in the flue system.
+    98520: ("T", "\u00dcberdruck ((Werz2S,,des))", "Heat generator's positive pressure"),
     98740: ("T", "Die Temperaturen gelten bei Nennw\u00e4rmeleistung f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",
             "The temperatures apply at nominal heat output, for the flue gas as it enters each section."),
     98741: ("T", "Die Temperaturen gelten, wenn alle ((Werz1P)) mit Nennw\u00e4rmeleistung in Betrieb sind, f\u00fcr das Abgas beim Eintritt in den jeweiligen Abschnitt.",

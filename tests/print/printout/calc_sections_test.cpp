@@ -762,9 +762,11 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     ASSERT_GE(first, 0) << joined(lines);
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(third, first + 2);
-    // Exactly 0 has no remark; temperatures less 273, not 273.15.
+    // Exactly 0 has no remark; below 0 the remark says the positive
+    // pressure stands at the heat generator's outlet. Temperatures less 273,
+    // not 273.15.
     EXPECT_EQ(lines[first], "   T2644 3\t20\t127\t0\t");
-    EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(T2424)");
+    EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(" + f_MeldText(vx::kMeldHeaterOwnPositivePressure) + ")");
     EXPECT_TRUE(has(lines, "T445: T185")) << joined(lines);
 
     // The load chosen on the result summary: with a lowest output its case
