@@ -27,13 +27,14 @@ using namespace vx::test::program_run;
 namespace {
 
 // Checks every page window the program shows against the main window's
-// frame, as the window manager has framed them.
+// frame, as the window manager has framed them (steps call it once
+// windows_framed()).
 void expect_page_windows_clear_of_the_key_rows(const std::string& where)
 {
     SCOPED_TRACE(where);
     QWidget* main = view(vx::gMainForm.HauptForm.get());
     ASSERT_NE(main, nullptr);
-    const QRect mainFrame = main->frameGeometry();
+    const QRect mainFrame = frame_of(main);
     ASSERT_GT(main->windowHandle()->frameMargins().top(), 0) << "the window manager frames the windows";
     int pages = 0;
     for (int kind : {fkGraf, fkE2B, fkDat0, fkDat1, fkDat2, fkDat3, fkDat4, fkErg0, fkErg1}) {
@@ -44,7 +45,7 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
         const std::string name = f->Caption();
         EXPECT_EQ(w->geometry(), QRect(f->Left(), f->Top(), f->Width(), f->Height()))
             << name << ": the window stands where the program placed it";
-        const QRect frame = w->frameGeometry();
+        const QRect frame = frame_of(w);
         const bool beside = frame.right() < mainFrame.left() || frame.left() > mainFrame.right();
         EXPECT_TRUE(beside || frame.top() > mainFrame.bottom())
             << name << ": its frame starts at y " << frame.top() << ", over the main window, whose frame ends at y "
@@ -57,7 +58,7 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
     // A notice that stays while the program works (the language switch's,
     // the printout's) stands below the key rows too.
     if (QWidget* notice = MeldForm && MeldForm->Visible() ? view(MeldForm.get()) : nullptr; notice && notice->isVisible())
-        EXPECT_GT(notice->frameGeometry().top(), mainFrame.bottom()) << "the notice stands over the key rows";
+        EXPECT_GT(frame_of(notice).top(), mainFrame.bottom()) << "the notice stands over the key rows";
 }
 
 TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLanguages)
@@ -87,7 +88,7 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
                                  P_LanguageChanged();
                              }});
         if (english)
-            steps.push_back({"switch_notice", [] { return meld_waiting() || idle(); },
+            steps.push_back({"switch_notice", [] { return (meld_waiting() || idle()) && windows_framed(); },
                              [] {
                                  expect_page_windows_clear_of_the_key_rows("switch_notice");
                                  answer_messages();
@@ -104,7 +105,7 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
                 steps.push_back({where + "_open", [before] { return before == 0 ? idle() : on_page(before); },
                                  [page] { P_GotoPage(static_cast<std::uint8_t>(page)); }});
             }
-            steps.push_back({where, [page] { return on_page(page); },
+            steps.push_back({where, [page] { return on_page(page) && windows_framed(); },
                              [where] { expect_page_windows_clear_of_the_key_rows(where); }});
             before = page;
         }
@@ -146,10 +147,10 @@ TEST_F(XvfbWindowManagerProgram, TheResultWindowStaysOverTheProgramOnEveryF8)
         steps.push_back({name + "_key", [before] { return on_page(before); }, [] { post_key(Qt::Key_F8); }});
         steps.push_back({name + "_calc_message", [] { return meld_waiting() || on_page(page_id::Results); },
                          answer_messages});
-        steps.push_back({name, [] { return on_page(page_id::Results); },
+        steps.push_back({name, [] { return on_page(page_id::Results) && windows_framed(); },
                          [&r, n] {
-                             r.frame = view(FormTable[fkErg0])->frameGeometry();
-                             const QRect mainFrame = view(vx::gMainForm.HauptForm.get())->frameGeometry();
+                             r.frame = frame_of(view(FormTable[fkErg0]));
+                             const QRect mainFrame = frame_of(view(vx::gMainForm.HauptForm.get()));
                              EXPECT_GE(r.frame.left(), mainFrame.left()) << "F8 number " << n + 1;
                              EXPECT_LE(r.frame.right(), mainFrame.right()) << "F8 number " << n + 1;
                          }});

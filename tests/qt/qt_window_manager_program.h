@@ -9,7 +9,9 @@
 #include "qt/qt_window_manager.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,30 @@
 #include <vector>
 
 namespace vx::test::program_run {
+
+// Every decorated window the program shows has its frame from the window
+// manager and stands, as the window system reports it, where its form asks.
+// A window mapped again reaches the screen before the manager frames it;
+// steps that measure frames wait for this.
+inline bool windows_framed()
+{
+    for (const vx::widgets::TForm* f : vx::widgets::gApplication.Forms) {
+        QWidget* w = f->Visible() ? view(f) : nullptr;
+        if (!w || !w->isWindow() || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint)) continue;
+        const QWindow* window = w->windowHandle();
+        if (!window || window->frameMargins().isNull() ||
+            window->geometry() != QRect(f->Left(), f->Top(), f->Width(), f->Height()))
+            return false;
+    }
+    return true;
+}
+// A window's frame as the window system reports it now: its place and the
+// manager's frame extents. Not the widget's frameGeometry(): the toolkit's
+// widget takes in the manager's frame only some time after the map, so the
+// result window mapped again at its old place still showed no frame at all
+// (a title bar lower and narrower than the frame the manager drew) while
+// the window system already reported that frame.
+inline QRect frame_of(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
 
 class XvfbWindowManagerProgram : public XvfbProgram {
 protected:
