@@ -110,6 +110,29 @@ protected:
         j.open(page_id::ConnectorGeometry, 1);
         j.type(j.row_by_id(page_id::ConnectorGeometry, 8705), length);
     }
+    // A condensing boiler on room air taken through the shaft, with a
+    // plastic liner of 80 mm in an existing shaft of 200 mm.
+    void condensing_in_shaft(const std::string& height)
+    {
+        PageJourney& j = *journey;
+        TKonzepE& k = EDaten.KonzepE;
+        j.open(page_id::Concept);
+        j.pick(page_id::Concept, &k.Luftversorgung, 2);
+        j.pick(page_id::Concept, &k.Luftfuehrung, 21);
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), 70);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        connecting_piece("80", "1");
+        j.open(page_id::ChimneyProduct, 1);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
+        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
+        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
+        j.open(page_id::ChimneyGeometry, 1);
+        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), height);
+    }
     std::unique_ptr<PageJourney> journey;
 };
 
@@ -399,22 +422,7 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
     {
         SCOPED_TRACE("condensing boiler, plastic liner in an existing shaft");
         j.new_project();
-        j.open(page_id::Concept);
-        j.pick(page_id::Concept, &k.Luftversorgung, 2);
-        j.pick(page_id::Concept, &k.Luftfuehrung, 21);
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 70);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
-        connecting_piece("80", "1");
-        j.open(page_id::ChimneyProduct, 1);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-        j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
-        j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
-        j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
-        j.open(page_id::ChimneyGeometry, 1);
-        j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "14");
+        condensing_in_shaft("14");
         ASSERT_TRUE(j.Faults.empty()) << faults();
         j.compute();
         EXPECT_EQ(ErrorCount, 0) << outcome();
@@ -578,23 +586,7 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
 TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
 {
     PageJourney& j = *journey;
-    TKonzepE& k = EDaten.KonzepE;
-    j.open(page_id::Concept);
-    j.pick(page_id::Concept, &k.Luftversorgung, 2);
-    j.pick(page_id::Concept, &k.Luftfuehrung, 21);
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 70);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    j.pick(j.row_by_id(page_id::Heater, 6030), 2);
-    connecting_piece("80", "1");
-    j.open(page_id::ChimneyProduct, 1);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8020), 5);
-    j.pick(j.row_by_id(page_id::ChimneyProduct, 8050), 5);
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210), "80");
-    j.type(j.row_by_id(page_id::ChimneyProduct, 8210, 2), "200");
-    j.open(page_id::ChimneyGeometry, 1);
-    j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), "12");
+    condensing_in_shaft("12");
     ASSERT_TRUE(j.Faults.empty()) << faults();
 
     const bool german = GetParam() == 1;

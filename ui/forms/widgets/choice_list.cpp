@@ -203,41 +203,30 @@ std::string f_SearchKey(const std::string& text)
     return out;
 }
 
-std::string f_FoldUmlauts(const std::string& text)
+// Upper case with the umlauts and the sharp s folded: spelt out (AE, OE,
+// UE) or to their plain vowels; the sharp s is SS either way.
+static std::string fold_umlauts(const std::string& text, bool spelt)
 {
     std::string out;
     out.reserve(text.size() + 4);
     for (char c : text) {
         const unsigned char u = vx::kCp1252Upper[static_cast<unsigned char>(c)];
         switch (u) {
-        case 0xC4: out += "AE"; break;
-        case 0xD6: out += "OE"; break;
-        case 0xDC: out += "UE"; break;
+        case 0xC4: out += spelt ? "AE" : "A"; break;
+        case 0xD6: out += spelt ? "OE" : "O"; break;
+        case 0xDC: out += spelt ? "UE" : "U"; break;
         case 0xDF: out += "SS"; break;
         default: out += static_cast<char>(u);
         }
     }
     return out;
 }
+
+std::string f_FoldUmlauts(const std::string& text) { return fold_umlauts(text, true); }
 
 namespace vx {
 
-std::string fold_umlauts_to_vowels(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + 2);
-    for (char c : text) {
-        const unsigned char u = vx::kCp1252Upper[static_cast<unsigned char>(c)];
-        switch (u) {
-        case 0xC4: out += 'A'; break;
-        case 0xD6: out += 'O'; break;
-        case 0xDC: out += 'U'; break;
-        case 0xDF: out += "SS"; break;
-        default: out += static_cast<char>(u);
-        }
-    }
-    return out;
-}
+std::string fold_umlauts_to_vowels(const std::string& text) { return fold_umlauts(text, false); }
 
 std::string umlaut_spelling(const std::string& key, int spelling)
 {
