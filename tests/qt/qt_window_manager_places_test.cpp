@@ -5,17 +5,26 @@
 // between, the stacked pages further down, and every window where the
 // program placed it. Pages whose windows change their title-bar icons
 // (an overview's child page after a page without icons, and back), the
-// result, check, print and language pages, in German, then after a switch
-// to English.
+// result, check, print and language pages, and the printout's wait notice
+// while the printout is written, in German, then after a switch to English.
 #include "core/ids/page_ids.h"
 #include "pages/pages_service.h"
+#include "platform/qt/qt_printing.h"
+#include "printout/print_command.h"
 #include "qt/qt_window_manager_program.h"
 #include "ui/ui_service.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QRect>
+#include <QStringList>
+#include <QThread>
 #include <QWidget>
+
+#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -56,9 +65,90 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
     }
     EXPECT_GT(pages, 1) << "a page and the graphics window are shown";
     // A notice that stays while the program works (the language switch's,
-    // the printout's) stands below the key rows too.
-    if (QWidget* notice = MeldForm && MeldForm->Visible() ? view(MeldForm.get()) : nullptr; notice && notice->isVisible())
-        EXPECT_GT(frame_of(notice).top(), mainFrame.bottom()) << "the notice stands over the key rows";
+    // the printout's) stands below the key rows too, at the right of the
+    // program over the graphics window's lower part: below its title bar,
+    // its frame 20 px in from the main window's right edge and ending 40 px
+    // above the graphics window's foot, whose scroll bar and status strip
+    // stay in sight.
+    QWidget* notice = MeldForm && MeldForm->Visible() ? view(MeldForm.get()) : nullptr;
+    if (!notice || !notice->isVisible()) return;
+    const QRect noticeFrame = frame_of(notice);
+    EXPECT_GT(noticeFrame.top(), mainFrame.bottom()) << "the notice stands over the key rows";
+    const TvxForm* graf = FormTable[fkGraf];
+    if (!graf || !graf->Visible() || !view(graf)->isVisible()) return;
+    const QRect grafArea = view(graf)->geometry();
+    constexpr int kInFromTheRight = 20, kAboveTheFoot = 40;
+    EXPECT_GE(noticeFrame.top(), grafArea.top()) << "the notice stands over the graphics window's title bar";
+    EXPECT_EQ(noticeFrame.right(), mainFrame.right() - kInFromTheRight) << "the notice's right edge";
+    EXPECT_EQ(noticeFrame.bottom(), grafArea.bottom() - kAboveTheFoot) << "the notice's foot";
+}
+
+// A printer into a PDF file that holds the printout at its first page until
+// the window manager has framed the program's windows, the wait notice
+// among them, and looks at the screen then.
+class TPrinterHoldingTheFirstPage : public vx::qt::TQtPrinter {
+public:
+    explicit TPrinterHoldingTheFirstPage(std::function<void()> look) : look_(std::move(look)) {}
+    void BeginDoc() override
+    {
+        TQtPrinter::BeginDoc();
+        constexpr qint64 kHoldLimitMs = 10000;
+        QElapsedTimer clock;
+        clock.start();
+        while (!(notice_shown() && windows_framed()) && clock.elapsed() < kHoldLimitMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        look_();
+    }
+    static bool notice_shown()
+    {
+        QWidget* w = MeldForm && MeldForm->Visible() ? view(MeldForm.get()) : nullptr;
+        return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+    }
+
+private:
+    std::function<void()> look_;
+};
+
+// Prints the project into a file from the print page and, while the first
+// page is held, checks the wait notice: shown with its whole text, below the
+// key rows like the page windows, and shot.
+void print_and_look_at_the_wait_notice(const std::string& where, const std::string& text)
+{
+    const std::string shot = std::string(VX_BUILD_DIR) + "/screens/window_places_" + where + ".png";
+    bool looked = false;
+    TPrinterHoldingTheFirstPage printer([&] {
+        looked = true;
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(TPrinterHoldingTheFirstPage::notice_shown()) << "the wait notice stands while the printout is written";
+        ASSERT_TRUE(windows_framed()) << "the window manager framed the windows while the printout was held";
+        vx::test::save_whole_screen(QString::fromStdString(shot));
+        expect_page_windows_clear_of_the_key_rows(where);
+        // The notice's text whole: every line within its label, the label
+        // within the window.
+        const TMeldLabel& label = MeldForm->TextLabel;
+        std::string joined = label.Caption();
+        for (std::size_t at; (at = joined.find("\r\n")) != std::string::npos;) joined.replace(at, 2, " ");
+        EXPECT_EQ(joined, text);
+        const QWidget* lw = view(&label);
+        ASSERT_NE(lw, nullptr);
+        const QFontMetrics metrics(lw->font());
+        const QStringList lines = QString::fromStdString(label.Caption()).split("\r\n");
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), lw->width()) << line.toStdString() << ": cut at the label's edge";
+        EXPECT_GE(lw->height(), static_cast<int>(lines.size()) * label.LineHeight) << "lines cut at the label's foot";
+        EXPECT_TRUE(view(MeldForm.get())->rect().contains(lw->geometry())) << "the text stands inside the notice";
+    });
+    vx::printing::TPrinter* before = &vx::printing::Printer();
+    vx::printing::set_printer(&printer);
+    std::error_code ec;
+    std::filesystem::create_directories(VX_TEST_TMP, ec);
+    const std::string pdf = std::string(VX_TEST_TMP) + "/window_places_" + where + ".pdf";
+    EXPECT_TRUE(f_PrintProjectToPdf(pdf)) << where;
+    vx::printing::set_printer(before);
+    std::filesystem::remove(pdf, ec);
+    EXPECT_TRUE(looked) << where << ": the printout never began its first page";
 }
 
 TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLanguages)
@@ -107,6 +197,15 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
             }
             steps.push_back({where, [page] { return on_page(page) && windows_framed(); },
                              [where] { expect_page_windows_clear_of_the_key_rows(where); }});
+            // The printout started from the print page.
+            if (page == page_id::Print)
+                steps.push_back({where + "_printout_notice", [] { return on_page(page_id::Print) && windows_framed(); },
+                                 [where, english] {
+                                     print_and_look_at_the_wait_notice(
+                                         where + "_printout_notice", english
+                                                                         ? "Creating the printout - Please wait"
+                                                                         : "Ausdruck wird erstellt - Bitte warten");
+                                 }});
             before = page;
         }
     }
