@@ -95,8 +95,7 @@ void look_at_reason(const vx::TRunReason& r)
         std::array<double, 31> shares{};
         for (int k = 1; k <= n && k <= 30; ++k) shares[static_cast<std::size_t>(k)] = grid[at[static_cast<std::size_t>(k)]];
         ++starts;
-        vx::test::set_up_case_again(c);
-        if (vx::solve_flows_from_shares(c, shares)) {
+        if (vx::test::solve_case_from_split(c, shares)) {
             bool all = true;
             for (int k = 1; k <= n; ++k) {
                 const int load = f_CaseLoadIndex(c, k);

@@ -188,7 +188,7 @@ FlipSide bisect_flip(FamilyMember a, FamilyMember b, int k)
         if (!haveA || !haveB) break;
         MemberState own{};
         ++f.runs;
-        if (!state_of(m, own) || !vx::solve_flows_from_shares(k, from)) continue;
+        if (!state_of(m, own) || !vx::test::solve_case_from_split(k, from)) continue;
         long long rest = 0;
         for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
             if (BDaten.Ber[k].WerzErg[h].mWerz == 0.0) rest |= 1LL << (h - 1);
@@ -260,7 +260,7 @@ Other other_balance(const FamilyMember& m, int k, const vx::test::MemberSplit& f
     if (!state_of(m, own)) return Other::None;
     const bool computed = own[static_cast<std::size_t>(k)] >= 0;
     const double ownRank = computed ? vx::case_balance_rank(k) : std::numeric_limits<double>::infinity();
-    if (!vx::solve_flows_from_shares(k, from)) return Other::None;
+    if (!vx::test::solve_case_from_split(k, from)) return Other::None;
     long long rest = 0;
     for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h)
         if (BDaten.Ber[k].WerzErg[h].mWerz == 0.0) rest |= 1LL << (h - 1);
@@ -641,7 +641,7 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
             f_ComputeAll(false, "");
             // how the run's balance and the one found rank (the smaller the better)
             const double own = BDaten.Ber[c].Berechnet ? vx::case_balance_rank(c) : std::numeric_limits<double>::infinity();
-            const bool found = vx::solve_flows_from_shares(c, from);
+            const bool found = vx::test::solve_case_from_split(c, from);
             std::fprintf(stderr, "case %d from the split at D %.5f x%.2f: %s (rank of the run's balance %.4f, of this one %.4f)\n", c,
                          other.chimneyD, other.flowScale, found ? "balanced" : "no balance", own,
                          found ? vx::case_balance_rank(c) : std::numeric_limits<double>::quiet_NaN());

@@ -214,7 +214,10 @@ double case_balance_rank(int c);
 // one start alone, the flows as shares of the nominal ones (share[h] for
 // heat generator h, 1..30): true when it ends in a balance that meets the
 // condition; the sections then hold it. For looking at the balances a case
-// has beside the one its run took (the bench's split jumps).
+// has beside the one its run took (the bench's split jumps). The sections
+// must hold case c as its run set it up (after a run they hold the case
+// computed last): under another case's conditions the balance found and its
+// rank are that case's, not c's.
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
 // Pa: for looking at a balance of case c of the last run in which heat
 // generator h rests (the bench): h's flow held at shares 0.05-3 of its

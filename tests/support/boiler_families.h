@@ -433,6 +433,15 @@ inline MemberSplit case_split(int c)
     }
     return s;
 }
+// Case c of the last run solved once more from the split `from`
+// (vx::solve_flows_from_shares) under its own set-up: after a run the
+// sections hold the case computed last, and a balance sought under that
+// case's conditions ranks as that case's, not c's.
+inline bool solve_case_from_split(int c, const MemberSplit& from)
+{
+    set_up_case_again(c);
+    return vx::solve_flows_from_shares(c, from);
+}
 inline bool member_split(const FamilyMember& m, int c, MemberSplit& s)
 {
     build_member(m);
@@ -445,7 +454,7 @@ inline bool member_split(const FamilyMember& m, int c, MemberSplit& s)
 inline bool balance_near(const FamilyMember& m, int c, const MemberSplit& from, int h, double share)
 {
     MemberSplit own{};
-    if (!member_split(m, c, own) || !vx::solve_flows_from_shares(c, from)) return false;
+    if (!member_split(m, c, own) || !solve_case_from_split(c, from)) return false;
     return std::fabs(case_split(c)[static_cast<std::size_t>(h)] - share) < 0.5 * kDiscontinuity;
 }
 inline SplitJump bisect_split(const FamilyMember& a, double shareA, const FamilyMember& b, double shareB, int c, int h)

@@ -504,9 +504,7 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
             for (const double other : diameters) {
                 if (other == d) continue;
                 SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
-                // The sections hold the case computed last.
-                vx::test::set_up_case_again(row.c);
-                if (!vx::solve_flows_from_shares(row.c, splits[other][row.c])) continue;
+                if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
                 // the same rests: the same balance, within the flows its tolerance leaves open
                 std::uint32_t rests = 0;
                 for (int h = 1; h <= f_WerzCount(); ++h)
@@ -682,7 +680,7 @@ TEST_F(BalanceCondition, TheSolveFromTheRunsOwnSplitFindsItsBalanceAgain)
         ASSERT_TRUE(f_ComputeAll(false, ""));
         ASSERT_TRUE(BDaten.Ber[p.c].Berechnet);
         const vx::test::MemberSplit own = vx::test::case_split(p.c);
-        ASSERT_TRUE(vx::solve_flows_from_shares(p.c, own));
+        ASSERT_TRUE(vx::test::solve_case_from_split(p.c, own));
         const vx::test::MemberSplit again = vx::test::case_split(p.c);
         for (int h = 1; h <= f_WerzCount(); ++h)
             EXPECT_NEAR(again[static_cast<std::size_t>(h)], own[static_cast<std::size_t>(h)],
@@ -916,7 +914,7 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
             // The balance with it at rest exists beside it.
             vx::test::MemberSplit split = vx::test::case_split(t.c);
             split[static_cast<std::size_t>(t.h)] = 0.0;
-            ASSERT_TRUE(vx::solve_flows_from_shares(t.c, split));
+            ASSERT_TRUE(vx::test::solve_case_from_split(t.c, split));
             EXPECT_EQ(BDaten.Ber[t.c].WerzErg[t.h].mWerz, 0.0);
             EXPECT_GT(firing_at_rest(t.c), chosen);
         } else {
@@ -980,7 +978,7 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         vx::test::MemberSplit split = vx::test::case_split(c);
         split[static_cast<std::size_t>(t.partner)] += split[static_cast<std::size_t>(t.rests)];
         split[static_cast<std::size_t>(t.rests)] = 0.0;
-        ASSERT_TRUE(vx::solve_flows_from_shares(c, split));
+        ASSERT_TRUE(vx::test::solve_case_from_split(c, split));
         EXPECT_EQ(BDaten.Ber[c].WerzErg[t.rests].mWerz, 0.0);
         EXPECT_GT(vx::case_balance_rank(c), rank);
         vx::test::reset_engine_project();
