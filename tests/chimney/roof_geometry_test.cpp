@@ -18,6 +18,19 @@ protected:
         r.calNeig.Value = a;
         P_SolveRoofGeometry(order, r.calHoehe, r.calSenk, r.calWaag, r.calNeig);
     }
+    // Fuel group 1, 500 kW and a pitch of 30 degrees in the outlet proof;
+    // the triangle as its page holds it, taken over.
+    void take_over(double hs, double S, double d, double a)
+    {
+        input(1, 500, 1030);
+        TBImschV& r = b();
+        r.D_ZuDachOk.Code = 0;
+        r.calHoehe.Value = hs;
+        r.calSenk.Value = S;
+        r.calWaag.Value = d;
+        r.calNeig.Value = a;
+        P_TakeOverRoofGeometry();
+    }
     static void expect(double actual, double expected, const char* what)
     {
         if (f_IsUndefined(expected))
@@ -103,13 +116,7 @@ TEST_F(RoofGeometry, TakeOverSetsPitchAndRoofDistance)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.source);
-        input(1, 500, 1030);
-        b().D_ZuDachOk.Code = 0;
-        b().calHoehe.Value = r.hs;
-        b().calSenk.Value = r.S;
-        b().calWaag.Value = r.d;
-        b().calNeig.Value = r.a;
-        P_TakeOverRoofGeometry();
+        take_over(r.hs, r.S, r.d, r.a);
         EXPECT_EQ(b().Dachneigung.Code, r.code);
         EXPECT_EQ(b().D_ZuDachOk.Code, r.distanceOk);
     }
@@ -151,13 +158,7 @@ TEST_F(RoofGeometry, TakeOverLeavesADamagedTriangle)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        input(1, 500, 1030);
-        b().D_ZuDachOk.Code = 0;
-        b().calHoehe.Value = r.hs;
-        b().calSenk.Value = r.S;
-        b().calWaag.Value = r.d;
-        b().calNeig.Value = r.a;
-        P_TakeOverRoofGeometry();
+        take_over(r.hs, r.S, r.d, r.a);
         EXPECT_EQ(b().Dachneigung.Code, 1030);
         EXPECT_EQ(b().D_ZuDachOk.Code, 0);
     }
