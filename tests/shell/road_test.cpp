@@ -49,6 +49,7 @@
 #include "support/fixtures_x99a.h"
 #include "support/heater_page_forms.h"
 #include "support/page_journey.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/widgets/input_row.h"
@@ -160,8 +161,8 @@ std::map<std::string, std::string> road_answer_keys(const std::string& answer)
 constexpr int kInstallationRoomPage = 50;
 // The texts that name the load of the heat generators' actual values.
 constexpr int kValuesForText = 445;     // Values for
-constexpr int kNominalOutputText = 182; // Nominal heat output
-constexpr int kLowestOutputText = 185;  // Lowest heat output
+constexpr int kNominalOutputText = 185; // Nominal heat output
+constexpr int kLowestOutputText = 182;  // Lowest heat output
 
 struct RoadProject {
     std::string name;
@@ -284,6 +285,9 @@ protected:
         vx::reset_all_state();
         vx::sys::gSystemPlatform.RecordLaunches = true;
         example_house::read_program_texts();
+        // The page's messages as the program shows them (the heat generators'
+        // remark among them), from the built program's catalogue.
+        ASSERT_TRUE(vx::load_message_catalogue());
         // As the program starts: its default settings, then the project.
         ProgramVersion = "3.0.0";
         P_DefaultCommonData();
