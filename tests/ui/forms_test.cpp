@@ -446,7 +446,7 @@ TEST_F(Forms, LayoutDoneBlocksPlacementUntilCleared)
     EXPECT_EQ(dat0.Left(), 5) << "no placement without a user interface";
 }
 
-TEST_F(Forms, AShrinkingFormIsSizedBeforeItMovesAndAGrowingOneMovesFirst)
+TEST_F(Forms, AShrinkingFormIsSizedBeforeItMovesAGrowingOneMovesFirstAndAShownOneMapsInPlace)
 {
     TvxForm f;
     f.SetBounds(0, 300, 200, 400);
@@ -465,6 +465,17 @@ TEST_F(Forms, AShrinkingFormIsSizedBeforeItMovesAndAGrowingOneMovesFirst)
     f.TargetHeight = 300;
     f.Ausrichten();
     EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form bounds=0,50,200,100", "mirror Form bounds=0,50,200,300"}));
+    // A window about to be shown maps at its target at once, not at its
+    // last place's left edge to be moved there after.
+    f.Hide();
+    sync_views();
+    backend.Log.clear();
+    f.Show();
+    f.LayoutDone = false;
+    f.TargetLeft = 400;
+    f.TargetTop = 20;
+    f.Ausrichten();
+    EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form bounds=400,20,200,300 shown"}));
 }
 
 TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)

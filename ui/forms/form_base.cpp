@@ -533,9 +533,15 @@ void TvxForm::apply_targets(bool withSize)
     const int oldW = Width(), oldH = Height();
     // A window that shrinks or moves up is sized first, one that grows is
     // moved first, so that it never reaches past its target on the way; the
-    // view follows each step.
-    auto step = [this](auto&& set) {
+    // view follows each step. A window about to be shown takes its whole
+    // place before it maps: mapped by the first step, it stood at its last
+    // place's left edge (the centre of the screen after a centred notice)
+    // until the next step moved it, and under load the window system's
+    // report of that first place came after the move and kept it there.
+    const bool mapping = Visible() && (Dirty & DirtyVisible) != 0;
+    auto step = [this, mapping](auto&& set) {
         set();
+        if (mapping) return;
         sync_view(*this);
     };
     if (withSize && (TargetHeight < Height() || Top() + Height() > TargetTop + TargetHeight)) {
@@ -552,6 +558,7 @@ void TvxForm::apply_targets(bool withSize)
         step([this] { SetLeft(TargetLeft); });
         if (withSize) step([this] { SetWidth(TargetWidth); });
     }
+    if (mapping) sync_view(*this);
     if (Width() != oldW || Height() != oldH) Resize();
     vx::hide_names_beside_stacked_forms();
 }
