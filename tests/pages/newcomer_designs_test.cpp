@@ -91,6 +91,16 @@ protected:
         P_ActivateElement(CurrentForm, r);
         P_AktiviereAktion(action, true);
     }
+    // The first heat generator's page: a category, the generic maker and a
+    // type of its list, picked as a user picks them.
+    void catalogue_heater(std::int32_t category, std::int32_t type)
+    {
+        PageJourney& j = *journey;
+        j.open(page_id::Heater, 1);
+        j.pick(j.row_by_id(page_id::Heater, 6010), category);
+        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
+        j.pick(j.row_by_id(page_id::Heater, 6030), type);
+    }
     void chimney(std::int32_t category, std::int32_t type, const std::string& diameter, const std::string& height)
     {
         PageJourney& j = *journey;
@@ -119,10 +129,7 @@ protected:
         j.open(page_id::Concept);
         j.pick(page_id::Concept, &k.Luftversorgung, 2);
         j.pick(page_id::Concept, &k.Luftfuehrung, 21);
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 70);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        catalogue_heater(70, 2);
         connecting_piece("80", "1");
         j.open(page_id::ChimneyProduct, 1);
         j.pick(j.row_by_id(page_id::ChimneyProduct, 8014), 36001);
@@ -259,10 +266,7 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
 TEST_P(NewcomerDesigns, AConnectingPieceLeftUnopenedGetsTheDiameterItsPageShows)
 {
     PageJourney& j = *journey;
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 10);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+    catalogue_heater(10, 4);
     TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
     const double outlet = boiler.QS[1].QX.Value;
     ASSERT_GT(outlet, 0.0);
@@ -291,10 +295,7 @@ TEST_P(NewcomerDesigns, TheUnopenedPiecesOfTwoAppliancesAreSizedBeforeTheCheck)
     j.open(page_id::Concept);
     j.pick(page_id::Concept, &EDaten.KonzepE.AnzWiE[1], 202);
     ASSERT_EQ(f_WerzCount(), 2);
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 40);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    j.pick(j.row_by_id(page_id::Heater, 6030), 3);
+    catalogue_heater(40, 3);
     chimney(30001, 1, "180", "10");
     ASSERT_TRUE(j.Faults.empty()) << faults();
     const TE2B& e2b = EDaten.E2B;
@@ -360,10 +361,7 @@ TEST_P(NewcomerDesigns, ATypeKeptUnderItsGroupShowsItsOwnLine)
 TEST_P(NewcomerDesigns, BurnerFanBoilerComputesInPositivePressure)
 {
     PageJourney& j = *journey;
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 10);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+    catalogue_heater(10, 4);
     TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
     ASSERT_DOUBLE_EQ(boiler.QN[2].Value, 35.0);
     j.open(page_id::HeaterData, 1);
@@ -459,10 +457,7 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
         j.open(page_id::Concept);
         j.pick(page_id::Concept, &k.Luftversorgung, 2);
         j.pick(page_id::Concept, &k.Luftfuehrung, 25); // its own air duct
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 57);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        catalogue_heater(57, 2);
         connecting_piece("80", "1");
         chimney(30002, 2, "130", "7");
         ASSERT_TRUE(j.Faults.empty()) << faults();
@@ -482,10 +477,7 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
     {
         SCOPED_TRACE("oil boiler, masonry chimney, flat roof");
         j.new_project();
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        j.pick(j.row_by_id(page_id::Heater, 6030), 2);
+        catalogue_heater(10, 2);
         connecting_piece("130", "1,5");
         chimney(38000, 3, "180", "12");
         // The outlet above a flat roof, chosen as the roof pitch.
@@ -502,10 +494,7 @@ TEST_P(NewcomerDesigns, EverydayFamilyComputes)
         j.new_project();
         j.open(page_id::Concept);
         j.pick(page_id::Concept, &k.HausIndustrie, 2);
-        j.open(page_id::Heater, 1);
-        j.pick(j.row_by_id(page_id::Heater, 6010), 10);
-        j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-        j.pick(j.row_by_id(page_id::Heater, 6030), 4);
+        catalogue_heater(10, 4);
         connecting_piece("150", "2");
         chimney(30002, 2, "200", "15");
         ASSERT_TRUE(j.Faults.empty()) << faults();
@@ -540,10 +529,7 @@ TEST_P(NewcomerDesigns, ASecondApplianceOnTheStrandGetsItsOwnData)
     ASSERT_EQ(e2b.WerzEN, 2);
     ASSERT_NE(f_WerzSetOfLetter(1), f_WerzSetOfLetter(2));
 
-    j.open(page_id::Heater, 1);
-    j.pick(j.row_by_id(page_id::Heater, 6010), 40);
-    j.pick(j.row_by_id(page_id::Heater, 6020), 5);
-    j.pick(j.row_by_id(page_id::Heater, 6030), 3);
+    catalogue_heater(40, 3);
     j.open(page_id::Heater, 2);
     j.pick(j.row_by_id(page_id::Heater, 6010), 50);
     j.pick(j.row_by_id(page_id::Heater, 6020), 5);
