@@ -535,8 +535,18 @@ void set_window_frame_handler(TWindowFrameHandler handler) { gWindowMoves.FrameH
 
 bool window_frame_handler_set() { return static_cast<bool>(gWindowMoves.FrameHandler); }
 
+namespace {
+// Margins with a side below zero are no frame the window manager drew: the
+// window system reports them for a window mapped before its frame stands
+// (a frame of 1 x 1 pixel at the window's corner), as for the calculation's
+// progress window under load. Taken as the frame, they placed the next
+// result window without its title bar, over the main window's key rows.
+bool drawn(const TWindowFrame& f) { return f.Left >= 0 && f.Top >= 0 && f.Right >= 0 && f.Bottom >= 0; }
+} // namespace
+
 void report_window_frame(const TWindowFrame& frame)
 {
+    if (!drawn(frame)) return;
     TWindowFrame& known = gWindowMoves.Frame;
     const bool first = known.Left == 0 && known.Top == 0 && known.Right == 0 && known.Bottom == 0;
     known = frame;
@@ -547,7 +557,7 @@ TWindowFrame window_frame_of(const TForm& form)
 {
     if (app().Backend && form.Handle) {
         const TWindowFrame own = app().Backend->frame_of(form);
-        if (own.Left != 0 || own.Top != 0 || own.Right != 0 || own.Bottom != 0) return own;
+        if (drawn(own) && (own.Left != 0 || own.Top != 0 || own.Right != 0 || own.Bottom != 0)) return own;
     }
     return gWindowMoves.Frame;
 }

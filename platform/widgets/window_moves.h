@@ -35,7 +35,8 @@ void deliver_move(TForm& form, int left, int top);
 void set_window_frame_handler(TWindowFrameHandler handler);
 bool window_frame_handler_set();
 // The margins of a decorated window; the first margins reported after none
-// were known run the frame handler.
+// were known run the frame handler. Margins with a side below zero (a window
+// not yet framed) change nothing.
 void report_window_frame(const TWindowFrame& frame);
 inline const TWindowFrame& window_frame() { return gWindowMoves.Frame; }
 // The frame of the form's own window where the window system has framed it,

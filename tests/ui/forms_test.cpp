@@ -420,6 +420,44 @@ TEST_F(Forms, APagePlacedBeforeTheFrameWasKnownGoesBelowTheKeyRowsOnceItIs)
     report_window_frame({});
 }
 
+// The window system reports margins with sides below zero for a window
+// mapped before the window manager's frame stands round it (a frame of one
+// pixel at its corner). The frame known from the windows already framed
+// stays: a page placed after such a report keeps its title bar below the
+// main window's key rows, and the first frame reported later still counts.
+TEST_F(Forms, AWindowNotYetFramedLeavesTheKnownFrame)
+{
+    const struct {
+        const char* what;
+        TWindowFrame report;
+    } cases[] = {
+        {"a 360 x 165 window at its corner", {0, 0, -359, -164}},
+        {"every side below zero", {-1, -1, -1, -1}},
+        {"the top alone", {4, -3, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        report_window_frame({});
+        MainStandIn main;
+        main.SetBounds(100, 50, 1024, 113);
+        main.Show();
+        P_CreateHostForms();
+        TvxForm& dat0 = *FormTable[fkDat0];
+        dat0.PageNo = page_id::Site;
+        dat0.TargetWidth = 600;
+        dat0.TargetHeight = 570;
+        report_window_frame(c.report);
+        EXPECT_EQ(window_frame().Top, 0) << "no frame before any was drawn";
+        report_window_frame({4, 22, 4, 4});
+        report_window_frame(c.report);
+        dat0.ShowForm();
+        EXPECT_EQ(window_frame().Top, 22);
+        EXPECT_EQ(dat0.Top() - 22, main.Top() + main.Height() + 4) << "its title bar below the main window's frame";
+        dat0.Close();
+        report_window_frame({});
+    }
+}
+
 TEST_F(Forms, LayoutDoneBlocksPlacementUntilCleared)
 {
     MainStandIn main;
