@@ -14,7 +14,6 @@
 #include "qt/qt_window_manager_program.h"
 #include "ui/ui_service.h"
 
-#include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -86,7 +85,13 @@ void expect_page_windows_clear_of_the_key_rows(const std::string& where)
 
 // A printer into a PDF file that holds the printout at its first page until
 // the window manager has framed the program's windows, the wait notice
-// among them, and looks at the screen then.
+// among them, and looks at the screen then. While it holds, it lets the
+// window system's events in as the program's own passes of the message
+// loop do while a printout is written: marked as work in progress, so that
+// the script takes the program for busy and acts on none of its next steps
+// inside the printout (with the loop run bare, the steps after the print
+// step went on under load, left the print page, switched the language and
+// ended the program while the first page was held).
 class TPrinterHoldingTheFirstPage : public vx::qt::TQtPrinter {
 public:
     explicit TPrinterHoldingTheFirstPage(std::function<void()> look) : look_(std::move(look)) {}
@@ -97,7 +102,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (!(notice_shown() && windows_framed()) && clock.elapsed() < kHoldLimitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            vx::widgets::process_messages();
             QThread::msleep(2);
         }
         look_();
@@ -124,6 +129,9 @@ void print_and_look_at_the_wait_notice(const std::string& where, const std::stri
         SCOPED_TRACE(where);
         ASSERT_TRUE(TPrinterHoldingTheFirstPage::notice_shown()) << "the wait notice stands while the printout is written";
         ASSERT_TRUE(windows_framed()) << "the window manager framed the windows while the printout was held";
+        const TvxForm* printHost = f_PageHostForm(page_id::Print);
+        EXPECT_TRUE(printHost && printHost->Visible() && printHost->PageNo == page_id::Print)
+            << "the print page stays in view while its printout is written";
         vx::test::save_whole_screen(QString::fromStdString(shot));
         expect_page_windows_clear_of_the_key_rows(where);
         // The notice's text whole: every line within its label, the label
@@ -199,11 +207,8 @@ TEST_F(XvfbWindowManagerProgram, EveryPageWindowStandsBelowTheKeyRowsInBothLangu
             steps.push_back({where, [page] { return on_page(page) && windows_framed(); },
                              [where] { expect_page_windows_clear_of_the_key_rows(where); }});
             // The printout started from the print page, once the notice of
-            // the language switch before it has closed itself. Run on demand
-            // (VX_WM_PRINT_NOTICE=1): on two cores and under load the notice
-            // is at times not on screen while the first page is held, and the
-            // printout into the file then fails; not yet traced.
-            if (page == page_id::Print && std::getenv("VX_WM_PRINT_NOTICE"))
+            // the language switch before it has closed itself.
+            if (page == page_id::Print)
                 steps.push_back({where + "_printout_notice",
                                  [] {
                                      return on_page(page_id::Print) && windows_framed() &&
