@@ -591,6 +591,19 @@ TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
 
     j.type(page_id::ChimneyCourse, &EDaten.HueS, "1");
     EXPECT_EQ(least_label(), german ? "(mindestens 13 m)" : "(at least 13 m)");
+    // The zones share the 12 m of the shaft; the note beneath says the
+    // projection is not among them (it read "12 m including the
+    // projection" beside the 13 m the building must reach).
+    std::string labels;
+    TvxForm* course = j.open(page_id::ChimneyCourse);
+    for (int i = 1; course && i <= course->Labels.Used; ++i) labels += course->Labels[i].Caption() + " ";
+    // The note is wrapped after a blank.
+    std::erase_if(labels, [](char c) { return c == '\r' || c == '\n'; });
+    EXPECT_NE(labels.find(german ? "Schornsteins von 12 m ohne den \xDC" "berstand" : "chimney length of 12 m without the "
+                                                                                    "projection"),
+              std::string::npos)
+        << labels;
+    EXPECT_DOUBLE_EQ(EDaten.SLenFKW[1].Value + EDaten.SLenFKW[2].Value + EDaten.SLenFKW[3].Value, 12.0);
     j.type(page_id::ChimneyCourse, &EDaten.SBauhoehe, "12");
     j.compute();
     const std::vector<std::string> lower = check_lines(kMeldBuildingLowerThanChimney);
