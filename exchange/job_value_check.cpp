@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 // A namespace of its own: the folder's sources are compiled together.
 namespace job_value_check {
@@ -24,6 +26,10 @@ using K = TJobValueKind;
 // Messages of a refused value (catalogue ids).
 constexpr std::int32_t kMsgNotANumber = 96400, kMsgOutOfRange = 96401, kMsgNotWhole = 96402,
                        kMsgHiddenValue = 96403;
+// The same for a range whose maximum only catches numbers no installation
+// has (a heat output of 1000000 kW): the value is measured against the
+// lower bound alone unless it lies above that maximum.
+constexpr std::int32_t kMsgNotANumberFrom = 98410, kMsgBelowLeast = 98411, kMsgHiddenValueFrom = 98412;
 
 // Blocks of the chimney section (the codes of the pages their keys fill).
 constexpr int kEnvironment = 31, kConcept = 35, kRoom = 50, kHeater = 61, kConnStructure = 87,
@@ -188,6 +194,7 @@ std::string shown(const std::string& value)
     return s;
 }
 
+// The bounds a refusal names: both, or the lower one alone (hi empty).
 void refuse_value(const std::string& key, const std::string& value, std::int32_t message, const std::string& lo,
                   const std::string& hi)
 {
@@ -197,8 +204,16 @@ void refuse_value(const std::string& key, const std::string& value, std::int32_t
     if (a.JobRefusals.size() >= kMostRefusals) return;
     const std::string line = std::to_string(a.JobLine);
     const std::string shownKey = shown(key);
-    const std::string text = a.JobValuesHidden ? f_JobMessage(kMsgHiddenValue, {line, shownKey, lo, hi})
-                                               : f_JobMessage(message, {line, shown(value), shownKey, lo, hi});
+    std::vector<std::string> bounds{lo};
+    if (!hi.empty()) bounds.push_back(hi);
+    std::vector<std::string> values{line, shownKey};
+    std::int32_t id = hi.empty() ? kMsgHiddenValueFrom : kMsgHiddenValue;
+    if (!a.JobValuesHidden) {
+        values.insert(values.begin() + 1, shown(value));
+        id = message;
+    }
+    values.insert(values.end(), bounds.begin(), bounds.end());
+    const std::string text = f_JobMessage(id, values);
     P_Log("Job: " + text);
     // The job will not be computed: nothing of the run before stays to be
     // read beside its answer.
@@ -227,13 +242,21 @@ bool check(const TJobValueRule& r, const std::string& key, const std::string& va
     double blo = 0, bhi = 0;
     base_bounds(r, blo, bhi);
     const std::string lo = bound_text(r, blo), hi = bound_text(r, bhi);
+    const bool openAbove = !r.Signed && vx::value_range(r.Range).OpenAbove;
     const std::string text = r.AfterFirst ? (value.size() > 1 ? value.substr(1) : std::string()) : value;
     const double x = f_StrToReal(text);
-    if (f_IsUndefined(x) || !std::isfinite(x)) return refuse_value(key, value, kMsgNotANumber, lo, hi), false;
+    if (f_IsUndefined(x) || !std::isfinite(x)) {
+        if (openAbove) return refuse_value(key, value, kMsgNotANumberFrom, lo, {}), false;
+        return refuse_value(key, value, kMsgNotANumber, lo, hi), false;
+    }
     double jlo = 0, jhi = 0;
     vx::job_rule_bounds(r, jlo, jhi, raised());
     const auto slack = [](double b) { return 1e-9 * std::max(1.0, std::fabs(b)); };
-    if (x < jlo - slack(jlo) || x > jhi + slack(jhi)) return refuse_value(key, value, kMsgOutOfRange, lo, hi), false;
+    if (x > jhi + slack(jhi)) return refuse_value(key, value, kMsgOutOfRange, lo, hi), false;
+    if (x < jlo - slack(jlo)) {
+        if (openAbove) return refuse_value(key, value, kMsgBelowLeast, lo, {}), false;
+        return refuse_value(key, value, kMsgOutOfRange, lo, hi), false;
+    }
     return true;
 }
 

@@ -308,7 +308,10 @@ void P_PrintWarnings(int& y)
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
-        std::set<std::string> printed;
+        // Each finding once, and each explanation with the first finding
+        // that has it: the chimney's soot-fire warning stands beside the
+        // connecting piece's, and only the connecting piece's explains it.
+        std::set<std::string> printed, explained;
         bool first = true;
         if (!report) {
             const int y0 = y;
@@ -320,8 +323,8 @@ void P_PrintWarnings(int& y)
             if (f.empty() || f[0].empty() || f[0][0] != '2') continue;
             f.resize(std::max<std::size_t>(f.size(), 19));
             const std::string k = vx::trim_text(f[18]);
-            if (printed.count(k) > 0) continue;
-            printed.insert(k);
+            if (!printed.insert(f[6] + ";" + f[7] + ";" + k).second) continue;
+            const bool explainedBefore = !explained.insert(k).second;
             const std::int64_t explanation = std::atoll(k.c_str());
             std::string m = f_MeldText(explanation);
             vx::replace_first(m, "%%", f[16]);
@@ -331,7 +334,8 @@ void P_PrintWarnings(int& y)
             // mixed-fan check adds its explanation to the notes).
             const std::string own = vx::trim_text(f[7]);
             const std::string stop = own.ends_with('.') ? " " : ". ";
-            const bool repeated = vx::trim_text(m).empty() || vx::find_nocase(own, vx::trim_text(m)) != std::string::npos ||
+            const bool repeated = explainedBefore || vx::trim_text(m).empty() ||
+                                  vx::find_nocase(own, vx::trim_text(m)) != std::string::npos ||
                                   vx::find_nocase(vx::trim_text(m), own) != std::string::npos ||
                                   printed_among_the_notes(explanation);
             const std::string e = repeated ? f_JoinTexts({f[6], " ", f[7]}) : f_JoinTexts({f[6], " ", f[7], stop, m});

@@ -27,12 +27,15 @@ constexpr Row kRows[] = {
     {SafetySE, {"SafetySE", qNone, 1, 2, 0}},
     {CorrectionSH, {"CorrectionSH", qNone, 0.1, 1, 0}},
     {AmbientTemperature, {"AmbientTemperature", qTemperature, 173, 473, 0}},
-    {HeaterOutput, {"HeaterOutput", qPower, 0, 1000000, 5000000}},
-    {HeaterInput, {"HeaterInput", qPower, 0, 1000000, 5000000}},
+    // An appliance of one's own has no real upper bound of its output, heat
+    // input and flue-gas mass flow: their maxima only catch numbers no
+    // installation has, and a message names them only for a value above.
+    {HeaterOutput, {"HeaterOutput", qPower, 0, 1000000, 5000000, true}},
+    {HeaterInput, {"HeaterInput", qPower, 0, 1000000, 5000000, true}},
     // No fuel burns to more than about a fifth of CO2 in dry flue gas; the
     // fuel's CO2max times 1.2 narrows it on the page.
     {FlueGasCO2, {"FlueGasCO2", qRatio, 0.003, 0.3, 0}},
-    {FlueGasMassFlow, {"FlueGasMassFlow", qMassFlow, 0, 100000, 500000}},
+    {FlueGasMassFlow, {"FlueGasMassFlow", qMassFlow, 0, 100000, 500000, true}},
     {FlueGasTemperature, {"FlueGasTemperature", qTemperature, 273, 10273, 0}},
     {HeaterDraught, {"HeaterDraught", qPressure, 0, 10000, 55000}},
     {HeaterFlueLoss, {"HeaterFlueLoss", qPressure, 0, 10000, 55000}},

@@ -993,6 +993,52 @@ TEST_F(FixtureJobs, TheOrderOfABlocksSetsDoesNotChangeTheAnswer)
     }
 }
 
+// The fixture's wood stove burns on products given as not soot-fire
+// resistant (O): an engine's job is computed and its answer carries the
+// check's warning for the connecting piece and for the chimney, each with
+// its place, in the program's language; a job for no engine is answered
+// without the warnings' block.
+TEST_F(FixtureJobs, AnEngineJobAnswersTheSootFireWarningOfEachProduct)
+{
+    use_language_files();
+    const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[1];
+    ASSERT_STREQ(fixture.file, "boiler_and_stove.vbq");
+    fresh_engine(fixture);
+    fs::copy_file(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, common() + "/" + fixture.file,
+                  fs::copy_options::overwrite_existing);
+    struct Row {
+        int language;
+        const char* finding;                 // UTF-8
+        const char* connecting, *chimney;    // the places
+    } const rows[] = {
+        {1, "Das Produkt ist nicht ru\u00dfbrandbest\u00e4ndig (O)", "Verbindungsst\u00fcck", "Abschnitt"},
+        {2, "The product is not soot-fire resistant (O)", "Connecting-piece", "Chimney section"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.language);
+        fresh_engine(fixture);
+        speak(r.language);
+        fixture.settings();
+        const std::string a =
+            vx::cp1252_to_utf8(answer_to_job("[Program]\nEngine=1\n[Project]\nREAD=" + std::string(fixture.file) + "\n"));
+        ASSERT_NE(a.find("ERG="), std::string::npos) << a;
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        const std::size_t block = a.find("[Warnungen]");
+        ASSERT_NE(block, std::string::npos) << a;
+        const std::string warnings = a.substr(block, a.find("\r\n[", block + 1) - block);
+        std::vector<std::string> soot;
+        for (std::size_t p = warnings.find(r.finding); p != std::string::npos; p = warnings.find(r.finding, p + 1))
+            soot.push_back(warnings.substr(warnings.rfind('\n', p) + 1, p - warnings.rfind('\n', p) - 1));
+        ASSERT_EQ(soot.size(), 2u) << warnings;
+        EXPECT_NE(soot[0].find(r.connecting), std::string::npos) << soot[0];
+        EXPECT_NE(soot[1].find(r.chimney), std::string::npos) << soot[1];
+    }
+    fresh_engine(fixture);
+    const std::string plain = answer_to_read(fixture.file);
+    ASSERT_NE(plain.find("ERG="), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("[Warnungen]"), std::string::npos) << plain;
+}
+
 // Every damaged fixture answers a job READ with errors that say why in the
 // program's language: no unfilled place, no key, no English in German.
 TEST_F(FixtureJobs, AJobOnADamagedProjectIsToldWhyInCleanText)

@@ -69,10 +69,12 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
     const Row rows[] = {
         {"the template as it stands", "QN=20", "ERG=1", true},
         // A value no output can have is refused where it enters (line 6).
-        {"negative heat output", "QN=-3", "ERROR=M96401 6 -3", false},
-        // A heat output of 0 kW is given, and is no output: named with the
-        // range, open below 0 kW.
-        {"zero heat output", "QN=0", "ERROR=M97430 0 kW 0 kW;T1748, T2644, 0 kW", false},
+        // An output has no upper bound worth naming: the refusal and the
+        // check name the lowest value alone.
+        {"negative heat output", "QN=-3", "ERROR=M98411 6 -3", false},
+        // A heat output of 0 kW is given, and is no output: named with its
+        // lower bound, which it must exceed.
+        {"zero heat output", "QN=0", "ERROR=M98660 0 kW 0 kW;T1748, T2644, 0 kW", false},
         {"a flue-gas temperature the engine cannot follow", "TW=5000",
          "ERROR=M10200 M96200 0 T2181", false},
     };
@@ -128,10 +130,10 @@ TEST_F(JobAnswers, ErrorAnswersCarryTheCatalogueTextInEachLanguage)
         const char* text; // of the message for a heat output of 0 kW
     };
     const Row rows[] = {
-        {1, ("Der Wert 0 kW liegt au\xDF" "erhalb des zul\xE4ssigen Bereichs: gr\xF6\xDF" "er als 0 kW bis "
-             "1000000 kW (Nennw\xE4rmeleistung).")},
-        {2, "The value 0 kW lies outside the admissible range: greater than 0 kW up to 1000000 kW (Nominal heat "
-            "output)."},
+        // An output has no upper bound worth naming.
+        {1, ("Der Wert 0 kW liegt au\xDF" "erhalb des zul\xE4ssigen Bereichs: Er muss gr\xF6\xDF" "er als 0 kW sein "
+             "(Nennw\xE4rmeleistung).")},
+        {2, "The value 0 kW lies outside the admissible range: it must be greater than 0 kW (Nominal heat output)."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);

@@ -242,7 +242,18 @@ TEST_F(JobValueCheck, EveryValueKeyRefusesNonsenseAndTakesItsEdges)
                 if (t.Rule) {
                     EXPECT_NE(line.find("\xBB" + t.Value + "\xAB"), std::string::npos) << line;
                 }
-                EXPECT_NE(line.find(" bis "), std::string::npos) << line;
+                // A range whose maximum only catches numbers no installation
+                // has is named by its lower bound unless the value lies
+                // above that maximum.
+                bool namesHigh = true;
+                if (t.Rule && t.Rule->Kind == K::Number && !t.Rule->Signed &&
+                    vx::value_range(t.Rule->Range).OpenAbove) {
+                    double lo = 0, hi = 0;
+                    vx::job_rule_bounds(*t.Rule, lo, hi, false);
+                    const double x = f_StrToReal(t.Value);
+                    namesHigh = !f_IsUndefined(x) && std::isfinite(x) && x > hi;
+                }
+                EXPECT_EQ(line.find(" bis ") != std::string::npos, namesHigh) << line;
                 EXPECT_EQ(line.find("%%"), std::string::npos) << line;
                 // The range is named as the formatting service writes it:
                 // never a number of more than 12 digits.
@@ -292,11 +303,24 @@ TEST_F(JobValueCheck, TheRefusalNamesLineKeyValueAndRangeInTheProgramsLanguage)
          "von -1000000 mm bis 1000000 mm und wurde nicht \u00fcbernommen.",
          "ERROR=Line 3: the value \u00bb-1000001\u00ab for H lies outside the admissible range of -1000000 mm to "
          "1000000 mm and was not taken."},
+        // An appliance's output, heat input and mass flow have no upper
+        // bound worth naming: below the range only the lowest value is
+        // named, above it both.
         {"[Chimney]\nFEU=A\nQN=-3\n",
-         "ERROR=Zeile 3: Der Wert \u00bb-3\u00ab f\u00fcr QN liegt au\u00dferhalb des zul\u00e4ssigen Bereichs von "
-         "0 kW bis 1000000 kW und wurde nicht \u00fcbernommen.",
-         "ERROR=Line 3: the value \u00bb-3\u00ab for QN lies outside the admissible range of 0 kW to 1000000 kW and "
-         "was not taken."},
+         "ERROR=Zeile 3: Der Wert \u00bb-3\u00ab f\u00fcr QN liegt unter dem kleinsten zul\u00e4ssigen Wert 0 kW "
+         "und wurde nicht \u00fcbernommen.",
+         "ERROR=Line 3: the value \u00bb-3\u00ab for QN lies below the lowest admissible value of 0 kW and was not "
+         "taken."},
+        {"[Chimney]\nFEU=A\nMW=NaN\n",
+         "ERROR=Zeile 3: Der Wert \u00bbNaN\u00ab f\u00fcr MW ist keine Zahl und wurde nicht \u00fcbernommen. "
+         "Zul\u00e4ssig sind Werte ab 0 g/s.",
+         "ERROR=Line 3: the value \u00bbNaN\u00ab for MW is not a number and was not taken. Admissible are values "
+         "from 0 g/s upwards."},
+        {"[Chimney]\nFEU=A\nQF=2000000\n",
+         "ERROR=Zeile 3: Der Wert \u00bb2000000\u00ab f\u00fcr QF liegt au\u00dferhalb des zul\u00e4ssigen Bereichs "
+         "von 0 kW bis 1000000 kW und wurde nicht \u00fcbernommen.",
+         "ERROR=Line 3: the value \u00bb2000000\u00ab for QF lies outside the admissible range of 0 kW to 1000000 kW "
+         "and was not taken."},
         // A room's supply-air opening and a connecting piece's length far
         // above their range.
         {"[Chimney]\nAR=1\nZULOEFF=2000000\n",
@@ -321,6 +345,11 @@ TEST_F(JobValueCheck, TheRefusalNamesLineKeyValueAndRangeInTheProgramsLanguage)
          "\u00fcbernommen.",
          "ERROR=Line 3: a value for TW in the scrambled data of the heat generator is not a number or lies outside "
          "the admissible range of 0 \u00b0C to 10000 \u00b0C. It was not taken."},
+        {"[Chimney]\nFEU=A\nFDETAIL=\"" + f_ScrambleText("11;1;1;-5;21;9;10;180") + "\"\n",
+         "ERROR=Zeile 3: Ein Wert f\u00fcr QN in den verschl\u00fcsselten Daten der Feuerst\u00e4tte ist keine Zahl "
+         "oder liegt unter dem kleinsten zul\u00e4ssigen Wert 0 kW. Er wurde nicht \u00fcbernommen.",
+         "ERROR=Line 3: a value for QN in the scrambled data of the heat generator is not a number or lies below the "
+         "lowest admissible value of 0 kW. It was not taken."},
     };
     for (int code : {1, 2}) {
         SCOPED_TRACE(code == 1 ? "German" : "English");

@@ -69,6 +69,14 @@ protected:
             if (f_StrToIntDef(f_SemiField(l, 19), 0) == id + 1) out.push_back(l);
         return out;
     }
+    // The result page's button that lists the check's warnings, enabled.
+    static bool result_page_offers_warnings()
+    {
+        TvxForm* f = FormTable[fkErg0];
+        for (int i = 1; f && f->Visible() && i <= f->Buttons.Used; ++i)
+            if (f->Buttons[i].GlyphName == "Warnung") return f->Buttons[i].Visible() && f->Buttons[i].Enabled();
+        return false;
+    }
     std::string shown(int page, TValueRec rec)
     {
         const TMV* r = journey->row(page, rec);
@@ -245,6 +253,10 @@ TEST_P(NewcomerDesigns, WoodStoveFoundUnderSolidFuel)
         EXPECT_EQ(f_StrToIntDef(f_SemiField(lines[0], 12), 0), o.page) << lines[0];
         EXPECT_EQ(f_SemiField(lines[0], 16), f_CheckRecordIdentity(&product.RussB)) << lines[0];
         EXPECT_EQ(ErrorCount, 0) << outcome();
+        // The result page computed all the same, and its warning button,
+        // which lists the check's warnings, is offered.
+        EXPECT_TRUE(ResultsValid) << outcome();
+        EXPECT_TRUE(result_page_offers_warnings());
         // Back to class G, the line goes.
         product.RussB.Code = before;
         EDaten.AKManH[o.a].RussB.Code = before;
@@ -591,6 +603,19 @@ TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
 
     j.type(page_id::ChimneyCourse, &EDaten.HueS, "1");
     EXPECT_EQ(least_label(), german ? "(mindestens 13 m)" : "(at least 13 m)");
+    // The zones share the 12 m of the shaft; the note beneath says the
+    // projection is not among them (it read "12 m including the
+    // projection" beside the 13 m the building must reach).
+    std::string labels;
+    TvxForm* course = j.open(page_id::ChimneyCourse);
+    for (int i = 1; course && i <= course->Labels.Used; ++i) labels += course->Labels[i].Caption() + " ";
+    // The note is wrapped after a blank.
+    std::erase_if(labels, [](char c) { return c == '\r' || c == '\n'; });
+    EXPECT_NE(labels.find(german ? "Schornsteins von 12 m ohne den \xDC" "berstand" : "chimney length of 12 m without the "
+                                                                                    "projection"),
+              std::string::npos)
+        << labels;
+    EXPECT_DOUBLE_EQ(EDaten.SLenFKW[1].Value + EDaten.SLenFKW[2].Value + EDaten.SLenFKW[3].Value, 12.0);
     j.type(page_id::ChimneyCourse, &EDaten.SBauhoehe, "12");
     j.compute();
     const std::vector<std::string> lower = check_lines(kMeldBuildingLowerThanChimney);

@@ -249,7 +249,8 @@ TEST_F(ValueRangeCheck, AValueOutsideItsRangeFromAFileIsRefusedAndNamed)
 // flue-gas temperature, a chimney's height, length and diameter) is
 // "missing" only while it is undefined: a present value at or below that
 // bound, or above the range, is named with its value, its unit and the
-// range, open below the bound; at the range's upper edge it passes. The
+// range, open below the bound (an output's or a mass flow's catch-all
+// maximum only for a value above it); at the range's upper edge it passes. The
 // example house computes with each value at its edge.
 TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRange)
 {
@@ -270,11 +271,11 @@ TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRa
     const auto d = []() -> TZahl& { return EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX; };
     const Row rows[] = {
         {"output undefined", qn, Kind::Missing, Undefiniert, 50600, ""},
-        {"output 0 kW", qn, Kind::Below, 0, 50600, "M97430 0 kW 0 kW"},
-        {"output -3 kW", qn, Kind::Below, -3, 50600, "M97430 -3 kW 0 kW"},
+        {"output 0 kW", qn, Kind::Below, 0, 50600, "M98660 0 kW 0 kW"},
+        {"output -3 kW", qn, Kind::Below, -3, 50600, "M98660 -3 kW 0 kW"},
         {"output 2000000 kW", qn, Kind::Above, 2000000, 50600, "M97430 2000000 kW 0 kW"},
         {"mass flow undefined", mw, Kind::Missing, Undefiniert, 50608, ""},
-        {"mass flow 0", mw, Kind::Below, 0, 50608, "M97430 0 kg/s 0 kg/s"},
+        {"mass flow 0", mw, Kind::Below, 0, 50608, "M98660 0 kg/s 0 kg/s"},
         {"flue gas at 0 degC", tw, Kind::Below, vx::kCelsiusZero, 50610, "M97430 273 K 273 K"},
         {"chimney height undefined", h, Kind::Missing, Undefiniert, 50812, ""},
         {"chimney height -1000000 m", h, Kind::Below, -1000000, 50812, "M97430 -1000000 m 0 m"},
@@ -309,7 +310,7 @@ TEST_F(ValueRangeCheck, OnlyAnUndefinedValueIsMissingAPresentOneIsNamedWithItsRa
         // One finding for one value.
         if (r.kind == Kind::Below || r.kind == Kind::Above) {
             std::size_t named = 0;
-            for (const char* id : {"M97430", "M96420"})
+            for (const char* id : {"M97430", "M96420", "M98660", "M98662"})
                 for (std::size_t at = all.find(id); at != std::string::npos; at = all.find(id, at + 1)) ++named;
             EXPECT_EQ(named, 1u) << all;
         }
@@ -873,7 +874,7 @@ TEST_F(ValueRangeCheck, AnUpperBoundIsNamedOnlyWhereItIsOne)
     struct Row {
         const char* what;
         vx::TRange range;
-        double value, low; // m
+        double value, low; // base unit
         std::int32_t message;
         const char* values;
     };
@@ -888,12 +889,18 @@ TEST_F(ValueRangeCheck, AnUpperBoundIsNamedOnlyWhereItIsOne)
          "0 m;0,01 m;15 m;cap"},
         {"chimney below a closed range", vx::TRange::ChimneySection, -1, vx::kRefusedOnlyBelowRange, 96420,
          "-1 m;0 m;10 m;cap"},
+        // An appliance of one's own: output, heat input and mass flow up to
+        // a million kW or a hundred tonnes a second.
+        {"output of 0 kW", vx::TRange::HeaterOutput, 0, 0, 98660, "0 kW;0 kW;cap"},
+        {"heat input of -2 kW", vx::TRange::HeaterInput, -2, 0, 98660, "-2 kW;0 kW;cap"},
+        {"output of 2 GW", vx::TRange::HeaterOutput, 2e6, 0, 97430, "2000000 kW;0 kW;1000000 kW;cap"},
+        {"mass flow of 0 kg/s", vx::TRange::FlueGasMassFlow, 0, 0, 98660, "0 kg/s;0 kg/s;cap"},
     };
-    TZahl shownAs{};
-    shownAs.Quantity = vx::qLength;
-    shownAs.Unit = 1;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
+        TZahl shownAs{};
+        shownAs.Quantity = vx::value_range(r.range).Quantity;
+        shownAs.Unit = 1;
         const vx::TRangeFinding f = vx::range_finding(shownAs, r.value, r.range, r.low, "cap");
         EXPECT_EQ(f.MessageId, r.message);
         EXPECT_EQ(f.Values, r.values);

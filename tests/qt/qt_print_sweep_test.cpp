@@ -860,9 +860,11 @@ void sweep_one(const TProject& project, int language, int kind, TSweepTally& tal
     }
     // A sentence begins with a capital letter, also at the start
     // of a paragraph.
-    // (German: a paragraph's first line "die HÃ¶he ..." at the value column)
+    // (German: a paragraph's first line "die HÃ¶he ..." at the value column,
+    // after a line that ended a sentence; a sentence wrapped before "der
+    // Massenstrom" goes on in lower case)
     if (language == 1) {
-        EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
+        EXPECT_FALSE(std::regex_search(text, m, std::regex("[.!?] *\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
             << m.str(0);
     }
     // A sentence whose value is missing ("Wirksame Fläche beträgt").

@@ -592,7 +592,7 @@ const std::vector<TFindingKind>& finding_kinds()
          }},
         {"CarbonDioxideMissing", 50606, 63, false, [] { boiler().Co2W[2] = num(Undefiniert); }},
         {"MassFlowMissing", 50608, 63, false, [] { boiler().mW[2] = num(Undefiniert); }},
-        {"FlowMissingWhereTheVolumeFlowIsAsked", 97430, 63, false,
+        {"FlowMissingWhereTheVolumeFlowIsAsked", 98660, 63, false,
          [] {
              CommonData1.AltermV.Code = 2;
              boiler().mW[2] = num(Undefiniert);

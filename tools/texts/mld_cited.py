@@ -236,8 +236,10 @@ W = {
         "The surface temperature cannot be calculated: the data of the wall are missing."),
 41000: ("T", "F\u00fcr einen offenen Kamin gilt die Mindestleistung nach %%.",
         "For an open fireplace the minimum output after %% applies."),
-41051: ("T", "Die L\u00e4ngen der drei Bereiche ergeben zusammen die L\u00e4nge des Schornsteins von %% einschlie\u00dflich des \u00dcberstands des Kopfes.",
-        "The lengths of the three zones add up to the chimney length of %% including the projection of the top."),
+41051: ("T", "Die L\u00e4ngen der drei Bereiche ergeben zusammen die L\u00e4nge des Schornsteins von %% ohne den "
+             "\u00dcberstand \u00fcber den Schachtkopf, der f\u00fcr sich gerechnet wird.",
+        "The lengths of the three zones add up to the chimney length of %% without the projection above the shaft "
+        "head, which is taken on its own."),
 41052: ("T", "Die L\u00e4ngen der drei Bereiche ergeben zusammen die L\u00e4nge des Schornsteins von %%.",
         "The lengths of the three zones add up to the chimney length of %%."),
 41055: ("T", "Die L\u00e4ngen der drei Bereiche ergeben zusammen die L\u00e4nge des Schornsteins ohne Verl\u00e4ngerung von %%. Die Verl\u00e4ngerung wird oben f\u00fcr sich aufgeteilt.",

@@ -88,10 +88,12 @@ M = {
 97301: ("T", "Eine Feuerst\u00e4tte f\u00fcr feste Brennstoffe braucht ru\u00dfbrandbest\u00e4ndige Produkte (G in der "
              "Kennzeichnung). W\u00e4hlen Sie auf der "
              "Produktseite unter \u201eTyp\u201c ein Produkt der Klasse G. Ein Produkt, dessen Klasse Sie selbst eingeben, "
-             "stellen Sie hier auf G, wenn es ru\u00dfbrandbest\u00e4ndig ist.",
+             "stellen Sie in seiner Zeile \u201eRu\u00dfbrandbest\u00e4ndigkeit\u201c auf G, wenn es "
+             "ru\u00dfbrandbest\u00e4ndig ist.",
         "A heat generator for solid fuel needs soot-fire resistant products (G in the designation). "
         "Choose a product of class G under 'Type' on the product page. For a "
-        "product whose class you enter yourself, set G here if it is soot-fire resistant."),
+        "product whose class you enter yourself, set G in its row 'Soot-fire resistance' if it is soot-fire "
+        "resistant."),
     # A burner fan's positive pressure that a product of class N keeps in
     # negative pressure: the check line and its explanation.
 97302: ("2", "Das Produkt ist nur f\u00fcr Unterdruck klassiert (Druckklasse N): Die Abgasanlage wird im Unterdruck berechnet, "

@@ -287,6 +287,12 @@ TEST_F(CalcSections, WarningsArePrintedOncePerMessage)
     EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
               "<<<1>>>\n<<<Bold>>>T2603\tPlace: Element. M700 12 %%\n<<<0_1>>>\n"
               "\tPlace: Element. M900 12 %%\n<<<0_1>>>\n<<<0>>>\n");
+    // The same warning of another element is printed too (a connecting
+    // piece and a chimney not soot-fire resistant), its explanation once.
+    CheckList = {line("200100", "700"), line("200200", "700", "Other")};
+    EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
+              "<<<1>>>\n<<<Bold>>>T2603\tPlace: Element. M700 12 %%\n<<<0_1>>>\n"
+              "\tPlace: Other\n<<<0_1>>>\n<<<0>>>\n");
     // A message that only repeats the check's own text is printed once.
     std::string message = f_MeldText(700);
     vx::replace_first(message, "%%", "12");
