@@ -220,7 +220,14 @@ void P_ActivateElement(TvxForm* form, TMV* element)
         P_HistorySetValue(form->PageNo, element->ValueRec);
         element->P_SetActive(true);
         if (!gPageSwitch.ShowingParent) (void)element->f_SetFocus();
-        f_CheckFieldRange(element);
+        // A value not given, which the row shows as an empty field, is no
+        // value outside the range: entering the row (a check line's jump
+        // lands on it) leaves it empty for the user to type, where the
+        // bound put in would stand unseen behind the jump's own message.
+        if (element->Kind == 'R' && element->f_ShowsNotGiven(element->Value))
+            element->P_SetDropWarn(false);
+        else
+            f_CheckFieldRange(element);
         P_ScrollToElement(form, element);
         P_ArmGrafSubFormMark();
     }

@@ -151,6 +151,8 @@ namespace flue_message {
 constexpr std::int64_t ProductDataLocked = 40062;  // "... are taken over and locked. ..."
 constexpr std::int64_t ProductDataOpen = 40063;    // "... are taken over and can be changed."
 constexpr std::int64_t ChooseTypeColumn = 41300;   // "Choose the column in which the manufacturer's types are ..."
+// the note of a dimension row's list where the product lists no sizes
+constexpr std::int64_t NoSizesToChoose = 98270;    // "No sizes are listed for this product ... type the dimension"
 } // namespace flue_message
 
 // A row whose input does not apply stays in place, greyed.
@@ -316,7 +318,7 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
     if (q.AlterXY.Code == 1) {
         P_QUpdateDerived(q, false);
         const std::int32_t lineY = y;
-        P_RowReal(form, y, x,
+        TMV* firstSide = P_RowReal(form, y, x,
                   {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX,
                    .InfoIds = {flue_help::FirstSide},
                    .OnCommit = a.OnCommit},
@@ -324,6 +326,7 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
                    .ListIds = a.ListIds, .OnExtra = a.RowMode < 0 ? NoCallback : button,
                    .ExtraHint = a.RowMode < 0 ? "" : hint, .ExtraGlyph = a.RowMode < 0 ? "" : glyph,
                    .FillRecs = a.Governed});
+        if (firstSide) firstSide->EmptyListNote = f_MeldText(flue_message::NoSizesToChoose);
         if (summary) {
             std::int32_t sy = lineY;
             const std::int32_t offset = UserCfg.HighlightFeld.Code < 0 ? 8 : 10;
@@ -336,11 +339,13 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         }
         if (sideCount == 2) {
             std::int32_t sy = beside != 0 ? lineY : y;
-            P_RowReal(form, sy, x + beside,
-                      {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
-                       .Value = &q.QY, .InfoIds = {flue_help::SecondSide}, .OnCommit = a.OnCommit},
-                      {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
-                       .ListIds = {flue_list::CatalogueSizes}});
+            TMV* secondSide = P_RowReal(
+                form, sy, x + beside,
+                {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
+                 .Value = &q.QY, .InfoIds = {flue_help::SecondSide}, .OnCommit = a.OnCommit},
+                {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
+                 .ListIds = {flue_list::CatalogueSizes}});
+            if (secondSide) secondSide->EmptyListNote = f_MeldText(flue_message::NoSizesToChoose);
             if (beside == 0) y = sy;
         }
     } else if (q.AlterXY.Code == 2) {

@@ -225,4 +225,35 @@ TEST_F(QtHelpWindow, F1SaysWhereTheFlatRoofIsSetAndWhatItChanges)
     }
 }
 
+// F1 on the site page's ambient-air row, which shows the two coefficients
+// as "SE auto, SH = 0.5": the help names both coefficients by their
+// captions, says what "auto" stands for and how the page where they are
+// entered is opened, in German and in English.
+TEST_F(QtHelpWindow, F1OnTheAmbientAirRowNamesItsCoefficientsAndWhereTheyAreEntered)
+{
+    vx::test::register_program_pages();
+    P_FillPageTable(true);
+    for (std::int32_t language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(vx::test::open_program_texts(language), 0);
+        P_GotoPage(page_id::Site);
+        process_messages();
+        TvxForm& f = *f_PageHostForm(page_id::Site);
+        TMV* r = nullptr;
+        for (int i = 1; i <= f.Rows.Used && !r; ++i)
+            if (f.Rows[i].RowVisible && f.Rows[i].InfoIds[1] == 3390) r = &f.Rows[i];
+        ASSERT_NE(r, nullptr) << "the ambient-air row of the site page";
+        r->P_EnterRow();
+        process_messages();
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        ASSERT_TRUE(help().Visible());
+        const std::string text = shown_text();
+        expect_real_text(text);
+        for (const std::string& named : {f_Text1(st[2247]), f_Text1(st[1405]), std::string("auto"), std::string("F2")})
+            EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        process_messages();
+    }
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 // What the pages do not offer (no such page, row or entry) is noted in
 // Faults, so that a journey names the step a user could not take.
 #include "calc/calc_service.h"
+#include "calc/run/compute_all.h"
 #include "calc/run/run_reasons.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"

@@ -192,7 +192,12 @@ std::string f_SectionFlowText(int a, int b, bool withJacket)
 {
     if (!valid_product(a) || (b != 1 && b != 2)) return {};
     const int d = category_digit(a, b == 1 ? 0 : 3);
-    std::string r = d >= 6 && d <= 8 ? text1(164) : text1(163);
+    // The section that carries the flue gas is its path whatever the
+    // category's digit says: a chimney that is only a shaft (single-wall,
+    // three-wall, an existing shaft) carries it in its second section,
+    // whose digit names the air path of a shaft around an inner pipe.
+    const bool air = d >= 6 && d <= 8 && b != f_AKManFlueSection(a);
+    std::string r = air ? text1(164) : text1(163);
     if (withJacket && EDaten.AKManE[a].MArt[b].Code == 1) r += " " + text1(2162);
     return r;
 }

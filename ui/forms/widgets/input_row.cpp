@@ -241,10 +241,15 @@ void TMV::P_SetNameCaption(const std::string& text)
     NameLabel.SetCaption(f_StripMarkup(shown));
 }
 
+bool TMV::f_ShowsNotGiven(double x) const
+{
+    return f_IsUndefined(x) || (ZeroNotGiven != 0 && f_NumberNotGiven(x, Quantity));
+}
+
 std::string TMV::f_NumberText(double x) const
 {
     // A value not given shows an empty field, not the "?" of a number text.
-    if (f_IsUndefined(x) || (ZeroNotGiven != 0 && f_NumberNotGiven(x, Quantity))) return {};
+    if (f_ShowsNotGiven(x)) return {};
     return f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, x));
 }
 

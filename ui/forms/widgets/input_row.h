@@ -112,6 +112,8 @@ public:
     void P_SetNameCaption(const std::string& text);
     // The text a number row shows for the value x of its record.
     std::string f_NumberText(double x) const;
+    // Whether the row shows the value x as not given (an empty field).
+    bool f_ShowsNotGiven(double x) const;
     // The name label's text.
     std::string f_EditText() const;
     // Commits the active row of the current page, then makes this row the
