@@ -12,6 +12,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
+#include "texts/info/info_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -43,6 +44,8 @@ constexpr std::int64_t kMeldEfficiencyDefault = 98564;
 constexpr std::int32_t kHelpSizingWindow = 6060;
 constexpr std::int32_t kHelpOverviewRow = 2810;
 constexpr std::int32_t kHelpMasonryFuelWindow = 17600;
+// Text 1002: the caption of the masonry heater's heat output.
+constexpr int kTextMasonryHeatOutput = 1002;
 
 class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -59,6 +62,19 @@ protected:
         ProgramRootTest::TearDown();
     }
     static TWerzE& boiler() { return EDaten.WerzE[f_WerzSetOfLetter(1)]; }
+    // The help block of the topic in the run's language as F1 finds it in
+    // the help file: empty when the topic has none of its own.
+    std::string help_block(std::int32_t topic) const
+    {
+        std::string help;
+        if (!vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF"
+                                                                                      : "/data/info/vbx_INF_ENG.RTF"),
+                                      help))
+            return {};
+        const auto at = help.find("##" + std::to_string(topic) + "\r\n");
+        if (at == std::string::npos) return {};
+        return help.substr(at, help.find("##", at + 2) - at);
+    }
     // A hand-entered appliance: the category chosen on the data page, its
     // output typed on the flue-gas page.
     void own_appliance(std::int32_t category, const std::string& output)
@@ -120,13 +136,8 @@ TEST_P(HeaterPageWays, TypingIntoAWindowRowNamesThePageWhereTheValueIsEntered)
     sizing->P_CharHook(blank);
     EXPECT_FALSE(MeldRec.pending);
 
-    std::string help;
-    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
-                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
-                                         help));
-    const auto at = help.find("##" + std::to_string(kHelpSizingWindow) + "\r\n");
-    ASSERT_NE(at, std::string::npos);
-    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    const std::string block = help_block(kHelpSizingWindow);
+    ASSERT_FALSE(block.empty());
     EXPECT_NE(block.find(GetParam() == 1 ? "Schaltfl\\'e4che neben dem Feld" : "button beside the field"),
               std::string::npos) << block;
 }
@@ -219,13 +230,8 @@ TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
     f_NavigateKey(set, kKeyF1 + 6, 0, 0);
     EXPECT_EQ(f_CurrentPageNo(), page_id::AssignmentButtons);
 
-    std::string help;
-    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
-                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
-                                         help));
-    const auto at = help.find("##" + std::to_string(kHelpOverviewRow) + "\r\n");
-    ASSERT_NE(at, std::string::npos) << "the overview row has its own help";
-    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    const std::string block = help_block(kHelpOverviewRow);
+    ASSERT_FALSE(block.empty()) << "the overview row has its own help";
     EXPECT_NE(block.find("F7"), std::string::npos) << block;
 }
 
@@ -300,6 +306,34 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
     EXPECT_EQ(fuel->Text.find("0 kW"), std::string::npos) << fuel->Text;
     EXPECT_NE(fuel->Text.rfind(" /", 0), 0u) << fuel->Text;
     EXPECT_FALSE(fuel->Text.empty());
+}
+
+// A masonry heater's data page has no row for its output: its windows show
+// what the masonry-heater pages hold. F1 on each window says where its value
+// is entered (its own help, or the generic one naming the page it opens);
+// the first names the heat output of the masonry heater, which a new user
+// looked for and found only "This field shows a value".
+TEST_P(HeaterPageWays, MasonryHeaterWindowsSayWhereTheirValuesAreEntered)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 91);
+    j.open(page_id::MasonryHeaterFuel, 1);
+    j.type(page_id::MasonryHeaterFuel, &boiler().GO.QN, "8");
+    TvxForm* f = j.open(page_id::Heater, 1);
+    ASSERT_NE(f, nullptr) << j.faults_text();
+    int windows = 0;
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible || r.Kind != 'F') continue;
+        ++windows;
+        EXPECT_TRUE(!help_block(r.InfoIds[1]).empty() || r.LinkedPage != 0)
+            << r.Caption << " (" << r.InfoIds[1] << "): F1 says only that it shows a value";
+    }
+    EXPECT_GE(windows, 5) << j.shown_rows(page_id::Heater);
+    const std::string output = f_Text(st[kTextMasonryHeatOutput]).substr(1);
+    EXPECT_NE(help_block(kHelpMasonryFuelWindow).find(vx::rtf_value(output)), std::string::npos)
+        << help_block(kHelpMasonryFuelWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeaterPageWays, ::testing::Values(1, 2),

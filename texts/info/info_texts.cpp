@@ -41,6 +41,9 @@ std::int32_t trailing_number(const std::string& ref)
     return std::stoi(digits);
 }
 
+// The generic help of a window row whose page is known.
+constexpr std::int32_t kWindowRowWithPage = 121;
+
 std::int32_t generic_block(const vx::TInfoElement* e)
 {
     if (e == nullptr) return 199;
@@ -57,7 +60,9 @@ std::int32_t generic_block(const vx::TInfoElement* e)
     case 'D': return 113;
     case 'S': return 114;
     case 'C': return 115;
-    case 'F': return 116;
+    // A window row that opens a page names that page: the value is entered
+    // there, and F1 on the row is often all a user has to find it.
+    case 'F': return e->LinkedPageCaption.empty() ? 116 : kWindowRowWithPage;
     case 'E': return 117;
     case 'B': return 118;
     case 'M': return 119;
