@@ -257,7 +257,7 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
         {"wood stove: flue-gas temperature", 57, [](TWerzE& w) -> TZahl& { return w.TW[2]; }, true},
         {"open fireplace: width of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKBoA; }, true},
         {"open fireplace: height of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKOeH; }, true},
-        {"open fireplace: CO2", 80, [](TWerzE& w) -> TZahl& { return w.Co2W[2]; }, true},
+        {"open fireplace: the program's CO2 of 1 %", 80, [](TWerzE& w) -> TZahl& { return w.Co2W[2]; }, false},
         {"open fireplace: mass flow", 80, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, true},
         {"open fireplace: combustion air", 80, [](TWerzE& w) -> TZahl& { return w.VbrLuft[2]; }, true},
         {"open fireplace: draught of 0 Pa", 80, [](TWerzE& w) -> TZahl& { return w.PWX[2]; }, false},
@@ -306,6 +306,41 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
     EXPECT_EQ(fuel->Text.find("0 kW"), std::string::npos) << fuel->Text;
     EXPECT_NE(fuel->Text.rfind(" /", 0), 0u) << fuel->Text;
     EXPECT_FALSE(fuel->Text.empty());
+}
+
+// An open fireplace is sized by its opening: after the opening typed, Tab
+// passes the CO2 and the mass flow, which the program derives, without
+// typing; nothing is said and nothing changes (the empty CO2 was taken as
+// 0 % and raised to 0.3 % with an error, the mass flow was not derived).
+TEST_P(HeaterPageWays, TabThroughAnOpenFireplaceChangesNothing)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 80);
+    j.open(page_id::HeaterData, 1);
+    TWerzE& w = boiler();
+    j.type(page_id::HeaterData, &w.OKBoA, "80");
+    j.type(page_id::HeaterData, &w.OKOeH, "60");
+    for (TZahl* passed : {&w.Co2W[2], &w.mW[2], &w.VbrLuft[2], &w.TW[2]}) {
+        TMV* r = j.row(page_id::HeaterData, passed);
+        ASSERT_NE(r, nullptr) << j.shown_rows(page_id::HeaterData);
+        const double before = passed->Value;
+        const std::string shown = r->Text;
+        MeldRec = TMeldRec{};
+        P_ActivateElement(CurrentForm, r);
+        P_CommitActiveElement(true);
+        EXPECT_FALSE(MeldRec.pending) << r->Caption << ": " << MeldRec.text;
+        EXPECT_EQ(passed->Value, before) << r->Caption << " was \"" << shown << "\"";
+    }
+    // Back on the page, the program's values for the opening show.
+    j.open(page_id::Heater, 1);
+    j.open(page_id::HeaterData, 1);
+    EXPECT_NEAR(w.Co2W[2].Value, 0.01, 1e-12);
+    EXPECT_NEAR(w.TW[2].Value, 353.0, 1e-9);
+    EXPECT_GT(w.mW[2].Value, 0.0);
+    TMV* mw = j.row(page_id::HeaterData, &w.mW[2]);
+    ASSERT_NE(mw, nullptr);
+    EXPECT_FALSE(mw->Text.empty());
 }
 
 // A masonry heater's data page has no row for its output: its windows show
