@@ -15,6 +15,14 @@ DEU = {
     121: r("**%%1: %%2**\n"
            "Das Feld zeigt, was auf der Seite „%%4“ eingetragen ist. Die Schaltfläche neben dem Feld oder F2 "
            "öffnet diese Seite; dort geben Sie die Werte ein."),
+    122: r("**%%1: %%2**\n"
+           "Die Schaltfläche neben dem Feld schaltet zwischen den beiden Möglichkeiten um; "
+           "der Text daneben nennt die, die gilt."),
+    4022: r("**Verfahren für Einzelbelegung**\n"
+            "Wie eine Abgasanlage mit nur einer Feuerstätte berechnet wird: nach der Norm für einfach belegte "
+            "Anlagen (DIN EN 13384-1) oder nach dem Verfahren für mehrfach belegte Anlagen (DIN EN 13384-2). "
+            "Der Text neben der Schaltfläche nennt das Verfahren, das gilt; ein Klick auf die Schaltfläche "
+            "wechselt es. Ein offener Kamin allein wird nach DIN EN 13384-2 berechnet."),
     17600: r("**Grundofen: Leistung und Bauart**\n"
              "Das Feld zeigt die Wärmeleistung des Grundofens und seine Bauart. Eintippen können Sie hier nichts: "
              "Die Schaltfläche neben dem Feld oder F2 öffnet die Seite, auf der Sie die Wärmeleistung des "
@@ -51,6 +59,14 @@ ENG = {
     121: r("**%%1: %%2**\n"
            "The field shows what is entered on the page \"%%4\". The button beside the field or F2 opens that "
            "page; the values are entered there."),
+    122: r("**%%1: %%2**\n"
+           "The button beside the field switches between the two choices; the text beside "
+           "it names the one that applies."),
+    4022: r("**Method for single occupancy**\n"
+            "How a flue-gas system with one heat generator only is calculated: by the standard for single "
+            "occupancy (DIN EN 13384-1) or by the method for multiple occupancy (DIN EN 13384-2). The text beside "
+            "the button names the method that applies; a click on the button changes it. An open "
+            "fireplace alone is calculated by DIN EN 13384-2."),
     17600: r("**Masonry heater: output and construction**\n"
              "The field shows the heat output of the masonry heater and its construction. Nothing can be typed "
              "here: the button beside the field or F2 opens the page where you enter the heat output of the "
