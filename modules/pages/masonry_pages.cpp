@@ -23,6 +23,7 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
@@ -81,6 +82,11 @@ constexpr int SpecificHeatOutput = 2276;         // Specific heat output
 constexpr int CombustionAirSupply = 2492;        // Combustion-air supply
 constexpr int Efficiency = 2671;                 // Efficiency
 } // namespace masonry_text
+
+// Captions of the pages that the text table has no entry for.
+namespace masonry_message {
+constexpr std::int64_t Grate = 98170; // Grate
+} // namespace masonry_message
 
 // The help topics (F1) of the rows.
 namespace masonry_help {
@@ -430,7 +436,7 @@ static std::int32_t P_TrolGrateAndDoorRows(TvxForm& form, std::int32_t& y, std::
     // The grate and the glass door change the limits and the checks: their
     // switches clear the results like every other input.
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {masonry_help::Grate},
+               {.Layout = "N.C", .Caption = f_MeldText(masonry_message::Grate), .Value = &g.Rost, .InfoIds = {masonry_help::Grate},
                 .OnCommit = P_TrolClearResults});
     if (g.Rost.Code == 2) {
         P_QuarterRow(y);

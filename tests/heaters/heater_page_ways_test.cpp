@@ -366,6 +366,12 @@ TEST_P(HeaterPageWays, MasonryHeaterWindowsSayWhereTheirValuesAreEntered)
             << r.Caption << " (" << r.InfoIds[1] << "): F1 says only that it shows a value";
     }
     EXPECT_GE(windows, 5) << j.shown_rows(page_id::Heater);
+    // The fire chamber's grate is captioned in the user's language (the
+    // English page read "Rost").
+    j.open(page_id::MasonryHeaterFireChamber, 1);
+    TMV* grate = j.row(page_id::MasonryHeaterFireChamber, &boiler().GO.Rost);
+    ASSERT_NE(grate, nullptr) << j.shown_rows(page_id::MasonryHeaterFireChamber);
+    EXPECT_EQ(grate->Caption, GetParam() == 1 ? "Rost" : "Grate");
     const std::string output = f_Text(st[kTextMasonryHeatOutput]).substr(1);
     EXPECT_NE(help_block(kHelpMasonryFuelWindow).find(vx::rtf_value(output)), std::string::npos)
         << help_block(kHelpMasonryFuelWindow);
