@@ -353,8 +353,22 @@ TEST_P(HeaterPageWays, MasonryHeaterWindowsSayWhereTheirValuesAreEntered)
     PageJourney& j = *journey;
     j.open(page_id::Heater, 1);
     j.pick(j.row_by_id(page_id::Heater, 6010), 91);
-    j.open(page_id::MasonryHeaterFuel, 1);
+    // Before an output is given, the masonry heater's first page shows its
+    // output, surface, heat input and fuel empty and names no least surface
+    // (it showed "0 kW", "0 kg" and "At least 0 m²").
+    TvxForm* fuelPage = j.open(page_id::MasonryHeaterFuel, 1);
+    ASSERT_NE(fuelPage, nullptr) << j.faults_text();
+    TWerzE& w = boiler();
+    for (TZahl* z : {&w.GO.QN, &w.GO.AktiveOberflaeche, &w.QN[2], &w.QF[2], &w.GO.Brennstoffmenge,
+                     &w.GO.Brennstoffdurchsatz}) {
+        TMV* r = j.row(page_id::MasonryHeaterFuel, z);
+        ASSERT_NE(r, nullptr) << j.shown_rows(page_id::MasonryHeaterFuel);
+        EXPECT_EQ(r->Text, "") << r->Caption;
+    }
+    for (int i = 1; i <= fuelPage->Labels.Used; ++i)
+        EXPECT_EQ(fuelPage->Labels[i].Caption().find(" 0 m"), std::string::npos) << fuelPage->Labels[i].Caption();
     j.type(page_id::MasonryHeaterFuel, &boiler().GO.QN, "8");
+    EXPECT_NE(j.row(page_id::MasonryHeaterFuel, &w.GO.Brennstoffmenge)->Text, "");
     TvxForm* f = j.open(page_id::Heater, 1);
     ASSERT_NE(f, nullptr) << j.faults_text();
     int windows = 0;
