@@ -317,7 +317,11 @@ TEST_P(HeaterPageWays, TabThroughAnOpenFireplaceChangesNothing)
     PageJourney& j = *journey;
     j.open(page_id::Heater, 1);
     j.pick(j.row_by_id(page_id::Heater, 6010), 80);
-    j.open(page_id::HeaterData, 1);
+    TvxForm* page = j.open(page_id::HeaterData, 1);
+    ASSERT_NE(page, nullptr) << j.faults_text();
+    // No cross-section of an opening not yet given (it read "0 cm²").
+    for (int i = 1; i <= page->Labels.Used; ++i)
+        EXPECT_EQ(page->Labels[i].Caption().find(" 0 cm"), std::string::npos) << page->Labels[i].Caption();
     TWerzE& w = boiler();
     j.type(page_id::HeaterData, &w.OKBoA, "80");
     j.type(page_id::HeaterData, &w.OKOeH, "60");
