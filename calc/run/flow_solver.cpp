@@ -1297,29 +1297,56 @@ bool within_shared_reach(const Problem& p, const Vec& x0, int i)
     return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
 }
 
+// The firing heat generators of i's strand, beside i and its partner j,
+// that flow in x0 below kPartnerShare of their nominal flow: where three or
+// more of one strand share a small draught, the balance in which the one at
+// rest flows can have all of them at small flows.
+std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, int j)
+{
+    std::array<bool, kMax> group{};
+    const Unknowns& u = p.u;
+    const int strand = f_StrandOfWerz(u.h[i]);
+    if (strand <= 0) return group;
+    for (int k = 0; k < u.n; ++k)
+        group[k] = k != i && k != j && x0[k] > 0.0 && x0[k] < kPartnerShare * u.mW[k] &&
+                   f_WerzActiveInCase(p.c, u.h[k]) && f_StrandOfWerz(u.h[k]) == strand;
+    return group;
+}
+
 // Two firing heat generators that share the draught of one strand can have
 // two kinds of balance: one takes the strand's spare draught and the other
 // rests, or both flow, the one at rest before now taking most of it and the
 // other little. A start with only the one at rest lifted falls back to the
 // first kind (at its flow the other still takes the draught and pushes it
 // back): both are moved together, the flow of the one that flows split
-// between them. Only where no balance found so far lets every firing heat
-// generator flow.
-void try_shared_draught(const Problem& p, const Vec& x0, const Lift& lift, BalanceChoice& ch)
+// between them. Where further firing heat generators of the strand flow
+// little as well, they give way together too: each keeps the partner's part
+// of its own flow (those starts share one Jacobian). The firing ones at rest
+// in x0 are moved; only while no balance found so far lets every firing
+// heat generator flow.
+void try_shared_draught(const Problem& p, const Vec& x0, BalanceChoice& ch)
 {
     const Unknowns& u = p.u;
     for (int i = 0, tried = 0; i < u.n && tried < kMostSingleLifts; ++i) {
-        if (!lift.firing[i] || !(ch.rank >= kBlockedDistance)) continue;
+        if (x0[i] != 0.0 || !f_WerzActiveInCase(p.c, u.h[i]) || !(ch.rank >= kBlockedDistance)) continue;
         const int j = draught_partner(p, x0, i);
         if (j < 0 || !within_shared_reach(p, x0, i)) continue;
         ++tried;
         const double z = x0[j] / u.mW[j];
-        for (const SharedSplit& split : kSharedDraughtSplits) {
-            if (!(ch.rank >= kBlockedDistance)) break;
-            Vec x = x0;
-            x[i] = split.rest * z * u.mW[i];
-            x[j] = split.partner * z * u.mW[j];
-            try_start(p, x, true, ch);
+        const std::array<bool, kMax> group = strand_partners(p, x0, i, j);
+        const bool grouped = std::find(group.begin(), group.begin() + u.n, true) != group.begin() + u.n;
+        SharedJacobian jacobian;
+        for (const bool together : {false, true}) {
+            if (together && !grouped) break;
+            for (const SharedSplit& split : kSharedDraughtSplits) {
+                if (!(ch.rank >= kBlockedDistance)) return;
+                Vec x = x0;
+                x[i] = split.rest * z * u.mW[i];
+                x[j] = split.partner * z * u.mW[j];
+                for (int k = 0; together && k < u.n; ++k)
+                    if (group[k]) x[k] = split.partner * x0[k];
+                try_start(p, x, true, ch, together ? &jacobian : nullptr);
+            }
         }
     }
 }
@@ -1518,7 +1545,19 @@ bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
             if (startsTried) break;
             if (start_flows(c, u, from, x)) try_start(p, x, true, ch);
         }
-        try_shared_draught(p, x0, lift, ch);
+        try_shared_draught(p, x0, ch);
+        // The best balance the starts found can rest other firing heat
+        // generators than the case's (of two at rest in one strand, one now
+        // flows): its rests share their strand's draught from there.
+        if (ch.found && ch.rank >= kBlockedDistance) {
+            bool other = false;
+            for (int i = 0; i < u.n; ++i)
+                other = other || (f_WerzActiveInCase(c, u.h[i]) && (ch.x[i] == 0.0) != (x0[i] == 0.0));
+            if (other) {
+                const Vec best = ch.x;
+                try_shared_draught(p, best, ch);
+            }
+        }
     }
     // Still no balance in which every firing heat generator flows: along the
     // flow of each firing one at rest, in the case's balance and then in the

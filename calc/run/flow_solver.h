@@ -175,8 +175,12 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // generator flow, with each firing one at rest moved together with the firing
 // one of its strand that flows least (below half its nominal flow; two that
 // share a strand's draught can both flow, the one at rest before taking most
-// of it), where the chimney pushes the one at rest back by no more than 3 Pa
-// at its probe flow, and, still without such a balance, along the flow of
+// of it), and then with the strand's other firing ones below half their
+// nominal flow giving way too, where the chimney pushes the one at rest back
+// by no more than 3 Pa at its probe flow; the same from the best balance the
+// starts found where it rests other firing heat generators than the case's
+// (of two at rest in one strand, one flows there), and, still without such
+// a balance, along the flow of
 // each firing one at rest (in the case's balance, then in the best found),
 // the others solved at each of its flows, where the chimney pushes it back by
 // no more than 1 Pa at 5-10 % of its nominal flow with every other flow held.

@@ -181,13 +181,10 @@ TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
 // that fires rests or its case is not computed, its flow held from 0.05 to
 // 3 nominal flows with the others balanced never closes its balance: it
 // cannot discharge its flue gas. At 5 x 5 D 0.291 m x1.00, with all at
-// nominal load, boiler 25 rests between two diameters at which it flows:
-// in the balance that lets it flow its partner in the strand, boiler 24,
-// trickles (0.046 of its nominal flow at 0.291 m, below the standstill
-// share from between 0.2903 and 0.2905 m on), and the balance in which
-// both flow begins only at 0.2915 m (held at its best flow, boiler 25
-// falls 0.088 Pa short at 0.291 m, 0.052 Pa at 0.2914 m): a rest by the
-// physics and the standstill rule, not by the run's path.
+// nominal load, every boiler flows (boiler 24 at about 0.06 and 25 at about
+// 0.26 of their nominal flows, TwoBoilersSharingAStrandsDraughtBothFlow);
+// the member holds the run to the judge where two boilers of one strand
+// flow little.
 TEST_F(BalanceCondition, StressedMembersBalanceOrCannotDischarge)
 {
     const FamilyMember members[] = {{4, 6, 0.265, false, false, 1.16},
@@ -944,10 +941,17 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 // flow falls back to the first (the other still takes the draught), and so
 // does its own flow held with the others balanced. The run moves the two
 // together and takes the balance in which both flow; the one with the
-// first at rest exists beside it and ranks behind. In the last two members
-// the flowing balance is found with the partner a little below the
+// first at rest exists beside it and ranks behind. In the third and fourth
+// members the flowing balance is found with the partner a little below the
 // standstill share (4.8 %), where it also closes within the tolerance at
-// that share, and is taken so.
+// that share, and is taken so. In the fifth three boilers of the strand
+// share its draught: in the balance with boiler 23 at rest, 22 and 24 each
+// take about a quarter of their nominal flow; in the one in which all three
+// flow each takes a little (about 0.09, 0.19 and 0.09), which a start with
+// only 22 giving way misses: 24 gives way as well. In the last both boilers
+// 24 and 25 rest in the case's first balance; the starts find one with 24
+// flowing and 25 at rest, and the balance in which both flow (24 about
+// 0.06, 25 about 0.26) lies within reach of that one only.
 TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
 {
     struct Member {
@@ -959,6 +963,8 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         {{5, 5, 0.290, false, false, 1.00}, 25, 24},
         {{4, 6, 0.266, false, false, 1.02}, 23, 22},
         {{5, 5, 0.293, false, false, 1.00}, 25, 24},
+        {{4, 6, 0.264, false, false, 1.14}, 23, 22},
+        {{5, 5, 0.291, false, false, 1.00}, 25, 24},
     };
     const int c = 1; // every boiler fires at its nominal load
     for (const Member& t : members) {
