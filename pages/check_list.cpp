@@ -284,6 +284,12 @@ bool f_CheckFieldRange(TMV* row)
         return true;
     }
     if (f_IsUndefined(row->Value)) return true;
+    // A field whose zero means "not given" (it shows empty) holds no value
+    // yet: there is no bound to keep, and passing through it puts none in.
+    if (row->ZeroNotGiven != 0 && f_NumberNotGiven(row->Value, row->Quantity)) {
+        row->P_SetDropWarn(false);
+        return true;
+    }
     bool ok = true;
     TZahl& z = *row->ValueRec.zahl();
     // The message names the value typed, both bounds and the value put in

@@ -1,4 +1,5 @@
 #include "heaters/pages/heater_callbacks.h"
+#include "core/numbers/numeric.h"
 #include "core/units/units.h"
 
 #include "calc/heaters/heater_completion.h"
@@ -252,6 +253,9 @@ void P_WerzResultsInvalid()
     P_ClearResultFlags(0);
 }
 
+// The state bits of a value the program works out and keeps locked.
+constexpr std::int32_t kDerivedAndLocked = 3;
+
 void P_WerzCategoryChosen()
 {
     TWerzE& w = werz();
@@ -274,6 +278,11 @@ void P_WerzCategoryChosen()
         w.MitGeblaese.Code = one_of(c, {10, 20, 60, 65, 70, 71, 75, 100, 57, 58, 59}) ? 2 : 1;
         w.PWGeregelt.Code = 1;
         clear_marks_and_emissions(w);
+        // An open fireplace is sized by its opening: its CO2, flue-gas mass
+        // flow and temperature are the program's, worked out from the opening
+        // and locked (F4 releases one to type the maker's figure).
+        if (c == 80)
+            for (TZahl* z : {&w.Co2W[2], &w.mW[2], &w.TW[2]}) P_SetBits(z->State, kDerivedAndLocked);
         P_InitPagesAndMenus(false);
         P_BuildWorkflow(page_id::Heater);
     }

@@ -737,8 +737,9 @@ void P_WerzOpenFireplacePage(TvxForm& form)
                                      e.OKOeH.Value));
     std::string areaText = f_Text1(st[opening_text::OpeningCrossSection]);
     vx::replace_all(areaText, "%%", f_FmtValueUnit(2, 2, area));
+    // The area follows from the opening: none is named before it is given.
     std::int32_t areaY = rowA;
-    P_LabelRight(&form, areaY, 27, areaText);
+    if (f_RealGT(area, 0.0)) P_LabelRight(&form, areaY, 27, areaText);
     y = 11 * f_LineHeight();
     P_WerzCombustionRows(&form, y, column, "N.R.E", w, 2, 2, false);
 }

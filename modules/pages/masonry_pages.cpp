@@ -23,11 +23,13 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -81,6 +83,11 @@ constexpr int SpecificHeatOutput = 2276;         // Specific heat output
 constexpr int CombustionAirSupply = 2492;        // Combustion-air supply
 constexpr int Efficiency = 2671;                 // Efficiency
 } // namespace masonry_text
+
+// Captions of the pages that the text table has no entry for.
+namespace masonry_message {
+constexpr std::int64_t Grate = 98170; // Grate
+} // namespace masonry_message
 
 // The help topics (F1) of the rows.
 namespace masonry_help {
@@ -165,6 +172,15 @@ TMV* number_row(TvxForm& form, std::int32_t& y, std::int32_t col, const TNumberR
                       .ListIds = {r.List != 0 ? r.List : r.Topic}});
 }
 
+// A row whose zero is no real value (the output, the surface, the fuel
+// before an output is given) shows empty while it holds none, not "0".
+void shows_empty_until_given(TMV* row)
+{
+    if (!row) return;
+    row->ZeroNotGiven = 1;
+    row->P_BindValue(row->ValueRec);
+}
+
 std::string caption_with(int text, const char* symbol) { return f_Text1(st[text]) + " " + symbol; }
 
 // ---- page 75 ----------------------------------------------------------------------------
@@ -221,18 +237,18 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     auto half = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 0.5 * v; };
     auto half3 = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 1.5 * v; };
     P_HalfRow(y);
-    number_row(form, y, c,
+    shows_empty_until_given(number_row(form, y, c,
                {st[masonry_text::FuelQuantity], g.Brennstoffmenge, half(m, 0), half3(m, 100),
                 vx::TRange::MasonryFuelMass, masonry_help::FuelQuantity, masonry_list::NoList, P_TrolClearResults,
-                P_TrolFillMass});
+                P_TrolFillMass}));
     number_row(form, y, c,
                {st[masonry_text::BurningTime], g.Abbranddauer, half(t, 0), half3(t, 24), vx::TRange::MasonryBurnTime,
                 masonry_help::BurningTime, masonry_list::NoList, P_TrolClearResults,
                 P_TrolFillBurnTime});
-    number_row(form, y, c,
+    shows_empty_until_given(number_row(form, y, c,
                {st[masonry_text::FuelThroughput], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24),
                 vx::TRange::MasonryThroughput, masonry_help::FuelThroughput, masonry_list::NoList, P_TrolClearResults,
-                P_TrolFillThroughput});
+                P_TrolFillThroughput}));
 }
 
 } // namespace
@@ -373,9 +389,10 @@ void PA_TrolFuel(TvxForm& form)
     std::int32_t y = 12;
     P_TrolInputPageTop(form, y, c, masonry_text::Fuel, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
 
-    number_row(form, y, c,
-               {st[masonry_text::HeatOutputOfMasonryHeater], g.QN, 0, 20, vx::TRange::MasonryOutput,
-                masonry_help::HeatOutput, masonry_list::HeatOutputs, P_TrolRecompute});
+    shows_empty_until_given(
+        number_row(form, y, c,
+                   {st[masonry_text::HeatOutputOfMasonryHeater], g.QN, 0, 20, vx::TRange::MasonryOutput,
+                    masonry_help::HeatOutput, masonry_list::HeatOutputs, P_TrolRecompute}));
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[masonry_text::Product], .Value = &g.Bauart,
@@ -394,26 +411,30 @@ void PA_TrolFuel(TvxForm& form)
                 .OnCommit = P_TrolClearResults, .Visible = f_RealGT(h.AbstandZuVerkleidung.Value, 0.0)});
     P_QuarterRow(y);
     const std::int32_t surfaceY = y;
-    number_row(form, y, c,
-               {st[masonry_text::ActiveSurface], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0),
-                f_TrolBound(r.AktOberflMax, 1000),
-                vx::TRange::MasonrySurface, masonry_help::ActiveSurface,
-                masonry_list::ActiveSurfaces});
+    shows_empty_until_given(number_row(form, y, c,
+                                       {st[masonry_text::ActiveSurface], g.AktiveOberflaeche,
+                                        f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000),
+                                        vx::TRange::MasonrySurface, masonry_help::ActiveSurface,
+                                        masonry_list::ActiveSurfaces}));
+    // The least surface follows from the output: none is named before it.
     std::int32_t besideY = surfaceY;
-    P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
-                    f_Text1(st[masonry_text::AtLeast]) + " " +
-                        f_FmtValueUnit(quantity_of(g.AktiveOberflaeche, vx::qArea), g.AktiveOberflaeche.Unit,
-                                       f_RoundDecimals(2, r.AktOberflMin)));
+    if (f_RealGT(r.AktOberflMin, 0.0))
+        P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
+                        f_Text1(st[masonry_text::AtLeast]) + " " +
+                            f_FmtValueUnit(quantity_of(g.AktiveOberflaeche, vx::qArea), g.AktiveOberflaeche.Unit,
+                                           f_RoundDecimals(2, r.AktOberflMin)));
     P_SeparatorRow(&form, y, c);
-    number_row(form, y, c,
-               {st[masonry_text::NominalOutputOfFireplace], e.QN[2], 0, 20, vx::TRange::MasonryOutput,
-                masonry_help::HeatOutput, masonry_list::HeatOutputs});
+    shows_empty_until_given(number_row(form, y, c,
+                                       {st[masonry_text::NominalOutputOfFireplace], e.QN[2], 0, 20,
+                                        vx::TRange::MasonryOutput, masonry_help::HeatOutput,
+                                        masonry_list::HeatOutputs}));
     number_row(form, y, c,
                {st[masonry_text::Efficiency], e.Eta[2], 0.6, 0.8, vx::TRange::MasonryEfficiency,
                 masonry_help::Efficiency, masonry_list::Efficiencies});
-    number_row(form, y, c,
-               {st[masonry_text::NominalHeatInput], e.QF[2], 0, 28, vx::TRange::MasonryOutput,
-                masonry_help::NominalHeatInput, masonry_list::HeatOutputs});
+    shows_empty_until_given(number_row(form, y, c,
+                                       {st[masonry_text::NominalHeatInput], e.QF[2], 0, 28,
+                                        vx::TRange::MasonryOutput, masonry_help::NominalHeatInput,
+                                        masonry_list::HeatOutputs}));
     if (f_TrolGOAActive()) fuel_value_rows(form, y, w);
 }
 
@@ -430,7 +451,7 @@ static std::int32_t P_TrolGrateAndDoorRows(TvxForm& form, std::int32_t& y, std::
     // The grate and the glass door change the limits and the checks: their
     // switches clear the results like every other input.
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {masonry_help::Grate},
+               {.Layout = "N.C", .Caption = f_MeldText(masonry_message::Grate), .Value = &g.Rost, .InfoIds = {masonry_help::Grate},
                 .OnCommit = P_TrolClearResults});
     if (g.Rost.Code == 2) {
         P_QuarterRow(y);

@@ -12,6 +12,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
+#include "texts/info/info_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -43,6 +44,8 @@ constexpr std::int64_t kMeldEfficiencyDefault = 98564;
 constexpr std::int32_t kHelpSizingWindow = 6060;
 constexpr std::int32_t kHelpOverviewRow = 2810;
 constexpr std::int32_t kHelpMasonryFuelWindow = 17600;
+// Text 1002: the caption of the masonry heater's heat output.
+constexpr int kTextMasonryHeatOutput = 1002;
 
 class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -59,6 +62,19 @@ protected:
         ProgramRootTest::TearDown();
     }
     static TWerzE& boiler() { return EDaten.WerzE[f_WerzSetOfLetter(1)]; }
+    // The help block of the topic in the run's language as F1 finds it in
+    // the help file: empty when the topic has none of its own.
+    std::string help_block(std::int32_t topic) const
+    {
+        std::string help;
+        if (!vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) + (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF"
+                                                                                      : "/data/info/vbx_INF_ENG.RTF"),
+                                      help))
+            return {};
+        const auto at = help.find("##" + std::to_string(topic) + "\r\n");
+        if (at == std::string::npos) return {};
+        return help.substr(at, help.find("##", at + 2) - at);
+    }
     // A hand-entered appliance: the category chosen on the data page, its
     // output typed on the flue-gas page.
     void own_appliance(std::int32_t category, const std::string& output)
@@ -120,13 +136,8 @@ TEST_P(HeaterPageWays, TypingIntoAWindowRowNamesThePageWhereTheValueIsEntered)
     sizing->P_CharHook(blank);
     EXPECT_FALSE(MeldRec.pending);
 
-    std::string help;
-    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
-                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
-                                         help));
-    const auto at = help.find("##" + std::to_string(kHelpSizingWindow) + "\r\n");
-    ASSERT_NE(at, std::string::npos);
-    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    const std::string block = help_block(kHelpSizingWindow);
+    ASSERT_FALSE(block.empty());
     EXPECT_NE(block.find(GetParam() == 1 ? "Schaltfl\\'e4che neben dem Feld" : "button beside the field"),
               std::string::npos) << block;
 }
@@ -219,13 +230,8 @@ TEST_P(HeaterPageWays, OverviewRowsSayWhatTheyHoldAndF7OpensTheAssignment)
     f_NavigateKey(set, kKeyF1 + 6, 0, 0);
     EXPECT_EQ(f_CurrentPageNo(), page_id::AssignmentButtons);
 
-    std::string help;
-    ASSERT_TRUE(vx::sys::read_file_whole(std::string(VX_SOURCE_DIR) +
-                                             (GetParam() == 1 ? "/data/info/vbx_INF_DEU.RTF" : "/data/info/vbx_INF_ENG.RTF"),
-                                         help));
-    const auto at = help.find("##" + std::to_string(kHelpOverviewRow) + "\r\n");
-    ASSERT_NE(at, std::string::npos) << "the overview row has its own help";
-    const std::string block = help.substr(at, help.find("##", at + 2) - at);
+    const std::string block = help_block(kHelpOverviewRow);
+    ASSERT_FALSE(block.empty()) << "the overview row has its own help";
     EXPECT_NE(block.find("F7"), std::string::npos) << block;
 }
 
@@ -251,7 +257,7 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
         {"wood stove: flue-gas temperature", 57, [](TWerzE& w) -> TZahl& { return w.TW[2]; }, true},
         {"open fireplace: width of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKBoA; }, true},
         {"open fireplace: height of the opening", 80, [](TWerzE& w) -> TZahl& { return w.OKOeH; }, true},
-        {"open fireplace: CO2", 80, [](TWerzE& w) -> TZahl& { return w.Co2W[2]; }, true},
+        {"open fireplace: the program's CO2 of 1 %", 80, [](TWerzE& w) -> TZahl& { return w.Co2W[2]; }, false},
         {"open fireplace: mass flow", 80, [](TWerzE& w) -> TZahl& { return w.mW[2]; }, true},
         {"open fireplace: combustion air", 80, [](TWerzE& w) -> TZahl& { return w.VbrLuft[2]; }, true},
         {"open fireplace: draught of 0 Pa", 80, [](TWerzE& w) -> TZahl& { return w.PWX[2]; }, false},
@@ -300,6 +306,93 @@ TEST_P(HeaterPageWays, ValuesNotGivenShowEmptyOnTheFlueGasPage)
     EXPECT_EQ(fuel->Text.find("0 kW"), std::string::npos) << fuel->Text;
     EXPECT_NE(fuel->Text.rfind(" /", 0), 0u) << fuel->Text;
     EXPECT_FALSE(fuel->Text.empty());
+}
+
+// An open fireplace is sized by its opening: after the opening typed, Tab
+// passes the CO2 and the mass flow, which the program derives, without
+// typing; nothing is said and nothing changes (the empty CO2 was taken as
+// 0 % and raised to 0.3 % with an error, the mass flow was not derived).
+TEST_P(HeaterPageWays, TabThroughAnOpenFireplaceChangesNothing)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 80);
+    TvxForm* page = j.open(page_id::HeaterData, 1);
+    ASSERT_NE(page, nullptr) << j.faults_text();
+    // No cross-section of an opening not yet given (it read "0 cm²").
+    for (int i = 1; i <= page->Labels.Used; ++i)
+        EXPECT_EQ(page->Labels[i].Caption().find(" 0 cm"), std::string::npos) << page->Labels[i].Caption();
+    TWerzE& w = boiler();
+    j.type(page_id::HeaterData, &w.OKBoA, "80");
+    j.type(page_id::HeaterData, &w.OKOeH, "60");
+    for (TZahl* passed : {&w.Co2W[2], &w.mW[2], &w.VbrLuft[2], &w.TW[2]}) {
+        TMV* r = j.row(page_id::HeaterData, passed);
+        ASSERT_NE(r, nullptr) << j.shown_rows(page_id::HeaterData);
+        const double before = passed->Value;
+        const std::string shown = r->Text;
+        MeldRec = TMeldRec{};
+        P_ActivateElement(CurrentForm, r);
+        P_CommitActiveElement(true);
+        EXPECT_FALSE(MeldRec.pending) << r->Caption << ": " << MeldRec.text;
+        EXPECT_EQ(passed->Value, before) << r->Caption << " was \"" << shown << "\"";
+    }
+    // Back on the page, the program's values for the opening show.
+    j.open(page_id::Heater, 1);
+    j.open(page_id::HeaterData, 1);
+    EXPECT_NEAR(w.Co2W[2].Value, 0.01, 1e-12);
+    EXPECT_NEAR(w.TW[2].Value, 353.0, 1e-9);
+    EXPECT_GT(w.mW[2].Value, 0.0);
+    TMV* mw = j.row(page_id::HeaterData, &w.mW[2]);
+    ASSERT_NE(mw, nullptr);
+    EXPECT_FALSE(mw->Text.empty());
+}
+
+// A masonry heater's data page has no row for its output: its windows show
+// what the masonry-heater pages hold. F1 on each window says where its value
+// is entered (its own help, or the generic one naming the page it opens);
+// the first names the heat output of the masonry heater, which a new user
+// looked for and found only "This field shows a value".
+TEST_P(HeaterPageWays, MasonryHeaterWindowsSayWhereTheirValuesAreEntered)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 91);
+    // Before an output is given, the masonry heater's first page shows its
+    // output, surface, heat input and fuel empty and names no least surface
+    // (it showed "0 kW", "0 kg" and "At least 0 m²").
+    TvxForm* fuelPage = j.open(page_id::MasonryHeaterFuel, 1);
+    ASSERT_NE(fuelPage, nullptr) << j.faults_text();
+    TWerzE& w = boiler();
+    for (TZahl* z : {&w.GO.QN, &w.GO.AktiveOberflaeche, &w.QN[2], &w.QF[2], &w.GO.Brennstoffmenge,
+                     &w.GO.Brennstoffdurchsatz}) {
+        TMV* r = j.row(page_id::MasonryHeaterFuel, z);
+        ASSERT_NE(r, nullptr) << j.shown_rows(page_id::MasonryHeaterFuel);
+        EXPECT_EQ(r->Text, "") << r->Caption;
+    }
+    for (int i = 1; i <= fuelPage->Labels.Used; ++i)
+        EXPECT_EQ(fuelPage->Labels[i].Caption().find(" 0 m"), std::string::npos) << fuelPage->Labels[i].Caption();
+    j.type(page_id::MasonryHeaterFuel, &boiler().GO.QN, "8");
+    EXPECT_NE(j.row(page_id::MasonryHeaterFuel, &w.GO.Brennstoffmenge)->Text, "");
+    TvxForm* f = j.open(page_id::Heater, 1);
+    ASSERT_NE(f, nullptr) << j.faults_text();
+    int windows = 0;
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible || r.Kind != 'F') continue;
+        ++windows;
+        EXPECT_TRUE(!help_block(r.InfoIds[1]).empty() || r.LinkedPage != 0)
+            << r.Caption << " (" << r.InfoIds[1] << "): F1 says only that it shows a value";
+    }
+    EXPECT_GE(windows, 5) << j.shown_rows(page_id::Heater);
+    // The fire chamber's grate is captioned in the user's language (the
+    // English page read "Rost").
+    j.open(page_id::MasonryHeaterFireChamber, 1);
+    TMV* grate = j.row(page_id::MasonryHeaterFireChamber, &boiler().GO.Rost);
+    ASSERT_NE(grate, nullptr) << j.shown_rows(page_id::MasonryHeaterFireChamber);
+    EXPECT_EQ(grate->Caption, GetParam() == 1 ? "Rost" : "Grate");
+    const std::string output = f_Text(st[kTextMasonryHeatOutput]).substr(1);
+    EXPECT_NE(help_block(kHelpMasonryFuelWindow).find(vx::rtf_value(output)), std::string::npos)
+        << help_block(kHelpMasonryFuelWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HeaterPageWays, ::testing::Values(1, 2),

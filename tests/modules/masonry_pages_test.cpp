@@ -285,7 +285,7 @@ TEST_F(MasonryPages, FireChamberRowsAndChecks)
         {"depth", &g.yFR, 'R', "N.R.E", "T1894 (b)", r.yFRMin, 1.0, 0, 10, 6717, 6717, P_TrolDepthChanged},
         {"floor", &g.AFR, 'R', "N.R.E", "T514 (a x b)", 0, 1, 0, 10, 6719, 6719, P_TrolDepthChanged},
         {"height", &g.zFR, 'R', "N.R.E", "T1891 (h)", 0.83, 0.94, 0, 10, 6718, 6718, P_TrolClearResults},
-        {"grate", &g.Rost, 'C', "N.C", "Rost", 0, 0, 0, 0, 6721, 0, P_TrolClearResults},
+        {"grate", &g.Rost, 'C', "N.C", "M98170 %% %%", 0, 0, 0, 0, 6721, 0, P_TrolClearResults},
         {"door", &g.Glastuer, 'C', "N.C", "T1015 / T1017", 0, 0, 0, 0, 6714, 0, P_TrolClearResults},
         {"baffle", &g.Prallplatte, 'C', "N.C", "T1103", 0, 0, 0, 0, 6724, 0, P_TrolClearResults},
         {"flue gas", &g.TW, 'R', "N.R.E", "T63", 100, 923, 0, 1000, 6726, 6250, P_TrolClearResults},

@@ -25,7 +25,9 @@
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/lists/selection_lists.h"
+#include "ui/builders/row_builders.h"
 
 #include "support/env_testing.h"
 #include "support/page_journey.h"
@@ -44,6 +46,7 @@ using vx::test::PageJourney;
 constexpr std::int32_t kMeldSootFireClass = 97300;
 constexpr std::int32_t kMeldNegativeClassKeepsNegative = 97302;
 constexpr std::int32_t kMeldBuildingLowerThanChimney = 50922;
+constexpr std::int32_t kMeldOpenFireplaceNeedsMultipleMethod = 50668;
 
 class NewcomerDesigns : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -625,6 +628,46 @@ TEST_P(NewcomerDesigns, TheBuildingPageNamesTheProjectionAndTheHeightItAsksFor)
                                                                                       "piece and projection"),
               std::string::npos)
         << lower[0];
+}
+
+// An open fireplace alone is computed by the method for multiple occupancy,
+// and the check says so. The concept page's row for the method names the
+// method set: the single-inlet norm the results name while it is set (it
+// read "DIN EN 13384-2" for both settings, so the check could not be
+// answered from it), and "DIN EN 13384-2" once pressed, which answers the
+// check.
+TEST_P(NewcomerDesigns, AnOpenFireplaceAloneNamesTheMethodItNeeds)
+{
+    PageJourney& j = *journey;
+    j.open(page_id::Heater, 1);
+    j.pick(j.row_by_id(page_id::Heater, 6010), 80);
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    j.open(page_id::HeaterData, 1);
+    j.type(page_id::HeaterData, &w.OKBoA, "80");
+    j.type(page_id::HeaterData, &w.OKOeH, "60");
+    const auto method_shown = [&j] {
+        std::string found;
+        TvxForm* f = j.open(page_id::Concept);
+        for (int i = 1; f && i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Caption().find("13384") != std::string::npos) found = f->Labels[i].Caption();
+        return found;
+    };
+    const std::string single = method_shown();
+    const std::string singleNorm = f_ModeSelectionText();
+    ASSERT_NE(singleNorm.find("13384-1"), std::string::npos) << singleNorm;
+    EXPECT_NE(single.find(singleNorm), std::string::npos) << single;
+    j.compute();
+    ASSERT_EQ(check_lines(kMeldOpenFireplaceNeedsMultipleMethod).size(), 1u) << outcome();
+
+    TMV* method = j.row(page_id::Concept, &CommonData3.BerEfbAlsEfb);
+    ASSERT_NE(method, nullptr) << faults();
+    P_ActivateElement(CurrentForm, method);
+    P_ToggleAlternative();
+    const std::string multiple = method_shown();
+    EXPECT_NE(multiple.find("13384-2"), std::string::npos) << multiple;
+    EXPECT_NE(multiple, single);
+    j.compute();
+    EXPECT_TRUE(check_lines(kMeldOpenFireplaceNeedsMultipleMethod).empty()) << outcome();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewcomerDesigns, ::testing::Values(1, 2),

@@ -32,6 +32,8 @@ protected:
                 "{\\rtf1 HEAD\r\n##1\r\nFIRM\r\n##2\r\nPHONE\r\n##7\r\nSEVEN\r\n##9\r\nA[#7]B\r\n##10\r\nx[#10]y\r\n"
                 "##11\r\nE[#]F\r\n##12\r\nG[#abc]H\r\n##13\r\n[#adr]\r\n##14\r\n[#1][#2]\r\n##20\r\nADDR20\r\n"
                 "##111\r\nR %%1 %%2 %%3 %%4 %%R1 %%R2 %%R3 %%R4\r\n##112\r\nA %%R1 %%R4.\r\n##120\r\nL %%1|%%2|%%3|%%4\r\n"
+                "##116\r\nSHOWS %%1|%%2\r\n##118\r\nBUTTON %%1|%%4\r\n##121\r\nOPENS %%1|%%2|%%4\r\n"
+                "##122\r\nSWITCH %%1|%%2\r\n"
                 "##101\r\nLOCKED\r\n##104\r\nOFF\r\n##199\r\nNONE\r\n##499\r\nFIRST499\r\n##590\r\nFIRST590\r\n");
         compile(2, "vbx_XUPDX", "{\\rtf1 UPD\r\n##500\r\nSECOND500\r\n##589\r\nSECOND589\r\n");
     }
@@ -75,6 +77,23 @@ TEST_F(InfoTexts, GenericBlockOfTheActiveElement)
         e.Options = c.options;
         EXPECT_NE(compose({5}, &e).find(c.block), std::string::npos) << c.options;
     }
+    // A window row without help of its own names the page it opens, where
+    // its value is entered; one that opens none only says that it shows a
+    // value.
+    vx::TInfoElement w;
+    w.Kind = 'F';
+    w.PageCaption = "Heater";
+    w.EditText = "Fuel";
+    w.LinkedPageCaption = "Heater - Fuel";
+    EXPECT_NE(compose({5}, &w).find("OPENS Heater|Fuel|Heater - Fuel"), std::string::npos) << compose({5}, &w);
+    w.LinkedPageCaption.clear();
+    EXPECT_NE(compose({5}, &w).find("SHOWS Heater|Fuel"), std::string::npos) << compose({5}, &w);
+    // A button row names the page it opens; one that opens none is a switch
+    // and names no page (it read: opens the page "").
+    w.Kind = 'B';
+    EXPECT_NE(compose({5}, &w).find("SWITCH Heater|Fuel"), std::string::npos) << compose({5}, &w);
+    w.LinkedPageCaption = "Concepts";
+    EXPECT_NE(compose({5}, &w).find("BUTTON Heater|Concepts"), std::string::npos) << compose({5}, &w);
 }
 
 TEST_F(InfoTexts, RangePlaceholdersOfNumberAndChoiceElements)

@@ -41,6 +41,11 @@ std::int32_t trailing_number(const std::string& ref)
     return std::stoi(digits);
 }
 
+// The generic help of a window row whose page is known.
+constexpr std::int32_t kWindowRowWithPage = 121;
+// The generic help of a button row that opens no page (a switch).
+constexpr std::int32_t kButtonRowWithoutPage = 122;
+
 std::int32_t generic_block(const vx::TInfoElement* e)
 {
     if (e == nullptr) return 199;
@@ -57,9 +62,11 @@ std::int32_t generic_block(const vx::TInfoElement* e)
     case 'D': return 113;
     case 'S': return 114;
     case 'C': return 115;
-    case 'F': return 116;
+    // A window row that opens a page names that page: the value is entered
+    // there, and F1 on the row is often all a user has to find it.
+    case 'F': return e->LinkedPageCaption.empty() ? 116 : kWindowRowWithPage;
     case 'E': return 117;
-    case 'B': return 118;
+    case 'B': return e->LinkedPageCaption.empty() ? kButtonRowWithoutPage : 118;
     case 'M': return 119;
     case 'L': return 120;
     default: return 199;

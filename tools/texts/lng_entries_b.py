@@ -267,7 +267,7 @@ T.update({
 764: ("Kondensationsgrad", "Degree of condensation"),
 850: ("Berechnung nach %%", "Calculation according to %%"),
 852: ("Nennw\u00e4rmebelastung", "Nominal heat input"),
-865: ("Nennw\u00e4rmeleistung des Grundofens", "Nominal heat output of the masonry heater"),
+865: ("Leistung f\u00fcr die Verbrennungsluft", "Output counted for the combustion air"),
 871: ("Briefkopf", "Letterhead"),
 880: ("Logo", "Logo"),
 1186: ("Hinweis zur Feuchte", "Note on moisture"),
