@@ -882,6 +882,41 @@ TEST_F(GenericCataloguePage, AnOwnApplianceDerivesWhatItsCategoryDerives)
     }
 }
 
+// An empty CO2 field (a value never given, or 0 as the own-appliance line
+// leaves it) is named missing by the input check, with where the value is
+// found, in German and in English; the line shows no "0 %" as if the user
+// had typed it.
+TEST_F(GenericCatalogue, AnEmptyCo2FieldIsNamedMissingWithHowToEnterIt)
+{
+    for (int language : {1, 2}) {
+        for (double co2 : {0.0, Undefiniert}) {
+            SCOPED_TRACE(std::to_string(language) + (f_IsUndefined(co2) ? " never given" : " 0"));
+            load_texts(language);
+            open_catalogues();
+            new_project();
+            one_heater_installation();
+            TWerzE& w = EDaten.WerzE[CurrentWerz];
+            w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 50, ""};
+            w.Brennstoff = TAuswahl{'A', 0, 50, ""};
+            typed(w.QN[2], 8);
+            typed(w.TW[2], 433);
+            w.Co2W[2].Value = co2;
+            w.Co2W[2].State = 0;
+            const std::string missing = f_MeldText(50606), howTo = f_MeldText(98180);
+            ASSERT_FALSE(missing.empty());
+            ASSERT_FALSE(howTo.empty());
+            f_CheckInput(true, true);
+            const std::string* found = nullptr;
+            for (const std::string& l : CheckList)
+                if (l.find(missing) != std::string::npos) found = &l;
+            ASSERT_NE(found, nullptr) << joined(CheckList);
+            EXPECT_NE(found->find(howTo), std::string::npos) << *found;
+            EXPECT_EQ(found->find("0 %"), std::string::npos) << *found;
+            EXPECT_EQ(found->find("%%"), std::string::npos) << *found;
+        }
+    }
+}
+
 // A catalogue type chosen after values were typed takes the catalogue's
 // values and names each typed one it replaced, before and after.
 TEST_F(GenericCataloguePage, ACatalogueTypeNamesTheTypedValuesItReplaces)
