@@ -20,6 +20,15 @@ DEU = {
             "Pelletkessel. Bei allen anderen Kategorien, auch bei „Öl-Gerät mit Gebläse“, „Gas-Gerät mit Gebläse“ "
             "und „Feststoff-Feuerstätte mit Gebläse“, bleibt er aus: Setzen Sie ihn hier selbst, wenn das Gerät "
             "ein Gebläse hat."),
+    # The tick on both outlet pages (earlier rules 17032, 2021 rules 17031).
+    **{k: r("**Mit Bezugswärmeerzeuger**\n"
+            "Mit dem Haken übernimmt die Seite Brennstoffgruppe, Nennwärmeleistung und Nennwärmebelastung "
+            "aus den Wärmeerzeugern der Anlage; ändern Sie dann dort deren Werte. Ohne den Haken tragen Sie "
+            "Brennstoffgruppe, Nennwärmeleistung und Nennwärmebelastung hier selbst ein, etwa für Feuerstätten, "
+            "die nicht zu dieser Berechnung gehören; solange die Nennwärmeleistung dann fehlt, prüft die Seite "
+            "die Anforderungen nicht.\n"
+            "Den Haken können Sie setzen, wenn ein Wärmeerzeuger feste Brennstoffe verfeuert (und, neben "
+            "anderen Wärmeerzeugern, eine Nennwärmeleistung hat).") for k in (17031, 17032)},
 }
 
 ENG = {
@@ -33,4 +42,13 @@ ENG = {
             "pellet boilers. For every other category, also \u201cOil appliance with fan\u201d, \u201cGas "
             "appliance with fan\u201d and \u201cSolid-fuel appliance with fan\u201d, it stays unticked: tick it "
             "here yourself when the appliance has a fan."),
+    **{k: r("**With reference heat generator**\n"
+            "Ticked, the page takes the fuel group, nominal heat output and heat input from the heat "
+            "generators of the installation; change their values there. Unticked, you enter the fuel group, "
+            "nominal heat output and heat input here yourself, for example for fireplaces that are not part of "
+            "this calculation; while the nominal heat output is then missing, the page does not check the "
+            "requirements.\n"
+            "The tick can be set when a heat generator burns solid fuel (and, beside other heat generators, "
+            "has a nominal heat output).")
+       for k in (17031, 17032)},
 }
