@@ -71,6 +71,8 @@ constexpr std::int32_t NominalHeatOutputMissing = 50600;   // The nominal heat o
 constexpr std::int32_t NominalHeatInputMissing = 50602;    // The nominal heat input is missing.
 constexpr std::int32_t Co2ContentMissing = 50606;          // The CO2 content is missing.
 constexpr std::int32_t FlueGasMassFlowMissing = 50608;     // The flue-gas mass flow is missing.
+// 98180: Please enter the CO2 content in percent from the heat generator's data sheet or type plate.
+constexpr std::int32_t Co2ContentHowToEnter = 98180;
 // The flue-gas temperature is missing or not above 0 °C.
 constexpr std::int32_t FlueGasTemperatureMissingOrNotAboveZero = 50610;
 constexpr std::int32_t CrossSectionFlueOutletMissing = 50620; // The cross-section of the flue outlet is missing.
@@ -300,10 +302,14 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     const TFindingText& title = c.Title;
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
+    // A CO2 content of 0 is the empty field of the data page: missing, with
+    // where it is found, not "0 %" judged against the range.
     if (fuel != 101 && fuel != 102)
         add_value_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(check_text::Co2Content),
-                        check_message::Co2ContentMissing, w.Co2W[l], w.Co2W[l].Value, page_id::HeaterData, &w.Co2W[l],
-                        element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0);
+                        check_message::Co2ContentMissing, w.Co2W[l],
+                        f_RealEQ(w.Co2W[l].Value, 0.0) ? Undefiniert : w.Co2W[l].Value, page_id::HeaterData,
+                        &w.Co2W[l], element, engine_key(13 * s), -1, vx::TRange::FlueGasCO2, 0,
+                        f_MeldText(check_message::Co2ContentHowToEnter));
     // The jump lands on the flow the data page shows: the mass flow, or the
     // volume flow it is worked out from.
     const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);

@@ -80,16 +80,19 @@ inline void add_check(std::int32_t code, bool passed, const Place& place, const 
 // `tested` is the record the value stands in, `record` the one the line
 // leads to (a sign row, a volume flow shown in place of the mass flow, the
 // choice of a fire opening's open sides).
+// `howTo`, where given, says how the missing value is entered; the line
+// then shows no value of the field either (a field the page shows empty
+// holds 0, which is no value the user gave).
 template <typename Place, typename Record>
 inline void add_value_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
                             std::int32_t missingId, const TZahl& tested, double value, std::uint8_t page,
                             const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2,
-                            vx::TRange range, double low)
+                            vx::TRange range, double low, const std::string& howTo = {})
 {
     if (!f_CheckLeavesLine(code, passed)) return;
     if (f_IsUndefined(value)) {
-        ::P_AddCheck(code, false, finding_text(place), caption, missingId, "", "", page, record, element, engineKey,
-                     element2);
+        ::P_AddCheck(code, false, finding_text(place), caption, missingId, howTo.empty() ? "" : " ", howTo, page,
+                     record, element, engineKey, element2);
         return;
     }
     const vx::TRangeFinding f = vx::range_finding(tested, value, range, low, caption);

@@ -109,6 +109,9 @@ namespace outlet_top_message {
 constexpr std::int64_t SwitchRuleVersion = 1000080;
 // "The nominal heat output is missing. Without it the requirements cannot be checked."
 constexpr std::int64_t NominalHeatOutputMissing = 42999;
+// 98181: the same, with where the output comes from while the heat
+// generators could give it: typed above, or taken by the tick.
+constexpr std::int64_t NominalHeatOutputMissingTickTakesIt = 98181;
 constexpr std::int64_t PreviousRules = 43010; // "Previous rules for the position of the outlet"
 // "The outlet must stand at least 1 m above windows and ventilation openings within %%."
 constexpr std::int64_t AboveWindowsWithin = 43020;
@@ -155,6 +158,19 @@ void take_outputs_of_group(std::int32_t group)
     b.QNGesamt.Value = round1(f_SumWerzQN(group));
     b.QFGesamt.State = 3;
     b.QFGesamt.Value = round1(f_SumWerzQF(group));
+}
+
+// The line where the nominal heat output is missing. While the tick "With
+// reference heat generator" is free and not set although a solid-fuel heat
+// generator has an output, the line says that the tick takes it: the heat
+// generator's own output is not read without it.
+std::string missing_output_text()
+{
+    const TBImschV& b = rec();
+    const bool tickTakesIt = b.MitBezugsWerz.Code != 2 && !f_HasBits(b.MitBezugsWerz.State, 1) &&
+                             f_RealGT(f_SumWerzQN(1), 0);
+    return f_MeldText(tickTakesIt ? outlet_top_message::NominalHeatOutputMissingTickTakesIt
+                                  : outlet_top_message::NominalHeatOutputMissing);
 }
 
 // A bold heading from the left edge of the page; it wraps before the input
@@ -353,7 +369,7 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
         return;
     }
     if (!f_RealGT(b.QNGesamt.Value, 0)) {
-        P_LabelRight(&form, y, 1, f_MeldText(outlet_top_message::NominalHeatOutputMissing));
+        P_LabelRight(&form, y, 1, missing_output_text());
     } else {
         const std::int32_t pitchY = y;
         pitch_row(form, y, outlet_top_help::RoofPitchOld, P_MarkOutletDetailStale);
@@ -418,7 +434,7 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
     if (!f_OutletCaseB()) {
         P_LabelRight(&form, y, 1, P_FormatHeight(b.QFGesamt.Value));
     } else if (!f_RealGT(b.QNGesamt.Value, 0)) {
-        P_LabelRight(&form, y, 1, f_MeldText(outlet_top_message::NominalHeatOutputMissing));
+        P_LabelRight(&form, y, 1, missing_output_text());
     } else {
         const std::int32_t pitchY = y;
         pitch_row(form, y, outlet_top_help::RoofPitchNew, P_ResetBImSchV2021Checks);

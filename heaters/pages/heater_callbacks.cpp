@@ -163,17 +163,26 @@ void adopt_own_appliance(int n)
     // coded -1) states nothing about the appliance: what the user set there
     // (the efficiency, the fan) stays as a field the line marks not given.
     constexpr std::int32_t kNotGiven = 512;
+    // The heat input, CO2 content and flue-gas flows the program works out
+    // from the category, fuel and output stay its to work out: the line
+    // states none of them, and without them the appliance has no flue gas.
+    TWerzE& e = EDaten.WerzE[n];
+    std::vector<TZahl*> derived;
+    for (int l = 1; l <= 2; ++l)
+        for (TZahl* z : {&e.QF[l], &e.Eta[l], &e.Co2W[l], &e.O2W[l], &e.mW[l], &e.VW[l]})
+            if (f_HasBits(z->State, 1)) derived.push_back(z);
     for (const TValueRef& r : list) {
         const TValueRef b = f_ValueRefShifted(r, distance);
         if (const auto* z = std::get_if<TZahl*>(&b); z && f_IsUndefined((*z)->Value)) (*z)->State = kNotGiven;
         if (const auto* c = std::get_if<TAuswahlCode*>(&b); c && (*c)->Code < 0) (*c)->State = kNotGiven;
         P_AdoptByKind(r, distance, false, true);
     }
-    // The values are the user's from here on: a flue-gas temperature he has
-    // not typed stays the placeholder of an empty heat generator (0 degC),
-    // which the data page would show as a measured 0 degC. It becomes the
-    // undefined value, shown empty and named as missing by the input check.
-    TWerzE& e = EDaten.WerzE[n];
+    for (TZahl* z : derived) P_SetBits(z->State, 1);
+    // The other values are the user's from here on: a flue-gas temperature
+    // he has not typed stays the placeholder of an empty heat generator
+    // (0 degC), which the data page would show as a measured 0 degC. It
+    // becomes the undefined value, shown empty and named as missing by the
+    // input check.
     for (int l = 1; l <= 2; ++l)
         if ((e.TW[l].State & 1) == 0 && f_RealLE(e.TW[l].Value, vx::kCelsiusZero)) e.TW[l].Value = Undefiniert;
 }

@@ -824,6 +824,99 @@ TEST_F(GenericCataloguePage, AnOwnApplianceWithoutATypedFlueGasTemperatureShowsI
     EXPECT_DOUBLE_EQ(w.TW[2].Value, 433.0);
 }
 
+// An own appliance gives the program what the catalogue line leaves open
+// as a heat generator without maker and type does: the heat input, the CO2
+// content and the flue-gas mass flow it has not typed are derived from its
+// category, fuel and output, the same figures as before the line was
+// chosen; a value typed stays the user's.
+TEST_F(GenericCataloguePage, AnOwnApplianceDerivesWhatItsCategoryDerives)
+{
+    struct Case {
+        const char* what;
+        std::int32_t category, fuel;
+        double output; // kW
+        bool co2Typed;
+    };
+    const Case cases[] = {
+        {"wood stove", 50, 50, 8, false},
+        {"oil boiler", 10, 10, 35, false},
+        {"wood stove, CO2 typed", 50, 50, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        new_project();
+        one_heater_installation();
+        vx::test::heater_page_table(f_WerzSetOfLetter(1));
+        TWerzE& w = EDaten.WerzE[CurrentWerz];
+        w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, c.category, ""};
+        w.Brennstoff = TAuswahl{'A', 0, c.fuel, ""};
+        typed(w.QN[2], c.output);
+        typed(w.TW[2], 433);
+        if (c.co2Typed) typed(w.Co2W[2], 0.071);
+        P_CompleteHeaterData(CurrentWerz);
+        const double co2 = w.Co2W[2].Value, massFlow = w.mW[2].Value, input = w.QF[2].Value;
+        ASSERT_GT(co2, 0.0);
+        ASSERT_GT(massFlow, 0.0);
+        // As a new heat generator whose data page was never left: nothing
+        // derived yet when the line is chosen.
+        for (TZahl* z : {&w.Co2W[2], &w.mW[2], &w.QF[2]})
+            if (f_HasBits(z->State, 1)) z->Value = 0;
+        w.Typ = TAuswahl{'A', 0, 0, "Stove 8"};
+        P_GotoPage(page_id::Heater, false, true);
+        choose(*row(&w.Hersteller), kGenericMaker);
+        P_GotoPage(page_id::Heater, false, true);
+        choose(*row(&w.Typ), kOwnApplianceType + c.category);
+        ASSERT_EQ(w.Typ.Code, kOwnApplianceType + c.category);
+        P_GotoPage(page_id::HeaterData, false, true);
+        P_CompleteHeaterData(CurrentWerz);
+        EXPECT_DOUBLE_EQ(w.Co2W[2].Value, c.co2Typed ? 0.071 : co2);
+        EXPECT_DOUBLE_EQ(w.mW[2].Value, massFlow);
+        EXPECT_DOUBLE_EQ(w.QF[2].Value, input);
+        EXPECT_EQ(w.Co2W[2].State & 1, c.co2Typed ? 0 : 1) << "derived, and derived again when the output changes";
+        EXPECT_DOUBLE_EQ(w.TW[2].Value, 433.0);
+        // The heat input follows a changed output at once.
+        typed(w.QN[2], 2 * c.output);
+        P_CompleteHeaterData(CurrentWerz);
+        EXPECT_GT(w.QF[2].Value, input);
+        EXPECT_GT(w.mW[2].Value, massFlow);
+    }
+}
+
+// An empty CO2 field (a value never given, or 0 as the own-appliance line
+// leaves it) is named missing by the input check, with where the value is
+// found, in German and in English; the line shows no "0 %" as if the user
+// had typed it.
+TEST_F(GenericCatalogue, AnEmptyCo2FieldIsNamedMissingWithHowToEnterIt)
+{
+    for (int language : {1, 2}) {
+        for (double co2 : {0.0, Undefiniert}) {
+            SCOPED_TRACE(std::to_string(language) + (f_IsUndefined(co2) ? " never given" : " 0"));
+            load_texts(language);
+            open_catalogues();
+            new_project();
+            one_heater_installation();
+            TWerzE& w = EDaten.WerzE[CurrentWerz];
+            w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 50, ""};
+            w.Brennstoff = TAuswahl{'A', 0, 50, ""};
+            typed(w.QN[2], 8);
+            typed(w.TW[2], 433);
+            w.Co2W[2].Value = co2;
+            w.Co2W[2].State = 0;
+            const std::string missing = f_MeldText(50606), howTo = f_MeldText(98180);
+            ASSERT_FALSE(missing.empty());
+            ASSERT_FALSE(howTo.empty());
+            f_CheckInput(true, true);
+            const std::string* found = nullptr;
+            for (const std::string& l : CheckList)
+                if (l.find(missing) != std::string::npos) found = &l;
+            ASSERT_NE(found, nullptr) << joined(CheckList);
+            EXPECT_NE(found->find(howTo), std::string::npos) << *found;
+            EXPECT_EQ(found->find("0 %"), std::string::npos) << *found;
+            EXPECT_EQ(found->find("%%"), std::string::npos) << *found;
+        }
+    }
+}
+
 // A catalogue type chosen after values were typed takes the catalogue's
 // values and names each typed one it replaced, before and after.
 TEST_F(GenericCataloguePage, ACatalogueTypeNamesTheTypedValuesItReplaces)

@@ -256,4 +256,91 @@ TEST_F(QtHelpWindow, F1OnTheAmbientAirRowNamesItsCoefficientsAndWhereTheyAreEnte
     }
 }
 
+// The fan tick under a category whose name says "with fan" but which does
+// not set the tick: F1 says what the tick changes and that it is set by
+// hand for that category, in German and in English.
+TEST_F(QtHelpWindow, F1OnTheFanTickSaysWhichCategoriesSetIt)
+{
+    vx::test::register_program_pages();
+    P_FillPageTable(true);
+    TWerzE& w = EDaten.WerzE[1];
+    constexpr std::int32_t kSolidFuelWithFan = 54;
+    constexpr int kSolidFuelWithFanText = 1293;
+    w.KategorieVorwahl = w.Kategorie = vx::test::sel(kSolidFuelWithFan);
+    w.Brennstoff = vx::test::sel(50);
+    for (std::int32_t language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(vx::test::open_program_texts(language), 0);
+        P_GotoPage(page_id::HeaterData);
+        process_messages();
+        TMV* r = nullptr;
+        TvxForm& f = *f_PageHostForm(page_id::HeaterData);
+        for (int i = 1; i <= f.Rows.Used && !r; ++i)
+            if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == TValueRec{&w.MitGeblaese}) r = &f.Rows[i];
+        ASSERT_NE(r, nullptr) << "the fan tick of the heat-output rows";
+        EXPECT_EQ(w.MitGeblaese.Code, 1);
+        r->P_EnterRow();
+        process_messages();
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        ASSERT_TRUE(help().Visible());
+        const std::string text = shown_text();
+        expect_real_text(text);
+        EXPECT_NE(text.find(f_Text1(st[kSolidFuelWithFanText])), std::string::npos) << text;
+        EXPECT_NE(text.find(language == 1 ? "selbst" : "yourself"), std::string::npos) << text;
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        process_messages();
+    }
+}
+
+// The outlet page of a wood stove whose output the tick "With reference
+// heat generator" has not taken: the line where the output is missing says
+// to enter it or tick, and F1 on the tick says what it takes, in German and
+// in English.
+TEST_F(QtHelpWindow, TheOutletPageSaysThatTheTickTakesTheHeatGeneratorsOutput)
+{
+    vx::test::register_program_pages();
+    P_FillPageTable(true);
+    TWerzE& w = EDaten.WerzE[1];
+    w.KategorieVorwahl = w.Kategorie = vx::test::sel(50);
+    w.Brennstoff = vx::test::sel(50);
+    w.QN[2].Value = 8;
+    w.QN[2].State = 0;
+    TBImschV& b = EDaten.KonzepE.BImSchVE;
+    b.MitBezugsWerz.Code = 1;
+    b.QNGesamt.Value = 0;
+    constexpr std::int64_t kOutputMissingTickTakesIt = 98181;
+    for (std::int32_t language : {1, 2}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(vx::test::open_program_texts(language), 0);
+        P_GotoPage(page_id::OutletPosition);
+        process_messages();
+        TvxForm& f = *f_PageHostForm(page_id::OutletPosition);
+        const std::string missing = f_MeldText(kOutputMissingTickTakesIt);
+        ASSERT_FALSE(missing.empty());
+        bool said = false;
+        for (int i = 1; i <= f.Labels.Used; ++i) said = said || f.Labels[i].Caption() == missing;
+        EXPECT_TRUE(said) << "the line names the tick";
+        TMV* r = nullptr;
+        for (int i = 1; i <= f.Rows.Used && !r; ++i)
+            if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == TValueRec{&b.MitBezugsWerz}) r = &f.Rows[i];
+        ASSERT_NE(r, nullptr);
+        r->P_EnterRow();
+        process_messages();
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        ASSERT_TRUE(help().Visible());
+        const std::string text = shown_text();
+        expect_real_text(text);
+        EXPECT_NE(text.find(language == 1 ? "Mit dem Haken" : "Ticked"), std::string::npos) << text;
+        vx::test::press_key(key_widget(*r), Qt::Key_F1);
+        process_messages();
+        // Ticked, the stove's own output is read and the line is gone.
+        b.MitBezugsWerz.Code = 2;
+        P_GotoPage(page_id::OutletPosition);
+        process_messages();
+        EXPECT_DOUBLE_EQ(b.QNGesamt.Value, 8.0);
+        b.MitBezugsWerz.Code = 1;
+        b.QNGesamt.Value = 0;
+    }
+}
+
 } // namespace
