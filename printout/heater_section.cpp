@@ -81,7 +81,13 @@ public:
     void identification()
     {
         std::string category = f_AuswahlText(we_.Kategorie, {f_AwlIdWerzCategory()});
-        if (we_.Kategorie.Code == 80) category += " (" + f_MeldText(40022) + ")";
+        // The open fireplace's note in brackets, left out where it would
+        // only repeat the category's own name ("Open fireplace (open
+        // fireplace)").
+        if (we_.Kategorie.Code == 80) {
+            const std::string note = f_MeldText(40022);
+            if (!f_SameTextUpper(category, note)) category += " (" + note + ")";
+        }
         row(st[1300], category);
         maker_row(f_SelectionText(we_.Hersteller), f_SelectionText(we_.Typ));
         row(f_WerzCaptionByKind(w_), f_AuswahlText(we_.Brennstoff, {6050}));
