@@ -62,13 +62,8 @@ void open_fireplace()
     w.OKOeH = num(0.6);
     for (TZahl* z : {&w.Co2W[2], &w.O2W[2], &w.mW[2], &w.TW[2], &w.PW[2]}) z->State = 3;
     w.QSAuto = vx::test::yes();
-}
-
-// An open fireplace alone is computed by the method for several heat
-// generators, as the input check asks.
-void open_fireplace_settings()
-{
-    vx::test::german_program();
+    // Alone, it is computed by the method for several heat generators, as
+    // the input check asks.
     CommonData3.BerEfbAlsEfb.Code = 1;
 }
 
@@ -86,7 +81,7 @@ protected:
         EXPECT_TRUE(vx::test::compile_language_files(prog, {}, error)) << error;
         // The open fireplace saved as a user saves it, so that its values
         // carry the units of a new project's fields.
-        const vx::test::ProjectFixture fireplace{"open_fireplace.vbq", open_fireplace, open_fireplace_settings};
+        const vx::test::ProjectFixture fireplace{"open_fireplace.vbq", open_fireplace, vx::test::german_program};
         vx::reset_all_state();
         P_DefaultCommonData();
         P_DefaultProgramSettings();
