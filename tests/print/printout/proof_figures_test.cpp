@@ -9,7 +9,9 @@
 #include "core/base/cp1252.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
-#include "platform/widgets/application.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/recording_printer.h"
+#include "print/engine/print_state.h"
 #include "print/printout/example_house.h"
 #include "printout/printout_service.h"
 #include "printout/printout_state.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <regex>
@@ -62,6 +65,8 @@ void open_fireplace()
     w.OKOeH = num(0.6);
     for (TZahl* z : {&w.Co2W[2], &w.O2W[2], &w.mW[2], &w.TW[2], &w.PW[2]}) z->State = 3;
     w.QSAuto = vx::test::yes();
+    // Its flue gas also as a volume flow.
+    CommonData1.AltermV.Code = 2;
     // Alone, it is computed by the method for several heat generators, as
     // the input check asks.
     CommonData3.BerEfbAlsEfb.Code = 1;
@@ -112,7 +117,10 @@ private:
         if (!vx::test::open_project_fixture(p, folder)) return failed(p, "did not open");
         if (!vx::test::speak_language(prog, language)) return failed(p, "found no texts");
         vx::testing::example_house_print_settings();
-        UserCfg.xAktDrucker.Code = 201;
+        // The extended printout on the printer: every row the normal one
+        // has, and more, as the PDF shows them.
+        UserCfg.AusdruckArt.Code = 3;
+        UserCfg.xAktDrucker.Code = 101;
         TessmarState = 2;
         if (!f_ComputeAll(false, "") || !ResultsValid) {
             std::string m;
@@ -121,20 +129,18 @@ private:
             for (const std::string& l : CheckList) m += l + "\n";
             return failed(p, ("did not compute: " + vx::invalid_run_reason() + m).c_str());
         }
+        vx::printing::TRecordingPrinter printer;
+        printer.Queues = {"Office"};
+        vx::printing::set_printer(&printer);
+        DruCtrl = TDruCtrl{};
         bool aborted = false;
-        if (!f_PrintProject(3, "", aborted) || aborted) return failed(p, "did not print");
+        const bool printed = f_PrintProject(1, "", aborted) && !aborted && f_PrintProject(2, "", aborted) && !aborted;
+        vx::printing::set_printer(nullptr);
+        if (!printed) return failed(p, "did not print");
+        // Each text drawn: a label, a value, a line of a paragraph.
         std::vector<std::string> lines;
-        std::string line;
-        for (const char ch : vx::widgets::clipboard()) {
-            if (ch == '\r') continue;
-            if (ch == '\n') {
-                lines.push_back(vx::cp1252_to_utf8(line));
-                line.clear();
-            } else {
-                line += ch;
-            }
-        }
-        lines.push_back(vx::cp1252_to_utf8(line));
+        for (const auto& c : printer.Calls)
+            if (c.What == "Text") lines.push_back(vx::cp1252_to_utf8(c.Text));
         return lines;
     }
 };
@@ -167,9 +173,18 @@ TEST_F(ProofFigures, GermanNumbersCarryADecimalComma)
 
 TEST_F(ProofFigures, ANumberAndItsUnitStandOneBlankApart)
 {
-    const std::regex glued(R"(\d(%|mm|m|m²|m³|Pa|kW|K|g/s|kg/s|°C|W/\(m)(\s|$|[,;)]))");
+    const std::regex glued(R"(\d(%|mm|cm|m|Pa|hPa|kW|K|g/s|kg/s|kg/h|°C|W/mK)(?![A-Za-z0-9]))");
     EXPECT_EQ(offending(proofs(), [&](const std::string&, const std::string& l) { return std::regex_search(l, glued); }),
               "");
+    // A value computed for the printout alone, the open fireplace's standard
+    // volume flow, carries the unit of the volume flow too.
+    for (const char* name : {"open_fireplace.vbq (de)", "open_fireplace.vbq (en)"}) {
+        const std::vector<std::string>& lines = proofs().at(name);
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.find("(1013 hPa)") != std::string::npos; });
+        ASSERT_NE(row, lines.end()) << name;
+        EXPECT_NE(row->find(" m³/h"), std::string::npos) << name << ": " << *row;
+    }
 }
 
 TEST_F(ProofFigures, ACategoryDoesNotRepeatItsNameInBrackets)
