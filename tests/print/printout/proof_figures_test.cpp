@@ -1,14 +1,16 @@
-// The figures of whole printed proofs, German and English, read line by line
+// The figures of whole printed proofs, German and English, read text by text
 // as a heating engineer reads them: a German decimal comma, never a point
 // between digits; one blank between a number and its unit wherever a row
 // prints one; no category that repeats its own name in brackets. The
-// proofs are those of the reference projects and of an open fireplace,
-// printed to the clipboard (the printout's lines, tab between columns).
+// proofs are the extended printouts of the reference projects and of an
+// open fireplace, each text as the printer draws it.
 #include "calc/run/compute_all.h"
 #include "calc/run/run_projects.h"
 #include "core/base/cp1252.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "pages/check_list.h"
+#include "pages/input_check.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/recording_printer.h"
 #include "print/engine/print_state.h"
@@ -17,8 +19,6 @@
 #include "printout/printout_state.h"
 #include "shell/editions/default_program_settings.h"
 #include "texts/texts_state.h"
-#include "pages/check_list.h"
-#include "pages/input_check.h"
 
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
@@ -145,7 +145,7 @@ private:
     }
 };
 
-// Every line of the proofs the rule finds, with its proof; a proof not
+// Every text of the proofs the rule finds, with its proof; a proof not
 // printed is named too.
 template <typename Rule>
 std::string offending(const Proofs& proofs, Rule&& rule)
