@@ -10,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "exchange/exchange_service.h"
 #include "heaters/emission_stages.h"
 #include "modules/masonry/masonry_state.h"
@@ -37,13 +38,18 @@ using vx::printout::value;
 namespace {
 
 // The flue-gas volume flow at standard conditions of load k: VW x TW / 273,
-// one decimal.
+// one decimal in the unit the volume flow is shown in, with that unit.
 std::string standard_volume_flow(const TWerzE& we, int k)
 {
-    const double vw = we.VW[k].Value;
+    TZahl flow = we.VW[k];
     const double tw = we.TW[k].Value;
-    if (f_IsUndefined(vw) || f_IsUndefined(tw)) return f_RealToStr(Undefiniert);
-    return f_RealToStr(std::round(vw * tw / 273.0 * 10.0) / 10.0);
+    if (f_IsUndefined(flow.Value) || f_IsUndefined(tw)) {
+        flow.Value = Undefiniert;
+    } else {
+        const double shown = f_ToDisplayUnit(flow.Quantity, flow.Unit, flow.Value * tw / 273.0);
+        flow.Value = f_FromDisplayUnit(flow.Quantity, flow.Unit, std::round(shown * 10.0) / 10.0);
+    }
+    return f_FmtValueRecUnit(flow);
 }
 
 // The outlet of heater w differs from the first section of its flue: the
@@ -81,7 +87,13 @@ public:
     void identification()
     {
         std::string category = f_AuswahlText(we_.Kategorie, {f_AwlIdWerzCategory()});
-        if (we_.Kategorie.Code == 80) category += " (" + f_MeldText(40022) + ")";
+        // The open fireplace's note in brackets, left out where it would
+        // only repeat the category's own name ("Open fireplace (open
+        // fireplace)").
+        if (we_.Kategorie.Code == 80) {
+            const std::string note = f_MeldText(40022);
+            if (!f_SameTextUpper(category, note)) category += " (" + note + ")";
+        }
         row(st[1300], category);
         maker_row(f_SelectionText(we_.Hersteller), f_SelectionText(we_.Typ));
         row(f_WerzCaptionByKind(w_), f_AuswahlText(we_.Brennstoff, {6050}));

@@ -8,6 +8,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
@@ -52,7 +53,8 @@ TAuswahl listed_pitch(const TAuswahl& pitch)
     return p;
 }
 
-std::string distance_value(const TZahl& d) { return f_RealToStr(d.Value) + " m"; }
+// A distance in metres, joined to its unit as every value of the proof is.
+std::string distance_value(const TZahl& d) { return f_FmtValueUnit(vx::qLengthM, 1, d.Value); }
 
 // The row's paragraph: report output a row with an empty label, canvas
 // output a paragraph at the given indent.

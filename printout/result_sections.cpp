@@ -23,6 +23,7 @@
 #include "print/results/printed_result_lines.h"
 #include "printout/section_rows.h"
 #include "texts/captions/mode_texts.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -78,13 +78,6 @@ bool printed_among_the_notes(std::int64_t n)
             if (list.Numbers[e] == n) return true;
     }
     return false;
-}
-
-std::string coefficient_text(double z)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", z);
-    return buf;
 }
 
 } // namespace
@@ -206,7 +199,7 @@ void P_PrintItemKindResults(char kind, int& y)
             if (number < 0) continue;
             std::string label = f_SectionNumberText(number);
             if (n > 1) label += " / " + std::to_string(s);
-            entries.push_back({label, r.Uebergang, r.Text, coefficient_text(r.ZetaUebergang)});
+            entries.push_back({label, r.Uebergang, r.Text, f_FmtFloat(r.ZetaUebergang)});
         }
     }
     if (entries.empty()) return;

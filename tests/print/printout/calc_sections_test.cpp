@@ -233,14 +233,15 @@ TEST_F(CalcSections, BreechingsAreListedPerSectionWithTheirLabels)
     breeching(1, 0.01, -1, 1);
     breeching(2, 0.01, 5, 2);
     breeching(3, 0.0, 5, 2);
+    // The coefficient in the program's number format (German: a comma).
     EXPECT_EQ(joined(screen([](int& y) { P_PrintItemKindResults('V', y); })),
               "T2511 - T2431\n"
               "T94\t3 / 2\n"
               "T1209\tT2328 rund/eckig - \n"
-              "T2654 (T2695)\t0.25\n"
+              "T2654 (T2695)\t0,25\n"
               "T94\tA (10)\n"
               "T1209\tT2327 rund/eckig - \n"
-              "T2654 (T2695)\t0.25\n");
+              "T2654 (T2695)\t0,25\n");
     // Nothing qualifies: no block, no title.
     BDaten.Ber[0].A[7].m = 0;
     BDaten.Ber[0].A[2].UebergangWid = -1;

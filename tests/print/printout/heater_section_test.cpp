@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
 #include "exchange/automation.h"
 #include "print/report/report_job.h"
 #include "printout/heater_section.h"
@@ -13,6 +14,9 @@
 namespace {
 
 using vx::testing::PrintoutTest;
+
+// The volume flow in m3/h, as the heater page shows it.
+constexpr std::uint8_t kVolumeFlow = vx::qVolumeFlow, kPerHour = 1;
 
 TZahl value(double v)
 {
@@ -44,6 +48,10 @@ protected:
             we.VW[2] = value(10);
             we.TW[2] = value(400);
             we.VW[1] = value(4);
+            for (int l = 1; l <= 2; ++l) {
+                we.VW[l].Quantity = kVolumeFlow;
+                we.VW[l].Unit = kPerHour;
+            }
             we.TW[1] = value(350);
             we.mVbrLuft[2] = value(0.0123);
         }
@@ -84,8 +92,10 @@ TEST_F(HeaterSection, TheMinimalLoadColumnPrintsOnlyForAHeaterWithMinimalLoad)
         EXPECT_EQ(row("T852").size(), minimal ? 3u : 2u);
         EXPECT_EQ(row(volume).size(), minimal ? 3u : 2u);
         // The standard volume flow keeps both columns: 10 x 400 / 273 and
-        // 4 x 350 / 273, one decimal, the reference pressure after the second.
-        EXPECT_EQ(row(standard), (std::vector<std::string>{standard, f_RealToStr(14.7), f_RealToStr(5.1) + "    (1013 hPa)"}));
+        // 4 x 350 / 273, one decimal, each with the unit of the volume flow
+        // (m3/h), the reference pressure after the second.
+        EXPECT_EQ(row(standard), (std::vector<std::string>{standard, f_FmtValueUnit(kVolumeFlow, kPerHour, 14.7),
+                                                           f_FmtValueUnit(kVolumeFlow, kPerHour, 5.1) + "    (1013 hPa)"}));
         // The header names the kind over column 1 and the heater over column 2.
         EXPECT_EQ(row(caption(f_WerzKindCaption(1))).size(), minimal ? 2u : 1u);
     }
