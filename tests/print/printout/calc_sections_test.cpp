@@ -12,6 +12,7 @@
 #include "calc/topology/installation_topology.h"
 #include "chimney/fan_curves.h"
 #include "core/notices/notices.h"
+#include "core/environment/environment_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "pages/check_list.h"
@@ -24,7 +25,9 @@
 #include "printout/outlet_sections.h"
 #include "printout/result_sections.h"
 #include "support/unworded_record.h"
+#include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "ui/editor/text_editor.h"
@@ -584,6 +587,48 @@ TEST_F(OutletRules, ASketchReservesItsHeightOnlyWithPictures)
     const int without = height();
     UserCfg.DruGrafik.Code = 2;
     EXPECT_EQ(height() - without, f_MmToPixY(2, 45) - DruCtrl.LineHeight * 0);
+}
+
+// The T-piece kinds differ only by the angle in their names: the junction
+// row names the kind of the angle printed beside it, as the junction page
+// does (a new project's T-piece of 90 degrees printed "branch 45 degrees
+// 90 degrees"); a bend keeps its name at any angle.
+TEST_F(CalcSections, TheJunctionRowNamesTheTPieceByItsAngle)
+{
+    EDaten.E2B.KnoEN = 1;
+    EDaten.E2B.KnoES[1].Text = "1";
+    struct Case {
+        int Language;
+        int Stored;
+        double Angle;
+        int Named;
+    };
+    const std::string folder = ProgramFolder;
+    ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+    for (const Case c : {Case{1, 46, 90, 49}, Case{2, 46, 90, 49}, Case{1, 49, 45, 46}, Case{2, 46, 30, 45},
+                         Case{1, 48, 87, 48}, Case{2, 2, 45, 2}}) {
+        UserCfg.Sprache.Code = c.Language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_selection_lists());
+        TWidE& w = EDaten.KnoE[1].Wid;
+        w.Anz.Code = 1;
+        w.Art.Code = c.Stored;
+        w.Win = num(c.Angle);
+        TWidE named = w;
+        named.Art.Code = c.Named;
+        const std::string expected = f_WidthText(named, f_AwlId8636(-1));
+        TWidE stored = w;
+        if (c.Named != c.Stored)
+            ASSERT_NE(expected, f_WidthText(stored, f_AwlId8636(-1))) << "the list names the kinds apart";
+        const auto lines = screen([](int& y) { P_PrintNodeSection(1, y, false); });
+        const bool printed = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.size() > expected.size() && l.compare(l.size() - expected.size() - 1, std::string::npos,
+                                                           "\t" + expected) == 0;
+        });
+        EXPECT_TRUE(printed) << c.Stored << " at " << c.Angle << "\n" << joined(lines);
+        EXPECT_EQ(w.Art.Code, c.Stored) << "the printout leaves the project as it is";
+    }
+    ProgramFolder = folder;
 }
 
 TEST_F(CalcSections, TheBreechingBlockNeedsOneStrandAndDifferentCrossSections)
