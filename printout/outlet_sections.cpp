@@ -180,10 +180,7 @@ void P_PrintNodeSection(std::int32_t a, int& y, bool)
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         P_PrintTitle1(y, f_KnoSectionTitle(EDaten.E2B.KnoES[a].Text, 2, ""), {"SB_Ab_Kno"});
-        // The T-piece is named by the angle printed beside it, as on its page.
-        TWidE fitting = EDaten.KnoE[a].Wid;
-        fitting.Art.Code = f_TeeKindOfAngle(fitting.Art.Code, fitting.Win.Value);
-        row(y, st[2654], f_WidthText(fitting, f_AwlId8636(-1)));
+        row(y, st[2654], f_WidthText(EDaten.KnoE[a].Wid, f_AwlId8636(-1)));
         P_PrintHalfLines(y, 1);
         if (f_NodeHasLine1(a)) breeching_block(y, pass);
         P_PrintBlankLines(y, 1);

@@ -15,6 +15,7 @@
 #include "core/environment/environment_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "pages/check_list.h"
 #include "print/report/report_job.h"
 #include "printout/accessory_sections.h"
@@ -590,10 +591,11 @@ TEST_F(OutletRules, ASketchReservesItsHeightOnlyWithPictures)
 }
 
 // The T-piece kinds differ only by the angle in their names: the junction
-// row names the kind of the angle printed beside it, as the junction page
-// does (a new project's T-piece of 90 degrees printed "branch 45 degrees
-// 90 degrees"); a bend keeps its name at any angle.
-TEST_F(CalcSections, TheJunctionRowNamesTheTPieceByItsAngle)
+// row and a pipe's fitting row name the kind of the angle printed beside
+// it, as the junction page does (a new project's T-piece of 90 degrees
+// printed "branch 45 degrees 90 degrees"); a bend keeps its name at any
+// angle.
+TEST_F(CalcSections, AFittingRowNamesTheTPieceByItsAngle)
 {
     EDaten.E2B.KnoEN = 1;
     EDaten.E2B.KnoES[1].Text = "1";
@@ -605,28 +607,36 @@ TEST_F(CalcSections, TheJunctionRowNamesTheTPieceByItsAngle)
     };
     const std::string folder = ProgramFolder;
     ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+    const auto printed = [](const std::vector<std::string>& lines, const std::string& value) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.size() > value.size() && l.compare(l.size() - value.size() - 1, std::string::npos, "\t" + value) == 0;
+        });
+    };
     for (const Case c : {Case{1, 46, 90, 49}, Case{2, 46, 90, 49}, Case{1, 49, 45, 46}, Case{2, 46, 30, 45},
                          Case{1, 48, 87, 48}, Case{2, 2, 45, 2}}) {
+        SCOPED_TRACE(std::to_string(c.Stored) + " at " + std::to_string(c.Angle));
         UserCfg.Sprache.Code = c.Language;
         ASSERT_TRUE(f_ReadTextkonstanten());
         ASSERT_TRUE(vx::load_selection_lists());
-        TWidE& w = EDaten.KnoE[1].Wid;
+        TWidE w{};
         w.Anz.Code = 1;
         w.Art.Code = c.Stored;
         w.Win = num(c.Angle);
-        TWidE named = w;
-        named.Art.Code = c.Named;
-        const std::string expected = f_WidthText(named, f_AwlId8636(-1));
-        TWidE stored = w;
-        if (c.Named != c.Stored)
-            ASSERT_NE(expected, f_WidthText(stored, f_AwlId8636(-1))) << "the list names the kinds apart";
-        const auto lines = screen([](int& y) { P_PrintNodeSection(1, y, false); });
-        const bool printed = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.size() > expected.size() && l.compare(l.size() - expected.size() - 1, std::string::npos,
-                                                           "\t" + expected) == 0;
-        });
-        EXPECT_TRUE(printed) << c.Stored << " at " << c.Angle << "\n" << joined(lines);
-        EXPECT_EQ(w.Art.Code, c.Stored) << "the printout leaves the project as it is";
+        const auto name = [&](int code, std::int32_t list) {
+            TAuswahl kind = w.Art;
+            kind.Code = code;
+            return f_AuswahlText(kind, {list});
+        };
+        const std::string angle = " " + f_FmtValueRecUnit(w.Win);
+        if (c.Named != c.Stored) ASSERT_NE(name(c.Named, f_AwlId8636(-1)), name(c.Stored, f_AwlId8636(-1)));
+        EDaten.KnoE[1].Wid = w;
+        const auto junction = screen([](int& y) { P_PrintNodeSection(1, y, false); });
+        EXPECT_TRUE(printed(junction, name(c.Named, f_AwlId8636(-1)) + angle)) << joined(junction);
+        EXPECT_EQ(EDaten.KnoE[1].Wid.Art.Code, c.Stored) << "the printout leaves the project as it is";
+        vx::Arr<TWidE, 1, 9> rows{};
+        rows[1] = w;
+        const auto pipe = screen([&](int& y) { P_PrintFittingRows(y, rows, false); });
+        EXPECT_TRUE(printed(pipe, name(c.Named, f_WidRowCaptionId(1)) + angle)) << joined(pipe);
     }
     ProgramFolder = folder;
 }
