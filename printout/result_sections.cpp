@@ -15,6 +15,7 @@
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/check_list.h"
+#include "platform/regional/regional.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
@@ -80,11 +81,15 @@ bool printed_among_the_notes(std::int64_t n)
     return false;
 }
 
+// In the general form with 15 significant digits and the reader's decimal
+// separator.
 std::string coefficient_text(double z)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", z);
-    return buf;
+    std::string text = buf;
+    std::replace(text.begin(), text.end(), '.', vx::decimal_separator());
+    return text;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "heaters/pages/flue_product_rows.h"
 #include "pages/check_list.h"
 #include "print/report/report_job.h"
+#include "platform/regional/regional.h"
 #include "printout/accessory_sections.h"
 #include "printout/concept_sections.h"
 #include "printout/equipment_sections.h"
@@ -237,6 +238,8 @@ TEST_F(CalcSections, BreechingsAreListedPerSectionWithTheirLabels)
     breeching(1, 0.01, -1, 1);
     breeching(2, 0.01, 5, 2);
     breeching(3, 0.0, 5, 2);
+    const char separator = vx::gRegional.chosen_decimal_separator;
+    vx::set_decimal_separator('.');
     EXPECT_EQ(joined(screen([](int& y) { P_PrintItemKindResults('V', y); })),
               "T2511 - T2431\n"
               "T94\t3 / 2\n"
@@ -245,6 +248,12 @@ TEST_F(CalcSections, BreechingsAreListedPerSectionWithTheirLabels)
               "T94\tA (10)\n"
               "T1209\tT2327 rund/eckig - \n"
               "T2654 (T2695)\t0.25\n");
+    // The coefficient reads with the reader's decimal separator (a German
+    // proof printed "0.25").
+    vx::set_decimal_separator(',');
+    const auto german = screen([](int& y) { P_PrintItemKindResults('V', y); });
+    vx::set_decimal_separator(separator);
+    EXPECT_TRUE(has(german, "T2654 (T2695)\t0,25")) << joined(german);
     // Nothing qualifies: no block, no title.
     BDaten.Ber[0].A[7].m = 0;
     BDaten.Ber[0].A[2].UebergangWid = -1;
