@@ -125,22 +125,15 @@ void fix_fitting_code(TWidE& w)
     }
 }
 
-// The T-piece kinds 45 to 49 compute alike, the branch angle being a row
-// of its own; their names and pictures go by its class. A T-piece takes the
-// kind of its angle's class, so that the name shown says the angle the row
-// shows (a new project's T-piece of 90 degrees is no "branch 45 degrees").
-constexpr std::int32_t kFirstTee = 45, kLastTee = 49;
-constexpr int kTeeAngleClasses[] = {30, 45, 60, 87, 90};
-
+// A T-piece takes the kind of its angle's class, so that the name shown
+// says the angle the row shows (a new project's T-piece of 90 degrees is no
+// "branch 45 degrees").
 void tee_follows_angle(TWidE& w, std::int32_t listId)
 {
-    if (w.Art.Code < kFirstTee || w.Art.Code > kLastTee || !f_RealGT(w.Win.Value, 0)) return;
-    const int angleClass = f_FittingAngleClass(w.Win.Value);
-    for (std::int32_t i = 0; i <= kLastTee - kFirstTee; ++i)
-        if (kTeeAngleClasses[i] == angleClass && w.Art.Code != kFirstTee + i) {
-            w.Art.Code = kFirstTee + i;
-            w.Art.Text = f_AuswahlText(w.Art, TAwlIds{listId});
-        }
+    const std::int32_t kind = f_TeeKindOfAngle(w.Art.Code, w.Win.Value);
+    if (kind == w.Art.Code) return;
+    w.Art.Code = kind;
+    w.Art.Text = f_AuswahlText(w.Art, TAwlIds{listId});
 }
 
 // The standard geometry with the place of the previous/next buttons kept

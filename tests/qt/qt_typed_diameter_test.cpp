@@ -206,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, QtSectionSummaryHelp,
     ::testing::Values(TDiameterCase{"ConnectorGerman", page_id::ConnectorProduct, 34, 1, "", 0, false, "Abmessungen"},
                       TDiameterCase{"ConnectorEnglish", page_id::ConnectorProduct, 34, 2, "", 0, false, "Dimensions"},
+                      // The summary of a section without designation reads "+++": the help says what it means.
+                      TDiameterCase{"ConnectorMarkerGerman", page_id::ConnectorProduct, 34, 1, "", 0, false,
+                                    "\x84+++\x93 hei\xDFt, dass noch keine angegeben sind"},
+                      TDiameterCase{"ConnectorMarkerEnglish", page_id::ConnectorProduct, 34, 2, "", 0, false,
+                                    "+++\x94 means none is given yet"},
                       TDiameterCase{"ChimneyGerman", page_id::ChimneyProduct, 1, 1, "", 0, false, "Eckenradius"},
                       TDiameterCase{"ChimneyEnglish", page_id::ChimneyProduct, 1, 2, "", 0, false, "corner radius"}),
     [](const ::testing::TestParamInfo<TDiameterCase>& i) { return std::string(i.param.Name); });

@@ -13,6 +13,7 @@
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
 #include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
@@ -233,8 +234,12 @@ namespace {
 
 // One fitting: the count (with the count flag, above 1), its kind in the
 // singular or the plural list, and the angle of special kinds.
-std::string describe(const TWidE& w, const TAwlIds& ids, bool countTest, bool withCount, bool freeText)
+std::string describe(const TWidE& fitting, const TAwlIds& ids, bool countTest, bool withCount, bool freeText)
 {
+    // A T-piece is named by the angle described beside it (its kinds differ
+    // only by the angle in their names).
+    TWidE w = fitting;
+    w.Art.Code = f_TeeKindOfAngle(w.Art.Code, w.Win.Value);
     const std::int32_t n = w.Anz.Code;
     if ((countTest && n <= 0) || w.Art.Code < 0) return {};
     std::string r;

@@ -117,6 +117,17 @@ int f_FittingAngleClass(double angle)
     return a > 88 ? 90 : a > 80 ? 87 : a > 55 ? 60 : a > 40 ? 45 : 30;
 }
 
+std::int32_t f_TeeKindOfAngle(std::int32_t kind, double angle)
+{
+    constexpr std::int32_t kFirstTee = 45, kLastTee = 49;
+    constexpr int kTeeAngleClasses[] = {30, 45, 60, 87, 90};
+    if (kind < kFirstTee || kind > kLastTee || f_IsUndefined(angle) || !f_RealGT(angle, 0)) return kind;
+    const int angleClass = f_FittingAngleClass(angle);
+    for (std::int32_t i = 0; i <= kLastTee - kFirstTee; ++i)
+        if (kTeeAngleClasses[i] == angleClass) return kFirstTee + i;
+    return kind;
+}
+
 std::string f_FittingPicName(std::int32_t kind, double angle)
 {
     const char* stem = nullptr;

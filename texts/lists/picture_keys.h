@@ -22,6 +22,10 @@ std::string f_OpeningShapePicName(std::int32_t sectionCode, double side1, double
 // The angle class of a fitting picture: 30, 45, 60, 87 or 90 (degrees);
 // undefined counts as 90.
 int f_FittingAngleClass(double angle);
+// The T-piece kinds 45 to 49 compute alike and differ only by the branch
+// angle their names and pictures give: the kind that names angle (degrees).
+// Any other kind, and a T-piece without an angle, stays as it is.
+std::int32_t f_TeeKindOfAngle(std::int32_t kind, double angle);
 // angle in degrees; undefined counts as 90
 std::string f_FittingPicName(std::int32_t kind, double angle);
 std::string f_AKatPicName(std::int32_t code);
