@@ -17,7 +17,8 @@
 // balanced), restscans the heat generators looked at. Members that differ
 // from both neighbours (flips) are narrowed down on each side; a flip in a
 // case is also told by its kind (flip_kind): flipmissed, fliptrickle,
-// flipranking, flipbranch; flipjitter counts the flips whose member turns
+// flipranking, flipbranch; flipreal counts the flips whose rests change
+// with the physics on both sides (real_change_flip); flipjitter counts the flips whose member turns
 // over at +-1e-9 m, which are not narrowed (VX_BENCH_NARROW=0: no flip
 // is; VX_BENCH_FLIPS=0: flips only counted and named), and flipslivers the narrowed sides with an end whose state turns
 // over kFlipWidth outwards (no sharp change). The time is
@@ -286,6 +287,58 @@ FlipKind flip_kind(const FamilyMember& left, const FamilyMember& mid, const Fami
     return missed ? FlipKind::Missed : trickle ? FlipKind::Trickle : ranking ? FlipKind::Ranking : FlipKind::Branch;
 }
 
+// Whether the rests that differ between members a and b in case k (which,
+// bit h - 1) change with the physics: each such heat generator probed at
+// 1 % of its nominal flow (vx::probe_draught_alone) at both diameters with
+// every other heat generator held at the same flows, a's split and then
+// b's. Where its draught there crosses zero between the two diameters under
+// one of the splits, the installation itself moves it over the fold of its
+// balance; where under either split it is drawn at both or pushed back at
+// both, both members have its rest and its flow within reach, and which one
+// each took is the run's choice. Each member's own balance is no measure:
+// one in which the heat generator rests holds the others where they push
+// it back, one in which it flows where they draw it, at any diameter.
+bool rests_change_with_physics(const FamilyMember& a, const FamilyMember& b, int k, long long which)
+{
+    vx::test::MemberSplit splitA{}, splitB{};
+    if (which == 0 || !vx::test::member_split(a, k, splitA) || !vx::test::member_split(b, k, splitB)) return false;
+    using Pulls = std::array<std::array<double, 31>, 2>; // [split of a, of b][h]
+    const auto probe = [&](Pulls& pull) {
+        vx::test::set_up_case_again(k);
+        for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
+            if (!(which >> (h - 1) & 1)) continue;
+            pull[0][static_cast<std::size_t>(h)] = vx::probe_draught_alone(k, h, splitA);
+            pull[1][static_cast<std::size_t>(h)] = vx::probe_draught_alone(k, h, splitB);
+        }
+    };
+    Pulls atA{}, atB{};
+    probe(atB); // b computed last
+    vx::test::build_member(a);
+    if (!f_ComputeAll(false, "") || !f_CaseActive(k)) return false;
+    probe(atA);
+    for (std::size_t split = 0; split < 2; ++split) {
+        bool crosses = true;
+        for (int h = 1; h <= 30 && crosses; ++h) {
+            if (!(which >> (h - 1) & 1)) continue;
+            const double x = atA[split][static_cast<std::size_t>(h)], y = atB[split][static_cast<std::size_t>(h)];
+            crosses = std::isfinite(x) && std::isfinite(y) && (x > 0.0) != (y > 0.0);
+        }
+        if (crosses) return true;
+    }
+    return false;
+}
+
+// A flip in case k (states before, middle, after of the members left, mid,
+// right) that follows the physics: on both sides the rests change with it
+// (rests_change_with_physics). A flip whose outcome is no resting set (a
+// case not computed, the verdict) is no such change.
+bool real_change_flip(const FamilyMember& left, const FamilyMember& mid, const FamilyMember& right, int k,
+                      long long before, long long middle, long long after)
+{
+    if (k > 123 || before < 0 || middle < 0 || after < 0) return false;
+    return rests_change_with_physics(left, mid, k, before ^ middle) && rests_change_with_physics(mid, right, k, middle ^ after);
+}
+
 void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 {
     const ReadBackCount readBack;
@@ -310,7 +363,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // members whose state differs from both neighbours (flips), the sides
     // of them narrowed to a sharp change, and those where an end has both
     // balances (the run's choice)
-    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSlivers = 0;
+    long long flips = 0, flipSides = 0, flipChoices = 0, flipJitter = 0, flipCold = 0, flipSlivers = 0, flipReal = 0;
     std::array<long long, 4> flipKinds{};
     // members computed both as built in memory and as read back (not
     // timed; VX_BENCH_BUILT=0 leaves it out), and those whose results
@@ -324,7 +377,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         moves = {};
         refused = 0;
         confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
-        flips = flipSides = flipChoices = flipJitter = flipCold = flipSlivers = 0;
+        flips = flipSides = flipChoices = flipJitter = flipCold = flipSlivers = flipReal = 0;
         builtCompared = builtDiffs = 0;
         // the last two members' states, per outlet fan
         MemberState window[2][2]{};
@@ -458,6 +511,9 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     closerRuns += lo.runs + hi.runs;
                     flipSides += (lo.found ? 1 : 0) + (hi.found ? 1 : 0);
                     flipChoices += (lo.twoBalances ? 1 : 0) + (hi.twoBalances ? 1 : 0);
+                    const bool real = tellFlips && real_change_flip(windowMember[f][0], windowMember[f][1], m, k,
+                                                                    a[slot], mid[slot], now[slot]);
+                    flipReal += real ? 1 : 0;
                     const char* kind = "";
                     if (k <= 123 && tellFlips) {
                         const FlipKind fk = flip_kind(windowMember[f][0], windowMember[f][1], m, k);
@@ -466,13 +522,14 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     }
                     if (state.iterations() == 0)
                         std::fprintf(stderr,
-                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s\n",
+                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s%s\n",
                                      m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
                                      lo.from, lo.to, lo.found ? (lo.sliver ? " (sliver)" : lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
                                      hi.from, hi.to, hi.found ? (hi.sliver ? " (sliver)" : hi.twoBalances ? " (two balances)" : "") : " (not narrowed)",
-                                     kind, jitters ? "; turns over at +-1e-9 m" : "", cold ? "; cold boilers only" : "");
+                                     kind, jitters ? "; turns over at +-1e-9 m" : "", cold ? "; cold boilers only" : "",
+                                     real ? "; a real change (a draught at a small flow crosses zero)" : "");
                 }
             }
             window[f][0] = inWindow[f] >= 1 ? window[f][1] : now;
@@ -529,6 +586,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["flipjitter"] = static_cast<double>(flipJitter);
     state.counters["flipslivers"] = static_cast<double>(flipSlivers);
     state.counters["flipcold"] = static_cast<double>(flipCold);
+    state.counters["flipreal"] = static_cast<double>(flipReal);
     state.counters["flipmissed"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Missed)]);
     state.counters["fliptrickle"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Trickle)]);
     state.counters["flipranking"] = static_cast<double>(flipKinds[static_cast<std::size_t>(FlipKind::Ranking)]);

@@ -1859,6 +1859,30 @@ double case_balance_rank(int c)
     return balance_rank(p, x);
 }
 
+double probe_draught_alone(int c, int h, const std::array<double, 31>& share)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (f_IsEFBCalc() || c < 0 || c > 123) return none;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    Vec x{}, held{}, r{}, draw{};
+    std::array<bool, kMax> probe{};
+    int at = -1;
+    for (int i = 0; i < u.n; ++i) {
+        x[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        held[i] = std::max(0.0, share[static_cast<std::size_t>(u.h[i])]) * u.mW[i];
+        if (u.h[i] == h) at = i;
+    }
+    if (at < 0) return none;
+    probe[static_cast<std::size_t>(at)] = true;
+    const ForceFlows force;
+    evaluate(c, u, held, r);
+    probe_rests_alone(c, u, held, probe, draw);
+    evaluate(c, u, x, r);
+    evaluate(c, u, x, r);
+    return draw[at];
+}
+
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share)
 {
     if (f_IsEFBCalc() || c < 0 || c > 123) return false;

@@ -214,6 +214,15 @@ bool solve_flows_from_half_nominal(int c);
 // of the nominal flows from 1. For telling the run's choice between two
 // balances from a balance it missed (the bench's flips).
 double case_balance_rank(int c);
+// Pa: the residual of heat generator h in case c at kRestProbeShare of its
+// nominal flow, every other heat generator held at share[h'] of its nominal
+// flow (those at zero at rest), as the balance condition judges a rest;
+// above zero the chimney draws h there, below it pushes h back. With the
+// same shares held at two installations, a sign that changes between them
+// moves the rest of h with the physics, not with the flows of the others.
+// The sections hold the case's own flows again afterwards (they must hold
+// case c as its run set it up). Not a number where there is no such step.
+double probe_draught_alone(int c, int h, const std::array<double, 31>& share);
 // Case c of the last run solved once more by the complementarity solve from
 // one start alone, the flows as shares of the nominal ones (share[h] for
 // heat generator h, 1..30): true when it ends in a balance that meets the

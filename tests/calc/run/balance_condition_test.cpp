@@ -514,6 +514,56 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
     }
 }
 
+// A rest probed alone with the others held at a given split, as the bench
+// tells a flip that follows the physics from the run's choice. Held at the
+// case's own split the probe is the judge's: each resting boiler pushed
+// back within the tolerance, and near the fold exactly where the judge
+// says so; held at another split (the other resting boiler lifted to 0.15
+// of its nominal flow) the draught moves with it, so the split is what the
+// others are held at. Every probe leaves the case's flows and residuals as
+// they were, bit for bit.
+TEST_F(BalanceCondition, ARestProbedAloneAgreesWithTheJudgeAndLeavesTheCase)
+{
+    const int c = 8; // 5 x 5, D 0.300 m, flows x1.00: boilers 24 and 25 rest
+    vx::test::build_member({5, 5, 0.300});
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    vx::test::set_up_case_again(c);
+    const vx::TBalanceCheck k = vx::check_case_balance(c);
+    ASSERT_TRUE(k.Holds);
+    const vx::test::MemberSplit own = vx::test::case_split(c);
+    const int n = f_WerzCount();
+    std::vector<double> flows(static_cast<std::size_t>(n) + 1), residuals(flows);
+    const auto as_it_was = [&](const char* after) {
+        for (int h = 1; h <= n; ++h) {
+            EXPECT_EQ(BDaten.Ber[c].WerzErg[h].mWerz, flows[h]) << after << ", heat generator " << h;
+            EXPECT_EQ(vx::heater_residual(c, h), residuals[h]) << after << ", heat generator " << h;
+        }
+    };
+    vx::probe_draught_alone(c, 24, own); // the sections as every later probe leaves them
+    for (int h = 1; h <= n; ++h) {
+        flows[h] = BDaten.Ber[c].WerzErg[h].mWerz;
+        residuals[h] = vx::heater_residual(c, h);
+    }
+    int resting = 0;
+    for (int h = 1; h <= n; ++h) {
+        if (flows[h] != 0.0) continue;
+        SCOPED_TRACE(testing::Message() << "heat generator " << h);
+        ++resting;
+        const double draw = vx::probe_draught_alone(c, h, own);
+        EXPECT_LE(draw, 0.05);
+        EXPECT_EQ(draw >= -vx::kNearFoldReach, (k.NearFold >> (h - 1) & 1u) != 0) << draw;
+        as_it_was("held at its own split");
+    }
+    EXPECT_EQ(resting, 2);
+    vx::test::MemberSplit lifted = own;
+    lifted[25] = 0.15;
+    const double alone = vx::probe_draught_alone(c, 24, own);
+    const double beside = vx::probe_draught_alone(c, 24, lifted);
+    ASSERT_TRUE(std::isfinite(alone) && std::isfinite(beside));
+    EXPECT_GT(std::fabs(beside - alone), 1e-3) << alone;
+    as_it_was("held at another split");
+}
+
 // The last-resort start from half the nominal flows, on its own. Where the
 // case has a balance it is found from there whatever flows the sections
 // held (2 x 3, D 0.25 m, case 24: the firing boiler at its nominal flow,
