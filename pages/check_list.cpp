@@ -5,6 +5,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/value_ranges.h"
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
 #include "texts/format/value_format.h"
@@ -25,6 +26,9 @@ namespace {
 // A typed value beyond a limit of its row: the value typed, both bounds and
 // the bound put in its place (the row's name as the title).
 constexpr std::int32_t kMsgBelowRange = 96410, kMsgAboveRange = 96411;
+// The same below a row whose maximum is no bound worth naming: the value
+// typed and the lowest value, put in.
+constexpr std::int32_t kMsgBelowLeast = 98282;
 
 void add_once(std::vector<std::string>& list, std::string line)
 {
@@ -305,8 +309,15 @@ bool f_CheckFieldRange(TMV* row)
         return f_FmtValueRecUnit(v);
     };
     auto limit_broken = [&](std::int32_t id, double bound) {
-        P_SetMeldById(mkError, row->f_EditText(), id,
-                      {shown(row->Value), shown(row->MinValue), shown(row->MaxValue), shown(bound)});
+        // A maximum that only catches numbers no installation has (an
+        // output of 1000000 kW) is not named beside a value below the row.
+        const bool lowOnly =
+            id == kMsgBelowRange && vx::open_above_maximum(own ? row->Quantity : z.Quantity, row->MaxValue);
+        if (lowOnly)
+            P_SetMeldById(mkError, row->f_EditText(), kMsgBelowLeast, {shown(row->Value), shown(bound)});
+        else
+            P_SetMeldById(mkError, row->f_EditText(), id,
+                          {shown(row->Value), shown(row->MinValue), shown(row->MaxValue), shown(bound)});
         row->f_SetValue(bound);
         // The field shows what is stored, as the message says.
         row->P_SetText(f_RealToStr(f_ToDisplayUnit(row->Quantity, row->UnitIndex, bound)));

@@ -34,6 +34,7 @@
 #include <string>
 
 using vx::printout::value;
+using vx::printout::value_in_unit_of;
 
 namespace {
 
@@ -120,7 +121,7 @@ public:
             row(volume_label(1787), value(we_.VW[2]));
             if (vx::gPrintout.Extended) row(volume_label(443), standard_volume_flow(we_, 2) + "    (1013 hPa)");
         }
-        row(st[2496], value(we_.mVbrLuft[2]));
+        row(st[2496], value_in_unit_of(we_.mVbrLuft[2], we_.mW[2]));
         row(st[1515], value(we_.VbrLuft[2]));
         report_line("<<<0>>>");
         row(st[63], value(we_.TW[2]));
@@ -168,7 +169,9 @@ public:
                 pair(volume_label(443), standard_volume_flow(we_, 2), standard_volume_flow(we_, 1) + "    (1013 hPa)",
                      3);
         }
-        if (!masonry) pair(st[2496], value(we_.mVbrLuft[2]), value(we_.mVbrLuft[1]), c_);
+        if (!masonry)
+            pair(st[2496], value_in_unit_of(we_.mVbrLuft[2], we_.mW[2]), value_in_unit_of(we_.mVbrLuft[1], we_.mW[1]),
+                 c_);
         pair(st[1515], value(we_.VbrLuft[2]), value(we_.VbrLuft[1]), c_);
         report_line("<<<0>>>");
         pair(st[63], value(we_.TW[2]), value(we_.TW[1]), c_);

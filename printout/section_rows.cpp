@@ -24,6 +24,17 @@ void row(int& y, const std::string& label, const std::string& value) { P_PrintRo
 
 std::string value(const TZahl& z) { return f_FmtValueRecUnit(z); }
 
+std::string value_in_unit_of(const TZahl& z, const TZahl& like)
+{
+    TZahl shown = z;
+    // A record of an old project carries no quantity: it is the other's.
+    if ((z.Quantity == 0 || z.Quantity == like.Quantity) && like.Quantity != 0) {
+        shown.Quantity = like.Quantity;
+        shown.Unit = like.Unit;
+    }
+    return value(shown);
+}
+
 void report_line(int& y, const std::string& line)
 {
     if (f_IsReportOutput(0)) P_PrintLine(y, line);

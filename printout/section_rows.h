@@ -13,6 +13,10 @@ namespace vx::printout {
 void row(int& y, const std::string& label, const std::string& value);
 // The value with its unit, as the value rows print it.
 std::string value(const TZahl& z);
+// The value in the display unit of `like`, another value of its quantity
+// printed beside it (the combustion-air mass flow in the unit of the
+// flue-gas mass flow: 38.38 g/s beside 38 g/s, not 0.03838 kg/s).
+std::string value_in_unit_of(const TZahl& z, const TZahl& like);
 // A line of the report only (tags such as "<<<0>>>"); nothing elsewhere.
 void report_line(int& y, const std::string& line);
 // The row "maker, type" with the maker's text, a blank and the type's

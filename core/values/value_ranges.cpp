@@ -187,6 +187,20 @@ double range_max(TRange r, bool raised)
     return raised && v.RaisedMax > 0 ? v.RaisedMax : v.Max;
 }
 
+bool open_above_maximum(std::uint8_t quantity, double max)
+{
+    const auto same = [max](double bound) { return bound > 0 && std::fabs(max - bound) <= 1e-9 * bound; };
+    const auto matches = [&](bool open) {
+        return std::any_of(std::begin(kRows), std::end(kRows), [&](const Row& row) {
+            const TValueRange& v = row.Range;
+            return v.OpenAbove == open && v.Quantity == quantity && (same(v.Max) || same(v.RaisedMax));
+        });
+    };
+    // A maximum that a row with a real bound shares (1000 m: a spigot's
+    // catch-all, a chimney's height) is a bound.
+    return matches(true) && !matches(false);
+}
+
 bool in_range(TRange r, double x, bool raised) { return in_bounds(x, range_min(r), range_max(r, raised)); }
 
 bool in_bounds(double x, double lo, double hi)

@@ -173,6 +173,11 @@ const TValueRange& value_range(TRange r);
 double range_min(TRange r);
 // Upper bound, the raised one when asked for and the row has one.
 double range_max(TRange r, bool raised = false);
+// The maximum `max` of a row of `quantity` is the catch-all maximum of a
+// range open above (a heat output of 1000000 kW, raised or not): a message
+// about a value below the row names the lower bound alone. Not where a row
+// with a real bound has the same maximum.
+bool open_above_maximum(std::uint8_t quantity, double max);
 // The value lies within the row's bounds (1e-9 tolerance, relative to
 // the bound's size above 1); an undefined or non-finite value does not.
 bool in_range(TRange r, double x, bool raised = false);

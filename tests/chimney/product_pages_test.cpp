@@ -11,6 +11,7 @@
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "texts/lists/element_lists.h"
 #include "heaters/pages/approval_rows.h"
@@ -23,14 +24,18 @@
 #include "shell/start/startup.h"
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
+#include "support/language_files.h"
 #include "support/project_builder.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
 #include "support/help_window.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -455,6 +460,44 @@ TEST_F(ChimneyPages, WallPagesBindTheWallOfTheirPart)
         open(107 + part);
         EXPECT_DOUBLE_EQ(P().IWRauh[part].Value, f_MaterialRoughness(150)) << part;
     }
+}
+
+// Choosing the inner material of a shell wall sets the roughness of that
+// material: the roughness row was emptied by every choice, and the input
+// check then asked for a roughness the user never took away. The material
+// shows its name.
+TEST_F(ChimneyPages, ChoosingTheInnerMaterialSetsItsRoughness)
+{
+    project(Kind::ShaftWithPipe, {});
+    TvxForm& f = open(109);
+    TMV* material = row(f, &P().Schicht(2, 1).Mat);
+    ASSERT_NE(material, nullptr);
+    // The material list as the program ships it.
+    std::string error;
+    ASSERT_TRUE(vx::test::compile_language_files(prog, {}, error)) << error;
+    ProgramFolder = prog;
+    ASSERT_TRUE(f_ReadTextkonstanten());
+    ASSERT_TRUE(vx::load_selection_lists());
+    P_FillWorkingList({8512}, "1", "", false);
+    const std::vector<std::string> lines = AwWorkList;
+    int chosen = 0;
+    for (const std::string& line : lines) {
+        material->Items.P_ClearItems();
+        const int index = f_AddListLine(material->Items, line, -1, false);
+        TvxMultiEditItem& item = material->Items.f_Item(index);
+        const int code = static_cast<int>(item.Value);
+        if (code < 0) continue;
+        P().IWRauh[2].Value = Undefiniert;
+        material->P_Choose(item);
+        EXPECT_EQ(P().Schicht(2, 1).Mat.Code, code) << line;
+        EXPECT_DOUBLE_EQ(P().IWRauh[2].Value, f_MaterialRoughness(code)) << line;
+        ++chosen;
+        // The liners of system chimneys (the default of a three-wall
+        // chimney) read as what they are, not as glass.
+        if (code == 300) EXPECT_NE(P().Schicht(2, 1).Mat.Text.find("Keramik"), std::string::npos) << line;
+    }
+    // The inner materials of a pipe: ceramics, plastic, steels, aluminium.
+    EXPECT_GE(chosen, 8);
 }
 
 // ---- pages 102, 112 ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "chimney/pages/page_services.h"
 #include "chimney/product_upkeep.h"
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"
@@ -640,6 +641,44 @@ void expect_taken_over(const AKFieldTable& t, const std::string& line)
 
 // Each accessory line fills the fields its type row governs, and the
 // installation with the accessory in place passes the input check.
+// The type row of a flue product offers the concentric air-flue systems
+// under the pipe categories and as connecting pieces, not under a shaft
+// (they were offered under a three-wall chimney); the other generic lines
+// carry no letters and are offered under every category.
+TEST_F(GenericCatalogue, ConcentricAirFlueSystemsAreOfferedOnlyWherePipesAre)
+{
+    struct Case {
+        const char* what;
+        std::int32_t category;
+        int part; // 0: the connecting-piece page, its filter given
+        const char* connectorFilter;
+        std::vector<int> offered;
+    };
+    const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9}, noConcentric = {1, 2, 3, 4, 5};
+    const Case cases[] = {
+        {"three-wall chimney", 38000, 2, "", noConcentric},
+        {"three-wall chimney with an air shaft", 38100, 1, "", noConcentric},
+        {"masonry shaft", 36000, 2, "", noConcentric},
+        {"shaft with a separate air shaft", 36100, 1, "", noConcentric},
+        {"single-wall pipe", 30001, 1, "", all},
+        {"double-wall pipe", 30002, 1, "", all},
+        {"concentric pipe", 31001, 1, "", all},
+        {"pipe in a shaft", 36001, 1, "", all},
+        {"connecting piece", 0, 0, "V", all},
+        {"connecting piece with air in its gap", 0, 0, "V1", all},
+    };
+    const std::vector<std::string> lines = product_lines(3, 100001 + 10 * kGenericMaker);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string filter = c.connectorFilter;
+        if (c.part > 0) ASSERT_TRUE(f_KategorieFilterLetter(c.category, c.part, filter));
+        std::vector<int> offered;
+        for (const std::string& l : lines)
+            if (f_CatalogueCodeMatches(filter, f_SemiField(l, 2))) offered.push_back(f_StrToIntDef(f_SemiField(l, 1), 0));
+        EXPECT_EQ(offered, c.offered) << filter;
+    }
+}
+
 TEST_F(GenericCatalogue, EveryAccessoryTakesOverWithoutInputErrors)
 {
     for (const AccessoryCase& a : accessory_cases()) {

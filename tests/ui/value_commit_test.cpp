@@ -25,6 +25,8 @@
 #include "ui/page_table.h"
 #include "shell/start/startup.h"
 
+#include "core/values/value_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -338,6 +340,44 @@ TEST_F(ValueCommit, LimitsGiveTheirMessageAndTheBound)
     P_CommitActiveElement(false);
     EXPECT_DOUBLE_EQ(z.Value, 10);
     EXPECT_NE(vx::gTexts.MeldRec.text.find("M96411"), std::string::npos);
+}
+
+// Below a row whose maximum only catches numbers no installation has (a
+// heat output up to 1000000 kW, a flue-gas mass flow up to 100000 kg/s) the
+// message names the lower bound alone: it read "0 g/s to 100000000 g/s".
+// Above it, and below a row with a real maximum, both bounds are named.
+TEST_F(ValueCommit, ACatchAllMaximumIsNotNamedBesideAValueBelowTheRow)
+{
+    struct Case {
+        const char* Why;
+        std::uint8_t Quantity, Unit;
+        double Max;
+        const char* Typed;
+        const char* Message; // 96410 and 96411 name both bounds, 98282 the lower one
+    };
+    const double output = vx::range_max(vx::TRange::HeaterOutput),
+                 massFlow = vx::range_max(vx::TRange::FlueGasMassFlow),
+                 raisedMassFlow = vx::range_max(vx::TRange::FlueGasMassFlow, true);
+    const Case cases[] = {
+        {"heat output below 0", vx::qPower, 1, output, "-5", "M98282"},
+        {"mass flow in g/s below 0", vx::qMassFlow, 3, massFlow, "-38", "M98282"},
+        {"mass flow below 0, raised limits", vx::qMassFlow, 3, raisedMassFlow, "-38", "M98282"},
+        {"heat output above its catch-all maximum", vx::qPower, 1, output, "2000000", "M96411"},
+        {"a diameter below its real maximum", vx::qLength, 1, 2, "-1", "M96410"},
+        // 1000 m catches a spigot's side and bounds a chimney's height.
+        {"a height up to 1000 m", vx::qLength, 1, 1000, "-1", "M96410"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        vx::gTexts.MeldRec = {};
+        TZahl z = number(1, c.Quantity, c.Unit);
+        gRows[31] = {{'R', &z, nullptr, {}, 0, c.Max}};
+        TMV& row = open();
+        row.P_SetText(c.Typed);
+        P_CommitActiveElement(false);
+        const std::string& msg = vx::gTexts.MeldRec.text;
+        EXPECT_EQ(msg.rfind(std::string(c.Message) + " ", 0), 0u) << msg;
+    }
 }
 
 // A number beyond a limit is set to that limit: the message names the value

@@ -144,6 +144,16 @@ def concentric(value, d, d_air):
 SCH_FAMILIES += [concentric(6, 0.06, 0.1), concentric(7, 0.08, 0.125), concentric(8, 0.11, 0.16)]
 
 
+# The code set of a flue product: the letters of the product rows that offer
+# it (the category's filter letters of its flue-carrying part: J one
+# pipe, B two pipes; the shafts A, C, E and F are left out), V where it
+# serves as a connecting piece, 1 where that connecting piece carries
+# combustion air in its annular gap. A line without letters is offered under
+# every category: a concentric air-flue system was offered under a
+# three-wall chimney.
+SCH_LETTERS = {31001: "JBV1"}
+
+
 def sch_lines():
     out = ["Nr;Code;Kz;Bild;;;Hersteller;Typ;Bauart;Bemerkung",
            "Hersteller aller Produktkataloge (Daten: Produktgruppe des Herstellers)",
@@ -152,7 +162,8 @@ def sch_lines():
            "Abgasanlagen des Herstellers (Text 3: Bezeichnung)",
            "#%d" % (100001 + 10 * MAKER)]
     for value, text, designation, values in SCH_FAMILIES:
-        out.append(line(value, [text, "", designation], ordered(SCH_FIELDS, values)))
+        out.append(line(value, [text, "", designation], ordered(SCH_FIELDS, values),
+                        SCH_LETTERS.get(values["Kategorie"], "")))
     return out
 
 

@@ -163,7 +163,9 @@ MATERIALS = [
     (213, "Gusseisen", "cast iron", {"set": "1"}),
     (220, "Aluminium", "aluminium", {"set": "1"}),
     (230, "Kupfer", "copper"),
-    (300, "Glas", "glass", {"set": "1"}),
+    # The 300 group are the clay and ceramic liners of system chimneys
+    # (conductivity about 1 W/(m K), roughness 1.5 mm).
+    (300, "Keramik-Innenrohr", "ceramic liner", {"set": "1"}),
     (400, "Mineralwolle", "mineral wool"),
     (411, "Keramikfaser", "ceramic fibre"),
     (420, "Kalziumsilikat", "calcium silicate"),
@@ -176,6 +178,26 @@ MATERIALS = [
     (14539, "Edelstahl 1.4539", "stainless steel 1.4539", {"set": "1"}),
     (14571, "Edelstahl 1.4571", "stainless steel 1.4571", {"set": "1"}),
 ]
+
+# Inner-wall roughness (m) of each material, after the material groups of
+# the wall calculation. A material row carries it after the remark field, so
+# that choosing the inner material of a product also sets its roughness.
+ROUGHNESS = {121: 0.005, 211: 0.002, 300: 0.0015, 400: 0.003, 411: 0.003, 420: 0.003, 450: 0.003, 500: 0,
+             510: 0, 700: 0.005}
+
+
+def with_roughness(rows):
+    out = []
+    for row in rows:
+        code = row[0]
+        if not isinstance(code, int) or code < 0:
+            out.append(row)
+            continue
+        opts = dict(row[3]) if len(row) > 3 else {}
+        opts["extra"] = ["", "%g" % ROUGHNESS.get(code, 0.001)]
+        out.append(row[:3] + (opts,))
+    return out
+
 
 ANNULAR_GAPS = [
     (400, "mit D\u00e4mmstoff gef\u00fcllt (Mineralwolle)", "filled with insulation (mineral wool)"),
@@ -440,7 +462,7 @@ LISTS = [
     ]),
     (8510, "Mantelbezeichnungen Verbindungsst\u00fcck", [none_row()] + RESISTANCE_GROUPS),
     (8511, "Mantelbezeichnungen Abgasanlage", [none_row()] + RESISTANCE_GROUPS),
-    (8512, "Werkstoffe", MATERIALS),
+    (8512, "Werkstoffe", with_roughness(MATERIALS)),
     (8540, "Ringspalt", ANNULAR_GAPS),
     (8630, "Formst\u00fccke", [none_row()] + FITTINGS),
     (8632, "Formst\u00fccke, Enden", [none_row()] + ENDS),

@@ -132,6 +132,44 @@ TEST_F(HeaterSection, RowsFollowCategorySizingAndAutomationRuns)
     }
 }
 
+// The combustion-air mass flow prints in the unit of the flue-gas mass flow
+// beside it: a proof read 0.03838 kg/s under 38 g/s. Both the two-column
+// table and the one column of an open fireplace; a record of an old
+// project without a quantity is read as a mass flow too.
+TEST_F(HeaterSection, TheCombustionAirMassFlowPrintsInTheUnitOfTheFlueGasMassFlow)
+{
+    constexpr std::uint8_t kGramsPerSecond = 3, kKilogramsPerSecond = 1;
+    const auto flow = [](double kgPerSecond, std::uint8_t unit) {
+        TZahl z = value(kgPerSecond);
+        z.Quantity = vx::qMassFlow;
+        z.Unit = unit;
+        return z;
+    };
+    const std::string air = f_FmtValueUnit(vx::qMassFlow, kGramsPerSecond, 0.03838);
+    ASSERT_NE(air, f_FmtValueUnit(vx::qMassFlow, kKilogramsPerSecond, 0.03838));
+    for (const int category : {30, 80}) {
+        SCOPED_TRACE(category);
+        SetUp();
+        TWerzE& we = EDaten.WerzE[1];
+        we.Kategorie.Code = category;
+        we.QNminAngegeben.Code = 2;
+        for (int l = 1; l <= 2; ++l) {
+            we.mW[l] = flow(0.038, kGramsPerSecond);
+            we.mVbrLuft[l] = flow(0.03838, kKilogramsPerSecond);
+        }
+        print(1);
+        const std::vector<std::string> printed = row("T2496");
+        ASSERT_EQ(printed.size(), category == 80 ? 2u : 3u);
+        for (std::size_t i = 1; i < printed.size(); ++i) EXPECT_EQ(printed[i], air);
+    }
+    SetUp();
+    EDaten.WerzE[1].mVbrLuft[2] = value(0.0123);
+    EDaten.WerzE[1].mW[2] = flow(0.038, kGramsPerSecond);
+    EDaten.WerzE[1].Kategorie.Code = 80;
+    print(1);
+    EXPECT_EQ(row("T2496"), (std::vector<std::string>{"T2496", f_FmtValueUnit(vx::qMassFlow, kGramsPerSecond, 0.0123)}));
+}
+
 TEST_F(HeaterSection, AnEmissionOfZeroPrintsNotGivenAndNoDate)
 {
     TWerzE& we = EDaten.WerzE[1];

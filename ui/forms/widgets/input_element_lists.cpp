@@ -804,7 +804,11 @@ bool take_unhighlighted(TvxMultiEditListBox& list)
     auto* s = e.SearchForm();
     if (e.DropListBox() != &list) return s && s->NotFound && take_typed_search(e, vx::gInputRows.SearchTyped);
     if (s && s->NotFound) {
-        if (!take_typed_search(e, vx::gInputRows.SearchTyped)) e.P_DropDown(false);
+        if (!take_typed_search(e, vx::gInputRows.SearchTyped)) {
+            // Said while the list still holds the entries it names.
+            if (auto* row = dynamic_cast<TMV*>(&e)) row->P_SayNotAnEntry(vx::gInputRows.SearchTyped);
+            e.P_DropDown(false);
+        }
         return true;
     }
     if (list.f_ListIndex() >= 0 || !(e.Suggesting || e.Kind == 'R')) return false;

@@ -47,6 +47,11 @@ constexpr std::int64_t kMeldGreyedByChoice = 98422;
 // the button beside the field).
 constexpr std::int64_t kMeldShownOnlyEnteredOnPage = 98560;
 constexpr std::int64_t kMeldShownOnlyEnteredBehindButton = 98561;
+// A search typed into a list that takes only its entries (a roof pitch in
+// steps of 5 degrees) and matches none of them: the typed text, the row's
+// caption and, where they are few, the entries.
+constexpr std::int64_t kMeldNotAnEntry = 98280, kMeldNotAnEntryLongList = 98281;
+constexpr int kMostEntriesNamed = 16;
 // "Input not possible", the title of the warnings on rows that take no typing.
 constexpr int kTextInputNotPossible = 725;
 // "Default values", the caption of the check box that keeps them.
@@ -255,6 +260,13 @@ std::string TMV::f_NumberText(double x) const
 
 std::string TMV::f_EditText() const { return NameLabel.Caption(); }
 
+std::string TMV::f_CaptionText() const
+{
+    std::string caption = vx::trim_text(f_EditText());
+    if (caption.empty()) caption = f_StripMarkup(f_Text1(Caption));
+    return caption;
+}
+
 TListElement TMV::f_ListElement()
 {
     TListElement e;
@@ -302,13 +314,32 @@ void TMV::P_Execute()
     }
 }
 
+void TMV::P_SayNotAnEntry(const std::string& typed)
+{
+    const std::string text = vx::trim_blanks(typed);
+    if (text.empty()) return;
+    std::vector<std::string> entries;
+    for (int i = 0; i < Items.Count(); ++i) {
+        const TvxMultiEditItem& item = Items.f_Item(i);
+        const std::string shown = vx::trim_blanks(item.Column[0]);
+        if (!shown.empty() && f_Choosable(item.Value)) entries.push_back(shown);
+    }
+    const std::string title = f_Text(st[kTextInputNotPossible]);
+    if (entries.empty() || static_cast<int>(entries.size()) > kMostEntriesNamed) {
+        P_SetMeldById(mkWarning, title, kMeldNotAnEntryLongList, {text, f_CaptionText()});
+        return;
+    }
+    std::string named;
+    for (const std::string& entry : entries) named += (named.empty() ? "" : ", ") + entry;
+    P_SetMeldById(mkWarning, title, kMeldNotAnEntry, {text, f_CaptionText(), named});
+}
+
 void TMV::P_CharHook(char& ch)
 {
     // A window row shows a value that is entered elsewhere: a character
     // typed into it is not lost without a word. A blank opens the page.
     if (Kind != 'F' || static_cast<unsigned char>(ch) <= 32) return;
-    std::string caption = vx::trim_text(f_EditText());
-    if (caption.empty()) caption = f_StripMarkup(f_Text1(Caption));
+    const std::string caption = f_CaptionText();
     const std::string page = LinkedPage != 0 ? f_AblaCaption(LinkedPage) : std::string();
     if (page.empty())
         P_SetMeldById(mkWarning, f_Text(st[kTextInputNotPossible]), kMeldShownOnlyEnteredBehindButton, {caption});

@@ -116,6 +116,11 @@ public:
     bool f_ShowsNotGiven(double x) const;
     // The name label's text.
     std::string f_EditText() const;
+    // The row's caption as a message names it.
+    std::string f_CaptionText() const;
+    // Answers a search typed into the row's list that matches none of its
+    // entries, where the row takes no text of its own.
+    void P_SayNotAnEntry(const std::string& typed);
     // Commits the active row of the current page, then makes this row the
     // active element of its form.
     void P_EnterRow();
