@@ -210,4 +210,14 @@ TEST_F(ProofFigures, ACategoryDoesNotRepeatItsNameInBrackets)
     EXPECT_EQ(offending(proofs(), repeats), "");
 }
 
+TEST_F(ProofFigures, NoRowPrintsAQuestionMarkForAValue)
+{
+    // A value the program could not give ("? Pa", "?" alone): a question mark
+    // that stands as a word of its own, not one that ends a sentence of a
+    // note.
+    const std::regex unknown(R"((^|\s)\?($|\s))");
+    EXPECT_EQ(offending(proofs(), [&](const std::string&, const std::string& l) { return std::regex_search(l, unknown); }),
+              "");
+}
+
 } // namespace proof_figures_test
