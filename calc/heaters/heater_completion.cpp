@@ -357,9 +357,10 @@ void P_DeriveHeaterSteamValues(int w)
 
 // The flue-gas outlet area of an open fireplace. Where the outlet takes the
 // cross-section of what follows it, the run gives it the area of the first
-// flue section, the heater's own connecting piece: the draught it needs is
-// derived from that same area, so that the proof prints the value the
-// calculation uses.
+// item of its flue path: its own connecting piece, or without connecting
+// pieces the chimney section of its strand. The draught it needs is derived
+// from that same area, so that the proof prints the value the calculation
+// uses.
 namespace {
 double stove_outlet_area(int w)
 {
@@ -367,9 +368,13 @@ double stove_outlet_area(int w)
     const double own = f_QArea(q, false, false);
     if (!f_WerzQSAuto(w) || f_RealGT(own, 0.0)) return own;
     const std::int32_t s = f_StrandOfWerz(w);
-    const std::int32_t pos = f_WerzPosInStrand(s, w);
-    if (s <= 0 || pos <= 0) return own;
-    const std::int32_t a = f_VManSetOfLetter(f_WerzOwnVerbNumber(s, pos));
+    std::int32_t a = -1;
+    if (!f_HasVerbst()) {
+        a = f_SManSetOfLetter(std::max(s, 1));
+    } else {
+        const std::int32_t pos = f_WerzPosInStrand(s, w);
+        if (s >= 1 && pos >= 1) a = f_VManSetOfLetter(f_WerzOwnVerbNumber(s, pos));
+    }
     if (a < 0 || a > 95) return own;
     return f_AKManSectionArea(a, f_AKManFlueSection(a), 1, 0, true);
 }
