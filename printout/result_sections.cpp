@@ -23,6 +23,7 @@
 #include "print/results/printed_result_lines.h"
 #include "printout/section_rows.h"
 #include "texts/captions/mode_texts.h"
+#include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
@@ -34,7 +35,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <set>
+#include <string_view>
 #include <vector>
 
 using vx::printout::report_line;
@@ -78,6 +81,28 @@ bool printed_among_the_notes(std::int64_t n)
             if (list.Numbers[e] == n) return true;
     }
     return false;
+}
+
+// The change of shape a breeching makes, as the calculation records it: the
+// form codes of the cross-sections before and after it, "1>>4". Printed as
+// the two shapes in words, "von rund auf rechteckig"; a record that names no
+// two shapes prints nothing, never its codes.
+constexpr std::int64_t kShapeChangeMessage = 98900;
+
+std::string shape_change_text(const std::string& codes)
+{
+    const std::size_t mark = codes.find(">>");
+    if (mark == std::string::npos) return {};
+    const auto shape = [](std::string_view digits) {
+        std::int32_t code = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        if (error != std::errc{} || end != digits.data() + digits.size()) return std::string();
+        return f_LowerFirst(f_ShapeText(code));
+    };
+    const std::string from = shape(std::string_view(codes).substr(0, mark));
+    const std::string to = shape(std::string_view(codes).substr(mark + 2));
+    if (from.empty() || to.empty()) return {};
+    return f_MeldTextFilled(kShapeChangeMessage, {from, to});
 }
 
 } // namespace
@@ -199,7 +224,7 @@ void P_PrintItemKindResults(char kind, int& y)
             if (number < 0) continue;
             std::string label = f_SectionNumberText(number);
             if (n > 1) label += " / " + std::to_string(s);
-            entries.push_back({label, r.Uebergang, r.Text, f_FmtFloat(r.ZetaUebergang)});
+            entries.push_back({label, r.Uebergang, shape_change_text(r.Text), f_FmtFloat(r.ZetaUebergang)});
         }
     }
     if (entries.empty()) return;

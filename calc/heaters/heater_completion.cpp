@@ -1,5 +1,6 @@
 #include "calc/heaters/heater_completion.h"
 
+#include "calc/calc_service.h"
 #include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_defaults.h"
@@ -9,6 +10,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/record/load_cases.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
@@ -353,6 +355,31 @@ void P_DeriveHeaterSteamValues(int w)
     }
 }
 
+// The flue-gas outlet area of an open fireplace. Where the outlet takes the
+// cross-section of what follows it, the run gives it the area of the first
+// item of its flue path: its own connecting piece, or without connecting
+// pieces the chimney section of its strand. The draught it needs is derived
+// from that same area, so that the proof prints the value the calculation
+// uses.
+namespace {
+double stove_outlet_area(int w)
+{
+    TQuerschnittE q = EDaten.WerzE[w].QS[1];
+    const double own = f_QArea(q, false, false);
+    if (!f_WerzQSAuto(w) || f_RealGT(own, 0.0)) return own;
+    const std::int32_t s = f_StrandOfWerz(w);
+    std::int32_t a = -1;
+    if (!f_HasVerbst()) {
+        a = f_SManSetOfLetter(std::max(s, 1));
+    } else {
+        const std::int32_t pos = f_WerzPosInStrand(s, w);
+        if (s >= 1 && pos >= 1) a = f_VManSetOfLetter(f_WerzOwnVerbNumber(s, pos));
+    }
+    if (a < 0 || a > 95) return own;
+    return f_AKManSectionArea(a, f_AKManFlueSection(a), 1, 0, true);
+}
+} // namespace
+
 void P_DeriveStoveData(int w, bool catalogue)
 {
     if (!vx::valid_heater_number(w)) return;
@@ -370,8 +397,7 @@ void P_DeriveStoveData(int w, bool catalogue)
                                 f_SchoLenFK());
     const double R = f_MixGasConstant(we.Brennstoff.Code, false, we.Co2W[2].Value, 0.0, 1.0);
     const double pL = f_AirPressureAtTemp(vx::kStandardAirKelvin);
-    TQuerschnittE q = we.QS[1];
-    const double A = f_QArea(q, false, false);
+    const double A = stove_outlet_area(w);
     const double rho = pL / R / we.TW[2].Value;
     if (f_RealGT(A, 0.0) && f_RealGT(rho, 0.0)) {
         const double m = we.mW[2].Value;

@@ -11,6 +11,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/record/calc_data.h"
+#include "calc/calc_service.h"
 #include "calc/run/compute_all.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
@@ -334,6 +335,35 @@ TEST_F(HeaterPages, OpenFireplaceSidesDecideShapeAndDepthRow)
         EXPECT_EQ(row(80, &W().TW[2])->LayoutCode, "N.R.E");
         EXPECT_EQ(row(80, &W().PWX[2])->OnExtra, NoCallback);
     }
+}
+
+// An open fireplace whose outlet takes its connecting piece's cross-section
+// shows the draught it needs at once, derived from that cross-section, not
+// an empty field: the value the proof prints and the calculation uses.
+TEST_F(HeaterPages, OpenFireplaceOnAnOutletTakenOverShowsTheDraughtItNeeds)
+{
+    project([](TWerzE& w) {
+        w.KategorieVorwahl = w.Kategorie = sel(80);
+        w.Brennstoff = sel(50);
+        w.OKSeiten = sel(3);
+        w.OKBoForm = sel(4);
+        w.OKOeForm = sel(4);
+        w.OKBoA = num(1.0, 1);
+        w.OKBoB = num(0.5, 1);
+        w.OKOeH = num(0.6, 1);
+        for (TZahl* z : {&w.Co2W[2], &w.O2W[2], &w.mW[2], &w.TW[2], &w.PW[2]}) z->State = 3;
+        w.QSAuto = code(2);
+    });
+    vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.25, 0.03, 0.04);
+    // The flow safety coefficient of a new project.
+    EDaten.UmgE.SE.Value = 1.5;
+    open(80);
+    // The draught row shows the amount of the draught.
+    TMV* draught = row(80, &W().PWX[2]);
+    ASSERT_NE(draught, nullptr);
+    EXPECT_TRUE(f_RealGT(W().PW[2].Value, 0.0)) << W().PW[2].Value;
+    EXPECT_DOUBLE_EQ(W().PWX[2].Value, W().PW[2].Value);
+    EXPECT_FALSE(draught->f_ShowsNotGiven(W().PWX[2].Value));
 }
 
 // The sketch of the opening lies clear of the rows: neither its two

@@ -63,6 +63,15 @@ std::string f_CornerRadiusText(const TQuerschnittE& q, int kind, bool fillDefaul
     return f_JoinTexts({caption, " ", f_FmtValueUnit(kQuantityLength, kUnitCm, r)});
 }
 
+std::string f_ShapeText(std::int32_t formCode)
+{
+    // A code alone: no free text of a product's own.
+    TAuswahl shape{};
+    shape.Code = formCode;
+    const std::string text = f_AuswahlText(shape, {kShapeList});
+    return text == "?" ? std::string() : text;
+}
+
 std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool withArea)
 {
     std::string r;

@@ -16,6 +16,10 @@
 // The shape (list 200, with the number of flues), the dimensions or the
 // area with the side ratio, the corner radius and a grille note.
 std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool withArea);
+// The name of a cross-section shape code (list 200; the code may carry the
+// number of flues, as a product's form code does): "Rund", "Rechteckig";
+// empty for a code the list does not name.
+std::string f_ShapeText(std::int32_t formCode);
 // The corner radius of a square or rectangular section in cm with its unit,
 // after the caption st[704] (kind 1) or st[703] (kind 2); empty without one.
 std::string f_CornerRadiusText(const TQuerschnittE& q, int kind, bool fillDefault);

@@ -2,6 +2,7 @@
 
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/ambient_air.h"
+#include "calc/run/run_projects.h"
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "heaters/flow_noise_steam.h"
@@ -290,6 +291,43 @@ TEST(CompleteHeaterData, OpenFireplace)
     const double R = f_MixGasConstant(50, false, 0.01, 0.0, 1.0);
     const double rho = f_AirPressureAtTemp(288) / R / 353;
     EXPECT_DOUBLE_EQ(f.PW[2].Value, f_RoundDecimals(1, 1.5 * 0.5 * 0.04 / rho / 0.04));
+}
+
+// An open fireplace whose outlet takes the cross-section of what follows it:
+// its connecting piece (130 mm round), or without connecting pieces the
+// chimney (150 mm round). The draught it needs comes from that
+// cross-section, the same as for an outlet typed at that size, and never
+// stays undefined while the calculation gives the outlet that area.
+TEST(CompleteHeaterData, OpenFireplaceOnAnOutletTakenOverNeedsTheDraughtOfWhatFollows)
+{
+    const auto fireplace = [](bool connectingPiece, bool takenOver, double diameter) {
+        vx::test::ProjectBuilder b;
+        vx::test::single_gas_boiler(b);
+        EDaten.VerbstVorhanden = connectingPiece ? vx::test::yes() : vx::test::no();
+        b.heater(1, 10, 353, 0, 80, 50);
+        TWerzE& f = EDaten.WerzE[1];
+        f.QNminAngegeben.Code = 1;
+        f.OKSeiten.Code = 3;
+        f.OKBoForm.Code = 4;
+        f.OKOeForm.Code = 4;
+        f.OKBoA.Value = 1.0;
+        f.OKBoB.Value = 0.5;
+        f.OKOeH.Value = 0.6;
+        for (TZahl* z : {&f.Co2W[2], &f.O2W[2], &f.mW[2], &f.TW[2], &f.PW[2]}) z->State = 3;
+        f.QSAuto = takenOver ? vx::test::yes() : vx::test::no();
+        f.QS[1] = takenOver ? TQuerschnittE{} : vx::test::round_section(diameter);
+        P_CompleteHeaterData(1);
+        return f.PW[2].Value;
+    };
+    struct Case {
+        bool ConnectingPiece;
+        double Diameter;
+    };
+    for (const Case& c : {Case{true, 0.13}, Case{false, 0.15}}) {
+        const double typed = fireplace(c.ConnectingPiece, false, c.Diameter);
+        ASSERT_TRUE(f_RealGT(typed, 0.0)) << typed;
+        EXPECT_DOUBLE_EQ(fireplace(c.ConnectingPiece, true, 0.0), typed) << c.ConnectingPiece;
+    }
 }
 
 TEST(SpecialHeaterDefaults, Category71)

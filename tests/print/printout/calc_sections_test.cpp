@@ -226,21 +226,23 @@ TEST_F(CalcSections, BreechingsAreListedPerSectionWithTheirLabels)
         a.m = m;
         a.UebergangWid = code;
         a.Uebergang = kind;
-        a.Text = "rund/eckig";
+        a.Text = "1>>4"; // the form codes before and after, as the calculation records them
         a.ZetaUebergang = 0.25;
     };
     breeching(7, 0.01, 4, 1);
     breeching(1, 0.01, -1, 1);
     breeching(2, 0.01, 5, 2);
     breeching(3, 0.0, 5, 2);
-    // The coefficient in the program's number format (German: a comma).
+    // The coefficient in the program's number format (German: a comma); the
+    // form codes never as they are (the shapes in words need the lists,
+    // which this table has not: ProofFigures reads them).
     EXPECT_EQ(joined(screen([](int& y) { P_PrintItemKindResults('V', y); })),
               "T2511 - T2431\n"
               "T94\t3 / 2\n"
-              "T1209\tT2328 rund/eckig - \n"
+              "T1209\tT2328 - \n"
               "T2654 (T2695)\t0,25\n"
               "T94\tA (10)\n"
-              "T1209\tT2327 rund/eckig - \n"
+              "T1209\tT2327 - \n"
               "T2654 (T2695)\t0,25\n");
     // Nothing qualifies: no block, no title.
     BDaten.Ber[0].A[7].m = 0;

@@ -210,4 +210,31 @@ TEST_F(ProofFigures, ACategoryDoesNotRepeatItsNameInBrackets)
     EXPECT_EQ(offending(proofs(), repeats), "");
 }
 
+TEST_F(ProofFigures, NoRowPrintsAQuestionMarkOrACodeForAValue)
+{
+    // A value the program could not give ("? Pa", "?" alone), a question
+    // mark that stands as a word of its own, not one that ends a sentence;
+    // codes joined as the calculation records them ("1>>4").
+    struct Unreadable {
+        const char* what;
+        std::regex pattern;
+    };
+    const Unreadable kinds[] = {{"question mark", std::regex(R"((^|\s)\?($|\s))")},
+                                {"codes", std::regex(R"(\d>>\d)")}};
+    for (const Unreadable& k : kinds)
+        EXPECT_EQ(offending(proofs(), [&](const std::string&, const std::string& l) { return std::regex_search(l, k.pattern); }),
+                  "")
+            << k.what;
+    // The open fireplace's round connecting piece widens into the square
+    // chimney: the breeching row names the two shapes.
+    for (const auto& [name, words] : {std::pair{"open_fireplace.vbq (de)", "Erweiterung von rund auf rechteckig"},
+                                      std::pair{"open_fireplace.vbq (en)", "widening from round to rectangular"}}) {
+        const std::vector<std::string>& lines = proofs().at(name);
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.starts_with(words); }),
+                  lines.end())
+            << name;
+    }
+}
+
 } // namespace proof_figures_test
