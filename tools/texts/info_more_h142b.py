@@ -1,14 +1,7 @@
 # Help block of the main window's button for the operating mode's hints: the
 # hints fill its "%%", each one a paragraph of its own: id -> RTF text,
 # German (DEU) and English (ENG); merged by info_texts_i95.py.
-import importlib.util
-import os
-
-_spec = importlib.util.spec_from_file_location(
-    "info_more_h139", os.path.join(os.path.dirname(os.path.abspath(__file__)), "info_more_h139.py"))
-_h139 = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_h139)
-r = _h139.r
+from info_more_h139 import r  # the RTF writer of the help blocks
 
 DEU = {
     13310: r("**Hinweise zur Betriebsweise**\n"

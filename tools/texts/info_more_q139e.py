@@ -2,14 +2,7 @@
 # its output, and the help of a window row that has none of its own but opens
 # a page: id -> RTF text, German (DEU) and English (ENG); merged by
 # info_texts_i95.py.
-import importlib.util
-import os
-
-_spec = importlib.util.spec_from_file_location(
-    "info_more_h139", os.path.join(os.path.dirname(os.path.abspath(__file__)), "info_more_h139.py"))
-_h139 = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_h139)
-r = _h139.r
+from info_more_h139 import r  # the RTF writer of the help blocks
 
 DEU = {
     121: r("**%%1: %%2**\n"
