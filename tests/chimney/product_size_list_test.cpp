@@ -14,6 +14,7 @@
 
 #include "support/env_testing.h"
 #include "support/page_journey.h"
+#include "support/page_journey_test.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,8 @@ constexpr std::int64_t kMeldNoSizesToChoose = 98270;
 constexpr std::int64_t kMeldNoEntries = 20190;
 constexpr std::int32_t kHelpFirstSide = 8210;
 
-class ProductSizeList : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+class ProductSizeList : public vx::test::PageJourneyTest {
 protected:
-    void SetUp() override
-    {
-        ProgramRootTest::SetUp();
-        journey = std::make_unique<PageJourney>(prog, GetParam());
-        ASSERT_TRUE(journey->ok()) << journey->faults_text();
-    }
-    void TearDown() override
-    {
-        journey.reset();
-        ProgramRootTest::TearDown();
-    }
     // The note the list button of the page's diameter row leaves.
     std::string note_of_diameter_list(int page)
     {
@@ -55,7 +45,6 @@ protected:
         if (MeldRec.pending) return MeldRec.text;
         return vx::gTexts.MeldLog.empty() ? std::string("no note") : vx::gTexts.MeldLog.back().text;
     }
-    std::unique_ptr<PageJourney> journey;
 };
 
 TEST_P(ProductSizeList, AnEmptySizeListSaysThatTheDimensionIsTyped)

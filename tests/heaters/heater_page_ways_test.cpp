@@ -24,6 +24,7 @@
 
 #include "support/env_testing.h"
 #include "support/page_journey.h"
+#include "support/page_journey_test.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +48,12 @@ constexpr std::int32_t kHelpMasonryFuelWindow = 17600;
 // Text 1002: the caption of the masonry heater's heat output.
 constexpr int kTextMasonryHeatOutput = 1002;
 
-class HeaterPageWays : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+class HeaterPageWays : public vx::test::PageJourneyTest {
 protected:
     void SetUp() override
     {
-        ProgramRootTest::SetUp();
-        journey = std::make_unique<PageJourney>(prog, GetParam());
-        ASSERT_TRUE(journey->ok()) << journey->faults_text();
+        PageJourneyTest::SetUp();
         MeldRec = TMeldRec{};
-    }
-    void TearDown() override
-    {
-        journey.reset();
-        ProgramRootTest::TearDown();
     }
     static TWerzE& boiler() { return EDaten.WerzE[f_WerzSetOfLetter(1)]; }
     // The help block of the topic in the run's language as F1 finds it in
@@ -104,7 +98,6 @@ protected:
         EXPECT_FALSE(text.empty());
         EXPECT_NE(text.substr(0, 1), "M") << text;
     }
-    std::unique_ptr<PageJourney> journey;
 };
 
 // The heater page's "nominal heat output" shows the value set on the

@@ -12,6 +12,7 @@
 #include "ui/forms/widgets/input_row.h"
 #include "support/env_testing.h"
 #include "support/page_journey.h"
+#include "support/page_journey_test.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,8 @@ using vx::test::PageJourney;
 // The nominal-output row of the outlet page (by its help topic).
 constexpr std::int32_t kNominalOutputRow = 17063;
 
-class ListSearchAnswer : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+class ListSearchAnswer : public vx::test::PageJourneyTest {
 protected:
-    void SetUp() override
-    {
-        ProgramRootTest::SetUp();
-        journey = std::make_unique<PageJourney>(prog, GetParam());
-        ASSERT_TRUE(journey->ok()) << journey->faults_text();
-    }
-    void TearDown() override
-    {
-        journey.reset();
-        ProgramRootTest::TearDown();
-    }
     // `keys` typed on the row as a user types them: the first opens its
     // list and searches, the others go on to the open list.
     static void type_on_row(TMV& row, const std::string& keys)
@@ -52,7 +42,6 @@ protected:
                 vx::widgets::deliver_key_press(*row.CaptionPart(), c);
         }
     }
-    std::unique_ptr<PageJourney> journey;
 };
 
 TEST_P(ListSearchAnswer, ATypedPitchBetweenTheStepsIsAnsweredWithTheEntries)

@@ -31,6 +31,7 @@
 
 #include "support/env_testing.h"
 #include "support/page_journey.h"
+#include "support/page_journey_test.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +49,8 @@ constexpr std::int32_t kMeldNegativeClassKeepsNegative = 97302;
 constexpr std::int32_t kMeldBuildingLowerThanChimney = 50922;
 constexpr std::int32_t kMeldOpenFireplaceNeedsMultipleMethod = 50668;
 
-class NewcomerDesigns : public vx::testing::ProgramRootTest, public ::testing::WithParamInterface<int> {
+class NewcomerDesigns : public vx::test::PageJourneyTest {
 protected:
-    void SetUp() override
-    {
-        ProgramRootTest::SetUp();
-        journey = std::make_unique<PageJourney>(prog, GetParam());
-        ASSERT_TRUE(journey->ok()) << faults();
-    }
-    void TearDown() override
-    {
-        journey.reset();
-        ProgramRootTest::TearDown();
-    }
     std::string faults() const { return journey->faults_text(); }
     static std::string outcome() { return vx::test::check_outcome(); }
     // The check lines of message `id` (a line carries the id of its
@@ -151,7 +141,6 @@ protected:
         j.open(page_id::ChimneyGeometry, 1);
         j.type(j.row_by_id(page_id::ChimneyGeometry, 8700), height);
     }
-    std::unique_ptr<PageJourney> journey;
 };
 
 // A wood stove of 8 kW, found as a user finds it: the category "solid
