@@ -495,14 +495,17 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
     answer({"m", "e", "i", "e", "r", "Return"});
     // The start: main window, graphics window and the start page.
     // Started: no message waits (the topmost window is not one), and the
-    // main window, the graphics window and the start page are up.
+    // main window, the graphics window and the start page are up, the
+    // main window naming the example (the project is open). A message
+    // that comes up after the start page (on a busy machine the privacy
+    // notice can follow it) is answered as a user answers it.
     const auto started = [&] {
         const std::vector<x11::TWindow> w = shown();
-        return w.size() >= 3 && w.back().Title.find("Information") == std::string::npos;
+        return w.size() >= 3 && w.back().Title.find("Information") == std::string::npos &&
+               titles(w).find("vorbex [Beispielprojekt]") != std::string::npos;
     };
-    for (int i = 0; i < 10 && !wait_for(started, 3); ++i) answer({"Return"});
-    // The example's name in the main window's title: the project is open.
-    wait_for([&] { return titles(shown()).find("vorbex [Beispielprojekt]") != std::string::npos; }, 10);
+    for (int i = 0; i < 20 && !wait_for(started, 3); ++i)
+        if (shown().size() < 3 || topmost_is("Information")) answer({"Return"});
     const std::vector<x11::TWindow> windows = shown();
     EXPECT_GE(windows.size(), 3u) << titles(windows);
     EXPECT_NE(titles(windows).find("vorbex [Beispielprojekt]"), std::string::npos)
