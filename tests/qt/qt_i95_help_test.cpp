@@ -81,6 +81,38 @@ protected:
         EXPECT_EQ(text.find("%s"), std::string::npos) << text;
         EXPECT_EQ(text.find("$S"), std::string::npos) << text;
     }
+    // The first shown row of the page that `is_row` picks, entered as a
+    // click enters it (null, with a failure, when the page has none).
+    template <typename IsRow>
+    static TMV* entered_row(int page, IsRow is_row)
+    {
+        TvxForm& f = *f_PageHostForm(page);
+        TMV* r = nullptr;
+        for (int i = 1; i <= f.Rows.Used && !r; ++i)
+            if (f.Rows[i].RowVisible && is_row(f.Rows[i])) r = &f.Rows[i];
+        if (!r) {
+            ADD_FAILURE() << "no such row on page " << page;
+            return nullptr;
+        }
+        r->P_EnterRow();
+        process_messages();
+        return r;
+    }
+    // F1 on the row as a user presses it: the help window's text, checked
+    // for keys and placeholders; a second F1 closes the window again.
+    static std::string f1_text(TMV& r)
+    {
+        vx::test::press_key(key_widget(r), Qt::Key_F1);
+        if (!help().Visible()) {
+            ADD_FAILURE() << "F1 shows no help";
+            return {};
+        }
+        const std::string text = shown_text();
+        expect_real_text(text);
+        vx::test::press_key(key_widget(r), Qt::Key_F1);
+        process_messages();
+        return text;
+    }
     TQtBackend backend;
 };
 
@@ -207,20 +239,10 @@ TEST_F(QtHelpWindow, F1SaysWhereTheFlatRoofIsSetAndWhatItChanges)
             SCOPED_TRACE(c.Topic);
             P_GotoPage(c.Page);
             process_messages();
-            TvxForm& f = *f_PageHostForm(c.Page);
-            TMV* r = nullptr;
-            for (int i = 1; i <= f.Rows.Used && !r; ++i)
-                if (f.Rows[i].RowVisible && f.Rows[i].InfoIds[1] == c.Topic) r = &f.Rows[i];
+            TMV* r = entered_row(c.Page, [&](const TMV& row) { return row.InfoIds[1] == c.Topic; });
             ASSERT_NE(r, nullptr) << "the row of topic " << c.Topic << " on page " << c.Page;
-            r->P_EnterRow();
-            process_messages();
-            vx::test::press_key(key_widget(*r), Qt::Key_F1);
-            ASSERT_TRUE(help().Visible());
-            const std::string text = shown_text();
-            expect_real_text(text);
+            const std::string text = f1_text(*r);
             for (const std::string& named : c.Named) EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
-            vx::test::press_key(key_widget(*r), Qt::Key_F1); // closes it again
-            process_messages();
         }
     }
 }
@@ -238,21 +260,11 @@ TEST_F(QtHelpWindow, F1OnTheAmbientAirRowNamesItsCoefficientsAndWhereTheyAreEnte
         ASSERT_EQ(vx::test::open_program_texts(language), 0);
         P_GotoPage(page_id::Site);
         process_messages();
-        TvxForm& f = *f_PageHostForm(page_id::Site);
-        TMV* r = nullptr;
-        for (int i = 1; i <= f.Rows.Used && !r; ++i)
-            if (f.Rows[i].RowVisible && f.Rows[i].InfoIds[1] == 3390) r = &f.Rows[i];
+        TMV* r = entered_row(page_id::Site, [](const TMV& row) { return row.InfoIds[1] == 3390; });
         ASSERT_NE(r, nullptr) << "the ambient-air row of the site page";
-        r->P_EnterRow();
-        process_messages();
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        ASSERT_TRUE(help().Visible());
-        const std::string text = shown_text();
-        expect_real_text(text);
+        const std::string text = f1_text(*r);
         for (const std::string& named : {f_Text1(st[2247]), f_Text1(st[1405]), std::string("auto"), std::string("F2")})
             EXPECT_NE(text.find(named), std::string::npos) << named << "\n" << text;
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        process_messages();
     }
 }
 
@@ -273,22 +285,12 @@ TEST_F(QtHelpWindow, F1OnTheFanTickSaysWhichCategoriesSetIt)
         ASSERT_EQ(vx::test::open_program_texts(language), 0);
         P_GotoPage(page_id::HeaterData);
         process_messages();
-        TMV* r = nullptr;
-        TvxForm& f = *f_PageHostForm(page_id::HeaterData);
-        for (int i = 1; i <= f.Rows.Used && !r; ++i)
-            if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == TValueRec{&w.MitGeblaese}) r = &f.Rows[i];
-        ASSERT_NE(r, nullptr) << "the fan tick of the heat-output rows";
         EXPECT_EQ(w.MitGeblaese.Code, 1);
-        r->P_EnterRow();
-        process_messages();
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        ASSERT_TRUE(help().Visible());
-        const std::string text = shown_text();
-        expect_real_text(text);
+        TMV* r = entered_row(page_id::HeaterData, [&](const TMV& row) { return row.ValueRec == TValueRec{&w.MitGeblaese}; });
+        ASSERT_NE(r, nullptr) << "the fan tick of the heat-output rows";
+        const std::string text = f1_text(*r);
         EXPECT_NE(text.find(f_Text1(st[kSolidFuelWithFanText])), std::string::npos) << text;
         EXPECT_NE(text.find(language == 1 ? "selbst" : "yourself"), std::string::npos) << text;
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        process_messages();
     }
 }
 
@@ -320,19 +322,10 @@ TEST_F(QtHelpWindow, TheOutletPageSaysThatTheTickTakesTheHeatGeneratorsOutput)
         bool said = false;
         for (int i = 1; i <= f.Labels.Used; ++i) said = said || f.Labels[i].Caption() == missing;
         EXPECT_TRUE(said) << "the line names the tick";
-        TMV* r = nullptr;
-        for (int i = 1; i <= f.Rows.Used && !r; ++i)
-            if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == TValueRec{&b.MitBezugsWerz}) r = &f.Rows[i];
+        TMV* r = entered_row(page_id::OutletPosition, [&](const TMV& row) { return row.ValueRec == TValueRec{&b.MitBezugsWerz}; });
         ASSERT_NE(r, nullptr);
-        r->P_EnterRow();
-        process_messages();
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        ASSERT_TRUE(help().Visible());
-        const std::string text = shown_text();
-        expect_real_text(text);
+        const std::string text = f1_text(*r);
         EXPECT_NE(text.find(language == 1 ? "Mit dem Haken" : "Ticked"), std::string::npos) << text;
-        vx::test::press_key(key_widget(*r), Qt::Key_F1);
-        process_messages();
         // Ticked, the stove's own output is read and the line is gone.
         b.MitBezugsWerz.Code = 2;
         P_GotoPage(page_id::OutletPosition);
