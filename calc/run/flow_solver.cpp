@@ -105,6 +105,15 @@ bool evaluate(int c, const Unknowns& u, const Vec& x, Vec& r)
     return ok;
 }
 
+// The sections back at the flows x of case c after a look at other flows,
+// stepped twice as a step carries state.
+void restore_flows(int c, const Unknowns& u, const Vec& x)
+{
+    Vec r{};
+    evaluate(c, u, x, r);
+    evaluate(c, u, x, r);
+}
+
 // The problem one Newton solve works on: the unknowns and the lower bound of
 // each flow. A heat generator at its lower bound with a negative residual
 // cannot take less; one at its upper bound with a positive residual cannot
@@ -1802,7 +1811,7 @@ double held_flow_draught(int c, int h, double& atShare, bool othersKeepFlowing)
     const Problem p = problem_of(c);
     const Unknowns& u = p.u;
     int f = -1;
-    Vec x0{}, r{};
+    Vec x0{};
     for (int i = 0; i < u.n; ++i) {
         x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
         if (u.h[i] == h) f = i;
@@ -1844,9 +1853,7 @@ double held_flow_draught(int c, int h, double& atShare, bool othersKeepFlowing)
         held.y = from;
         look(at + step);
     }
-    // The sections back at the case's flows, twice as a step carries state.
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
+    restore_flows(c, u, x0);
     return best;
 }
 
@@ -1878,8 +1885,7 @@ double probe_draught_alone(int c, int h, const std::array<double, 31>& share)
     const ForceFlows force;
     evaluate(c, u, held, r);
     probe_rests_alone(c, u, held, probe, draw);
-    evaluate(c, u, x, r);
-    evaluate(c, u, x, r);
+    restore_flows(c, u, x);
     return draw[at];
 }
 
