@@ -29,7 +29,11 @@
 // families: gas (D in 0.05 m steps), gas01 (0.01 m steps), gas005
 // (0.005 m steps, the members between the others' grid points), mixed (its
 // neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
-// apart), and scaled (nominal flows x0.90-1.10).
+// apart), scaled (nominal flows x0.90-1.10), stressed, and othershapes
+// (vx::test::other_shapes_family: shapes, pipings and diameters off the
+// grid that the others do not cover). Every family also counts the members
+// whose job answer differs from the run's verdict (jobdiff: its overall
+// grade; jobgrades: its grades condition by condition taken together).
 // A last benchmark computes thirty boilers in five strands alone and lists
 // the steps of each case ("*": the first stage ran to its step limit);
 // GasFamilyRuns computes the gas family's members and nothing else.
@@ -47,6 +51,8 @@
 #include "calc/run/flow_solver.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/record/load_cases.h"
+#include "exchange/exchange_service.h"
+#include "pages/check_list.h"
 #include "tests/support/boiler_families.h"
 #include "tests/support/result_bits.h"
 #include "tests/support/signal_removed_folder.h"
@@ -94,6 +100,23 @@ struct ReadBackCount {
         state.counters["readback"] = static_cast<double>(vx::test::member_road().readBack - before);
     }
 };
+
+// A member as the lines on stderr name it: "4x6 mixed D 0.265 x1.02", with
+// a diameter off the 0.001 m grid to 0.0001 m, the piping when it is not the
+// standard one and the outlet fan of a member that is not mixed.
+std::string member_label(const FamilyMember& m, double chimneyD)
+{
+    const bool onGrid = std::fabs(chimneyD * 1000.0 - std::round(chimneyD * 1000.0)) < 1e-6;
+    char text[96];
+    std::snprintf(text, sizeof text, onGrid ? "%dx%d%s D %.3f x%.2f%s%s" : "%dx%d%s D %.4f x%.2f%s%s", m.strands, m.heaters,
+                  m.mixed ? " mixed" : "", chimneyD, m.flowScale,
+                  m.piping == vx::test::Piping::TallTop      ? " tall"
+                  : m.piping == vx::test::Piping::LongFloors ? " floors"
+                                                             : "",
+                  m.outletFan && !m.mixed ? " fan" : "");
+    return text;
+}
+std::string member_label(const FamilyMember& m) { return member_label(m, m.chimneyD); }
 
 // What a member's run decided for each case: -1 not active, -2 not
 // computed, else the heat generators at rest (bit h - 1); and the run's
@@ -371,7 +394,11 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     const char* builtSetting = std::getenv("VX_BENCH_BUILT");
     const bool compareBuilt = !(builtSetting && std::string(builtSetting) == "0") && !vx::test::member_road().file.empty();
     long long builtCompared = 0, builtDiffs = 0;
+    // members whose job answer differs from the run's verdict: its overall
+    // grade, its grades condition by condition taken together
+    long long jobDiffs = 0, jobGradeDiffs = 0;
     for (auto _ : state) {
+        jobDiffs = jobGradeDiffs = 0;
         flipKinds = {};
         sum = {};
         moves = {};
@@ -409,8 +436,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     ++builtDiffs;
                     if (state.iterations() == 0) {
                         const std::string& line = at < builtBits.size() ? builtBits[at] : readBits[at];
-                        std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: built and read back differ in %s\n", m.strands,
-                                     m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale,
+                        std::fprintf(stderr, "  %s: built and read back differ in %s\n", member_label(m).c_str(),
                                      line.substr(0, line.find(':')).c_str());
                     }
                 }
@@ -418,6 +444,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             state.ResumeTiming();
             if (!computed) {
                 ++refused;
+                // named with the input check's first finding
+                if (state.iterations() == 0)
+                    std::fprintf(stderr, "  %s: refused%s%s\n", member_label(m).c_str(), CheckList.empty() ? "" : ": ",
+                                 CheckList.empty() ? "" : CheckList.front().c_str());
                 before[0] = before[1] = false;
                 inWindow[0] = inWindow[1] = 0;
                 continue;
@@ -434,6 +464,22 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             sum.converged += t.converged;
             sum.limit += t.limit;
             sum.steps += t.steps;
+            // The job's answer against the verdict of the headless run
+            // (vx::run_verdict): its overall grade, and the grades it
+            // reports condition by condition taken together.
+            {
+                P_ResetAutomatResult();
+                P_CollectAutomatResult();
+                const std::int32_t verdict = vx::run_verdict();
+                std::int32_t own = 1;
+                for (int g = kErgP; g <= kErgTIR; ++g)
+                    if (g != kErgPRSS1 && AutomatGrades[g] < 0) own = -1;
+                jobDiffs += AutomatGrades[kErg] != verdict ? 1 : 0;
+                jobGradeDiffs += own != verdict ? 1 : 0;
+                if (state.iterations() == 0 && (AutomatGrades[kErg] != verdict || own != verdict))
+                    std::fprintf(stderr, "  %s: the job answers %d (its grades %d), the run's verdict is %d\n", member_label(m).c_str(), AutomatGrades[kErg],
+                                 own, verdict);
+            }
             // With VX_BENCH_RESTS set, every firing heat generator at rest
             // looked at closer (not timed): the most draught its flow can
             // get, the others balanced, from 0.05 to 3 nominal flows; within
@@ -452,8 +498,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                         if (!(most >= -0.05)) continue;
                         draws = true;
                         if (state.iterations() == 0)
-                            std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d, heat generator %d rests, drawn by %.3f Pa at %.2f nominal flows\n",
-                                         m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, c, h, most, share);
+                            std::fprintf(stderr, "  %s: case %d, heat generator %d rests, drawn by %.3f Pa at %.2f nominal flows\n", member_label(m).c_str(), c, h, most, share);
                     }
                     restDraws += draws ? 1 : 0;
                 }
@@ -473,9 +518,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                 twoBalances += j.twoBalances ? 1 : 0;
                 if (state.iterations() == 0 && std::getenv("VX_BENCH_JUMPS"))
                     std::fprintf(stderr,
-                                 "  %dx%d%s D %.3f x%.2f: case %d moves from the member before (heat generator %d: %.2f -> %.2f); "
-                                 "%s between %.5f and %.5f (%.3f -> %.3f)%s%s\n",
-                                 m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, moves.cases[i],
+                                 "  %s: case %d moves from the member before (heat generator %d: %.2f -> %.2f); "
+                                 "%s between %.5f and %.5f (%.3f -> %.3f)%s%s\n", member_label(m).c_str(), moves.cases[i],
                                  moves.heaters[i], moves.shares[i].first, moves.shares[i].second,
                                  j.discontinuous ? "JUMPS" : "continuous", j.from, j.to, j.before, j.after,
                                  j.lost ? ", a member within left the case without a result" : "",
@@ -522,8 +566,7 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                     }
                     if (state.iterations() == 0)
                         std::fprintf(stderr,
-                                     "  %dx%d%s D %.3f x%.2f: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s%s\n",
-                                     m.strands, m.heaters, m.mixed ? " mixed" : "", windowMember[f][1].chimneyD, m.flowScale,
+                                     "  %s: %s %d %llx -> %llx -> %llx; changes within %.6f-%.6f%s and %.6f-%.6f%s; %s%s%s%s\n", member_label(m, windowMember[f][1].chimneyD).c_str(),
                                      k == 124 ? "verdict" : "case", k, static_cast<unsigned long long>(a[slot]),
                                      static_cast<unsigned long long>(mid[slot]), static_cast<unsigned long long>(now[slot]),
                                      lo.from, lo.to, lo.found ? (lo.sliver ? " (sliver)" : lo.twoBalances ? " (two balances)" : "") : " (not narrowed)",
@@ -547,14 +590,12 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             before[f] = true;
             if (state.iterations() == 0)
                 for (std::size_t i = 0; i < t.unbalanced.size(); ++i)
-                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d %s, %.2f Pa\n", m.strands, m.heaters,
-                                 m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, t.unbalanced[i],
+                    std::fprintf(stderr, "  %s: case %d %s, %.2f Pa\n", member_label(m).c_str(), t.unbalanced[i],
                                  BDaten.Ber[t.unbalanced[i]].Berechnet ? "breaks the balance" : "not computed",
                                  t.imbalance[i]);
             if (state.iterations() == 0)
                 for (const int c : t.trickling)
-                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d, a firing heat generator at a trickle\n",
-                                 m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, c);
+                    std::fprintf(stderr, "  %s: case %d, a firing heat generator at a trickle\n", member_label(m).c_str(), c);
             state.ResumeTiming();
         }
     }
@@ -565,6 +606,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
         state.counters["builtdiff"] = static_cast<double>(builtDiffs);
     }
     state.counters["refused"] = refused;
+    state.counters["jobdiff"] = static_cast<double>(jobDiffs);
+    state.counters["jobgrades"] = static_cast<double>(jobGradeDiffs);
     state.counters["active"] = sum.active;
     state.counters["balanced"] = sum.balanced;
     state.counters["notcomp"] = sum.notComputed;
@@ -601,16 +644,19 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 // family), its members in the order of their diameters or scales.
 void register_family(const char* name, const std::vector<FamilyMember>& family)
 {
-    std::map<std::tuple<int, int, bool, double>, std::vector<FamilyMember>> sizes;
+    std::map<std::tuple<int, int, bool, double, vx::test::Piping>, std::vector<FamilyMember>> sizes;
     const bool byScale = std::string(name) == "scaled";
-    const bool stressed = std::string(name) == "stressed";
+    // one benchmark per size, kind and scale (and piping): its members by diameter
+    const bool stressed = std::string(name) == "stressed" || std::string(name) == "othershapes";
     for (const FamilyMember& m : family)
-        sizes[{m.strands, m.heaters, m.mixed, byScale ? m.chimneyD : stressed ? m.flowScale : 0.0}].push_back(m);
+        sizes[{m.strands, m.heaters, m.mixed, byScale ? m.chimneyD : stressed ? m.flowScale : 0.0, m.piping}].push_back(m);
+    constexpr const char* kPipingNames[] = {"", "/tall", "/floors"};
     for (const auto& [size, members] : sizes) {
         std::string label = std::string(name) + "/" + std::to_string(std::get<0>(size)) + "x" +
                             std::to_string(std::get<1>(size)) + (std::get<2>(size) && (byScale || stressed) ? "m" : "");
         if (byScale) label += "/D" + std::to_string(static_cast<int>(std::lround(std::get<3>(size) * 1000)));
         if (stressed) label += "/x" + std::to_string(static_cast<int>(std::lround(std::get<3>(size) * 100)));
+        label += kPipingNames[static_cast<std::size_t>(std::get<4>(size))];
         benchmark::RegisterBenchmark(label.c_str(), run_size, members)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -666,7 +712,9 @@ void BM_GasFamilyRuns(benchmark::State& state)
 }
 BENCHMARK(BM_GasFamilyRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// VX_BENCH_MEMBER="strands heaters D scale [mixed]": one member computed
+// VX_BENCH_MEMBER="strands heaters D scale [gas|mixed [standard|tall|floors
+// [fan]]]": one member computed (a mixed one with the outlet fan unless the
+// piping is named; then only with "fan")
 // and every active case named on stderr (its outcome, the heat generators
 // that fire and those at rest, the balance left open); every firing heat
 // generator at rest, and every one that fires in a case not computed, looked
@@ -706,8 +754,7 @@ void BM_OneMember(benchmark::State& state, FamilyMember m)
         }
     }
     const MemberState s = member_state();
-    std::fprintf(stderr, "%dx%d%s D %.4f x%.2f: verdict %lld\n", m.strands, m.heaters, m.mixed ? " mixed" : "",
-                 m.chimneyD, m.flowScale, s[124]);
+    std::fprintf(stderr, "%s: verdict %lld\n", member_label(m).c_str(), s[124]);
     int notComputed = 0, atRest = 0, neverCloses = 0, noneAtAll = 0;
     for (int c = 0; c <= 123; ++c) {
         if (!f_CaseActive(c)) continue;
@@ -772,11 +819,24 @@ const bool registered = [] {
     int scaleStep = 1, dStep = 1;
     if (const char* g = std::getenv("VX_BENCH_STRESSED")) std::sscanf(g, "%lf %d %d", &halfBand, &scaleStep, &dStep);
     register_family("stressed", vx::test::stressed_family(halfBand, scaleStep, dStep));
+    // VX_BENCH_OTHER="scaleStep dStep" thins the other-shapes family.
+    int otherScaleStep = 1, otherDStep = 1;
+    if (const char* g = std::getenv("VX_BENCH_OTHER")) std::sscanf(g, "%d %d", &otherScaleStep, &otherDStep);
+    register_family("othershapes", vx::test::other_shapes_family(otherScaleStep, otherDStep));
     if (const char* g = std::getenv("VX_BENCH_MEMBER")) {
         FamilyMember m;
-        char kind[16] = "";
-        if (std::sscanf(g, "%d %d %lf %lf %15s", &m.strands, &m.heaters, &m.chimneyD, &m.flowScale, kind) >= 4) {
+        char kind[16] = "", piping[16] = "", fan[16] = "";
+        if (std::sscanf(g, "%d %d %lf %lf %15s %15s %15s", &m.strands, &m.heaters, &m.chimneyD, &m.flowScale, kind, piping,
+                        fan) >= 4) {
             m.mixed = m.outletFan = std::string(kind) == "mixed";
+            // "... gas|mixed standard|tall|floors fan|nofan" as the other-shapes family builds them
+            if (piping[0]) {
+                m.piping = std::string(piping) == "tall"     ? vx::test::Piping::TallTop
+                           : std::string(piping) == "floors" ? vx::test::Piping::LongFloors
+                                                             : vx::test::Piping::Standard;
+                m.outletFan = std::string(fan) == "fan";
+                m.stovesOnOddStrands = m.strands > 6;
+            }
             benchmark::RegisterBenchmark("member", BM_OneMember, m)->Unit(benchmark::kMillisecond)->Iterations(1);
         }
     }

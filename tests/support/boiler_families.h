@@ -45,6 +45,17 @@
 
 namespace vx::test {
 
+// How a member's chimney sections and connecting pieces are laid out:
+//   Standard   as gas_boiler_strands (and the mixed family) builds them;
+//   TallTop    the chimney sections between the strands 1 m, the section
+//              above the last strand 25 m; the heat generators' own
+//              connecting pieces short (0.2 m up, 0.3 m long) and long
+//              (1.5 m up, 5 m long) in turn along each strand;
+//   LongFloors the chimney sections 25 m and 1 m in turn from the bottom,
+//              the top one 3 m; the own connecting pieces long (2 m up,
+//              4 m long), the strands' common lines short (0.3 m).
+enum class Piping { Standard, TallTop, LongFloors };
+
 struct FamilyMember {
     int strands = 1, heaters = 1;
     double chimneyD = 0.2; // m
@@ -52,6 +63,11 @@ struct FamilyMember {
     bool outletFan = false;
     double flowScale = 1.0; // every nominal flue-gas mass flow times this
     BoilerKind kind = BoilerKind::GasWithoutFan; // the boilers (not the stoves and the fan boiler)
+    Piping piping = Piping::Standard;
+    // a log-wood stove ends only the strands with an odd number (the others
+    // a gas boiler): the stoves of more than six strands share one room
+    // over the 50 kW of solid fuel an installation room may take
+    bool stovesOnOddStrands = false;
 };
 
 // D from 0.20 to 0.50 m in steps of `step` m (0.05 or 0.01).
@@ -136,6 +152,44 @@ inline std::vector<FamilyMember> stressed_family(double halfBand = 0.01, int sca
     return f;
 }
 
+// The other-shapes family: installations of the kind users bring that the
+// families above do not cover. Strands of unequal depth (3 x 7, 7 x 3,
+// 6 x 4, 2 x 9, 10 x 3), gas and mixed, at chimney diameters off every
+// millimetre grid around each shape's capacity limit (as for the stressed
+// family: the narrowest diameter in 0.01 m steps at which no firing boiler
+// of the gas member at x1.00 with standard piping rests in any case),
+// nominal flows scaled by uneven steps between x0.93 and x1.17, each
+// piping (Piping), and an outlet fan on every other scale and piping;
+// mixed members of more than six strands have stoves on every other strand
+// (FamilyMember::stovesOnOddStrands). The
+// members run by shape, kind, scale, piping and diameter; every dStep-th
+// diameter and scaleStep-th scale (the first kept) thin the grid.
+struct OtherShape {
+    int strands, heaters;
+    double capacityD; // m
+};
+inline constexpr std::array<OtherShape, 5> kOtherShapes{
+    {{3, 7, 0.24}, {7, 3, 0.31}, {6, 4, 0.31}, {2, 9, 0.31}, {10, 3, 0.39}}};
+inline constexpr std::array<double, 5> kOtherShapeOffsets{-0.0113, -0.0047, 0.0017, 0.0061, 0.0139}; // m
+inline constexpr std::array<double, 6> kOtherShapeScales{0.93, 0.97, 1.03, 1.09, 1.13, 1.17};
+inline std::vector<FamilyMember> other_shapes_family(int scaleStep = 1, int dStep = 1)
+{
+    std::vector<FamilyMember> f;
+    for (const OtherShape& z : kOtherShapes)
+        for (const bool mixed : {false, true})
+            for (std::size_t k = 0; k < kOtherShapeScales.size(); k += static_cast<std::size_t>(std::max(scaleStep, 1)))
+                for (const Piping p : {Piping::Standard, Piping::TallTop, Piping::LongFloors})
+                    for (std::size_t i = 0; i < kOtherShapeOffsets.size(); i += static_cast<std::size_t>(std::max(dStep, 1))) {
+                        FamilyMember m{z.strands, z.heaters, z.capacityD + kOtherShapeOffsets[i], mixed};
+                        m.outletFan = (k + static_cast<std::size_t>(p)) % 2 == 1;
+                        m.stovesOnOddStrands = z.strands > 6;
+                        m.flowScale = kOtherShapeScales[k];
+                        m.piping = p;
+                        f.push_back(m);
+                    }
+    return f;
+}
+
 // The kind of heat generator i of n in strand s of a mixed member.
 enum class MixedKind { GasBoiler, Stove, OilFanBoiler, MinLoadBoiler };
 inline MixedKind mixed_kind(int s, int i, int n)
@@ -173,6 +227,51 @@ inline MemberRoad& member_road()
     return road;
 }
 
+// The chimney sections and connecting pieces of the installation built
+// last laid out as `p` says: every chimney section on a geometry set of its
+// own, the own connecting pieces of the heat generators at odd and at even
+// places of their strands and the strands' common lines on three sets
+// (each a copy of the first, lengths and heights changed).
+inline void lay_out_piping(Piping p)
+{
+    TE2B& e = EDaten.E2B;
+    const int sections = f_SchoSectionCount();
+    const TAKGeoE chimney = EDaten.AKGeoE[1];
+    for (int c = 1; c <= sections; ++c) {
+        e.SGeoES[c].Text = letters({c});
+        e.SGeoES[c].State = 0;
+        TAKGeoE& g = EDaten.AKGeoE[c];
+        g = chimney;
+        const bool top = c == sections;
+        const double h = p == Piping::TallTop ? (top ? 25.0 : 1.0) : top ? 3.0 : (c % 2 == 1 ? 25.0 : 1.0);
+        g.H = g.L = num(h);
+    }
+    e.SGeoEN = sections;
+    std::array<std::string, 3> pieces; // own at odd places, own at even places, common lines
+    for (int s = 1; s <= f_StrandCount(); ++s) {
+        for (int k = 1; k <= f_StrandWerzCount(s); ++k) pieces[k % 2 == 1 ? 0 : 1] += letters({f_WerzOwnVerbNumber(s, k)});
+        for (int k = 1; k <= f_StrandCommonVerbCount(s); ++k) pieces[2] += letters({f_CommonVerbNumber(s, k)});
+    }
+    const TAKGeoE piece = EDaten.AKGeoE[f_VGeoSetOfLetter(f_WerzOwnVerbNumber(1, 1))];
+    // (height, length) m of each set
+    const std::array<std::pair<double, double>, 3> own =
+        p == Piping::TallTop ? std::array<std::pair<double, double>, 3>{{{0.2, 0.3}, {1.5, 5.0}, {1.0, 1.5}}}
+                             : std::array<std::pair<double, double>, 3>{{{2.0, 4.0}, {2.0, 4.0}, {0.3, 0.3}}};
+    int n = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].empty()) continue;
+        ++n;
+        e.VGeoES[n].Text = pieces[i];
+        e.VGeoES[n].State = 0;
+        TAKGeoE& g = EDaten.AKGeoE[n + 33];
+        g = piece;
+        g.H = num(own[i].first);
+        g.L = num(own[i].second);
+    }
+    e.VGeoEN = n;
+    P_NormalizeAllE2BLists();
+}
+
 inline void build_member_in_memory(const FamilyMember& m)
 {
     constexpr int kOilWithFan = 34;
@@ -184,7 +283,8 @@ inline void build_member_in_memory(const FamilyMember& m)
                 const int set = f_WerzSetOfLetter(f_WerzNumber(s, i));
                 if (set < 1) continue;
                 TWerzE& w = EDaten.WerzE[set];
-                switch (mixed_kind(s, i, n)) {
+                const MixedKind kind = mixed_kind(s, i, n);
+                switch (kind == MixedKind::Stove && m.stovesOnOddStrands && s % 2 == 0 ? MixedKind::GasBoiler : kind) {
                 case MixedKind::Stove:
                     // a log-wood stove of 8 kW (570 K, CO2 8 %, 7 g/s, 12 Pa)
                     w.QN[2] = num(8);
@@ -227,15 +327,16 @@ inline void build_member_in_memory(const FamilyMember& m)
         }
         // The room of a positive-pressure boiler gets its supply-air device.
         EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
-        if (m.outletFan) {
-            EDaten.KonzepE.SKVVorh = yes();
-            curve_fan(EDaten.KonzepE.SKV);
-            // used over the flows of the family: outside its range a fan adds
-            // no pressure, and a balance that jumps there has no solution
-            EDaten.KonzepE.SKV.Vmin0 = num(10);
-            EDaten.KonzepE.SKV.Vmax0 = num(5000);
-        }
     }
+    if (m.outletFan) {
+        EDaten.KonzepE.SKVVorh = yes();
+        curve_fan(EDaten.KonzepE.SKV);
+        // used over the flows of the family: outside its range a fan adds
+        // no pressure, and a balance that jumps there has no solution
+        EDaten.KonzepE.SKV.Vmin0 = num(10);
+        EDaten.KonzepE.SKV.Vmax0 = num(5000);
+    }
+    if (m.piping != Piping::Standard) lay_out_piping(m.piping);
     if (m.flowScale != 1.0) {
         std::vector<bool> scaled(31, false); // heat generators may share a data set
         for (int w = 1; w <= f_WerzCount(); ++w) {

@@ -182,8 +182,9 @@ TEST_F(SavedBuilders, TheBenchsFolderGoesWhenASignalStopsIt)
 
 // The bench's multi-inlet families measure their figures on the builders:
 // every member of the gas, mixed and scaled families and a grid of the
-// stressed family computes the same when saved and opened (about 600
-// members, some minutes of one core; set VX_SAVED_FAMILIES=1 to run it).
+// stressed and other-shapes families computes the same when saved and
+// opened (about 800 members, some minutes of one core; set
+// VX_SAVED_FAMILIES=1 to run it).
 TEST_F(SavedBuilders, EveryFamilyMemberComputesTheSameWhenSavedAndOpened)
 {
     if (!std::getenv("VX_SAVED_FAMILIES")) GTEST_SKIP() << "VX_SAVED_FAMILIES=1 runs every member";
@@ -192,10 +193,12 @@ TEST_F(SavedBuilders, EveryFamilyMemberComputesTheSameWhenSavedAndOpened)
     for (const auto& m : vx::test::scaled_family()) members.push_back(m);
     // the stressed family's band every fifth millimetre and every fourth scale
     for (const auto& m : vx::test::stressed_family(0.01, 4, 5)) members.push_back(m);
+    // the other shapes' every second diameter and third scale, each piping
+    for (const auto& m : vx::test::other_shapes_family(3, 2)) members.push_back(m);
     for (const vx::test::FamilyMember& m : members) {
         std::ostringstream name;
         name << m.strands << " x " << m.heaters << " D " << m.chimneyD << (m.mixed ? " mixed" : "")
-             << (m.outletFan ? " fan" : "") << " x" << m.flowScale;
+             << (m.outletFan ? " fan" : "") << " x" << m.flowScale << " piping " << static_cast<int>(m.piping);
         expect_same_after_saving(name.str(), [&m] { vx::test::build_member(m); });
         if (HasFailure()) break;
     }
