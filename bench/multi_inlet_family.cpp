@@ -375,6 +375,8 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // and the heat generators looked at
     long long restDraws = 0, restScans = 0;
     const bool scanRests = std::getenv("VX_BENCH_RESTS") != nullptr;
+    const char* bisectSetting = std::getenv("VX_BENCH_BISECT");
+    const bool bisectJumps = !(bisectSetting && std::string(bisectSetting) == "0");
     // VX_BENCH_NARROW=0: flips counted, told by kind and tried at
     // +-kJitter, but not narrowed (flipsides and flipchoices stay 0).
     const char* narrowSetting = std::getenv("VX_BENCH_NARROW");
@@ -508,8 +510,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             const int f = m.outletFan ? 1 : 0;
             const std::size_t jumped = moves.cases.size();
             if (before[f]) vx::test::compare_splits(previous[f], t, moves);
-            // Each move looked at closer: bisected between the two members.
-            for (std::size_t i = jumped; i < moves.cases.size(); ++i) {
+            // Each move looked at closer: bisected between the two members
+            // (VX_BENCH_BISECT=0: counted only; a member of many firing heat
+            // generators at rest can take minutes of bisection per move).
+            for (std::size_t i = jumped; bisectJumps && i < moves.cases.size(); ++i) {
                 const vx::test::SplitJump j = vx::test::bisect_split(previousMember[f], moves.shares[i].first, m,
                                                                      moves.shares[i].second, moves.cases[i], moves.heaters[i]);
                 closerRuns += j.runs;
