@@ -477,8 +477,11 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                 for (int g = kErgP; g <= kErgTIR; ++g)
                     if (g != kErgPRSS1 && AutomatGrades[g] < 0) own = -1;
                 jobDiffs += AutomatGrades[kErg] != verdict ? 1 : 0;
-                jobGradeDiffs += own != verdict ? 1 : 0;
-                if (state.iterations() == 0 && (AutomatGrades[kErg] != verdict || own != verdict))
+                // a run that grades nothing (a case not computed) has no
+                // verdict for the grades to agree with
+                const bool gradesDiffer = verdict != 0 && own != verdict;
+                jobGradeDiffs += gradesDiffer ? 1 : 0;
+                if (state.iterations() == 0 && (AutomatGrades[kErg] != verdict || gradesDiffer))
                     std::fprintf(stderr, "  %s: the job answers %d (its grades %d), the run's verdict is %d\n", member_label(m).c_str(), AutomatGrades[kErg],
                                  own, verdict);
             }
