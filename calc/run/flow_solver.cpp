@@ -1570,21 +1570,21 @@ bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
     }
     // Still no balance in which every firing heat generator flows: along the
     // flow of each firing one at rest, in the case's balance and then in the
-    // best found by the starts.
+    // best found by the starts where it rests another set. The others'
+    // balance differs between the two (one at rest in the case's can flow in
+    // the best): a heat generator at rest in both is followed from each.
     if (lift.firingCount > 0) {
-        std::array<bool, kMax> tried{};
-        int count = 0;
         const auto along = [&](const Vec& base) {
-            for (int i = 0; i < u.n && count < kMostSingleLifts; ++i) {
-                if (tried[i] || base[i] != 0.0 || !f_WerzActiveInCase(c, u.h[i]) || !(ch.rank >= kBlockedDistance))
-                    continue;
-                tried[i] = true;
+            for (int i = 0, count = 0; i < u.n && count < kMostSingleLifts; ++i) {
+                if (base[i] != 0.0 || !f_WerzActiveInCase(c, u.h[i]) || !(ch.rank >= kBlockedDistance)) continue;
                 ++count;
                 try_along_resting_flow(p, base, i, ch);
             }
         };
         along(x0);
-        if (ch.found) {
+        bool otherRests = false;
+        for (int i = 0; ch.found && i < u.n; ++i) otherRests = otherRests || (ch.x[i] == 0.0) != (x0[i] == 0.0);
+        if (otherRests) {
             const Vec best = ch.x;
             along(best);
         }

@@ -1042,4 +1042,55 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
     }
 }
 
+// Members where the starts find a better balance than the case's first
+// one, resting other firing boilers, and a firing boiler at rest in both
+// has a balance along its own flow only from the better one. Gas 2 x 9, D
+// 0.3053 m (off the millimetre grid), every flow x1.13, chimney sections of
+// 25, 1 and 3 m, connecting pieces 4 m long on common lines of 0.3 m: in
+// case 1 the first balance rests boilers 11, 13, 15 and 16 of the second
+// strand, the starts find one with 16 flowing. Followed from the first,
+// boiler 11's flow stops 16 again (a balance with three at rest that ranks
+// behind); from the better one it closes at about 0.6 of its nominal flow
+// with 12, 14 and 16 still flowing, and only 13 and 15 rest. The balance
+// with it at rest exists beside and ranks behind.
+TEST_F(BalanceCondition, AFiringBoilerAtRestIsFollowedFromTheBetterBalanceToo)
+{
+    struct Member {
+        FamilyMember m;
+        int c, flows, restsBefore; // case, the boiler that flows now, the firing ones at rest before
+    };
+    const auto floors = [](double d, double scale) {
+        FamilyMember m{2, 9, d, false, false, scale};
+        m.piping = vx::test::Piping::LongFloors;
+        return m;
+    };
+    const Member members[] = {{floors(0.3053, 1.13), 1, 11, 3}};
+    for (const Member& t : members) {
+        SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD << " x"
+                                        << t.m.flowScale);
+        vx::test::build_member(t.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const TBer& B = BDaten.Ber[t.c];
+        ASSERT_TRUE(B.Berechnet);
+        EXPECT_LT(firing_at_rest(t.c), t.restsBefore);
+        EXPECT_GT(B.WerzErg[t.flows].mWerz, vx::kStandstillShare * B.Inlet[t.flows].mW[2]);
+        EXPECT_FALSE(vx::case_at_trickle(t.c));
+        EXPECT_LE(vx::gIteration.BalanceLeft[t.c], 0.05);
+        vx::test::set_up_case_again(t.c);
+        EXPECT_TRUE(vx::check_case_balance(t.c).Holds);
+        const double rank = vx::case_balance_rank(t.c);
+        // The balance with it at rest: its flow to its strand's neighbours.
+        vx::test::MemberSplit split = vx::test::case_split(t.c);
+        const auto at = [&](int h) -> double& { return split[static_cast<std::size_t>(h)]; };
+        at(t.flows - 1) += 0.5 * at(t.flows);
+        at(t.flows + 1) += 0.5 * at(t.flows);
+        at(t.flows) = 0.0;
+        ASSERT_TRUE(vx::test::solve_case_from_split(t.c, split));
+        EXPECT_EQ(BDaten.Ber[t.c].WerzErg[t.flows].mWerz, 0.0);
+        EXPECT_GT(vx::case_balance_rank(t.c), rank);
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
 } // namespace
