@@ -6,10 +6,13 @@
 # boilers, D 0.20-0.50 m), under callgrind. The count is the inclusive cost
 # of f_ComputeAll's calls from the benchmark, in all and per call. Takes
 # some minutes (the family runs about forty-fold slower under valgrind).
-# The limits are the counts of the family whose boilers are gas appliances
-# with a draught diverter (category 40), plus a tenth: 158,453,896 for the
-# thirty boilers and 65,800,653,740 for the 252 members of the gas family
-# (261.1 million each). Those boilers' draught moves little with their flow,
+# The limits are counts plus a tenth: for the thirty boilers the count of
+# the family whose boilers are gas appliances with a draught diverter
+# (category 40), 158,453,896; for the 252 members of the gas family the count
+# once each heat generator at rest was judged on its own and the stressed
+# installations balanced, 76,555,821,600 (303.8 million each): judging every
+# rest alone costs steps the earlier limit, 65,800,653,740, did not hold.
+# The draught of the category-40 boilers moves little with their flow,
 # so the Newton stage takes many steps: about 64 iteration steps per case
 # that it solves, some 40 % of them for Jacobians formed anew by differences
 # where a kept or updated one gives no descent, a third for its line
@@ -41,5 +44,5 @@ count() { # bench, filter, limit
         }' "$out/$2" || status=1
 }
 count bench_compute_all ComputeAll30HeatGenerators 174299286
-count bench_multi_inlet_family GasFamilyRuns 72380719114
+count bench_multi_inlet_family GasFamilyRuns 84211403760
 exit $status
