@@ -1913,6 +1913,7 @@ bool solve_flows_again(int c, bool blockedAllowed, std::uint32_t lift)
     if (u.n == 0) return false;
     Vec x0{}, r{};
     for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+    const bool cameTrickling = case_at_trickle(c);
     if (solve_flows_first_stage(c, true) && check_case_balance(c).Holds && !case_at_standstill(c)) return true;
     if (lift != 0) {
         // The lifted start is taken from the flows the case came with.
@@ -1922,6 +1923,16 @@ bool solve_flows_again(int c, bool blockedAllowed, std::uint32_t lift)
     if (solve_flows_complementarity(c, blockedAllowed, lift)) {
         const TBalanceCheck k = check_case_balance(c);
         if (k.Holds && (!case_at_standstill(c) || (blockedAllowed && !case_at_trickle(c)))) return true;
+    }
+    // A case that came with a firing heat generator trickling starts once
+    // more from its own flows (the starts above begin elsewhere and can miss
+    // that balance) under the rule of every start: closed above the trickle,
+    // or with it at rest where it cannot discharge.
+    if (cameTrickling) {
+        const ForceFlows force;
+        BalanceChoice ch;
+        try_start(problem_of(c), x0, blockedAllowed, ch);
+        if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds && !case_at_trickle(c)) return true;
     }
     // Back to the flows before, twice as a step carries state.
     const ForceFlows force;

@@ -923,6 +923,20 @@ int firing_at_rest(int c)
     return n;
 }
 
+// A member's shape, diameter and flow scale, for a failure's trace.
+std::string member_trace(const FamilyMember& m)
+{
+    return (testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD << " x" << m.flowScale)
+        .GetString();
+}
+
+// The member built and computed; true when the run computed case c.
+bool member_case_computed(const FamilyMember& m, int c)
+{
+    vx::test::build_member(m);
+    return f_ComputeAll(false, "") && BDaten.Ber[c].Berechnet;
+}
+
 // Members where the stages ended in a balance with a firing boiler at rest
 // although one exists in which it flows (gas 4 x 6 off the grid: boilers 10
 // and 11 of one strand share its draught, and a balance lets both flow), or
@@ -1018,12 +1032,9 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
     };
     const int c = 1; // every boiler fires at its nominal load
     for (const Member& t : members) {
-        SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD << " x"
-                                        << t.m.flowScale);
-        vx::test::build_member(t.m);
-        ASSERT_TRUE(f_ComputeAll(false, ""));
+        SCOPED_TRACE(member_trace(t.m));
+        ASSERT_TRUE(member_case_computed(t.m, c));
         const TBer& B = BDaten.Ber[c];
-        ASSERT_TRUE(B.Berechnet);
         EXPECT_EQ(firing_at_rest(c), 0);
         EXPECT_FALSE(vx::case_at_standstill(c));
         EXPECT_LE(vx::gIteration.BalanceLeft[c], 0.05);
@@ -1066,12 +1077,9 @@ TEST_F(BalanceCondition, AFiringBoilerAtRestIsFollowedFromTheBetterBalanceToo)
     };
     const Member members[] = {{floors(0.3053, 1.13), 1, 11, 3}};
     for (const Member& t : members) {
-        SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD << " x"
-                                        << t.m.flowScale);
-        vx::test::build_member(t.m);
-        ASSERT_TRUE(f_ComputeAll(false, ""));
+        SCOPED_TRACE(member_trace(t.m));
+        ASSERT_TRUE(member_case_computed(t.m, t.c));
         const TBer& B = BDaten.Ber[t.c];
-        ASSERT_TRUE(B.Berechnet);
         EXPECT_LT(firing_at_rest(t.c), t.restsBefore);
         EXPECT_GT(B.WerzErg[t.flows].mWerz, vx::kStandstillShare * B.Inlet[t.flows].mW[2]);
         EXPECT_FALSE(vx::case_at_trickle(t.c));
@@ -1094,3 +1102,37 @@ TEST_F(BalanceCondition, AFiringBoilerAtRestIsFollowedFromTheBetterBalanceToo)
 }
 
 } // namespace
+
+// Members whose stepwise iteration ends case 1 with a firing boiler trickling
+// below the standstill share, a balance that the starts from the nominal and
+// the neighbouring flows pass by. Gas 2 x 9 off the millimetre grid, chimney
+// sections of 1 m under a 25 m top, connecting pieces 0.3 and 5 m long: the
+// case's own flows, closed once more, give a balance in which the boiler
+// flows above the share or rests at zero flow. Before, the trickle was
+// taken as the case's balance.
+TEST_F(BalanceCondition, AFiringBoilerLeftTricklingIsClosedFromTheCasesOwnFlows)
+{
+    struct Member {
+        FamilyMember m;
+        int c, trickled; // case, the boiler that trickled
+    };
+    const auto tall = [](double d, double scale) {
+        FamilyMember m{2, 9, d, false, false, scale};
+        m.piping = vx::test::Piping::TallTop;
+        return m;
+    };
+    const Member members[] = {{tall(0.3239, 0.97), 1, 5}, {tall(0.2987, 1.09), 1, 3}};
+    for (const Member& t : members) {
+        SCOPED_TRACE(member_trace(t.m));
+        ASSERT_TRUE(member_case_computed(t.m, t.c));
+        const TBer& B = BDaten.Ber[t.c];
+        EXPECT_FALSE(vx::case_at_trickle(t.c));
+        const double m = B.WerzErg[t.trickled].mWerz;
+        EXPECT_TRUE(m == 0.0 || m > vx::kStandstillShare * B.Inlet[t.trickled].mW[2]) << m;
+        EXPECT_LE(vx::gIteration.BalanceLeft[t.c], 0.05);
+        vx::test::set_up_case_again(t.c);
+        EXPECT_TRUE(vx::check_case_balance(t.c).Holds);
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
