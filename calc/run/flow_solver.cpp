@@ -1520,7 +1520,7 @@ bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
     const Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
-    Vec x0{}, r{};
+    Vec x0{};
     bool rests = false;
     for (int i = 0; i < u.n; ++i) {
         x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
@@ -1593,8 +1593,7 @@ bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds) return true;
     // The case's own balance again.
     gIteration.Resting[c] = resting;
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
+    restore_flows(c, u, x0);
     return false;
 }
 
@@ -1636,8 +1635,7 @@ bool close_drawn_rests(int c, std::uint32_t drawn)
             gIteration.Resting[c] = 0;
             keep_balance(p, x, J);
         } else {
-            evaluate(c, u, x0, r);
-            evaluate(c, u, x0, r);
+            restore_flows(c, u, x0);
         }
     }
     if (done && check_case_balance(c).Holds) return true;
@@ -1645,8 +1643,7 @@ bool close_drawn_rests(int c, std::uint32_t drawn)
     gIteration.Kept = kept;
     if (done) {
         const ForceFlows force;
-        evaluate(c, u, x0, r);
-        evaluate(c, u, x0, r);
+        restore_flows(c, u, x0);
     }
     return false;
 }
@@ -1658,7 +1655,7 @@ bool solve_flows_from_half_nominal(int c)
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
     const ForceFlows force;
-    Vec x0{}, r{};
+    Vec x0{};
     for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
     BalanceChoice ch;
     Vec x{};
@@ -1666,8 +1663,7 @@ bool solve_flows_from_half_nominal(int c)
     try_start(p, x, true, ch);
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds && !case_at_trickle(c)) return true;
     // Back to the flows before, twice as a step carries state.
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
+    restore_flows(c, u, x0);
     return false;
 }
 
@@ -1936,8 +1932,7 @@ bool solve_flows_again(int c, bool blockedAllowed, std::uint32_t lift)
     }
     // Back to the flows before, twice as a step carries state.
     const ForceFlows force;
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
+    restore_flows(c, u, x0);
     return false;
 }
 
@@ -2064,8 +2059,7 @@ bool polish_flows(int c)
     if (solve_flows_first_stage(c)) return true;
     // Back to the flows of the last step, twice as the step carries state.
     const ForceFlows force;
-    evaluate(c, u, x0, r);
-    evaluate(c, u, x0, r);
+    restore_flows(c, u, x0);
     return false;
 }
 

@@ -254,17 +254,24 @@ TEST(CompleteHeaterData, FlueTemperatureWithoutDefaultBecomesTyped)
     EXPECT_DOUBLE_EQ(a.TW[2].Value, 388); // 130 K above 15 degC
 }
 
+// An open fireplace's opening of 1.0 x 0.5 m, 0.6 m high, open on three
+// sides, its output given, its combustion data left to the program.
+void open_fireplace_opening(TWerzE& w)
+{
+    w.QNminAngegeben.Code = 1;
+    w.OKSeiten.Code = 3;
+    w.OKBoForm.Code = 4;
+    w.OKOeForm.Code = 4;
+    w.OKBoA.Value = 1.0;
+    w.OKBoB.Value = 0.5;
+    w.OKOeH.Value = 0.6;
+    for (TZahl* z : {&w.Co2W[2], &w.O2W[2], &w.mW[2], &w.TW[2], &w.PW[2]}) z->State = 3;
+}
+
 TEST(CompleteHeaterData, OpenFireplace)
 {
     TWerzE& e = hand_entered(80, 50);
-    e.QNminAngegeben.Code = 1;
-    e.OKSeiten.Code = 3;
-    e.OKBoForm.Code = 4;
-    e.OKOeForm.Code = 4;
-    e.OKBoA.Value = 1.0;
-    e.OKBoB.Value = 0.5;
-    e.OKOeH.Value = 0.6;
-    for (TZahl* z : {&e.Co2W[2], &e.O2W[2], &e.mW[2], &e.TW[2], &e.PW[2]}) z->State = 3;
+    open_fireplace_opening(e);
     P_CompleteHeaterData(1);
     EXPECT_DOUBLE_EQ(e.OKOeAF.Value, 1.2);
     EXPECT_DOUBLE_EQ(e.Co2W[2].Value, 0.01);
@@ -274,14 +281,7 @@ TEST(CompleteHeaterData, OpenFireplace)
     EXPECT_TRUE(f_IsUndefined(e.PW[2].Value)); // no outlet cross-section
 
     TWerzE& f = hand_entered(80, 50);
-    f.QNminAngegeben.Code = 1;
-    f.OKSeiten.Code = 3;
-    f.OKBoForm.Code = 4;
-    f.OKOeForm.Code = 4;
-    f.OKBoA.Value = 1.0;
-    f.OKBoB.Value = 0.5;
-    f.OKOeH.Value = 0.6;
-    for (TZahl* z : {&f.Co2W[2], &f.O2W[2], &f.mW[2], &f.TW[2], &f.PW[2]}) z->State = 3;
+    open_fireplace_opening(f);
     f.QS[1].AlterXY.Code = 1;
     f.QS[1].QForm.Code = 4;
     f.QS[1].QX.Value = 0.5;
@@ -306,14 +306,7 @@ TEST(CompleteHeaterData, OpenFireplaceOnAnOutletTakenOverNeedsTheDraughtOfWhatFo
         EDaten.VerbstVorhanden = connectingPiece ? vx::test::yes() : vx::test::no();
         b.heater(1, 10, 353, 0, 80, 50);
         TWerzE& f = EDaten.WerzE[1];
-        f.QNminAngegeben.Code = 1;
-        f.OKSeiten.Code = 3;
-        f.OKBoForm.Code = 4;
-        f.OKOeForm.Code = 4;
-        f.OKBoA.Value = 1.0;
-        f.OKBoB.Value = 0.5;
-        f.OKOeH.Value = 0.6;
-        for (TZahl* z : {&f.Co2W[2], &f.O2W[2], &f.mW[2], &f.TW[2], &f.PW[2]}) z->State = 3;
+        open_fireplace_opening(f);
         f.QSAuto = takenOver ? vx::test::yes() : vx::test::no();
         f.QS[1] = takenOver ? TQuerschnittE{} : vx::test::round_section(diameter);
         P_CompleteHeaterData(1);
