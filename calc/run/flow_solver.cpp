@@ -369,17 +369,21 @@ bool strands_agree(int c)
     return EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kFlowTolerance);
 }
 
-// Sets the flows of the stages while one runs.
+// Sets the flows of the stages while one runs. One opened inside another
+// (the balance check inside a search that goes on stepping the flows) gives
+// the outer one back as it found it: the flows the outer one set stay set.
 struct ForceFlows {
-    ForceFlows()
+    std::uint8_t outerStage;
+    decltype(vx::gIteration.FlowSet) outerSet;
+    ForceFlows() : outerStage(vx::gIteration.SecondStage), outerSet(vx::gIteration.FlowSet)
     {
         vx::gIteration.SecondStage = 1;
         vx::gIteration.FlowSet = {};
     }
     ~ForceFlows()
     {
-        vx::gIteration.SecondStage = 0;
-        vx::gIteration.FlowSet = {};
+        vx::gIteration.SecondStage = outerStage;
+        vx::gIteration.FlowSet = outerStage != 0 ? outerSet : decltype(outerSet){};
     }
     ForceFlows(const ForceFlows&) = delete;
     ForceFlows& operator=(const ForceFlows&) = delete;

@@ -1136,3 +1136,39 @@ TEST_F(BalanceCondition, AFiringBoilerLeftTricklingIsClosedFromTheCasesOwnFlows)
         fresh_run();
     }
 }
+
+// Mixed 2 x 9 off the millimetre grid with the tall piping: in case 18 the
+// stages end with cold boiler 4 and firing boiler 14 at rest, a balance by
+// the judge. The search for a balance in which 14 flows takes one that the
+// judge refuses and must give the case's own flows back. The balance check
+// inside it ended the search's hold on the flows, so that the way back
+// stepped the sections from their stepwise start values: boiler 4 came back
+// at 0.02 and boiler 14 at 0.002 of their nominal flows, a firing boiler
+// trickling, reported as the case's balance.
+TEST_F(BalanceCondition, ARejectedSearchGivesTheCasesOwnFlowsBack)
+{
+    FamilyMember m{2, 9, 0.2987, true, false, 1.17};
+    m.piping = vx::test::Piping::TallTop;
+    constexpr int c = 18, cold = 4, firing = 14;
+    SCOPED_TRACE(member_trace(m));
+    ASSERT_TRUE(member_case_computed(m, c));
+    const TBer& B = BDaten.Ber[c];
+    EXPECT_FALSE(vx::case_at_trickle(c));
+    EXPECT_EQ(B.WerzErg[cold].mWerz, 0.0);
+    EXPECT_TRUE(B.WerzErg[firing].mWerz == 0.0 || B.WerzErg[firing].mWerz > vx::kStandstillShare * B.Inlet[firing].mW[2])
+        << B.WerzErg[firing].mWerz;
+    EXPECT_LE(vx::gIteration.BalanceLeft[c], 0.05);
+    vx::test::set_up_case_again(c);
+    const vx::TBalanceCheck k = vx::check_case_balance(c);
+    EXPECT_TRUE(k.Holds);
+    // The search again from the case's balance: where it takes none, every
+    // flow is the case's own, to the bit.
+    const vx::test::MemberSplit before = vx::test::case_split(c);
+    if (!vx::seek_flowing_balance(c, true, k.NearFold)) {
+        const vx::test::MemberSplit after = vx::test::case_split(c);
+        for (int h = 1; h <= f_WerzCount(); ++h)
+            EXPECT_EQ(after[static_cast<std::size_t>(h)], before[static_cast<std::size_t>(h)]) << "heat generator " << h;
+    }
+    vx::test::reset_engine_project();
+    fresh_run();
+}
