@@ -369,17 +369,21 @@ bool strands_agree(int c)
     return EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kFlowTolerance);
 }
 
-// Sets the flows of the stages while one runs.
+// Sets the flows of the stages while one runs. One opened inside another
+// (the balance check inside a search that goes on stepping the flows) gives
+// the outer one back as it found it: the flows the outer one set stay set.
 struct ForceFlows {
-    ForceFlows()
+    std::uint8_t outerStage;
+    decltype(vx::gIteration.FlowSet) outerSet;
+    ForceFlows() : outerStage(vx::gIteration.SecondStage), outerSet(vx::gIteration.FlowSet)
     {
         vx::gIteration.SecondStage = 1;
         vx::gIteration.FlowSet = {};
     }
     ~ForceFlows()
     {
-        vx::gIteration.SecondStage = 0;
-        vx::gIteration.FlowSet = {};
+        vx::gIteration.SecondStage = outerStage;
+        vx::gIteration.FlowSet = outerStage != 0 ? outerSet : decltype(outerSet){};
     }
     ForceFlows(const ForceFlows&) = delete;
     ForceFlows& operator=(const ForceFlows&) = delete;
@@ -1021,6 +1025,19 @@ struct BalanceChoice {
     Vec missX{}, missR{}; // its flows and residuals
 };
 
+// The balance x of problem q (its Jacobian J) becomes the choice where it
+// ranks better by balance_rank.
+void offer_balance(const Problem& q, const Vec& x, const Mat& J, BalanceChoice& ch)
+{
+    const double rank = balance_rank(q, x);
+    if (!(rank < ch.rank - kRankMargin)) return;
+    ch.found = true;
+    ch.rank = rank;
+    ch.x = x;
+    ch.J = J;
+    ch.p = q;
+}
+
 // Pa^2: how far the flows x with the residuals r are from the balance
 // condition (a flowing heat generator off balance, one at rest drawn).
 double breach(const Problem& p, const Vec& x, const Vec& r)
@@ -1429,13 +1446,7 @@ void try_along_resting_flow(const Problem& p, const Vec& x0, int f, BalanceChoic
                 cl = close_along_firing_flow(q, f, b.share, b.r, a.share, a.r, others, x, r, J);
             }
             if (!cl || stands_still_or_trickles(q, x)) continue;
-            const double rank = balance_rank(q, x);
-            if (!(rank < ch.rank - kRankMargin)) continue;
-            ch.found = true;
-            ch.rank = rank;
-            ch.x = x;
-            ch.J = J;
-            ch.p = q;
+            offer_balance(q, x, J, ch);
         }
         return tried;
     };
@@ -1507,6 +1518,44 @@ void try_cold_near_fold(const Problem& p, const Vec& x0, std::uint32_t nearFold,
         lifted = 0;
         for (int i = 0; i < u.n; ++i)
             if (rest[i] && draw[i] >= -vx::kNearFoldReach && f_RealLE(draw[i], kFlowTolerance)) lifted |= 1u << (u.h[i] - 1);
+    }
+}
+
+// A case left with firing heat generators trickling below the standstill
+// share, where the solve from its own flows finds no balance (beside firing
+// heat generators at rest the trickle is not closed above the share): each
+// trickling one alone held just above the share (kTrickleLift), the others
+// balanced with their rests judged anew. Where its residual there is within
+// the tolerance the balance at the share is the balance; where the chimney
+// still draws it there, its flowing balance lies further along its flow;
+// where it pushes it back, the heat generator rests. A balance in which a
+// firing heat generator trickles is no balance; the best by balance_rank
+// becomes the choice.
+void try_trickle_held_above_share(const Problem& p, const Vec& x0, bool blockedAllowed, BalanceChoice& ch)
+{
+    const Unknowns& u = p.u;
+    const double share = kTrickleLift * vx::kStandstillShare;
+    for (int f = 0, count = 0; f < u.n && count < kMostSingleLifts; ++f) {
+        if (!f_WerzActiveInCase(p.c, u.h[f]) || !(x0[f] > 0.0) || !(x0[f] < vx::kStandstillShare * u.mW[f])) continue;
+        ++count;
+        HeldFlow others(p, f, x0, true);
+        double rf = 0;
+        if (!others(share, rf)) continue;
+        if (rf > kFlowTolerance) {
+            try_along_resting_flow(p, x0, f, ch);
+            continue;
+        }
+        if (rf < -kFlowTolerance) {
+            Vec x = x0;
+            x[f] = 0.0;
+            try_start(p, x, blockedAllowed, ch);
+            continue;
+        }
+        Problem q = p;
+        Vec x{}, r{};
+        Mat J{};
+        if (close_along_firing_flow(q, f, share, rf, share, rf, others, x, r, J) && !stands_still_or_trickles(q, x))
+            offer_balance(q, x, J, ch);
     }
 }
 
@@ -1927,7 +1976,9 @@ bool solve_flows_again(int c, bool blockedAllowed, std::uint32_t lift)
     if (cameTrickling) {
         const ForceFlows force;
         BalanceChoice ch;
-        try_start(problem_of(c), x0, blockedAllowed, ch);
+        const Problem p = problem_of(c);
+        try_start(p, x0, blockedAllowed, ch);
+        if (!ch.found) try_trickle_held_above_share(p, x0, blockedAllowed, ch);
         if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds && !case_at_trickle(c)) return true;
     }
     // Back to the flows before, twice as a step carries state.

@@ -1103,25 +1103,32 @@ TEST_F(BalanceCondition, AFiringBoilerAtRestIsFollowedFromTheBetterBalanceToo)
 
 } // namespace
 
-// Members whose stepwise iteration ends case 1 with a firing boiler trickling
+// Members whose stepwise iteration ends a case with a firing boiler trickling
 // below the standstill share, a balance that the starts from the nominal and
-// the neighbouring flows pass by. Gas 2 x 9 off the millimetre grid, chimney
-// sections of 1 m under a 25 m top, connecting pieces 0.3 and 5 m long: the
-// case's own flows, closed once more, give a balance in which the boiler
-// flows above the share or rests at zero flow. Before, the trickle was
-// taken as the case's balance.
+// the neighbouring flows pass by. Off the millimetre grid, chimney sections
+// of 1 m under a 25 m top, connecting pieces 0.3 and 5 m long: the case's
+// own flows, closed once more, give a balance in which the boiler flows
+// above the share or rests at zero flow. Before, the trickle was taken as
+// the case's balance. In gas 3 x 7 (boilers 5 and 10 trickling beside 12
+// and 19 at rest) and mixed 2 x 9 (boiler 14 beside 5 at rest) the solve
+// from the own flows leaves the trickle too: held just above the share,
+// the others balanced, boiler 10 balances there and 5 rests, and boiler 14
+// of the mixed one, pushed back there, rests.
 TEST_F(BalanceCondition, AFiringBoilerLeftTricklingIsClosedFromTheCasesOwnFlows)
 {
     struct Member {
         FamilyMember m;
         int c, trickled; // case, the boiler that trickled
     };
-    const auto tall = [](double d, double scale) {
-        FamilyMember m{2, 9, d, false, false, scale};
+    const auto tall = [](int strands, int heaters, double d, double scale, bool mixed = false) {
+        FamilyMember m{strands, heaters, d, mixed, false, scale};
         m.piping = vx::test::Piping::TallTop;
         return m;
     };
-    const Member members[] = {{tall(0.3239, 0.97), 1, 5}, {tall(0.2987, 1.09), 1, 3}};
+    const Member members[] = {{tall(2, 9, 0.3239, 0.97), 1, 5},
+                              {tall(2, 9, 0.2987, 1.09), 1, 3},
+                              {tall(3, 7, 0.2353, 1.17), 1, 10},
+                              {tall(2, 9, 0.3117, 1.09, true), 42, 14}};
     for (const Member& t : members) {
         SCOPED_TRACE(member_trace(t.m));
         ASSERT_TRUE(member_case_computed(t.m, t.c));
@@ -1135,4 +1142,67 @@ TEST_F(BalanceCondition, AFiringBoilerLeftTricklingIsClosedFromTheCasesOwnFlows)
         vx::test::reset_engine_project();
         fresh_run();
     }
+}
+
+// Mixed 2 x 9 off the millimetre grid with the tall piping: in case 18 the
+// stages end with cold boiler 4 and firing boiler 14 at rest, a balance by
+// the judge. The search for a balance in which 14 flows takes one that the
+// judge refuses and must give the case's own flows back. The balance check
+// inside it ended the search's hold on the flows, so that the way back
+// stepped the sections from their stepwise start values: boiler 4 came back
+// at 0.02 and boiler 14 at 0.002 of their nominal flows, a firing boiler
+// trickling, reported as the case's balance.
+TEST_F(BalanceCondition, ARejectedSearchGivesTheCasesOwnFlowsBack)
+{
+    FamilyMember m{2, 9, 0.2987, true, false, 1.17};
+    m.piping = vx::test::Piping::TallTop;
+    constexpr int c = 18, cold = 4, firing = 14;
+    SCOPED_TRACE(member_trace(m));
+    ASSERT_TRUE(member_case_computed(m, c));
+    const TBer& B = BDaten.Ber[c];
+    EXPECT_FALSE(vx::case_at_trickle(c));
+    EXPECT_EQ(B.WerzErg[cold].mWerz, 0.0);
+    EXPECT_TRUE(B.WerzErg[firing].mWerz == 0.0 || B.WerzErg[firing].mWerz > vx::kStandstillShare * B.Inlet[firing].mW[2])
+        << B.WerzErg[firing].mWerz;
+    EXPECT_LE(vx::gIteration.BalanceLeft[c], 0.05);
+    vx::test::set_up_case_again(c);
+    const vx::TBalanceCheck k = vx::check_case_balance(c);
+    EXPECT_TRUE(k.Holds);
+    // The search again from the case's balance: where it takes none, every
+    // flow is the case's own, to the bit.
+    const vx::test::MemberSplit before = vx::test::case_split(c);
+    if (!vx::seek_flowing_balance(c, true, k.NearFold)) {
+        const vx::test::MemberSplit after = vx::test::case_split(c);
+        for (int h = 1; h <= f_WerzCount(); ++h)
+            EXPECT_EQ(after[static_cast<std::size_t>(h)], before[static_cast<std::size_t>(h)]) << "heat generator " << h;
+    }
+    vx::test::reset_engine_project();
+    fresh_run();
+}
+
+// Mixed 10 x 3 off the millimetre grid with an outlet fan over a wide
+// chimney, 25 m and 1 m sections: in case 0 every heat generator fires and
+// the fan draws boiler 2 up to the limit that a fan at the chimney sets
+// every flow, ten nominal flows, where its residual with the others
+// balanced is still about +3.9 Pa; along its whole flow it never reaches
+// zero. No balance exists: the case is not computed, its notice names
+// boiler 2 and the balance left. A balance taken past the limit (the
+// boiler's draught read at a load beyond the flow the sections carry)
+// would be no balance.
+TEST_F(BalanceCondition, AFanBoilerDrawnAtItsFlowLimitLeavesTheCaseNotComputed)
+{
+    FamilyMember m{10, 3, 0.4039, true, true, 0.97};
+    m.piping = vx::test::Piping::LongFloors;
+    m.stovesOnOddStrands = true;
+    constexpr int c = 0, drawn = 2;
+    SCOPED_TRACE(member_trace(m));
+    vx::test::build_member(m);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const TBer& B = BDaten.Ber[c];
+    EXPECT_FALSE(B.Berechnet);
+    EXPECT_EQ(vx::gIteration.BalanceHeater[c], drawn);
+    EXPECT_NEAR(vx::gRun.Imbalance[c], 3.9, 0.1);
+    EXPECT_NEAR(B.WerzErg[drawn].mWerz / B.Inlet[drawn].mW[f_CaseLoadIndex(c, drawn)], 10.0, 1e-9);
+    vx::test::reset_engine_project();
+    fresh_run();
 }
