@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -415,6 +416,19 @@ void balance_sums(int c)
     const auto flue_section = [&](int s) {
         return s >= 0 && s <= 950 ? flueFlags[static_cast<std::size_t>(s)] != 0 : vx::case_flue_slot(c, s);
     };
+    // The net pressure and the theoretical draught of every flue section,
+    // read from the record once: the chains share most of their sections.
+    // A flue section lies in 0..950 (a slot outside is read from the record,
+    // which refuses it).
+    std::array<double, 951> netOf;
+    std::array<double, 951> hydOf;
+    for (const int j : vx::case_flue_slots(c)) {
+        const TBA& a = std::as_const(B.A)[j];
+        netOf[static_cast<std::size_t>(j)] = a.PNetto;
+        hydOf[static_cast<std::size_t>(j)] = a.PH;
+    }
+    const auto net_of = [&](int s) { return s >= 0 && s <= 950 ? netOf[static_cast<std::size_t>(s)] : B.A[s].PNetto; };
+    const auto hyd_of = [&](int s) { return s >= 0 && s <= 950 ? hydOf[static_cast<std::size_t>(s)] : B.A[s].PH; };
     for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
@@ -425,20 +439,24 @@ void balance_sums(int c)
         double before = 0;
         for (int i = 1; i < first; ++i) {
             const int s = ch.Abschnitte[i];
-            if (flue_section(s)) before += B.A[s].PNetto;
+            if (flue_section(s)) before += net_of(s);
         }
         int n = 0;
+        // The last position still to be summed: past it the walk would only
+        // add to the sum before a position, which nothing reads then.
+        int last = first;
         for (int i = first; i <= len; ++i) {
             const int s = ch.Abschnitte[i];
+            if (!vx::gBalance.FlueSummed[s]) last = i;
             const bool f = flue_section(s);
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
-            net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
-            hyd[static_cast<std::size_t>(n)] = B.A[s].PH;
+            net[static_cast<std::size_t>(n)] = net_of(s);
+            hyd[static_cast<std::size_t>(n)] = hyd_of(s);
             ++n;
         }
         int from = 0; // first flue value at or after pos
-        for (int pos = first; pos <= len; ++pos) {
+        for (int pos = first; pos <= last; ++pos) {
             const int g = ch.Abschnitte[pos];
             if (!vx::gBalance.FlueSummed[g]) {
                 double after = 0, ph = 0;
