@@ -168,6 +168,10 @@ struct TRunCaches {
         std::int32_t Node = 0, Werz = 0, Slot = 0;
     };
     std::vector<TFlueJunction> FlueJunctions;
+    // Where the entries of each node start: those of node k are
+    // FlueJunctions[FlueJunctionStart[k]] up to FlueJunctionStart[k + 1]
+    // (nodes 0 up to the highest one of an entry; made with FlueJunctions).
+    std::vector<std::uint32_t> FlueJunctionStart;
     bool FlueJunctionsBuilt = false;
     // How far the last build wrote the paths (entries 1..n of the longer
     // half) and the chains (slots 1..n, the chains take 1.2 MB), per heat

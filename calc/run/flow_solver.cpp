@@ -251,8 +251,10 @@ bool solve_linear(int n, Mat& a, Vec& b)
         for (int i = k + 1; i < n; ++i)
             if (std::fabs(a[i][k]) > std::fabs(a[piv][k])) piv = i;
         if (!(std::fabs(a[piv][k]) > 1e-12)) return false;
-        std::swap(a[k], a[piv]);
-        std::swap(b[k], b[piv]);
+        if (piv != k) { // most pivots stand in place: no row to swap
+            std::swap(a[k], a[piv]);
+            std::swap(b[k], b[piv]);
+        }
         for (int i = k + 1; i < n; ++i) {
             const double f = a[i][k] / a[k][k];
             for (int q = k; q < n; ++q) a[i][q] -= f * a[k][q];

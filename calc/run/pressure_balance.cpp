@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -403,56 +404,78 @@ void balance_sums(int c)
     TBer& B = BDaten.Ber[c];
     const auto& k = EDaten.KonzepE;
     const double deduction = f_ZetaMuendungDeduction(k.MuendWid.Art.Code, k.MuendungE.PL.Value);
-    // The flue values of a chain in chain order from its first section
-    // still to be summed. The sums from a position to the outlet are added
-    // up from that position onwards, never from the outlet down, so every
-    // result is rounded exactly as before; only the sum before a position is
-    // carried along.
     std::array<double, 1360> net;
     std::array<double, 1360> hyd;
     std::array<bool, 1360> flue;
-    const std::vector<std::uint8_t>& flueFlags = vx::case_flue_flags(c);
-    const auto flue_section = [&](int s) {
-        return s >= 0 && s <= 950 ? flueFlags[static_cast<std::size_t>(s)] != 0 : vx::case_flue_slot(c, s);
+    // The flue flag, the net pressure and the theoretical draught of every
+    // flue section, read once per step: the chains share most of their
+    // sections. Sections lie in 0..950; a number outside is refused by the
+    // summed marks (vx::index_error) before anything else reads it.
+    const std::uint8_t* flueFlag = vx::case_flue_flags(c).data();
+    std::array<double, 951> netOf;
+    std::array<double, 951> hydOf;
+    for (const int j : vx::case_flue_slots(c)) {
+        const TBA& a = std::as_const(B.A)[j];
+        netOf[static_cast<std::size_t>(j)] = a.PNetto;
+        hydOf[static_cast<std::size_t>(j)] = a.PH;
+    }
+    auto& summedMarks = vx::gBalance.FlueSummed;
+    const std::uint8_t* summed = summedMarks.begin();
+    const auto slot = [&](int s) {
+        if (s < 0 || s > 950) [[unlikely]]
+            (void)summedMarks[s]; // throws
+        return static_cast<std::size_t>(s);
     };
     for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
-        const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
+        const std::int32_t* sections = WerzSectionChains[q].Abgas.Abschnitte.begin();
+        const auto chain = [&](int pos) { return sections[pos - 1]; }; // positions from 1
         const int len = std::min(vx::case_path_length(q), 1360);
         int first = 1;
-        while (first <= len && vx::gBalance.FlueSummed[ch.Abschnitte[first]]) ++first;
+        while (first <= len && summed[slot(chain(first))]) ++first;
         if (first > len) continue;
         double before = 0;
         for (int i = 1; i < first; ++i) {
-            const int s = ch.Abschnitte[i];
-            if (flue_section(s)) before += B.A[s].PNetto;
+            const std::size_t s = slot(chain(i));
+            if (flueFlag[s]) before += netOf[s];
         }
+        // The flue values of the chain from its first section still to be
+        // summed, and the last position still to be summed: past it the walk
+        // would only add to the sum before a position, which nothing reads.
         int n = 0;
+        int last = first;
         for (int i = first; i <= len; ++i) {
-            const int s = ch.Abschnitte[i];
-            const bool f = flue_section(s);
+            const std::size_t s = slot(chain(i));
+            if (!summed[s]) last = i;
+            const bool f = flueFlag[s] != 0;
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
-            net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
-            hyd[static_cast<std::size_t>(n)] = B.A[s].PH;
+            net[static_cast<std::size_t>(n)] = netOf[s];
+            hyd[static_cast<std::size_t>(n)] = hydOf[s];
             ++n;
         }
+        // The sums from a position to the outlet are added up from that
+        // position onwards, never from the outlet down, so every result is
+        // rounded exactly as before; only the sum before a position is
+        // carried along.
+        const double* netAt = net.data();
+        const double* hydAt = hyd.data();
         int from = 0; // first flue value at or after pos
-        for (int pos = first; pos <= len; ++pos) {
-            const int g = ch.Abschnitte[pos];
-            if (!vx::gBalance.FlueSummed[g]) {
+        for (int pos = first; pos <= last; ++pos) {
+            const int g = chain(pos);
+            if (!summed[static_cast<std::size_t>(g)]) {
                 double after = 0, ph = 0;
                 for (int m = from; m < n; ++m) {
-                    after += net[static_cast<std::size_t>(m)];
-                    ph += hyd[static_cast<std::size_t>(m)];
+                    after += netAt[m];
+                    ph += hydAt[m];
                 }
                 TBA& ga = B.A[g];
                 ga.PZ = -deduction - after;
                 ga.PHSumme = ph;
                 ga.PZe = before + B.WerzErg[q].PW + B.WerzErg[q].ZuluftBedarf;
-                vx::gBalance.FlueSummed[g] = 1;
+                summedMarks[g] = 1;
             }
-            if (flue[static_cast<std::size_t>(pos - first)]) before += net[static_cast<std::size_t>(from++)];
+            if (flue[static_cast<std::size_t>(pos - first)]) before += netAt[from++];
         }
     }
 }

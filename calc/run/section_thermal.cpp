@@ -262,7 +262,7 @@ vx::TSectionThermalKey key_of(std::int32_t c, const TBA& a, const TBer& ber, con
     return k;
 }
 
-// Everything a successful computation writes.
+// Everything a successful computation writes, in this order.
 std::array<double, 30> results_of(const TBA& a)
 {
     return {a.TM[0],   a.TM[1],   a.TA[0], a.TA[1], a.cp[0], a.cp[1],     a.rhoM[0], a.rhoM[1],
@@ -271,18 +271,41 @@ std::array<double, 30> results_of(const TBA& a)
             a.alphaI,  a.k[0],    a.k[1],    a.KK[0], a.KK[1]};
 }
 
+// The kept results back into the section, each where results_of took it
+// (written out: a section asks for its kept result in about every other
+// step).
 void put_results(TBA& a, const std::array<double, 30>& o)
 {
-    std::size_t i = 0;
-    for (TPair* p : {&a.TM, &a.TA, &a.cp, &a.rhoM, &a.rhoE, &a.rhoA, &a.wM, &a.wE, &a.wA}) {
-        (*p)[0] = o[i++];
-        (*p)[1] = o[i++];
-    }
-    for (double* x : {&a.lambdaA, &a.etaA, &a.Pr, &a.Re, &a.psi, &a.psiGlatt, &a.Nu, &a.alphaI}) *x = o[i++];
-    for (TPair* p : {&a.k, &a.KK}) {
-        (*p)[0] = o[i++];
-        (*p)[1] = o[i++];
-    }
+    a.TM[0] = o[0];
+    a.TM[1] = o[1];
+    a.TA[0] = o[2];
+    a.TA[1] = o[3];
+    a.cp[0] = o[4];
+    a.cp[1] = o[5];
+    a.rhoM[0] = o[6];
+    a.rhoM[1] = o[7];
+    a.rhoE[0] = o[8];
+    a.rhoE[1] = o[9];
+    a.rhoA[0] = o[10];
+    a.rhoA[1] = o[11];
+    a.wM[0] = o[12];
+    a.wM[1] = o[13];
+    a.wE[0] = o[14];
+    a.wE[1] = o[15];
+    a.wA[0] = o[16];
+    a.wA[1] = o[17];
+    a.lambdaA = o[18];
+    a.etaA = o[19];
+    a.Pr = o[20];
+    a.Re = o[21];
+    a.psi = o[22];
+    a.psiGlatt = o[23];
+    a.Nu = o[24];
+    a.alphaI = o[25];
+    a.k[0] = o[26];
+    a.k[1] = o[27];
+    a.KK[0] = o[28];
+    a.KK[1] = o[29];
 }
 
 vx::TSectionThermalMemo& memo_of(std::int32_t s)

@@ -133,8 +133,11 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
             };
             if (vx::gCalc.Caches.FlueJunctionsBuilt) {
                 const auto& all = vx::gCalc.Caches.FlueJunctions;
-                auto it = std::lower_bound(all.begin(), all.end(), node,
-                                           [](const auto& e, std::int32_t n) { return e.Node < n; });
+                const auto& start = vx::gCalc.Caches.FlueJunctionStart;
+                auto it = node >= 0 && static_cast<std::size_t>(node) + 1 < start.size()
+                              ? all.begin() + start[static_cast<std::size_t>(node)]
+                              : std::lower_bound(all.begin(), all.end(), node,
+                                                 [](const auto& e, std::int32_t n) { return e.Node < n; });
                 for (; it != all.end() && it->Node == node; ++it)
                     if (it->Werz != h && it->Werz <= nw) join(it->Werz, it->Slot);
             } else {

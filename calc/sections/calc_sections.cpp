@@ -282,6 +282,14 @@ void link_flue_sections(bool intoRecord)
     // Stable: within a node the chains keep their order, as a scan finds them.
     std::stable_sort(junctions.begin(), junctions.end(),
                      [](const auto& a, const auto& b) { return a.Node < b.Node; });
+    auto& start = vx::gCalc.Caches.FlueJunctionStart;
+    start.clear();
+    for (std::size_t e = 0; e < junctions.size(); ++e) {
+        const std::int32_t node = junctions[e].Node;
+        if (node < 0) continue; // the traversal searches for a node below 0
+        while (start.size() <= static_cast<std::size_t>(node)) start.push_back(static_cast<std::uint32_t>(e));
+    }
+    start.push_back(static_cast<std::uint32_t>(junctions.size()));
     // With the caches off the traversal scans the chains instead.
     vx::gCalc.Caches.FlueJunctionsBuilt = vx::run_caches_on();
     set_neighbours(links, false);
