@@ -409,8 +409,8 @@ void balance_sums(int c)
     std::array<bool, 1360> flue;
     // The flue flag, the net pressure and the theoretical draught of every
     // flue section, read once per step: the chains share most of their
-    // sections. Sections lie in 0..950; a number outside is refused by the
-    // summed marks (vx::index_error) before anything else reads it.
+    // sections. Sections lie in 0..950; a number outside is refused
+    // (vx::index_error) before anything reads it.
     const std::uint8_t* flueFlag = vx::case_flue_flags(c).data();
     std::array<double, 951> netOf;
     std::array<double, 951> hydOf;
@@ -423,7 +423,7 @@ void balance_sums(int c)
     const std::uint8_t* summed = summedMarks.begin();
     const auto slot = [&](int s) {
         if (s < 0 || s > 950) [[unlikely]]
-            (void)summedMarks[s]; // throws
+            vx::throw_index_error(s, 0, 950);
         return static_cast<std::size_t>(s);
     };
     for (int q = f_WerzCount(); q >= 1; --q) {
