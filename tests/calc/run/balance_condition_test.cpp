@@ -465,52 +465,62 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // the case before, so a chimney 1 mm wider or narrower could rest another
 // set for one diameter alone (D 0.300 m: case 8 rested boilers 23 and 24
 // between two members resting 24 and 25, case 52 none between two resting
-// 24). Each member computed alone, the three neighbours agree, the judge
-// holds, and a balance with other rests found from a neighbour's split
-// ranks no better than the member's own.
+// 24; D 0.307 m: case 8 rested boiler 25 and case 16 none, between members
+// resting 24 in both, where the starts missed the balance the cold boilers'
+// decisions build). Each member computed alone, the three neighbours agree,
+// the judge holds, and a balance with other rests found from a neighbour's
+// split ranks no better than the member's own.
 TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
 {
     struct Row {
         int c;
         std::uint32_t rests; // bit h - 1, the same at every diameter
     };
-    const Row rows[] = {{8, 0b11u << 23}, {52, 0}};
-    const double diameters[] = {0.299, 0.300, 0.301};
-    std::map<double, std::map<int, vx::test::MemberSplit>> splits;
-    for (const double d : diameters) {
-        SCOPED_TRACE(testing::Message() << "D " << d);
-        vx::test::build_member({5, 5, d});
-        ASSERT_TRUE(f_ComputeAll(false, ""));
-        for (const Row& row : rows) {
-            SCOPED_TRACE(testing::Message() << "case " << row.c);
-            ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
-            std::uint32_t rests = 0;
-            for (int h = 1; h <= f_WerzCount(); ++h)
-                if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
-            EXPECT_EQ(rests, row.rests);
-            splits[d][row.c] = vx::test::case_split(row.c);
-        }
-        vx::test::reset_engine_project();
-        fresh_run();
-    }
-    for (const double d : diameters) {
-        vx::test::build_member({5, 5, d});
-        ASSERT_TRUE(f_ComputeAll(false, ""));
-        for (const Row& row : rows) {
-            const double own = vx::case_balance_rank(row.c);
-            for (const double other : diameters) {
-                if (other == d) continue;
-                SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
-                if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
-                // the same rests: the same balance, within the flows its tolerance leaves open
+    struct Neighbours {
+        std::array<double, 3> diameters;
+        std::vector<Row> rows;
+    };
+    const Neighbours members[] = {
+        {{0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 0}}},
+        {{0.306, 0.307, 0.308}, {{8, 1u << 23}, {16, 1u << 23}}},
+    };
+    for (const Neighbours& n : members) {
+        std::map<double, std::map<int, vx::test::MemberSplit>> splits;
+        for (const double d : n.diameters) {
+            SCOPED_TRACE(testing::Message() << "D " << d);
+            vx::test::build_member({5, 5, d});
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+            for (const Row& row : n.rows) {
+                SCOPED_TRACE(testing::Message() << "case " << row.c);
+                ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
                 std::uint32_t rests = 0;
                 for (int h = 1; h <= f_WerzCount(); ++h)
                     if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
-                if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+                EXPECT_EQ(rests, row.rests);
+                splits[d][row.c] = vx::test::case_split(row.c);
             }
+            vx::test::reset_engine_project();
+            fresh_run();
         }
-        vx::test::reset_engine_project();
-        fresh_run();
+        for (const double d : n.diameters) {
+            vx::test::build_member({5, 5, d});
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+            for (const Row& row : n.rows) {
+                const double own = vx::case_balance_rank(row.c);
+                for (const double other : n.diameters) {
+                    if (other == d) continue;
+                    SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
+                    if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
+                    // the same rests: the same balance, within the flows its tolerance leaves open
+                    std::uint32_t rests = 0;
+                    for (int h = 1; h <= f_WerzCount(); ++h)
+                        if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+                    if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+                }
+            }
+            vx::test::reset_engine_project();
+            fresh_run();
+        }
     }
 }
 
