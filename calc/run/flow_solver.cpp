@@ -785,6 +785,9 @@ constexpr std::array<SharedSplit, 5> kSharedDraughtSplits{
 // starts found lay within 2.7 Pa, while in the gas family the starts from
 // beyond 3 Pa (about two in three) found none and cost a sixth of its run.
 constexpr double kSharedReach = 3.0;
+// The part of its flow a firing heat generator of the strand that flows
+// below kPartnerShare keeps where within_shared_reach has it give way.
+constexpr double kGivingWayShare = 0.5;
 constexpr double kArmijo = 1e-4;
 // Pa: a solve that stalls with every |phi| within this hands over to the
 // Newton stage.
@@ -1319,14 +1322,37 @@ int draught_partner(const Problem& p, const Vec& x0, int i)
     return best;
 }
 
-// Whether heat generator i, at rest in x0, is pushed back by no more than
-// kSharedReach at its probe flow, every other heat generator at its flow.
+// Whether heat generator i, at rest in x0, lies within reach of a balance
+// in which it shares its strand's draught: the chimney pushes it back by no
+// more than kSharedReach at its probe flow, every other heat generator at
+// its flow; or else with the firing ones of its strand that flow below
+// kPartnerShare giving way (at kGivingWayShare of their flows). Where
+// several of one strand take its draught, a little each, the chimney pushes
+// the one at rest back by more at their flows even where the balance in
+// which all of them flow lies close by; the starts of try_shared_draught
+// move them the same way.
 bool within_shared_reach(const Problem& p, const Vec& x0, int i)
 {
-    Vec xs = x0, rs{};
-    xs[i] = vx::kRestProbeShare * p.u.mW[i];
-    evaluate(p.c, p.u, xs, rs);
-    return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
+    const Unknowns& u = p.u;
+    const auto within = [&](const Vec& x) {
+        Vec xs = x, rs{};
+        xs[i] = vx::kRestProbeShare * u.mW[i];
+        evaluate(p.c, u, xs, rs);
+        return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
+    };
+    if (within(x0)) return true;
+    const int strand = f_StrandOfWerz(u.h[i]);
+    if (strand <= 0) return false;
+    Vec x = x0;
+    bool any = false;
+    for (int k = 0; k < u.n; ++k) {
+        if (k == i || !(x0[k] > 0.0) || !(x0[k] < kPartnerShare * u.mW[k]) || !f_WerzActiveInCase(p.c, u.h[k]) ||
+            f_StrandOfWerz(u.h[k]) != strand)
+            continue;
+        x[k] = kGivingWayShare * x0[k];
+        any = true;
+    }
+    return any && within(x);
 }
 
 // The firing heat generators of i's strand, beside i and its partner j,

@@ -1025,13 +1025,22 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 // only 22 giving way misses: 24 gives way as well. In the last both boilers
 // 24 and 25 rest in the case's first balance; the starts find one with 24
 // flowing and 25 at rest, and the balance in which both flow (24 about
-// 0.06, 25 about 0.26) lies within reach of that one only.
+// 0.06, 25 about 0.26) lies within reach of that one only. In the gas
+// 2 x 9 member with long floors (every boiler firing, case 0) boilers 12,
+// 13, 15 and 16 of the second strand take its spare draught (about 0.3-0.5
+// nominal flows) in the balance with 14 at rest; at its probe flow with
+// theirs held the chimney pushes 14 back by 3.8 Pa, with them at half
+// their flows it draws it, and in the balance in which all five flow each
+// takes a little (14 and 13 about 0.24, 15 about 0.13).
 TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
 {
     struct Member {
         FamilyMember m;
         int rests, partner; // heat generators: at rest in the other balance, and the one taking its draught
+        int c = 1;          // the case; 1: every boiler fires at its nominal load
     };
+    FamilyMember floors{2, 9, 0.3053, false, false, 1.13};
+    floors.piping = vx::test::Piping::LongFloors;
     const Member members[] = {
         {{4, 6, 0.263, false, false, 1.02}, 23, 24},
         {{5, 5, 0.290, false, false, 1.00}, 25, 24},
@@ -1039,10 +1048,11 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         {{5, 5, 0.293, false, false, 1.00}, 25, 24},
         {{4, 6, 0.264, false, false, 1.14}, 23, 22},
         {{5, 5, 0.291, false, false, 1.00}, 25, 24},
+        {floors, 14, 13, 0},
     };
-    const int c = 1; // every boiler fires at its nominal load
     for (const Member& t : members) {
         SCOPED_TRACE(member_trace(t.m));
+        const int c = t.c;
         ASSERT_TRUE(member_case_computed(t.m, c));
         const TBer& B = BDaten.Ber[c];
         EXPECT_EQ(firing_at_rest(c), 0);
