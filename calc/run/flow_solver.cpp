@@ -786,7 +786,7 @@ constexpr std::array<SharedSplit, 5> kSharedDraughtSplits{
 // beyond 3 Pa (about two in three) found none and cost a sixth of its run.
 constexpr double kSharedReach = 3.0;
 // The part of its flow a firing heat generator of the strand that flows
-// below kPartnerShare keeps where within_shared_reach has it give way.
+// below kPartnerShare keeps where shared_reach has it give way.
 constexpr double kGivingWayShare = 0.5;
 constexpr double kArmijo = 1e-4;
 // Pa: a solve that stalls with every |phi| within this hands over to the
@@ -1322,16 +1322,20 @@ int draught_partner(const Problem& p, const Vec& x0, int i)
     return best;
 }
 
-// Whether heat generator i, at rest in x0, lies within reach of a balance
-// in which it shares its strand's draught: the chimney pushes it back by no
-// more than kSharedReach at its probe flow, every other heat generator at
-// its flow; or else with the firing ones of its strand that flow below
+// How far heat generator i, at rest in x0, lies from a balance in which it
+// shares its strand's draught. Near: the chimney pushes it back by no more
+// than kSharedReach at its probe flow, every other heat generator at its
+// flow; or else with the firing ones of its strand that flow below
 // kPartnerShare giving way (at kGivingWayShare of their flows). Where
 // several of one strand take its draught, a little each, the chimney pushes
 // the one at rest back by more at their flows even where the balance in
 // which all of them flow lies close by; the starts of try_shared_draught
-// move them the same way.
-bool within_shared_reach(const Problem& p, const Vec& x0, int i)
+// move them the same way. Strand: only with every other firing heat
+// generator of its strand at its probe flow (the most draught the strand
+// can leave it): a partner that flows more can give way as well. Far:
+// none of these.
+enum class Reach { Far, Near, Strand };
+Reach shared_reach(const Problem& p, const Vec& x0, int i)
 {
     const Unknowns& u = p.u;
     const auto within = [&](const Vec& x) {
@@ -1340,34 +1344,39 @@ bool within_shared_reach(const Problem& p, const Vec& x0, int i)
         evaluate(p.c, u, xs, rs);
         return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
     };
-    if (within(x0)) return true;
+    if (within(x0)) return Reach::Near;
     const int strand = f_StrandOfWerz(u.h[i]);
-    if (strand <= 0) return false;
+    if (strand <= 0) return Reach::Far;
+    const auto partner = [&](int k) {
+        return k != i && x0[k] > 0.0 && f_WerzActiveInCase(p.c, u.h[k]) && f_StrandOfWerz(u.h[k]) == strand;
+    };
     Vec x = x0;
     bool any = false;
     for (int k = 0; k < u.n; ++k) {
-        if (k == i || !(x0[k] > 0.0) || !(x0[k] < kPartnerShare * u.mW[k]) || !f_WerzActiveInCase(p.c, u.h[k]) ||
-            f_StrandOfWerz(u.h[k]) != strand)
-            continue;
+        if (!partner(k) || !(x0[k] < kPartnerShare * u.mW[k])) continue;
         x[k] = kGivingWayShare * x0[k];
         any = true;
     }
-    return any && within(x);
+    if (any && within(x)) return Reach::Near;
+    x = x0;
+    for (int k = 0; k < u.n; ++k)
+        if (partner(k)) x[k] = vx::kRestProbeShare * u.mW[k];
+    return within(x) ? Reach::Strand : Reach::Far;
 }
 
 // The firing heat generators of i's strand, beside i and its partner j,
-// that flow in x0 below kPartnerShare of their nominal flow: where three or
-// more of one strand share a small draught, the balance in which the one at
-// rest flows can have all of them at small flows.
-std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, int j)
+// that flow in x0 below `below` of their nominal flow: where three or more
+// of one strand share a small draught, the balance in which the one at rest
+// flows can have all of them at small flows.
+std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, int j, double below)
 {
     std::array<bool, kMax> group{};
     const Unknowns& u = p.u;
     const int strand = f_StrandOfWerz(u.h[i]);
     if (strand <= 0) return group;
     for (int k = 0; k < u.n; ++k)
-        group[k] = k != i && k != j && x0[k] > 0.0 && x0[k] < kPartnerShare * u.mW[k] &&
-                   f_WerzActiveInCase(p.c, u.h[k]) && f_StrandOfWerz(u.h[k]) == strand;
+        group[k] = k != i && k != j && x0[k] > 0.0 && x0[k] < below * u.mW[k] && f_WerzActiveInCase(p.c, u.h[k]) &&
+                   f_StrandOfWerz(u.h[k]) == strand;
     return group;
 }
 
@@ -1379,23 +1388,29 @@ std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, i
 // back): both are moved together, the flow of the one that flows split
 // between them. Where further firing heat generators of the strand flow
 // little as well, they give way together too: each keeps the partner's part
-// of its own flow (those starts share one Jacobian). The firing ones at rest
-// in x0 are moved; only while no balance found so far lets every firing
-// heat generator flow.
+// of its own flow (those starts share one Jacobian). Where the one at rest
+// is within reach only with its whole strand giving way (shared_reach),
+// every firing one of the strand that flows gives way so, and the pair
+// alone is not moved. The firing ones at rest in x0 are moved; only while
+// no balance found so far lets every firing heat generator flow.
 void try_shared_draught(const Problem& p, const Vec& x0, BalanceChoice& ch)
 {
     const Unknowns& u = p.u;
     for (int i = 0, tried = 0; i < u.n && tried < kMostSingleLifts; ++i) {
         if (x0[i] != 0.0 || !f_WerzActiveInCase(p.c, u.h[i]) || !(ch.rank >= kBlockedDistance)) continue;
         const int j = draught_partner(p, x0, i);
-        if (j < 0 || !within_shared_reach(p, x0, i)) continue;
+        const Reach reach = j < 0 ? Reach::Far : shared_reach(p, x0, i);
+        if (reach == Reach::Far) continue;
         ++tried;
         const double z = x0[j] / u.mW[j];
-        const std::array<bool, kMax> group = strand_partners(p, x0, i, j);
+        const bool whole = reach == Reach::Strand;
+        const std::array<bool, kMax> group =
+            strand_partners(p, x0, i, j, whole ? std::numeric_limits<double>::infinity() : kPartnerShare);
         const bool grouped = std::find(group.begin(), group.begin() + u.n, true) != group.begin() + u.n;
         SharedJacobian jacobian;
         for (const bool together : {false, true}) {
             if (together && !grouped) break;
+            if (!together && whole && grouped) continue;
             for (const SharedSplit& split : kSharedDraughtSplits) {
                 if (!(ch.rank >= kBlockedDistance)) return;
                 Vec x = x0;

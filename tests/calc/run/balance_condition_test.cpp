@@ -1031,7 +1031,14 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 // nominal flows) in the balance with 14 at rest; at its probe flow with
 // theirs held the chimney pushes 14 back by 3.8 Pa, with them at half
 // their flows it draws it, and in the balance in which all five flow each
-// takes a little (14 and 13 about 0.24, 15 about 0.13).
+// takes a little (14 and 13 about 0.24, 15 about 0.13). In the mixed 7 x 3
+// member with long floors (every heat generator firing, case 1) boilers 16
+// and 17 of the sixth strand take its draught (about 0.71 and 0.45 nominal
+// flows) with 18 at rest, which the chimney pushes back by 6.6 Pa at their
+// flows and still by 4.5 Pa with both at half their flows; with both at
+// their probe flows it is drawn, and in the balance in which all three
+// flow each takes a little (about 0.14, 0.19 and 0.39): 16, above half its
+// nominal flow, gives way as well.
 TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
 {
     struct Member {
@@ -1041,6 +1048,9 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
     };
     FamilyMember floors{2, 9, 0.3053, false, false, 1.13};
     floors.piping = vx::test::Piping::LongFloors;
+    FamilyMember stoves{7, 3, 0.3161, true, false, 0.93};
+    stoves.piping = vx::test::Piping::LongFloors;
+    stoves.stovesOnOddStrands = true;
     const Member members[] = {
         {{4, 6, 0.263, false, false, 1.02}, 23, 24},
         {{5, 5, 0.290, false, false, 1.00}, 25, 24},
@@ -1049,6 +1059,7 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         {{4, 6, 0.264, false, false, 1.14}, 23, 22},
         {{5, 5, 0.291, false, false, 1.00}, 25, 24},
         {floors, 14, 13, 0},
+        {stoves, 18, 17},
     };
     for (const Member& t : members) {
         SCOPED_TRACE(member_trace(t.m));
