@@ -228,10 +228,14 @@ bool rests_hold(Problem& p, Vec& x, Vec& r)
 }
 
 // The Jacobian by forward differences, one step per flow.
-bool difference_jacobian(const Problem& p, const Vec& x, const Vec& r, Mat& J)
+bool difference_jacobian(const Problem& p, const Vec& x, const Vec& r, Mat& J, bool flowingOnly = false)
 {
     const Unknowns& u = p.u;
     for (int j = 0; j < u.n; ++j) {
+        if (flowingOnly && p.rests[j]) {
+            for (int i = 0; i < u.n; ++i) J[i][j] = 0.0;
+            continue;
+        }
         double d = 1e-3 * std::max(x[j], 0.1 * u.mW[j]);
         if (x[j] + d > u.cap[j]) d = -d;
         Vec xp = x, rp{};
@@ -781,6 +785,9 @@ constexpr std::array<SharedSplit, 5> kSharedDraughtSplits{
 // starts found lay within 2.7 Pa, while in the gas family the starts from
 // beyond 3 Pa (about two in three) found none and cost a sixth of its run.
 constexpr double kSharedReach = 3.0;
+// The part of its flow a firing heat generator of the strand that flows
+// below kPartnerShare keeps where shared_reach has it give way.
+constexpr double kGivingWayShare = 0.5;
 constexpr double kArmijo = 1e-4;
 // Pa: a solve that stalls with every |phi| within this hands over to the
 // Newton stage.
@@ -1315,29 +1322,61 @@ int draught_partner(const Problem& p, const Vec& x0, int i)
     return best;
 }
 
-// Whether heat generator i, at rest in x0, is pushed back by no more than
-// kSharedReach at its probe flow, every other heat generator at its flow.
-bool within_shared_reach(const Problem& p, const Vec& x0, int i)
+// How far heat generator i, at rest in x0, lies from a balance in which it
+// shares its strand's draught. Near: the chimney pushes it back by no more
+// than kSharedReach at its probe flow, every other heat generator at its
+// flow; or else with the firing ones of its strand that flow below
+// kPartnerShare giving way (at kGivingWayShare of their flows). Where
+// several of one strand take its draught, a little each, the chimney pushes
+// the one at rest back by more at their flows even where the balance in
+// which all of them flow lies close by; the starts of try_shared_draught
+// move them the same way. Strand: only with every other firing heat
+// generator of its strand at its probe flow (the most draught the strand
+// can leave it): a partner that flows more can give way as well. Far:
+// none of these.
+enum class Reach { Far, Near, Strand };
+Reach shared_reach(const Problem& p, const Vec& x0, int i)
 {
-    Vec xs = x0, rs{};
-    xs[i] = vx::kRestProbeShare * p.u.mW[i];
-    evaluate(p.c, p.u, xs, rs);
-    return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
+    const Unknowns& u = p.u;
+    const auto within = [&](const Vec& x) {
+        Vec xs = x, rs{};
+        xs[i] = vx::kRestProbeShare * u.mW[i];
+        evaluate(p.c, u, xs, rs);
+        return !f_IsUndefined(rs[i]) && std::isfinite(rs[i]) && rs[i] >= -kSharedReach;
+    };
+    if (within(x0)) return Reach::Near;
+    const int strand = f_StrandOfWerz(u.h[i]);
+    if (strand <= 0) return Reach::Far;
+    const auto partner = [&](int k) {
+        return k != i && x0[k] > 0.0 && f_WerzActiveInCase(p.c, u.h[k]) && f_StrandOfWerz(u.h[k]) == strand;
+    };
+    Vec x = x0;
+    bool any = false;
+    for (int k = 0; k < u.n; ++k) {
+        if (!partner(k) || !(x0[k] < kPartnerShare * u.mW[k])) continue;
+        x[k] = kGivingWayShare * x0[k];
+        any = true;
+    }
+    if (any && within(x)) return Reach::Near;
+    x = x0;
+    for (int k = 0; k < u.n; ++k)
+        if (partner(k)) x[k] = vx::kRestProbeShare * u.mW[k];
+    return within(x) ? Reach::Strand : Reach::Far;
 }
 
 // The firing heat generators of i's strand, beside i and its partner j,
-// that flow in x0 below kPartnerShare of their nominal flow: where three or
-// more of one strand share a small draught, the balance in which the one at
-// rest flows can have all of them at small flows.
-std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, int j)
+// that flow in x0 below `below` of their nominal flow: where three or more
+// of one strand share a small draught, the balance in which the one at rest
+// flows can have all of them at small flows.
+std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, int j, double below)
 {
     std::array<bool, kMax> group{};
     const Unknowns& u = p.u;
     const int strand = f_StrandOfWerz(u.h[i]);
     if (strand <= 0) return group;
     for (int k = 0; k < u.n; ++k)
-        group[k] = k != i && k != j && x0[k] > 0.0 && x0[k] < kPartnerShare * u.mW[k] &&
-                   f_WerzActiveInCase(p.c, u.h[k]) && f_StrandOfWerz(u.h[k]) == strand;
+        group[k] = k != i && k != j && x0[k] > 0.0 && x0[k] < below * u.mW[k] && f_WerzActiveInCase(p.c, u.h[k]) &&
+                   f_StrandOfWerz(u.h[k]) == strand;
     return group;
 }
 
@@ -1349,23 +1388,29 @@ std::array<bool, kMax> strand_partners(const Problem& p, const Vec& x0, int i, i
 // back): both are moved together, the flow of the one that flows split
 // between them. Where further firing heat generators of the strand flow
 // little as well, they give way together too: each keeps the partner's part
-// of its own flow (those starts share one Jacobian). The firing ones at rest
-// in x0 are moved; only while no balance found so far lets every firing
-// heat generator flow.
+// of its own flow (those starts share one Jacobian). Where the one at rest
+// is within reach only with its whole strand giving way (shared_reach),
+// every firing one of the strand that flows gives way so, and the pair
+// alone is not moved. The firing ones at rest in x0 are moved; only while
+// no balance found so far lets every firing heat generator flow.
 void try_shared_draught(const Problem& p, const Vec& x0, BalanceChoice& ch)
 {
     const Unknowns& u = p.u;
     for (int i = 0, tried = 0; i < u.n && tried < kMostSingleLifts; ++i) {
         if (x0[i] != 0.0 || !f_WerzActiveInCase(p.c, u.h[i]) || !(ch.rank >= kBlockedDistance)) continue;
         const int j = draught_partner(p, x0, i);
-        if (j < 0 || !within_shared_reach(p, x0, i)) continue;
+        const Reach reach = j < 0 ? Reach::Far : shared_reach(p, x0, i);
+        if (reach == Reach::Far) continue;
         ++tried;
         const double z = x0[j] / u.mW[j];
-        const std::array<bool, kMax> group = strand_partners(p, x0, i, j);
+        const bool whole = reach == Reach::Strand;
+        const std::array<bool, kMax> group =
+            strand_partners(p, x0, i, j, whole ? std::numeric_limits<double>::infinity() : kPartnerShare);
         const bool grouped = std::find(group.begin(), group.begin() + u.n, true) != group.begin() + u.n;
         SharedJacobian jacobian;
         for (const bool together : {false, true}) {
             if (together && !grouped) break;
+            if (!together && whole && grouped) continue;
             for (const SharedSplit& split : kSharedDraughtSplits) {
                 if (!(ch.rank >= kBlockedDistance)) return;
                 Vec x = x0;
@@ -1561,6 +1606,129 @@ void try_trickle_held_above_share(const Problem& p, const Vec& x0, bool blockedA
     }
 }
 
+// A cold heat generator flowing below this share of its nominal flow is
+// near the fold of its balance: resting may balance it too.
+constexpr double kColdFoldShare = 0.05;
+// The share of its nominal flow a cold heat generator that the chimney draws
+// at rest starts from when it is released: above the fold of its balance
+// near zero flow, below the flows where it would push another back.
+constexpr double kReleaseShare = 0.3;
+// Rounds of build_from_cold_rests: the cold heat generators drawn at rest
+// released and the case solved again.
+constexpr int kMaxReleaseRounds = 8;
+
+// The Newton solve of the flowing heat generators of p (those at rest held
+// there) from x, a heat generator held at its lowest flow while the chimney
+// pushes it back resting at zero flow from then on. J is formed anew for the
+// flowing ones. True when settled.
+bool solve_flowing_with_rests_held(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    bool ok = evaluate(p.c, u, x, r) && evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J, true) &&
+              evaluate(p.c, u, x, r);
+    bool done = ok && newton_solve(p, x, r, J, true, kMaxFirstStageSteps, kLargestStepShare, ok);
+    for (int k = 0; done && k < kMaxRestRounds && rest_at_zero(p, x, r); ++k)
+        done = evaluate(p.c, u, x, r) && newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+    return done && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
+}
+
+// The balance of case whole.c built from decisions that follow the draught
+// of the installation, not the flows a solve started from: every heat
+// generator that does not fire at rest, the firing ones solved (from their
+// flows in x0 where they flow there, otherwise from nominal; resting by
+// their own rule where the chimney pushes them back at their lowest flow);
+// then each cold one at rest judged alone as the balance condition judges
+// it (at the probe flow, every other at its flow). Those the chimney draws
+// there are released together from kReleaseShare of their nominal flow and
+// the flowing ones solved again; one that falls back to zero stays at rest.
+// Repeated until no rest is drawn. A neighbouring installation decides
+// otherwise only where one of these draughts changes its sign. True when
+// the balance so built holds with every firing heat generator above the
+// standstill share (ch then holds it); the sections end at the last flows
+// tried.
+bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& ch)
+{
+    Problem p = whole;
+    const Unknowns& u = p.u;
+    Vec x{}, r{};
+    Mat J{};
+    std::array<bool, kMax> cold{}, released{};
+    for (int i = 0; i < u.n; ++i) {
+        cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
+        p.rests[i] = cold[i];
+        p.lo[i] = cold[i] ? 0.0 : kLowestShare * u.mW[i];
+        x[i] = cold[i] ? 0.0 : x0[i] > p.lo[i] ? x0[i] : u.mW[i];
+    }
+    if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
+    for (int round = 0;; ++round) {
+        for (int i = 0; i < u.n; ++i)
+            if (!cold[i] && (p.rests[i] || x[i] < vx::kStandstillShare * u.mW[i])) return false;
+        std::array<bool, kMax> rest{};
+        for (int i = 0; i < u.n; ++i) rest[i] = x[i] == 0.0;
+        Vec draw{};
+        if (!probe_rests_alone(p.c, u, x, rest, draw)) return false;
+        bool drawn = false;
+        for (int i = 0; i < u.n; ++i) {
+            if (!rest[i] || f_RealLE(draw[i], kFlowTolerance)) continue;
+            // Released once and fallen back: no flow of its own balances.
+            if (released[i] || round >= kMaxReleaseRounds) return false;
+            released[i] = true;
+            p.rests[i] = false;
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = kReleaseShare * u.mW[i];
+            drawn = true;
+        }
+        if (!drawn) {
+            ch.found = true;
+            ch.rank = balance_rank(p, x);
+            ch.x = x;
+            ch.J = J;
+            ch.p = p;
+            return true;
+        }
+        if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
+    }
+}
+
+// What the balance built from the cold heat generators' decisions gave
+// case p.c (seek_flowing_balance).
+enum class Built {
+    Taken, // another set rests there, and the judge accepts it: taken
+    Same,  // the case's own balance rests the same heat generators: kept
+    None,  // not built, not tried (no cold heat generator near its fold), or refused
+};
+
+// Where a cold heat generator rests near its fold or flows below
+// kColdFoldShare of its nominal flow, the balance built from decisions is
+// the case's choice wherever the judge accepts it, and no start is needed.
+// Where it rests the same heat generators as the case, it is the case's own
+// balance (within the tolerance), kept as the run found it. Other than
+// Taken, the sections end at the case's own flows x0.
+Built choose_built_balance(const Problem& p, const Vec& x0, std::uint32_t nearFold)
+{
+    auto& it = vx::gIteration;
+    const int c = p.c;
+    const Unknowns& u = p.u;
+    bool nearTheFold = nearFold != 0;
+    for (int i = 0; i < u.n; ++i)
+        nearTheFold = nearTheFold || (!f_WerzActiveInCase(c, u.h[i]) && x0[i] > 0.0 && x0[i] < kColdFoldShare * u.mW[i]);
+    if (!nearTheFold || !it.ChoiceFromDecisions) return Built::None;
+    BalanceChoice built;
+    const std::uint32_t resting = it.Resting[c];
+    const vx::TKeptFlows kept = it.Kept;
+    Built outcome = Built::None;
+    if (build_from_cold_rests(p, x0, built)) {
+        bool same = true;
+        for (int i = 0; i < u.n; ++i) same = same && (built.x[i] == 0.0) == (x0[i] == 0.0);
+        if (same) outcome = Built::Same;
+        else if (take_choice(c, built) && vx::check_case_balance(c).Holds) return Built::Taken;
+    }
+    it.Resting[c] = resting;
+    it.Kept = kept;
+    restore_flows(c, u, x0);
+    return outcome;
+}
+
 } // namespace
 
 namespace vx {
@@ -1578,8 +1746,13 @@ bool seek_flowing_balance(int c, bool startsTried, std::uint32_t nearFold)
         if (!(x0[i] >= 0.0)) return false;
         rests = rests || x0[i] == 0.0;
     }
-    if (!rests) return false;
     const ForceFlows force;
+    switch (choose_built_balance(p, x0, nearFold)) {
+    case Built::Taken: return true;
+    case Built::Same: return false;
+    case Built::None: break;
+    }
+    if (!rests) return false;
     const Lift lift = resting_to_lift(p, x0);
     BalanceChoice ch;
     ch.rank = balance_rank(p, x0);
@@ -1713,6 +1886,15 @@ bool solve_flows_from_half_nominal(int c)
     for (int i = 0; i < u.n; ++i) x[i] = kHalfShare * u.mW[i];
     try_start(p, x, true, ch);
     if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds && !case_at_trickle(c)) return true;
+    // Last, the balance the cold heat generators' decisions build, from the
+    // nominal flows: where a case before took such a balance, the flows kept
+    // from it can lead every start of this case astray.
+    const TKeptFlows kept = gIteration.Kept;
+    BalanceChoice built;
+    if (gIteration.ChoiceFromDecisions && build_from_cold_rests(p, Vec{}, built) && take_choice(c, built) &&
+        check_case_balance(c).Holds && !case_at_trickle(c))
+        return true;
+    gIteration.Kept = kept;
     // Back to the flows before, twice as a step carries state.
     restore_flows(c, u, x0);
     return false;

@@ -158,7 +158,16 @@ bool solve_flows_again(int c, bool blockedAllowed = false, std::uint32_t lift = 
 // nominal flow.
 bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32_t lift = 0);
 // A balanced multi-inlet case c in which heat generators rest at zero flow
-// can have further balances in which some of them flow. Heat generators that
+// can have further balances in which some of them flow. Where a heat
+// generator that does not fire rests near the fold of its balance or flows
+// below 0.05 of its nominal flow, the balance is first built from decisions
+// (with gIteration.ChoiceFromDecisions): every cold heat generator at rest
+// and the firing ones solved; each rest probed alone as the judge does, the
+// drawn ones released from 0.3 of their nominal flow and the flowing ones
+// solved again, until no rest is drawn. That balance, where every firing
+// heat generator flows and the judge accepts it, is taken; where it rests
+// the same heat generators as the case, the case's own stays; only where it
+// fails do the starts below choose. Heat generators that
 // do not fire and rest near the fold of their balance (nearFold, bit h - 1,
 // as check_case_balance names them) start the complementarity solve first:
 // from the case's balance with them at 0.15 of their nominal flow, and from
@@ -204,7 +213,9 @@ bool close_drawn_rests(int c, std::uint32_t drawn);
 // starting at half its nominal one (a heavily loaded installation whose
 // firing heat generators take the chimney's draught from one another can
 // have its balance past the reach of the nominal flows and of the other
-// cases' splits). True when the balance found meets the condition (the
+// cases' splits), and where that fails, the balance built from the cold
+// heat generators' decisions from the nominal flows (seek_flowing_balance).
+// True when the balance found meets the condition (the
 // sections then hold it and its resting heat generators are noted).
 bool solve_flows_from_half_nominal(int c);
 // How the balance that case c holds now ranks among the balances of the

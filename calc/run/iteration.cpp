@@ -325,8 +325,10 @@ void settle_balance(int c)
     };
     if (again && vx::solve_flows_again(c, true, k.Drawn)) balanced();
     // A balance with heat generators at rest is not taken while one in which
-    // they flow exists: further starts, one rule to choose.
-    if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again, k.NearFold)) balanced();
+    // they flow exists: further starts, one rule to choose. A cold heat
+    // generator flowing just above its fold is decided there too, where no
+    // heat generator rests.
+    if (B.Konvergiert && k.Holds && vx::seek_flowing_balance(c, again, k.NearFold)) balanced();
     // Heat generators at rest that the chimney still draws balance at a
     // small flow of their own.
     if (!k.Holds && k.Drawn != 0 && vx::close_drawn_rests(c, k.Drawn)) balanced();

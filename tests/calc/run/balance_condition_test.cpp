@@ -465,52 +465,62 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // the case before, so a chimney 1 mm wider or narrower could rest another
 // set for one diameter alone (D 0.300 m: case 8 rested boilers 23 and 24
 // between two members resting 24 and 25, case 52 none between two resting
-// 24). Each member computed alone, the three neighbours agree, the judge
-// holds, and a balance with other rests found from a neighbour's split
-// ranks no better than the member's own.
+// 24; D 0.307 m: case 8 rested boiler 25 and case 16 none, between members
+// resting 24 in both, where the starts missed the balance the cold boilers'
+// decisions build). Each member computed alone, the three neighbours agree,
+// the judge holds, and a balance with other rests found from a neighbour's
+// split ranks no better than the member's own.
 TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
 {
     struct Row {
         int c;
         std::uint32_t rests; // bit h - 1, the same at every diameter
     };
-    const Row rows[] = {{8, 0b11u << 23}, {52, 0}};
-    const double diameters[] = {0.299, 0.300, 0.301};
-    std::map<double, std::map<int, vx::test::MemberSplit>> splits;
-    for (const double d : diameters) {
-        SCOPED_TRACE(testing::Message() << "D " << d);
-        vx::test::build_member({5, 5, d});
-        ASSERT_TRUE(f_ComputeAll(false, ""));
-        for (const Row& row : rows) {
-            SCOPED_TRACE(testing::Message() << "case " << row.c);
-            ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
-            std::uint32_t rests = 0;
-            for (int h = 1; h <= f_WerzCount(); ++h)
-                if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
-            EXPECT_EQ(rests, row.rests);
-            splits[d][row.c] = vx::test::case_split(row.c);
-        }
-        vx::test::reset_engine_project();
-        fresh_run();
-    }
-    for (const double d : diameters) {
-        vx::test::build_member({5, 5, d});
-        ASSERT_TRUE(f_ComputeAll(false, ""));
-        for (const Row& row : rows) {
-            const double own = vx::case_balance_rank(row.c);
-            for (const double other : diameters) {
-                if (other == d) continue;
-                SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
-                if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
-                // the same rests: the same balance, within the flows its tolerance leaves open
+    struct Neighbours {
+        std::array<double, 3> diameters;
+        std::vector<Row> rows;
+    };
+    const Neighbours members[] = {
+        {{0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 0}}},
+        {{0.306, 0.307, 0.308}, {{8, 1u << 23}, {16, 1u << 23}}},
+    };
+    for (const Neighbours& n : members) {
+        std::map<double, std::map<int, vx::test::MemberSplit>> splits;
+        for (const double d : n.diameters) {
+            SCOPED_TRACE(testing::Message() << "D " << d);
+            vx::test::build_member({5, 5, d});
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+            for (const Row& row : n.rows) {
+                SCOPED_TRACE(testing::Message() << "case " << row.c);
+                ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
                 std::uint32_t rests = 0;
                 for (int h = 1; h <= f_WerzCount(); ++h)
                     if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
-                if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+                EXPECT_EQ(rests, row.rests);
+                splits[d][row.c] = vx::test::case_split(row.c);
             }
+            vx::test::reset_engine_project();
+            fresh_run();
         }
-        vx::test::reset_engine_project();
-        fresh_run();
+        for (const double d : n.diameters) {
+            vx::test::build_member({5, 5, d});
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+            for (const Row& row : n.rows) {
+                const double own = vx::case_balance_rank(row.c);
+                for (const double other : n.diameters) {
+                    if (other == d) continue;
+                    SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
+                    if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
+                    // the same rests: the same balance, within the flows its tolerance leaves open
+                    std::uint32_t rests = 0;
+                    for (int h = 1; h <= f_WerzCount(); ++h)
+                        if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+                    if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+                }
+            }
+            vx::test::reset_engine_project();
+            fresh_run();
+        }
     }
 }
 
@@ -1015,13 +1025,32 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 // only 22 giving way misses: 24 gives way as well. In the last both boilers
 // 24 and 25 rest in the case's first balance; the starts find one with 24
 // flowing and 25 at rest, and the balance in which both flow (24 about
-// 0.06, 25 about 0.26) lies within reach of that one only.
+// 0.06, 25 about 0.26) lies within reach of that one only. In the gas
+// 2 x 9 member with long floors (every boiler firing, case 0) boilers 12,
+// 13, 15 and 16 of the second strand take its spare draught (about 0.3-0.5
+// nominal flows) in the balance with 14 at rest; at its probe flow with
+// theirs held the chimney pushes 14 back by 3.8 Pa, with them at half
+// their flows it draws it, and in the balance in which all five flow each
+// takes a little (14 and 13 about 0.24, 15 about 0.13). In the mixed 7 x 3
+// member with long floors (every heat generator firing, case 1) boilers 16
+// and 17 of the sixth strand take its draught (about 0.71 and 0.45 nominal
+// flows) with 18 at rest, which the chimney pushes back by 6.6 Pa at their
+// flows and still by 4.5 Pa with both at half their flows; with both at
+// their probe flows it is drawn, and in the balance in which all three
+// flow each takes a little (about 0.14, 0.19 and 0.39): 16, above half its
+// nominal flow, gives way as well.
 TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
 {
     struct Member {
         FamilyMember m;
         int rests, partner; // heat generators: at rest in the other balance, and the one taking its draught
+        int c = 1;          // the case; 1: every boiler fires at its nominal load
     };
+    FamilyMember floors{2, 9, 0.3053, false, false, 1.13};
+    floors.piping = vx::test::Piping::LongFloors;
+    FamilyMember stoves{7, 3, 0.3161, true, false, 0.93};
+    stoves.piping = vx::test::Piping::LongFloors;
+    stoves.stovesOnOddStrands = true;
     const Member members[] = {
         {{4, 6, 0.263, false, false, 1.02}, 23, 24},
         {{5, 5, 0.290, false, false, 1.00}, 25, 24},
@@ -1029,10 +1058,12 @@ TEST_F(BalanceCondition, TwoBoilersSharingAStrandsDraughtBothFlow)
         {{5, 5, 0.293, false, false, 1.00}, 25, 24},
         {{4, 6, 0.264, false, false, 1.14}, 23, 22},
         {{5, 5, 0.291, false, false, 1.00}, 25, 24},
+        {floors, 14, 13, 0},
+        {stoves, 18, 17},
     };
-    const int c = 1; // every boiler fires at its nominal load
     for (const Member& t : members) {
         SCOPED_TRACE(member_trace(t.m));
+        const int c = t.c;
         ASSERT_TRUE(member_case_computed(t.m, c));
         const TBer& B = BDaten.Ber[c];
         EXPECT_EQ(firing_at_rest(c), 0);
