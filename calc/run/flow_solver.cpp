@@ -1608,7 +1608,7 @@ void try_trickle_held_above_share(const Problem& p, const Vec& x0, bool blockedA
 
 // A cold heat generator flowing below this share of its nominal flow is
 // near the fold of its balance: resting may balance it too.
-constexpr double kColdFoldShare = 0.05;
+constexpr double kColdFoldShare = 0.10;
 // The share of its nominal flow a cold heat generator that the chimney draws
 // at rest starts from when it is released: above the fold of its balance
 // near zero flow, below the flows where it would push another back.

@@ -160,7 +160,7 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // A balanced multi-inlet case c in which heat generators rest at zero flow
 // can have further balances in which some of them flow. Where a heat
 // generator that does not fire rests near the fold of its balance or flows
-// below 0.05 of its nominal flow, the balance is first built from decisions
+// below 0.10 of its nominal flow, the balance is first built from decisions
 // (with gIteration.ChoiceFromDecisions): every cold heat generator at rest
 // and the firing ones solved; each rest probed alone as the judge does, the
 // drawn ones released from 0.3 of their nominal flow and the flowing ones

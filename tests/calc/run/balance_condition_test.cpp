@@ -467,7 +467,10 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // between two members resting 24 and 25, case 52 none between two resting
 // 24; D 0.307 m: case 8 rested boiler 25 and case 16 none, between members
 // resting 24 in both, where the starts missed the balance the cold boilers'
-// decisions build). Each member computed alone, the three neighbours agree,
+// decisions build; D 0.297 m: case 44 let boiler 24 flow between members
+// resting it, and D 0.306 m: case 88 boiler 25, each a cold boiler taking in
+// air at under a tenth of its nominal flow where the decisions rest it).
+// Each member computed alone, the three neighbours agree,
 // the judge holds, and a balance with other rests found from a neighbour's
 // split ranks no better than the member's own.
 TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
@@ -483,6 +486,8 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
     const Neighbours members[] = {
         {{0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 0}}},
         {{0.306, 0.307, 0.308}, {{8, 1u << 23}, {16, 1u << 23}}},
+        {{0.296, 0.297, 0.298}, {{44, 1u << 23}}},
+        {{0.305, 0.306, 0.307}, {{88, 1u << 24}}},
     };
     for (const Neighbours& n : members) {
         std::map<double, std::map<int, vx::test::MemberSplit>> splits;
