@@ -1712,7 +1712,7 @@ Built choose_built_balance(const Problem& p, const Vec& x0, std::uint32_t nearFo
     bool nearTheFold = nearFold != 0;
     for (int i = 0; i < u.n; ++i)
         nearTheFold = nearTheFold || (!f_WerzActiveInCase(c, u.h[i]) && x0[i] > 0.0 && x0[i] < kColdFoldShare * u.mW[i]);
-    if (!nearTheFold || !it.ChoiceFromDecisions) return Built::None;
+    if (!nearTheFold) return Built::None;
     BalanceChoice built;
     const std::uint32_t resting = it.Resting[c];
     const vx::TKeptFlows kept = it.Kept;
@@ -1891,8 +1891,8 @@ bool solve_flows_from_half_nominal(int c)
     // from it can lead every start of this case astray.
     const TKeptFlows kept = gIteration.Kept;
     BalanceChoice built;
-    if (gIteration.ChoiceFromDecisions && build_from_cold_rests(p, Vec{}, built) && take_choice(c, built) &&
-        check_case_balance(c).Holds && !case_at_trickle(c))
+    if (build_from_cold_rests(p, Vec{}, built) && take_choice(c, built) && check_case_balance(c).Holds &&
+        !case_at_trickle(c))
         return true;
     gIteration.Kept = kept;
     // Back to the flows before, twice as a step carries state.

@@ -160,16 +160,16 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // A balanced multi-inlet case c in which heat generators rest at zero flow
 // can have further balances in which some of them flow. Where a heat
 // generator that does not fire rests near the fold of its balance or flows
-// below 0.10 of its nominal flow, the balance is first built from decisions
-// (with gIteration.ChoiceFromDecisions): every cold heat generator at rest
-// and the firing ones solved; each rest probed alone as the judge does, the
-// drawn ones released from 0.3 of their nominal flow and the flowing ones
-// solved again, until no rest is drawn. That balance, where every firing
-// heat generator flows and the judge accepts it, is taken; where it rests
-// the same heat generators as the case, the case's own stays; only where it
-// fails do the starts below choose. Heat generators that
-// do not fire and rest near the fold of their balance (nearFold, bit h - 1,
-// as check_case_balance names them) start the complementarity solve first:
+// below 0.10 of its nominal flow, the balance is first built from decisions:
+// every cold heat generator at rest and the firing ones solved; each rest
+// probed alone as the judge does, the drawn ones released from 0.3 of their
+// nominal flow and the flowing ones solved again, until no rest is drawn.
+// That balance, where every firing heat generator flows and the judge
+// accepts it, is taken; where it rests the same heat generators as the case,
+// the case's own stays; only where it fails do the starts below choose.
+// Heat generators that do not fire and rest near the fold of their balance
+// (nearFold, bit h - 1, as check_case_balance names them) start the
+// complementarity solve first:
 // from the case's balance with them at 0.15 of their nominal flow, and from
 // each better balance found so with its own rests near the fold lifted again
 // (at most three rounds): which of two such balances a solve ends in follows

@@ -101,10 +101,6 @@ struct TIterationState {
     // flow (bit h - 1), set anew when the case iterates.
     Arr<std::uint32_t, 0, 123> Resting{};
     std::int32_t CaseSteps = 0; // the steps of the case computed last, all stages
-    // The multi-inlet solver takes a case's balance as the cold heat
-    // generators' decisions build it (flow_solver.cpp) before its further
-    // starts; false: the starts alone choose.
-    bool ChoiceFromDecisions = true;
     // Per case, how its balance ended by the balance condition
     // (flow_solver.h): the largest breach (Pa) and its heat generator.
     Arr<double, 0, 123> BalanceLeft{};
