@@ -489,6 +489,13 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         {{0.296, 0.297, 0.298}, {{44, 1u << 23}}},
         {{0.305, 0.306, 0.307}, {{88, 1u << 24}}},
     };
+    // The heat generators case c leaves at rest, bit h - 1.
+    const auto resting = [](int c) {
+        std::uint32_t rests = 0;
+        for (int h = 1; h <= f_WerzCount(); ++h)
+            if (BDaten.Ber[c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+        return rests;
+    };
     for (const Neighbours& n : members) {
         std::map<double, std::map<int, vx::test::MemberSplit>> splits;
         for (const double d : n.diameters) {
@@ -498,10 +505,7 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
             for (const Row& row : n.rows) {
                 SCOPED_TRACE(testing::Message() << "case " << row.c);
                 ASSERT_TRUE(f_CaseActive(row.c) && BDaten.Ber[row.c].Berechnet);
-                std::uint32_t rests = 0;
-                for (int h = 1; h <= f_WerzCount(); ++h)
-                    if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
-                EXPECT_EQ(rests, row.rests);
+                EXPECT_EQ(resting(row.c), row.rests);
                 splits[d][row.c] = vx::test::case_split(row.c);
             }
             vx::test::reset_engine_project();
@@ -517,9 +521,7 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
                     SCOPED_TRACE(testing::Message() << "D " << d << " case " << row.c << " from the split at D " << other);
                     if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
                     // the same rests: the same balance, within the flows its tolerance leaves open
-                    std::uint32_t rests = 0;
-                    for (int h = 1; h <= f_WerzCount(); ++h)
-                        if (BDaten.Ber[row.c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
+                    const std::uint32_t rests = resting(row.c);
                     if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
                 }
             }
