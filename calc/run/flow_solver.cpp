@@ -1616,6 +1616,28 @@ constexpr double kReleaseShare = 0.3;
 // Rounds of build_from_cold_rests: the cold heat generators drawn at rest
 // released and the case solved again.
 constexpr int kMaxReleaseRounds = 8;
+// A cold heat generator flowing below this share of its nominal flow may
+// sit at the tip of the fold of its balance, where its draught, the others
+// balanced, only touches zero within the tolerance: the balance built from
+// decisions looks at it (choose_built_balance).
+constexpr double kColdTipShare = 0.2;
+// Pa: the rise of such a heat generator's draught, the others balanced, as
+// its flow halves (by the Jacobian kept from the solve) above which its
+// flow is a balance of its own, far from any tip.
+constexpr double kClearDraughtRise = 0.2;
+// A released cold heat generator flowing below this share of its nominal
+// flow is looked at for the tip of its fold once the build settles.
+constexpr double kTipLookShare = 0.3;
+// The draught of a cold heat generator along its own flow, the others
+// balanced: looked at in steps of this share of its nominal flow, up to
+// kHumpPoints of them, each with the others moved by kHumpNewtonSteps
+// Newton steps from the flows before.
+constexpr double kHumpStep = 0.05;
+constexpr int kHumpPoints = 3;
+constexpr int kHumpNewtonSteps = 2;
+// A cold heat generator at rest released past the hump of its draught
+// that falls back to rest is released so at most this often.
+constexpr int kMostHumpReleases = 2;
 
 // The Newton solve of the flowing heat generators of p (those at rest held
 // there) from x, a heat generator held at its lowest flow while the chimney
@@ -1632,6 +1654,64 @@ bool solve_flowing_with_rests_held(Problem& p, Vec& x, Vec& r, Mat& J)
     return done && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
 }
 
+// The draught of heat generator i of p (its residual) with its flow at
+// share of its nominal flow and the other flowing ones balanced: moved from
+// the flows y by kHumpNewtonSteps Newton steps with the Jacobian J (updated
+// on the way). y ends at the flows looked at. Not a number where a step
+// gave none.
+double balanced_draught(const Problem& p, int i, double share, Vec& y, Mat& J)
+{
+    Problem q = p;
+    q.rests[i] = true; // held where it is, out of the Newton system
+    y[i] = share * p.u.mW[i];
+    Vec r{};
+    bool ok = evaluate(p.c, p.u, y, r);
+    newton_solve(q, y, r, J, false, kHumpNewtonSteps, kLargestStepShare, ok);
+    return ok ? r[i] : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A cold heat generator i at rest that the chimney does not draw at its
+// probe flow can still be drawn further along its flow, the others
+// balanced: its draught rises with its flow as it takes air from the others
+// and falls again with its own resistance. Looked at in steps of kHumpStep;
+// where the draught is above zero, the last such step before it falls again
+// lies past the hump, from where the solve reaches the balance in which it
+// flows (start, a share of its nominal flow; x takes the others' flows
+// there). False where it stays below zero.
+bool past_the_hump(const Problem& p, int i, Vec& x, const Mat& J, double& start)
+{
+    Vec y = x;
+    Mat Jy = J;
+    bool found = false;
+    for (int k = 1; k <= kHumpPoints; ++k) {
+        const double r = balanced_draught(p, i, k * kHumpStep, y, Jy);
+        if (!(r > 0.0)) {
+            if (found) break;
+            continue;
+        }
+        found = true;
+        start = k * kHumpStep;
+        for (int j = 0; j < p.u.n; ++j)
+            if (j != i && !p.rests[j]) x[j] = y[j];
+    }
+    return found;
+}
+
+// Whether released cold heat generator i, flowing at x[i], sits at the tip
+// of its fold: a little below its flow (kHumpStep less, at most half), the
+// others balanced, the chimney does not draw it. A balance at the tip
+// closes only within the tolerance, where the exact draught never reaches
+// zero; a flow too small to look below is taken for the tip.
+bool at_fold_tip(const Problem& p, int i, const Vec& x, const Mat& J)
+{
+    const double share = std::max(x[i] / p.u.mW[i] - kHumpStep, 0.5 * x[i] / p.u.mW[i]);
+    if (share < kLowestShare) return true;
+    Vec y = x;
+    Mat Jy = J;
+    const double r = balanced_draught(p, i, share, y, Jy);
+    return !std::isnan(r) && !(r > 0.0);
+}
+
 // The balance of case whole.c built from decisions that follow the draught
 // of the installation, not the flows a solve started from: every heat
 // generator that does not fire at rest, the firing ones solved (from their
@@ -1641,8 +1721,12 @@ bool solve_flowing_with_rests_held(Problem& p, Vec& x, Vec& r, Mat& J)
 // it (at the probe flow, every other at its flow). Those the chimney draws
 // there are released together from kReleaseShare of their nominal flow and
 // the flowing ones solved again; one that falls back to zero stays at rest.
-// Repeated until no rest is drawn. A neighbouring installation decides
-// otherwise only where one of these draughts changes its sign. True when
+// One pushed back near its fold is released too where its draught, the
+// others balanced, rises above zero further along its flow (past_the_hump).
+// Repeated until no rest is drawn; then a released one that flows only at
+// the tip of its fold (at_fold_tip) rests, and the rest are solved again.
+// A neighbouring installation decides otherwise only where one of these
+// draughts changes its sign. True when
 // the balance so built holds with every firing heat generator above the
 // standstill share (ch then holds it); the sections end at the last flows
 // tried.
@@ -1653,6 +1737,7 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
     Vec x{}, r{};
     Mat J{};
     std::array<bool, kMax> cold{}, released{};
+    std::array<int, kMax> humps{};
     for (int i = 0; i < u.n; ++i) {
         cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
         p.rests[i] = cold[i];
@@ -1669,15 +1754,37 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
         if (!probe_rests_alone(p.c, u, x, rest, draw)) return false;
         bool drawn = false;
         for (int i = 0; i < u.n; ++i) {
-            if (!rest[i] || f_RealLE(draw[i], kFlowTolerance)) continue;
-            // Released once and fallen back: no flow of its own balances.
-            if (released[i] || round >= kMaxReleaseRounds) return false;
+            if (!rest[i]) continue;
+            double start = kReleaseShare;
+            if (f_RealLE(draw[i], kFlowTolerance)) {
+                // Pushed back at its probe flow: released only past the
+                // hump of its draught, where one is.
+                if (!(draw[i] >= -vx::kNearFoldReach) || humps[i] >= kMostHumpReleases) continue;
+                if (!past_the_hump(p, i, x, J, start)) continue;
+                ++humps[i];
+            } else if (released[i]) {
+                // Released once and fallen back: no flow of its own balances.
+                return false;
+            }
+            if (round >= kMaxReleaseRounds) return false;
             released[i] = true;
             p.rests[i] = false;
             p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = kReleaseShare * u.mW[i];
+            x[i] = start * u.mW[i];
             drawn = true;
         }
+        // Settled: the released ones flowing at the tip of their fold rest.
+        bool tipped = false;
+        for (int i = 0; !drawn && i < u.n; ++i) {
+            if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * u.mW[i])) continue;
+            if (!at_fold_tip(p, i, x, J)) continue;
+            p.rests[i] = true;
+            p.lo[i] = 0.0;
+            x[i] = 0.0;
+            humps[i] = kMostHumpReleases;
+            tipped = true;
+        }
+        drawn = drawn || tipped;
         if (!drawn) {
             ch.found = true;
             ch.rank = balance_rank(p, x);
@@ -1690,6 +1797,33 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
     }
 }
 
+// Whether the flow x0[i] of heat generator i is clear of the tip of its
+// fold: with the Jacobian kept from the solve (the last balanced case's of
+// the same heat generators), its draught with the others balanced rises by
+// more than kClearDraughtRise as its flow halves. False where no Jacobian
+// is kept or it tells nothing.
+bool clear_of_tip(const Unknowns& u, const Vec& x0, int i)
+{
+    Mat J{};
+    if (!kept_jacobian(u, J)) return false;
+    // The draught's slope with the others balanced: the reciprocal of the
+    // diagonal entry of the inverse over the flowing heat generators.
+    std::array<int, kMax> idx{};
+    int m = 0, at = -1;
+    for (int j = 0; j < u.n; ++j) {
+        if (!(x0[j] > 0.0)) continue;
+        if (j == i) at = m;
+        idx[m++] = j;
+    }
+    Mat a{};
+    Vec b{};
+    for (int row = 0; row < m; ++row)
+        for (int col = 0; col < m; ++col) a[row][col] = J[idx[row]][idx[col]];
+    b[at] = 1.0;
+    if (!solve_linear(m, a, b) || !(b[at] != 0.0)) return false;
+    return -(0.5 * x0[i]) / b[at] > kClearDraughtRise;
+}
+
 // What the balance built from the cold heat generators' decisions gave
 // case p.c (seek_flowing_balance).
 enum class Built {
@@ -1698,8 +1832,9 @@ enum class Built {
     None,  // not built, not tried (no cold heat generator near its fold), or refused
 };
 
-// Where a cold heat generator rests near its fold or flows below
-// kColdFoldShare of its nominal flow, the balance built from decisions is
+// Where a cold heat generator rests near its fold, flows below
+// kColdFoldShare of its nominal flow, or below kColdTipShare not clear of
+// the tip of its fold (clear_of_tip), the balance built from decisions is
 // the case's choice wherever the judge accepts it, and no start is needed.
 // Where it rests the same heat generators as the case, it is the case's own
 // balance (within the tolerance), kept as the run found it. Other than
@@ -1712,6 +1847,9 @@ Built choose_built_balance(const Problem& p, const Vec& x0, std::uint32_t nearFo
     bool nearTheFold = nearFold != 0;
     for (int i = 0; i < u.n; ++i)
         nearTheFold = nearTheFold || (!f_WerzActiveInCase(c, u.h[i]) && x0[i] > 0.0 && x0[i] < kColdFoldShare * u.mW[i]);
+    for (int i = 0; !nearTheFold && i < u.n; ++i)
+        nearTheFold = !f_WerzActiveInCase(c, u.h[i]) && x0[i] >= kColdFoldShare * u.mW[i] &&
+                      x0[i] < kColdTipShare * u.mW[i] && !clear_of_tip(u, x0, i);
     if (!nearTheFold) return Built::None;
     BalanceChoice built;
     const std::uint32_t resting = it.Resting[c];

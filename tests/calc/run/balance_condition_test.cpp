@@ -470,6 +470,14 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // decisions build; D 0.297 m: case 44 let boiler 24 flow between members
 // resting it, and D 0.306 m: case 88 boiler 25, each a cold boiler taking in
 // air at under a tenth of its nominal flow where the decisions rest it).
+// A cold boiler whose air balances only at the tip of its fold (its draught,
+// the others balanced, touches zero within the tolerance and never above)
+// rests too: each of these cases now changes its rests once along D, case
+// 44 from boilers 24 and 25 to 24 between 0.296 and 0.297 m, case 8 from 24
+// and 25 to 24 between 0.306 and 0.307 m. So do the stressed 4 x 6, flows
+// x1.02, where boiler 22 rested at D 0.264 and 0.266 m but took in air at
+// the tip of its fold at 0.265 m (case 72), and in case 68 the other way
+// round at 0.269-0.271 m.
 // Each member computed alone, the three neighbours agree,
 // the judge holds, and a balance with other rests found from a neighbour's
 // split ranks no better than the member's own.
@@ -480,14 +488,24 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         std::uint32_t rests; // bit h - 1, the same at every diameter
     };
     struct Neighbours {
+        vx::test::FamilyMember shape; // its diameter aside
         std::array<double, 3> diameters;
         std::vector<Row> rows;
     };
+    vx::test::FamilyMember stressed{4, 6};
+    stressed.flowScale = 1.02;
     const Neighbours members[] = {
-        {{0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 0}}},
-        {{0.306, 0.307, 0.308}, {{8, 1u << 23}, {16, 1u << 23}}},
-        {{0.296, 0.297, 0.298}, {{44, 1u << 23}}},
-        {{0.305, 0.306, 0.307}, {{88, 1u << 24}}},
+        {{5, 5}, {0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 1u << 23}}},
+        {{5, 5}, {0.307, 0.308, 0.309}, {{8, 1u << 23}, {16, 1u << 23}}},
+        {{5, 5}, {0.297, 0.298, 0.299}, {{44, 1u << 23}}},
+        {{5, 5}, {0.305, 0.306, 0.307}, {{88, 1u << 24}}},
+        {stressed, {0.264, 0.265, 0.266}, {{72, 1u << 21}}},
+        {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 16}}},
+    };
+    const auto at = [](const Neighbours& n, double d) {
+        vx::test::FamilyMember m = n.shape;
+        m.chimneyD = d;
+        return m;
     };
     // The heat generators case c leaves at rest, bit h - 1.
     const auto resting = [](int c) {
@@ -499,8 +517,8 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
     for (const Neighbours& n : members) {
         std::map<double, std::map<int, vx::test::MemberSplit>> splits;
         for (const double d : n.diameters) {
-            SCOPED_TRACE(testing::Message() << "D " << d);
-            vx::test::build_member({5, 5, d});
+            SCOPED_TRACE(testing::Message() << n.shape.strands << " x " << n.shape.heaters << " D " << d);
+            vx::test::build_member(at(n, d));
             ASSERT_TRUE(f_ComputeAll(false, ""));
             for (const Row& row : n.rows) {
                 SCOPED_TRACE(testing::Message() << "case " << row.c);
@@ -512,7 +530,7 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
             fresh_run();
         }
         for (const double d : n.diameters) {
-            vx::test::build_member({5, 5, d});
+            vx::test::build_member(at(n, d));
             ASSERT_TRUE(f_ComputeAll(false, ""));
             for (const Row& row : n.rows) {
                 const double own = vx::case_balance_rank(row.c);
