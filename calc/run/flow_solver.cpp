@@ -1724,7 +1724,8 @@ bool at_fold_tip(const Problem& p, int i, const Vec& x, const Mat& J)
 // One pushed back near its fold is released too where its draught, the
 // others balanced, rises above zero further along its flow (past_the_hump).
 // Repeated until no rest is drawn; then a released one that flows only at
-// the tip of its fold (at_fold_tip) rests, and the rest are solved again.
+// the tip of its fold (at_fold_tip) rests, and the rest are solved again,
+// as does one pushed back at a small flow where the solve stalls.
 // A neighbouring installation decides otherwise only where one of these
 // draughts changes its sign. True when
 // the balance so built holds with every firing heat generator above the
@@ -1793,7 +1794,20 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
             ch.p = p;
             return true;
         }
-        if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
+        if (solve_flowing_with_rests_held(p, x, r, J)) continue;
+        // Stalled: a released one the chimney pushes back at a small flow
+        // sits at the tip of its fold, where the solve cannot close. It
+        // rests, and the others are solved once more.
+        bool stalled = false;
+        for (int i = 0; i < u.n; ++i) {
+            if (!released[i] || p.rests[i] || !(x[i] < kTipLookShare * u.mW[i]) || !(r[i] < -kFlowTolerance)) continue;
+            p.rests[i] = true;
+            p.lo[i] = 0.0;
+            x[i] = 0.0;
+            humps[i] = kMostHumpReleases;
+            stalled = true;
+        }
+        if (!stalled || !solve_flowing_with_rests_held(p, x, r, J)) return false;
     }
 }
 

@@ -477,7 +477,9 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // and 25 to 24 between 0.306 and 0.307 m. So do the stressed 4 x 6, flows
 // x1.02, where boiler 22 rested at D 0.264 and 0.266 m but took in air at
 // the tip of its fold at 0.265 m (case 72), and in case 68 the other way
-// round at 0.269-0.271 m.
+// round at 0.269-0.271 m. With flows x1.08, at D 0.267 m (case 72) the
+// solve built from decisions stalled with boiler 22 at the tip of its fold
+// and the case kept the run's balance, in which it flows.
 // Each member computed alone, the three neighbours agree,
 // the judge holds, and a balance with other rests found from a neighbour's
 // split ranks no better than the member's own.
@@ -492,8 +494,9 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         std::array<double, 3> diameters;
         std::vector<Row> rows;
     };
-    vx::test::FamilyMember stressed{4, 6};
+    vx::test::FamilyMember stressed{4, 6}, stressedMore{4, 6};
     stressed.flowScale = 1.02;
+    stressedMore.flowScale = 1.08;
     const Neighbours members[] = {
         {{5, 5}, {0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 1u << 23}}},
         {{5, 5}, {0.307, 0.308, 0.309}, {{8, 1u << 23}, {16, 1u << 23}}},
@@ -501,6 +504,7 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         {{5, 5}, {0.305, 0.306, 0.307}, {{88, 1u << 24}}},
         {stressed, {0.264, 0.265, 0.266}, {{72, 1u << 21}}},
         {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 16}}},
+        {stressedMore, {0.266, 0.267, 0.268}, {{72, 1u << 21}}},
     };
     const auto at = [](const Neighbours& n, double d) {
         vx::test::FamilyMember m = n.shape;
