@@ -1739,6 +1739,13 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
     Mat J{};
     std::array<bool, kMax> cold{}, released{};
     std::array<int, kMax> humps{};
+    // A released one at the tip of its fold rests and is not released again.
+    const auto rest_at_tip = [&](int i) {
+        p.rests[i] = true;
+        p.lo[i] = 0.0;
+        x[i] = 0.0;
+        humps[i] = kMostHumpReleases;
+    };
     for (int i = 0; i < u.n; ++i) {
         cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
         p.rests[i] = cold[i];
@@ -1779,10 +1786,7 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
         for (int i = 0; !drawn && i < u.n; ++i) {
             if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * u.mW[i])) continue;
             if (!at_fold_tip(p, i, x, J)) continue;
-            p.rests[i] = true;
-            p.lo[i] = 0.0;
-            x[i] = 0.0;
-            humps[i] = kMostHumpReleases;
+            rest_at_tip(i);
             tipped = true;
         }
         drawn = drawn || tipped;
@@ -1801,10 +1805,7 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
         bool stalled = false;
         for (int i = 0; i < u.n; ++i) {
             if (!released[i] || p.rests[i] || !(x[i] < kTipLookShare * u.mW[i]) || !(r[i] < -kFlowTolerance)) continue;
-            p.rests[i] = true;
-            p.lo[i] = 0.0;
-            x[i] = 0.0;
-            humps[i] = kMostHumpReleases;
+            rest_at_tip(i);
             stalled = true;
         }
         if (!stalled || !solve_flowing_with_rests_held(p, x, r, J)) return false;

@@ -163,8 +163,13 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // below 0.10 of its nominal flow, the balance is first built from decisions:
 // every cold heat generator at rest and the firing ones solved; each rest
 // probed alone as the judge does, the drawn ones released from 0.3 of their
-// nominal flow and the flowing ones solved again, until no rest is drawn.
-// That balance, where every firing heat generator flows and the judge
+// nominal flow (one pushed back near its fold from past the hump of its
+// draught along its flow, the others balanced, where that rises above zero)
+// and the flowing ones solved again, until no rest is drawn; a released one
+// that flows only at the tip of its fold, where its draught just below its
+// flow is not above zero, rests. A cold heat generator flowing at 0.10-0.20
+// of its nominal flow that the kept Jacobian does not show clear of such a
+// tip is built from decisions too. That balance, where every firing heat generator flows and the judge
 // accepts it, is taken; where it rests the same heat generators as the case,
 // the case's own stays; only where it fails do the starts below choose.
 // Heat generators that do not fire and rest near the fold of their balance

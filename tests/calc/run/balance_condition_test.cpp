@@ -472,9 +472,9 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // air at under a tenth of its nominal flow where the decisions rest it).
 // A cold boiler whose air balances only at the tip of its fold (its draught,
 // the others balanced, touches zero within the tolerance and never above)
-// rests too: each of these cases now changes its rests once along D, case
-// 44 from boilers 24 and 25 to 24 between 0.296 and 0.297 m, case 8 from 24
-// and 25 to 24 between 0.306 and 0.307 m. So do the stressed 4 x 6, flows
+// rests too: along D each of these cases changes its rests only where such
+// a draught turns, case 44 from boilers 24 and 25 to 24 between 0.296 and
+// 0.297 m, case 8 from 24 and 25 to 24 between 0.306 and 0.307 m. So do the stressed 4 x 6, flows
 // x1.02, where boiler 22 rested at D 0.264 and 0.266 m but took in air at
 // the tip of its fold at 0.265 m (case 72), and in case 68 the other way
 // round at 0.269-0.271 m. With flows x1.08, at D 0.267 m (case 72) the
