@@ -1638,6 +1638,9 @@ constexpr int kHumpNewtonSteps = 2;
 // A cold heat generator at rest released past the hump of its draught
 // that falls back to rest is released so at most this often.
 constexpr int kMostHumpReleases = 2;
+// A released cold heat generator that falls back to rest while the chimney
+// still draws it is released again at most this often.
+constexpr int kMostFallbacks = 1;
 
 // The Newton solve of the flowing heat generators of p (those at rest held
 // there) from x, a heat generator held at its lowest flow while the chimney
@@ -1697,19 +1700,36 @@ bool past_the_hump(const Problem& p, int i, Vec& x, const Mat& J, double& start)
     return found;
 }
 
-// Whether released cold heat generator i, flowing at x[i], sits at the tip
-// of its fold: a little below its flow (kHumpStep less, at most half), the
-// others balanced, the chimney does not draw it. A balance at the tip
-// closes only within the tolerance, where the exact draught never reaches
-// zero; a flow too small to look below is taken for the tip.
-bool at_fold_tip(const Problem& p, int i, const Vec& x, const Mat& J)
+// The share of its nominal flow at which a released cold heat generator
+// flowing at share z is looked at for the tip of its fold: a little below
+// its flow (kHumpStep less, at most half).
+double tip_look_share(double z) { return std::max(z - kHumpStep, 0.5 * z); }
+
+// The released cold heat generator of p that flows only at the tip of its
+// fold, looked at from the flows x (Jacobian J): at tip_look_share below
+// its flow, the others balanced, the chimney does not draw it. A balance at
+// the tip closes only within the tolerance, where the exact draught never
+// reaches zero. Of several (two in one strand sharing its draught, each at
+// a small flow) the one drawn least there; the other, once it alone takes
+// the draught, flows clear of its tip. Every look starts from the same
+// flows, so the order of the heat generators decides nothing. -1 where none
+// sits at its tip.
+int lowest_at_fold_tip(const Problem& p, const std::array<bool, kMax>& released, const Vec& x, const Mat& J)
 {
-    const double share = std::max(x[i] / p.u.mW[i] - kHumpStep, 0.5 * x[i] / p.u.mW[i]);
-    if (share < kLowestShare) return true;
-    Vec y = x;
-    Mat Jy = J;
-    const double r = balanced_draught(p, i, share, y, Jy);
-    return !std::isnan(r) && !(r > 0.0);
+    int lowest = -1;
+    double lowestDraught = 0.0;
+    for (int i = 0; i < p.u.n; ++i) {
+        if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * p.u.mW[i])) continue;
+        Vec y = x;
+        Mat Jy = J;
+        const double d = balanced_draught(p, i, tip_look_share(x[i] / p.u.mW[i]), y, Jy);
+        if (std::isnan(d) || d > 0.0) continue;
+        if (lowest < 0 || d < lowestDraught) {
+            lowest = i;
+            lowestDraught = d;
+        }
+    }
+    return lowest;
 }
 
 // The balance of case whole.c built from decisions that follow the draught
@@ -1723,9 +1743,15 @@ bool at_fold_tip(const Problem& p, int i, const Vec& x, const Mat& J)
 // the flowing ones solved again; one that falls back to zero stays at rest.
 // One pushed back near its fold is released too where its draught, the
 // others balanced, rises above zero further along its flow (past_the_hump).
-// Repeated until no rest is drawn; then a released one that flows only at
-// the tip of its fold (at_fold_tip) rests, and the rest are solved again,
-// as does one pushed back at a small flow where the solve stalls.
+// Repeated until no rest is drawn. One released again and fallen back to
+// rest while still drawn (the others moved meanwhile) is released once
+// more. Then a released one pushed down to its lowest flow, too small to
+// look below, rests, and may be released past its hump again; otherwise
+// the one that flows only at the tip of its fold (lowest_at_fold_tip) rests
+// for good. The rest are solved again, as where the solve stalls with a
+// released one pushed back at a small flow: that one rests for good, and
+// the others released at small flows start again from kReleaseShare, above
+// their folds.
 // A neighbouring installation decides otherwise only where one of these
 // draughts changes its sign. True when
 // the balance so built holds with every firing heat generator above the
@@ -1738,12 +1764,15 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
     Vec x{}, r{};
     Mat J{};
     std::array<bool, kMax> cold{}, released{};
-    std::array<int, kMax> humps{};
-    // A released one at the tip of its fold rests and is not released again.
-    const auto rest_at_tip = [&](int i) {
+    std::array<int, kMax> humps{}, fallbacks{};
+    const auto set_at_rest = [&](int i) {
         p.rests[i] = true;
         p.lo[i] = 0.0;
         x[i] = 0.0;
+    };
+    // A released one at the tip of its fold rests and is not released again.
+    const auto rest_at_tip = [&](int i) {
+        set_at_rest(i);
         humps[i] = kMostHumpReleases;
     };
     for (int i = 0; i < u.n; ++i) {
@@ -1771,8 +1800,10 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
                 if (!past_the_hump(p, i, x, J, start)) continue;
                 ++humps[i];
             } else if (released[i]) {
-                // Released once and fallen back: no flow of its own balances.
-                return false;
+                // Fallen back and still drawn: released again while the
+                // others have moved; more often, no flow of its own balances.
+                if (fallbacks[i] >= kMostFallbacks) return false;
+                ++fallbacks[i];
             }
             if (round >= kMaxReleaseRounds) return false;
             released[i] = true;
@@ -1781,13 +1812,18 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
             x[i] = start * u.mW[i];
             drawn = true;
         }
-        // Settled: the released ones flowing at the tip of their fold rest.
+        // Settled: the released ones pushed down to their lowest flow rest,
+        // or else the one lowest at the tip of its fold.
         bool tipped = false;
         for (int i = 0; !drawn && i < u.n; ++i) {
-            if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * u.mW[i])) continue;
-            if (!at_fold_tip(p, i, x, J)) continue;
-            rest_at_tip(i);
+            if (!released[i] || !(x[i] > 0.0) || !(tip_look_share(x[i] / u.mW[i]) < kLowestShare)) continue;
+            set_at_rest(i);
             tipped = true;
+        }
+        if (!drawn && !tipped) {
+            const int tip = lowest_at_fold_tip(p, released, x, J);
+            if (tip >= 0) rest_at_tip(tip);
+            tipped = tip >= 0;
         }
         drawn = drawn || tipped;
         if (!drawn) {
@@ -1808,7 +1844,10 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
             rest_at_tip(i);
             stalled = true;
         }
-        if (!stalled || !solve_flowing_with_rests_held(p, x, r, J)) return false;
+        if (!stalled) return false;
+        for (int i = 0; i < u.n; ++i)
+            if (released[i] && !p.rests[i] && x[i] < kReleaseShare * u.mW[i]) x[i] = kReleaseShare * u.mW[i];
+        if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
     }
 }
 

@@ -165,9 +165,11 @@ bool solve_flows_complementarity(int c, bool blockedAllowed = false, std::uint32
 // probed alone as the judge does, the drawn ones released from 0.3 of their
 // nominal flow (one pushed back near its fold from past the hump of its
 // draught along its flow, the others balanced, where that rises above zero)
-// and the flowing ones solved again, until no rest is drawn; a released one
-// that flows only at the tip of its fold, where its draught just below its
-// flow is not above zero, rests. A cold heat generator flowing at 0.10-0.20
+// and the flowing ones solved again, until no rest is drawn (one fallen back
+// while still drawn is released once more); then one pushed down to its
+// lowest flow rests, or else, of the released ones that flow only at the tip
+// of their fold, where the draught just below their flow is not above zero,
+// the one drawn least there rests, and the others are solved again. A cold heat generator flowing at 0.10-0.20
 // of its nominal flow that the kept Jacobian does not show clear of such a
 // tip is built from decisions too. That balance, where every firing heat generator flows and the judge
 // accepts it, is taken; where it rests the same heat generators as the case,

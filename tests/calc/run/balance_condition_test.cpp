@@ -479,7 +479,16 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // the tip of its fold at 0.265 m (case 72), and in case 68 the other way
 // round at 0.269-0.271 m. With flows x1.08, at D 0.267 m (case 72) the
 // solve built from decisions stalled with boiler 22 at the tip of its fold
-// and the case kept the run's balance, in which it flows.
+// and the case kept the run's balance, in which it flows. Two cold boilers
+// of one strand (16 and 17) released together can share its draught, each
+// at a small flow at the tip of its fold; which of them then rested
+// followed the order they were looked at in and a look within hundredths of
+// a pascal, so case 52 rested 16 at D 0.261 and 0.263 m and 16 and 17 at
+// 0.262 m (17 pushed down to its lowest flow and rested for good, though
+// past its hump it flows), 17 instead of 16 at 0.272 m, and case 56 16
+// instead of 17 at 0.266 m (case 52 both). At 0.272 m, case 60 let 22 flow where its
+// neighbours rest it: the solve built from decisions gave up when a boiler
+// it had released fell back to rest while still drawn.
 // Each member computed alone, the three neighbours agree,
 // the judge holds, and a balance with other rests found from a neighbour's
 // split ranks no better than the member's own.
@@ -505,6 +514,9 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         {stressed, {0.264, 0.265, 0.266}, {{72, 1u << 21}}},
         {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 16}}},
         {stressedMore, {0.266, 0.267, 0.268}, {{72, 1u << 21}}},
+        {stressedMore, {0.261, 0.262, 0.263}, {{52, 0b11u << 21 | 1u << 15}, {60, 0b11u << 21 | 1u << 16}}},
+        {stressedMore, {0.265, 0.266, 0.267}, {{52, 1u << 21 | 1u << 15}, {56, 1u << 21 | 1u << 16}}},
+        {stressedMore, {0.271, 0.272, 0.273}, {{52, 1u << 21 | 1u << 15}, {60, 1u << 21}}},
     };
     const auto at = [](const Neighbours& n, double d) {
         vx::test::FamilyMember m = n.shape;
