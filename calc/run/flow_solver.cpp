@@ -1732,10 +1732,35 @@ int lowest_at_fold_tip(const Problem& p, const std::array<bool, kMax>& released,
     return lowest;
 }
 
+// The first solve of the balance built from decisions: every cold heat
+// generator of p (cold[i]) at rest and the firing ones solved from their
+// flows in x0 where they flow there, otherwise from nominal. Every cold one
+// set at rest at once can carry that solve off (down to the lowest flows):
+// then once more from the nominal flows. True when settled (x, r and J
+// then hold it).
+bool solve_firing_with_cold_at_rest(Problem& p, const std::array<bool, kMax>& cold, const Vec& x0, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    for (int i = 0; i < u.n; ++i) {
+        p.rests[i] = cold[i];
+        p.lo[i] = cold[i] ? 0.0 : kLowestShare * u.mW[i];
+        x[i] = cold[i] ? 0.0 : x0[i] > p.lo[i] ? x0[i] : u.mW[i];
+    }
+    if (solve_flowing_with_rests_held(p, x, r, J)) return true;
+    for (int i = 0; i < u.n; ++i) {
+        if (cold[i]) continue;
+        p.rests[i] = false;
+        p.lo[i] = kLowestShare * u.mW[i];
+        x[i] = u.mW[i];
+    }
+    return solve_flowing_with_rests_held(p, x, r, J);
+}
+
 // The balance of case whole.c built from decisions that follow the draught
 // of the installation, not the flows a solve started from: every heat
 // generator that does not fire at rest, the firing ones solved (from their
-// flows in x0 where they flow there, otherwise from nominal; resting by
+// flows in x0 where they flow there, otherwise from nominal, and from
+// nominal where that fails; resting by
 // their own rule where the chimney pushes them back at their lowest flow);
 // then each cold one at rest judged alone as the balance condition judges
 // it (at the probe flow, every other at its flow). Those the chimney draws
@@ -1775,13 +1800,8 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
         set_at_rest(i);
         humps[i] = kMostHumpReleases;
     };
-    for (int i = 0; i < u.n; ++i) {
-        cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
-        p.rests[i] = cold[i];
-        p.lo[i] = cold[i] ? 0.0 : kLowestShare * u.mW[i];
-        x[i] = cold[i] ? 0.0 : x0[i] > p.lo[i] ? x0[i] : u.mW[i];
-    }
-    if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
+    for (int i = 0; i < u.n; ++i) cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
+    if (!solve_firing_with_cold_at_rest(p, cold, x0, x, r, J)) return false;
     for (int round = 0;; ++round) {
         for (int i = 0; i < u.n; ++i)
             if (!cold[i] && (p.rests[i] || x[i] < vx::kStandstillShare * u.mW[i])) return false;

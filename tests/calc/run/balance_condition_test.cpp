@@ -488,7 +488,13 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // past its hump it flows), 17 instead of 16 at 0.272 m, and case 56 16
 // instead of 17 at 0.266 m (case 52 both). At 0.272 m, case 60 let 22 flow where its
 // neighbours rest it: the solve built from decisions gave up when a boiler
-// it had released fell back to rest while still drawn.
+// it had released fell back to rest while still drawn. Where only one
+// boiler fires (case 16, boiler 4), the first solve of the firing ones
+// with every cold one set at rest failed from the sections still holding
+// the run's balance, and D 0.266 m kept the run's rests (21 and 24) between
+// members resting 22-24. So did cases 36 and 40 of 5 x 6, flows x1.14, at
+// D 0.315 m, which let every cold boiler flow between members resting 28
+// and 29.
 // Each member computed alone, the three neighbours agree,
 // the judge holds, and a balance with other rests found from a neighbour's
 // split ranks no better than the member's own.
@@ -503,9 +509,10 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         std::array<double, 3> diameters;
         std::vector<Row> rows;
     };
-    vx::test::FamilyMember stressed{4, 6}, stressedMore{4, 6};
+    vx::test::FamilyMember stressed{4, 6}, stressedMore{4, 6}, crowded{5, 6};
     stressed.flowScale = 1.02;
     stressedMore.flowScale = 1.08;
+    crowded.flowScale = 1.14;
     const Neighbours members[] = {
         {{5, 5}, {0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 1u << 23}}},
         {{5, 5}, {0.307, 0.308, 0.309}, {{8, 1u << 23}, {16, 1u << 23}}},
@@ -515,7 +522,8 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 16}}},
         {stressedMore, {0.266, 0.267, 0.268}, {{72, 1u << 21}}},
         {stressedMore, {0.261, 0.262, 0.263}, {{52, 0b11u << 21 | 1u << 15}, {60, 0b11u << 21 | 1u << 16}}},
-        {stressedMore, {0.265, 0.266, 0.267}, {{52, 1u << 21 | 1u << 15}, {56, 1u << 21 | 1u << 16}}},
+        {stressedMore, {0.265, 0.266, 0.267}, {{52, 1u << 21 | 1u << 15}, {56, 1u << 21 | 1u << 16}, {16, 0b111u << 21}}},
+        {crowded, {0.314, 0.315, 0.316}, {{36, 0b11u << 27}, {40, 0b11u << 27}}},
         {stressedMore, {0.271, 0.272, 0.273}, {{52, 1u << 21 | 1u << 15}, {60, 1u << 21}}},
     };
     const auto at = [](const Neighbours& n, double d) {
