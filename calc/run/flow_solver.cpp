@@ -153,6 +153,23 @@ bool settled(const Problem& p, const Vec& x, const Vec& r)
     return true;
 }
 
+// Heat generator i of p set at rest: zero flow, set aside from the balance.
+void set_resting(Problem& p, Vec& x, int i)
+{
+    x[i] = 0.0;
+    p.lo[i] = 0.0;
+    p.rests[i] = true;
+}
+
+// Heat generator i of p back in the balance, flowing at flow, never below
+// its lowest share.
+void set_flowing(Problem& p, Vec& x, int i, double flow)
+{
+    x[i] = flow;
+    p.lo[i] = kLowestShare * p.u.mW[i];
+    p.rests[i] = false;
+}
+
 // Heat generators held at their lowest flow while the chimney pushes back
 // (negative residual) rest at zero flow from now on, set aside from the
 // balance. True when one did.
@@ -161,9 +178,7 @@ bool rest_at_zero(Problem& p, Vec& x, const Vec& r)
     bool rest = false;
     for (int i = 0; i < p.u.n; ++i) {
         if (!p.rests[i] && x[i] <= p.lo[i] && r[i] < 0.0) {
-            x[i] = 0.0;
-            p.lo[i] = 0.0;
-            p.rests[i] = true;
+            set_resting(p, x, i);
             rest = true;
         }
     }
@@ -220,8 +235,7 @@ bool rests_hold(Problem& p, Vec& x, Vec& r)
     bool hold = true;
     for (int i = 0; i < u.n; ++i) {
         if (!p.rests[i] || f_RealLE(rs[i], kFlowTolerance)) continue;
-        p.rests[i] = false;
-        p.lo[i] = x[i] = kLowestShare * u.mW[i];
+        set_flowing(p, x, i, kLowestShare * u.mW[i]);
         hold = false;
     }
     return evaluate(p.c, u, x, r) && hold;
@@ -419,10 +433,7 @@ bool solve_with_rests(Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, bool& ok)
     }
     if (!done) {
         for (int i = 0; i < u.n; ++i) {
-            if (!p.rests[i]) continue;
-            p.rests[i] = false;
-            p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = std::max(x[i], p.lo[i]);
+            if (p.rests[i]) set_flowing(p, x, i, std::max(x[i], kLowestShare * u.mW[i]));
         }
     }
     return done;
@@ -588,9 +599,7 @@ bool close_along_firing_flow(Problem& p, int f, double a, double ra, double b, d
     if (!others(s, rs) || !f_RealLE(std::fabs(rs), kFlowTolerance)) return false;
     for (int i = 0, k = 0; i < u.n; ++i) {
         if (i == f) {
-            p.rests[i] = false;
-            p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = s * u.mW[i];
+            set_flowing(p, x, i, s * u.mW[i]);
             continue;
         }
         p.rests[i] = others.q.rests[k];
@@ -1742,17 +1751,12 @@ bool solve_firing_with_cold_at_rest(Problem& p, const std::array<bool, kMax>& co
 {
     const Unknowns& u = p.u;
     for (int i = 0; i < u.n; ++i) {
-        p.rests[i] = cold[i];
-        p.lo[i] = cold[i] ? 0.0 : kLowestShare * u.mW[i];
-        x[i] = cold[i] ? 0.0 : x0[i] > p.lo[i] ? x0[i] : u.mW[i];
+        if (cold[i]) set_resting(p, x, i);
+        else set_flowing(p, x, i, x0[i] > kLowestShare * u.mW[i] ? x0[i] : u.mW[i]);
     }
     if (solve_flowing_with_rests_held(p, x, r, J)) return true;
-    for (int i = 0; i < u.n; ++i) {
-        if (cold[i]) continue;
-        p.rests[i] = false;
-        p.lo[i] = kLowestShare * u.mW[i];
-        x[i] = u.mW[i];
-    }
+    for (int i = 0; i < u.n; ++i)
+        if (!cold[i]) set_flowing(p, x, i, u.mW[i]);
     return solve_flowing_with_rests_held(p, x, r, J);
 }
 
@@ -1790,14 +1794,9 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
     Mat J{};
     std::array<bool, kMax> cold{}, released{};
     std::array<int, kMax> humps{}, fallbacks{};
-    const auto set_at_rest = [&](int i) {
-        p.rests[i] = true;
-        p.lo[i] = 0.0;
-        x[i] = 0.0;
-    };
     // A released one at the tip of its fold rests and is not released again.
     const auto rest_at_tip = [&](int i) {
-        set_at_rest(i);
+        set_resting(p, x, i);
         humps[i] = kMostHumpReleases;
     };
     for (int i = 0; i < u.n; ++i) cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
@@ -1827,9 +1826,7 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
             }
             if (round >= kMaxReleaseRounds) return false;
             released[i] = true;
-            p.rests[i] = false;
-            p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = start * u.mW[i];
+            set_flowing(p, x, i, start * u.mW[i]);
             drawn = true;
         }
         // Settled: the released ones pushed down to their lowest flow rest,
@@ -1837,7 +1834,7 @@ bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& c
         bool tipped = false;
         for (int i = 0; !drawn && i < u.n; ++i) {
             if (!released[i] || !(x[i] > 0.0) || !(tip_look_share(x[i] / u.mW[i]) < kLowestShare)) continue;
-            set_at_rest(i);
+            set_resting(p, x, i);
             tipped = true;
         }
         if (!drawn && !tipped) {
