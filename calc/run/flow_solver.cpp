@@ -123,6 +123,7 @@ struct Problem {
     Unknowns u;
     Vec lo{};
     std::array<bool, kMax> rests{}; // rests at zero flow, set aside
+    double tolerance = kFlowTolerance; // Pa: settled within this
 };
 
 Problem problem_of(int c)
@@ -149,7 +150,7 @@ double merit(const Problem& p, const Vec& x, const Vec& r)
 bool settled(const Problem& p, const Vec& x, const Vec& r)
 {
     for (int i = 0; i < p.u.n; ++i)
-        if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kFlowTolerance)) return false;
+        if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), p.tolerance)) return false;
     return true;
 }
 
@@ -1644,6 +1645,11 @@ constexpr double kTipLookShare = 0.3;
 constexpr double kHumpStep = 0.05;
 constexpr int kHumpPoints = 3;
 constexpr int kHumpNewtonSteps = 2;
+// The look at the tip of a fold (tip_looks) decides on a draught near zero:
+// the others balanced there within this tolerance (Pa), a tenth of the
+// balance's own, by up to kTipNewtonSteps Newton steps.
+constexpr double kTipLookTolerance = 0.005;
+constexpr int kTipNewtonSteps = 4;
 // A cold heat generator at rest released past the hump of its draught
 // that falls back to rest is released so at most this often.
 constexpr int kMostHumpReleases = 2;
@@ -1669,8 +1675,8 @@ bool solve_flowing_with_rests_held(Problem& p, Vec& x, Vec& r, Mat& J)
 // The draught of heat generator i of p (its residual) with its flow at
 // share of its nominal flow and the other flowing ones balanced: moved from
 // the flows y by kHumpNewtonSteps Newton steps with the Jacobian J (updated
-// on the way). y ends at the flows looked at. Not a number where a step
-// gave none.
+// on the way), or kTipNewtonSteps where p's tolerance is the tip look's.
+// y ends at the flows looked at. Not a number where a step gave none.
 double balanced_draught(const Problem& p, int i, double share, Vec& y, Mat& J)
 {
     Problem q = p;
@@ -1678,7 +1684,8 @@ double balanced_draught(const Problem& p, int i, double share, Vec& y, Mat& J)
     y[i] = share * p.u.mW[i];
     Vec r{};
     bool ok = evaluate(p.c, p.u, y, r);
-    newton_solve(q, y, r, J, false, kHumpNewtonSteps, kLargestStepShare, ok);
+    const int steps = q.tolerance < kFlowTolerance ? kTipNewtonSteps : kHumpNewtonSteps;
+    newton_solve(q, y, r, J, false, steps, kLargestStepShare, ok);
     return ok ? r[i] : std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -1714,31 +1721,25 @@ bool past_the_hump(const Problem& p, int i, Vec& x, const Mat& J, double& start)
 // its flow (kHumpStep less, at most half).
 double tip_look_share(double z) { return std::max(z - kHumpStep, 0.5 * z); }
 
-// The released cold heat generator of p that flows only at the tip of its
-// fold, looked at from the flows x (Jacobian J): at tip_look_share below
-// its flow, the others balanced, the chimney does not draw it. A balance at
-// the tip closes only within the tolerance, where the exact draught never
-// reaches zero. Of several (two in one strand sharing its draught, each at
-// a small flow) the one drawn least there; the other, once it alone takes
-// the draught, flows clear of its tip. Every look starts from the same
-// flows, so the order of the heat generators decides nothing. -1 where none
-// sits at its tip.
-int lowest_at_fold_tip(const Problem& p, const std::array<bool, kMax>& released, const Vec& x, const Mat& J)
+// The draughts of the released cold heat generators of p at the tip of
+// their folds, looked at from the flows x (Jacobian J): each one flowing
+// below kTipLookShare of its nominal flow at tip_look_share below its flow,
+// the others balanced within kTipLookTolerance; not a number for the
+// others. Every look starts from the same flows, so the order of the heat
+// generators decides nothing.
+Vec tip_looks(const Problem& p, const std::array<bool, kMax>& released, const Vec& x, const Mat& J)
 {
-    int lowest = -1;
-    double lowestDraught = 0.0;
+    Vec d{};
     for (int i = 0; i < p.u.n; ++i) {
+        d[i] = std::numeric_limits<double>::quiet_NaN();
         if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * p.u.mW[i])) continue;
+        Problem q = p;
+        q.tolerance = kTipLookTolerance;
         Vec y = x;
         Mat Jy = J;
-        const double d = balanced_draught(p, i, tip_look_share(x[i] / p.u.mW[i]), y, Jy);
-        if (std::isnan(d) || d > 0.0) continue;
-        if (lowest < 0 || d < lowestDraught) {
-            lowest = i;
-            lowestDraught = d;
-        }
+        d[i] = balanced_draught(q, i, tip_look_share(x[i] / p.u.mW[i]), y, Jy);
     }
-    return lowest;
+    return d;
 }
 
 // The first solve of the balance built from decisions: every cold heat
@@ -1760,112 +1761,201 @@ bool solve_firing_with_cold_at_rest(Problem& p, const std::array<bool, kMax>& co
     return solve_flowing_with_rests_held(p, x, r, J);
 }
 
-// The balance of case whole.c built from decisions that follow the draught
-// of the installation, not the flows a solve started from: every heat
-// generator that does not fire at rest, the firing ones solved (from their
-// flows in x0 where they flow there, otherwise from nominal, and from
-// nominal where that fails; resting by
-// their own rule where the chimney pushes them back at their lowest flow);
-// then each cold one at rest judged alone as the balance condition judges
-// it (at the probe flow, every other at its flow). Those the chimney draws
-// there are released together from kReleaseShare of their nominal flow and
-// the flowing ones solved again; one that falls back to zero stays at rest.
-// One pushed back near its fold is released too where its draught, the
-// others balanced, rises above zero further along its flow (past_the_hump).
-// Repeated until no rest is drawn. One released again and fallen back to
-// rest while still drawn (the others moved meanwhile) is released once
-// more. Then a released one pushed down to its lowest flow, too small to
-// look below, rests, and may be released past its hump again; otherwise
-// the one that flows only at the tip of its fold (lowest_at_fold_tip) rests
-// for good. The rest are solved again, as where the solve stalls with a
-// released one pushed back at a small flow: that one rests for good, and
-// the others released at small flows start again from kReleaseShare, above
-// their folds.
-// A neighbouring installation decides otherwise only where one of these
-// draughts changes its sign. True when
-// the balance so built holds with every firing heat generator above the
-// standstill share (ch then holds it); the sections end at the last flows
-// tried.
-bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& ch)
-{
-    Problem p = whole;
-    const Unknowns& u = p.u;
+// Where the build of a balance from decisions stands: the problem with its
+// rests, the flows, residuals and Jacobian of the last solve, and what each
+// cold heat generator went through.
+struct BuildState {
+    Problem p;
     Vec x{}, r{};
     Mat J{};
     std::array<bool, kMax> cold{}, released{};
     std::array<int, kMax> humps{}, fallbacks{};
-    // A released one at the tip of its fold rests and is not released again.
-    const auto rest_at_tip = [&](int i) {
-        set_resting(p, x, i);
-        humps[i] = kMostHumpReleases;
-    };
-    for (int i = 0; i < u.n; ++i) cold[i] = !f_WerzActiveInCase(p.c, u.h[i]);
-    if (!solve_firing_with_cold_at_rest(p, cold, x0, x, r, J)) return false;
-    for (int round = 0;; ++round) {
-        for (int i = 0; i < u.n; ++i)
-            if (!cold[i] && (p.rests[i] || x[i] < vx::kStandstillShare * u.mW[i])) return false;
-        std::array<bool, kMax> rest{};
-        for (int i = 0; i < u.n; ++i) rest[i] = x[i] == 0.0;
-        Vec draw{};
-        if (!probe_rests_alone(p.c, u, x, rest, draw)) return false;
-        bool drawn = false;
-        for (int i = 0; i < u.n; ++i) {
-            if (!rest[i]) continue;
-            double start = kReleaseShare;
-            if (f_RealLE(draw[i], kFlowTolerance)) {
-                // Pushed back at its probe flow: released only past the
-                // hump of its draught, where one is.
-                if (!(draw[i] >= -vx::kNearFoldReach) || humps[i] >= kMostHumpReleases) continue;
-                if (!past_the_hump(p, i, x, J, start)) continue;
-                ++humps[i];
-            } else if (released[i]) {
-                // Fallen back and still drawn: released again while the
-                // others have moved; more often, no flow of its own balances.
-                if (fallbacks[i] >= kMostFallbacks) return false;
-                ++fallbacks[i];
-            }
-            if (round >= kMaxReleaseRounds) return false;
-            released[i] = true;
-            set_flowing(p, x, i, start * u.mW[i]);
-            drawn = true;
+    int round = 0;
+};
+
+// A released one at the tip of its fold rests and is not released again.
+void rest_at_tip(BuildState& s, int i)
+{
+    set_resting(s.p, s.x, i);
+    s.humps[i] = kMostHumpReleases;
+}
+
+// Releases the cold heat generators of s at rest that the chimney draws
+// there (judged alone, as the balance condition judges them), or draws past
+// the hump of their draught. Released tells whether any was; false where
+// the build ends without a balance.
+bool release_drawn_rests(BuildState& s, bool& drawn)
+{
+    Problem& p = s.p;
+    const Unknowns& u = p.u;
+    std::array<bool, kMax> rest{};
+    for (int i = 0; i < u.n; ++i) rest[i] = s.x[i] == 0.0;
+    Vec draw{};
+    if (!probe_rests_alone(p.c, u, s.x, rest, draw)) return false;
+    drawn = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (!rest[i]) continue;
+        double start = kReleaseShare;
+        if (f_RealLE(draw[i], kFlowTolerance)) {
+            // Pushed back at its probe flow: released only past the hump of
+            // its draught, where one is.
+            if (!(draw[i] >= -vx::kNearFoldReach) || s.humps[i] >= kMostHumpReleases) continue;
+            if (!past_the_hump(p, i, s.x, s.J, start)) continue;
+            ++s.humps[i];
+        } else if (s.released[i]) {
+            // Fallen back and still drawn: released again while the others
+            // have moved; more often, no flow of its own balances.
+            if (s.fallbacks[i] >= kMostFallbacks) return false;
+            ++s.fallbacks[i];
         }
+        if (s.round >= kMaxReleaseRounds) return false;
+        s.released[i] = true;
+        set_flowing(p, s.x, i, start * u.mW[i]);
+        drawn = true;
+    }
+    return true;
+}
+
+// The flowing heat generators of s solved again after a decision. Where the
+// solve stalls, a released one the chimney pushes back at a small flow sits
+// at the tip of its fold, where the solve cannot close: it rests for good,
+// the others released at small flows start again from kReleaseShare, above
+// their folds, and all are solved once more. False where that fails too.
+bool solve_after_decision(BuildState& s)
+{
+    Problem& p = s.p;
+    const Unknowns& u = p.u;
+    if (solve_flowing_with_rests_held(p, s.x, s.r, s.J)) return true;
+    bool stalled = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (!s.released[i] || p.rests[i] || !(s.x[i] < kTipLookShare * u.mW[i]) || !(s.r[i] < -kFlowTolerance)) continue;
+        rest_at_tip(s, i);
+        stalled = true;
+    }
+    if (!stalled) return false;
+    for (int i = 0; i < u.n; ++i)
+        if (s.released[i] && !p.rests[i] && s.x[i] < kReleaseShare * u.mW[i]) s.x[i] = kReleaseShare * u.mW[i];
+    return solve_flowing_with_rests_held(p, s.x, s.r, s.J);
+}
+
+// How far the chimney draws released cold heat generators i and k of one
+// strand of s, each along its own flow with the other at rest and the
+// others balanced: the most of its draught at kHumpStep steps up to
+// kTipLookShare, until it falls again (ai, ak), looked at from the balance
+// with both at rest (the solve from the flows and Jacobian of s). Unlike
+// the look at the tip of a fold, it does not hang on where a flow near the
+// tip settled within the tolerance. False where that balance is not found.
+bool drawn_alone(const BuildState& s, int i, int k, double& ai, double& ak)
+{
+    Problem q = s.p;
+    Vec y = s.x, r{};
+    Mat J = s.J;
+    set_resting(q, y, i);
+    set_resting(q, y, k);
+    bool ok = evaluate(q.c, q.u, y, r);
+    if (!newton_solve(q, y, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok) || !ok) return false;
+    for (const int m : {i, k}) {
+        double most = -std::numeric_limits<double>::infinity();
+        for (int step = 1; step * kHumpStep < kTipLookShare + 1e-9; ++step) {
+            Vec yy = y;
+            Mat JJ = J;
+            const double v = balanced_draught(q, m, step * kHumpStep, yy, JJ);
+            if (v < most) break;
+            if (v > most) most = v;
+        }
+        (m == i ? ai : ak) = most;
+    }
+    return true;
+}
+
+// The released cold heat generator of s that flows only at the tip of its
+// fold rests for good: at tip_look_share below its flow, the others
+// balanced, the chimney does not draw it (tip_looks). A balance at the tip
+// closes only within the tolerance, where the exact draught never reaches
+// zero. Of several, the one drawn least there; but of two in one strand
+// sharing its draught, each at a small flow, whose looks both lie within
+// the tolerance of zero, the one the chimney draws less alone
+// (drawn_alone): which of their looks comes out lower is the tolerance's
+// noise. True where one rests.
+bool rest_at_fold_tip(BuildState& s)
+{
+    const Unknowns& u = s.p.u;
+    const Vec d = tip_looks(s.p, s.released, s.x, s.J);
+    int lowest = -1;
+    for (int i = 0; i < u.n; ++i)
+        if (!std::isnan(d[i]) && d[i] <= 0.0 && (lowest < 0 || d[i] < d[lowest])) lowest = i;
+    if (lowest < 0) return false;
+    const int strand = f_StrandOfWerz(u.h[lowest]);
+    for (int j = 0; strand > 0 && j < u.n; ++j) {
+        if (j == lowest || std::isnan(d[j]) || !(d[j] <= kFlowTolerance) || f_StrandOfWerz(u.h[j]) != strand) continue;
+        double other = 0.0, own = 0.0;
+        if (!drawn_alone(s, j, lowest, other, own)) continue;
+        if (other < own) lowest = j;
+    }
+    rest_at_tip(s, lowest);
+    return true;
+}
+
+// The build of s carried on round after round until no rest is drawn and
+// no decision is left (s then holds the balance). False where it ends
+// without a balance.
+bool carry_on_build(BuildState& s)
+{
+    Problem& p = s.p;
+    const Unknowns& u = p.u;
+    for (;; ++s.round) {
+        for (int i = 0; i < u.n; ++i)
+            if (!s.cold[i] && (p.rests[i] || s.x[i] < vx::kStandstillShare * u.mW[i])) return false;
+        bool drawn = false;
+        if (!release_drawn_rests(s, drawn)) return false;
         // Settled: the released ones pushed down to their lowest flow rest,
-        // or else the one lowest at the tip of its fold.
+        // or else the one at the tip of its fold.
         bool tipped = false;
         for (int i = 0; !drawn && i < u.n; ++i) {
-            if (!released[i] || !(x[i] > 0.0) || !(tip_look_share(x[i] / u.mW[i]) < kLowestShare)) continue;
-            set_resting(p, x, i);
+            if (!s.released[i] || !(s.x[i] > 0.0) || !(tip_look_share(s.x[i] / u.mW[i]) < kLowestShare)) continue;
+            set_resting(p, s.x, i);
             tipped = true;
         }
-        if (!drawn && !tipped) {
-            const int tip = lowest_at_fold_tip(p, released, x, J);
-            if (tip >= 0) rest_at_tip(tip);
-            tipped = tip >= 0;
-        }
-        drawn = drawn || tipped;
-        if (!drawn) {
-            ch.found = true;
-            ch.rank = balance_rank(p, x);
-            ch.x = x;
-            ch.J = J;
-            ch.p = p;
-            return true;
-        }
-        if (solve_flowing_with_rests_held(p, x, r, J)) continue;
-        // Stalled: a released one the chimney pushes back at a small flow
-        // sits at the tip of its fold, where the solve cannot close. It
-        // rests, and the others are solved once more.
-        bool stalled = false;
-        for (int i = 0; i < u.n; ++i) {
-            if (!released[i] || p.rests[i] || !(x[i] < kTipLookShare * u.mW[i]) || !(r[i] < -kFlowTolerance)) continue;
-            rest_at_tip(i);
-            stalled = true;
-        }
-        if (!stalled) return false;
-        for (int i = 0; i < u.n; ++i)
-            if (released[i] && !p.rests[i] && x[i] < kReleaseShare * u.mW[i]) x[i] = kReleaseShare * u.mW[i];
-        if (!solve_flowing_with_rests_held(p, x, r, J)) return false;
+        if (!drawn && !tipped) tipped = rest_at_fold_tip(s);
+        if (!drawn && !tipped) return true;
+        if (!solve_after_decision(s)) return false;
     }
+}
+
+// The balance of case whole.c built from decisions that follow the draught
+// of the installation, not the flows a solve started from: every heat
+// generator that does not fire at rest, the firing ones solved (from their
+// flows in x0 where they flow there, otherwise from nominal, and from
+// nominal where that fails; resting by their own rule where the chimney
+// pushes them back at their lowest flow); then each cold one at rest judged
+// alone as the balance condition judges it (at the probe flow, every other
+// at its flow). Those the chimney draws there are released together from
+// kReleaseShare of their nominal flow and the flowing ones solved again;
+// one that falls back to zero stays at rest. One pushed back near its fold
+// is released too where its draught, the others balanced, rises above zero
+// further along its flow (past_the_hump). Repeated until no rest is drawn.
+// One released again and fallen back to rest while still drawn (the others
+// moved meanwhile) is released once more. Then a released one pushed down
+// to its lowest flow, too small to look below, rests, and may be released
+// past its hump again; otherwise the one that flows only at the tip of its
+// fold rests for good (rest_at_fold_tip).
+// A neighbouring installation decides otherwise only where one of these
+// draughts changes its sign or two of them cross. True when the
+// balance so built holds with every firing heat generator above the
+// standstill share (ch then holds it); the sections end at the last flows
+// tried.
+bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& ch)
+{
+    BuildState s;
+    s.p = whole;
+    for (int i = 0; i < s.p.u.n; ++i) s.cold[i] = !f_WerzActiveInCase(s.p.c, s.p.u.h[i]);
+    if (!solve_firing_with_cold_at_rest(s.p, s.cold, x0, s.x, s.r, s.J) || !carry_on_build(s)) return false;
+    ch.found = true;
+    ch.rank = balance_rank(s.p, s.x);
+    ch.x = s.x;
+    ch.J = s.J;
+    ch.p = s.p;
+    return true;
 }
 
 // Whether the flow x0[i] of heat generator i is clear of the tip of its

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -495,9 +496,21 @@ TEST_F(BalanceCondition, AFanHoldsItsFlowWhereItsCategoryRegulatesIt)
 // members resting 22-24. So did cases 36 and 40 of 5 x 6, flows x1.14, at
 // D 0.315 m, which let every cold boiler flow between members resting 28
 // and 29.
-// Each member computed alone, the three neighbours agree,
-// the judge holds, and a balance with other rests found from a neighbour's
-// split ranks no better than the member's own.
+// Of two cold boilers of one strand that the strand's draught cannot both
+// carry, the one it draws less alone rests, not the one whose look at the
+// tip of its fold, within hundredths of a pascal of zero, came out lower:
+// case 52 of 4 x 6, flows x1.00, rested 17 and 23 at D 0.268 m, 17 and 22
+// at 0.269 m and 22 alone at 0.270 m, where 16 and 22 rest at all three;
+// 5 x 6, flows x1.09, case 76 rested 23 instead of 22 at D 0.316 m; 6 x 5,
+// flows x1.00, case 68 rested 30 instead of 29 at D 0.333 m. And 5 x 5,
+// flows x1.10, case 92 let 25 flow at D 0.309 m between members resting it
+// (the look at the tip of a fold now balances the others within a tenth of
+// the balance's tolerance). So case 52
+// of 4 x 6 at x1.02, D 0.269-0.271 m, and case 56 at x1.08, D 0.265-0.267
+// m, rest 16, not 17, at all three. Each member computed alone, the three
+// neighbours agree, the judge holds, and a balance with other rests found
+// from a neighbour's split ranks no better than the member's own, unless
+// it only rests the other of two cold boilers of one strand.
 TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
 {
     struct Row {
@@ -509,22 +522,28 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         std::array<double, 3> diameters;
         std::vector<Row> rows;
     };
-    vx::test::FamilyMember stressed{4, 6}, stressedMore{4, 6}, crowded{5, 6};
+    vx::test::FamilyMember stressed{4, 6}, stressedMore{4, 6}, crowded{5, 6}, tight{5, 6}, tall{6, 5}, topped{5, 5};
     stressed.flowScale = 1.02;
     stressedMore.flowScale = 1.08;
     crowded.flowScale = 1.14;
+    tight.flowScale = 1.09;
+    topped.flowScale = 1.10;
     const Neighbours members[] = {
         {{5, 5}, {0.299, 0.300, 0.301}, {{8, 0b11u << 23}, {52, 1u << 23}}},
         {{5, 5}, {0.307, 0.308, 0.309}, {{8, 1u << 23}, {16, 1u << 23}}},
         {{5, 5}, {0.297, 0.298, 0.299}, {{44, 1u << 23}}},
         {{5, 5}, {0.305, 0.306, 0.307}, {{88, 1u << 24}}},
         {stressed, {0.264, 0.265, 0.266}, {{72, 1u << 21}}},
-        {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 16}}},
+        {stressed, {0.269, 0.270, 0.271}, {{68, 1u << 21}, {52, 1u << 21 | 1u << 15}}},
         {stressedMore, {0.266, 0.267, 0.268}, {{72, 1u << 21}}},
         {stressedMore, {0.261, 0.262, 0.263}, {{52, 0b11u << 21 | 1u << 15}, {60, 0b11u << 21 | 1u << 16}}},
-        {stressedMore, {0.265, 0.266, 0.267}, {{52, 1u << 21 | 1u << 15}, {56, 1u << 21 | 1u << 16}, {16, 0b111u << 21}}},
+        {stressedMore, {0.265, 0.266, 0.267}, {{52, 1u << 21 | 1u << 15}, {56, 1u << 21 | 1u << 15}, {16, 0b111u << 21}}},
         {crowded, {0.314, 0.315, 0.316}, {{36, 0b11u << 27}, {40, 0b11u << 27}}},
         {stressedMore, {0.271, 0.272, 0.273}, {{52, 1u << 21 | 1u << 15}, {60, 1u << 21}}},
+        {{4, 6}, {0.268, 0.269, 0.270}, {{52, 1u << 21 | 1u << 15}}},
+        {tight, {0.315, 0.316, 0.317}, {{76, 1u << 27 | 1u << 21}}},
+        {tall, {0.332, 0.333, 0.334}, {{68, 1u << 28}}},
+        {topped, {0.308, 0.309, 0.310}, {{92, 1u << 24}}},
     };
     const auto at = [](const Neighbours& n, double d) {
         vx::test::FamilyMember m = n.shape;
@@ -537,6 +556,14 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
         for (int h = 1; h <= f_WerzCount(); ++h)
             if (BDaten.Ber[c].WerzErg[h].mWerz == 0.0) rests |= 1u << (h - 1);
         return rests;
+    };
+    // Whether the rests a differ from b only in resting the other of two
+    // heat generators of one strand (bit h - 1).
+    const auto other_of_a_pair = [](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t moved = a ^ b;
+        if (std::popcount(moved) != 2 || std::popcount(a) != std::popcount(b)) return false;
+        const int first = std::countr_zero(moved) + 1, second = 31 - std::countl_zero(moved) + 1;
+        return f_StrandOfWerz(first) == f_StrandOfWerz(second);
     };
     for (const Neighbours& n : members) {
         std::map<double, std::map<int, vx::test::MemberSplit>> splits;
@@ -564,7 +591,8 @@ TEST_F(BalanceCondition, ColdBoilersNearTheFoldRestAlikeAtNeighbouringChimneys)
                     if (!vx::test::solve_case_from_split(row.c, splits[other][row.c])) continue;
                     // the same rests: the same balance, within the flows its tolerance leaves open
                     const std::uint32_t rests = resting(row.c);
-                    if (rests != row.rests) EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
+                    if (rests != row.rests && !other_of_a_pair(rests, row.rests))
+                        EXPECT_GE(vx::case_balance_rank(row.c), own) << std::hex << rests;
                 }
             }
             vx::test::reset_engine_project();
