@@ -1674,17 +1674,16 @@ bool solve_flowing_with_rests_held(Problem& p, Vec& x, Vec& r, Mat& J)
 
 // The draught of heat generator i of p (its residual) with its flow at
 // share of its nominal flow and the other flowing ones balanced: moved from
-// the flows y by kHumpNewtonSteps Newton steps with the Jacobian J (updated
-// on the way), or kTipNewtonSteps where p's tolerance is the tip look's.
-// y ends at the flows looked at. Not a number where a step gave none.
-double balanced_draught(const Problem& p, int i, double share, Vec& y, Mat& J)
+// the flows y by up to steps Newton steps with the Jacobian J (updated on
+// the way). y ends at the flows looked at. Not a number where a step gave
+// none.
+double balanced_draught(const Problem& p, int i, double share, Vec& y, Mat& J, int steps = kHumpNewtonSteps)
 {
     Problem q = p;
     q.rests[i] = true; // held where it is, out of the Newton system
     y[i] = share * p.u.mW[i];
     Vec r{};
     bool ok = evaluate(p.c, p.u, y, r);
-    const int steps = q.tolerance < kFlowTolerance ? kTipNewtonSteps : kHumpNewtonSteps;
     newton_solve(q, y, r, J, false, steps, kLargestStepShare, ok);
     return ok ? r[i] : std::numeric_limits<double>::quiet_NaN();
 }
@@ -1729,15 +1728,15 @@ double tip_look_share(double z) { return std::max(z - kHumpStep, 0.5 * z); }
 // generators decides nothing.
 Vec tip_looks(const Problem& p, const std::array<bool, kMax>& released, const Vec& x, const Mat& J)
 {
+    Problem q = p;
+    q.tolerance = kTipLookTolerance;
     Vec d{};
     for (int i = 0; i < p.u.n; ++i) {
         d[i] = std::numeric_limits<double>::quiet_NaN();
         if (!released[i] || !(x[i] > 0.0) || !(x[i] < kTipLookShare * p.u.mW[i])) continue;
-        Problem q = p;
-        q.tolerance = kTipLookTolerance;
         Vec y = x;
         Mat Jy = J;
-        d[i] = balanced_draught(q, i, tip_look_share(x[i] / p.u.mW[i]), y, Jy);
+        d[i] = balanced_draught(q, i, tip_look_share(x[i] / p.u.mW[i]), y, Jy, kTipNewtonSteps);
     }
     return d;
 }
@@ -1782,8 +1781,8 @@ void rest_at_tip(BuildState& s, int i)
 
 // Releases the cold heat generators of s at rest that the chimney draws
 // there (judged alone, as the balance condition judges them), or draws past
-// the hump of their draught. Released tells whether any was; false where
-// the build ends without a balance.
+// the hump of their draught. drawn tells whether any was; false where the
+// build ends without a balance.
 bool release_drawn_rests(BuildState& s, bool& drawn)
 {
     Problem& p = s.p;
@@ -1942,20 +1941,16 @@ bool carry_on_build(BuildState& s)
 // A neighbouring installation decides otherwise only where one of these
 // draughts changes its sign or two of them cross. True when the
 // balance so built holds with every firing heat generator above the
-// standstill share (ch then holds it); the sections end at the last flows
-// tried.
+// standstill share (ch, a choice not yet made, then holds it); the sections
+// end at the last flows tried.
 bool build_from_cold_rests(const Problem& whole, const Vec& x0, BalanceChoice& ch)
 {
     BuildState s;
     s.p = whole;
     for (int i = 0; i < s.p.u.n; ++i) s.cold[i] = !f_WerzActiveInCase(s.p.c, s.p.u.h[i]);
     if (!solve_firing_with_cold_at_rest(s.p, s.cold, x0, s.x, s.r, s.J) || !carry_on_build(s)) return false;
-    ch.found = true;
-    ch.rank = balance_rank(s.p, s.x);
-    ch.x = s.x;
-    ch.J = s.J;
-    ch.p = s.p;
-    return true;
+    offer_balance(s.p, s.x, s.J, ch);
+    return ch.found;
 }
 
 // Whether the flow x0[i] of heat generator i is clear of the tip of its
